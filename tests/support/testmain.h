@@ -1,0 +1,38 @@
+#pragma once
+// Entry point of every QtTest executable: the application's Qt names are set
+// before anything asks QStandardPaths for a folder, as the program's main does.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QtTest>
+
+namespace CapdeckTest {
+inline void setApplicationNames()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("capdeck"));
+    QCoreApplication::setApplicationName(QStringLiteral("capdeck"));
+}
+} // namespace CapdeckTest
+
+// Widgets tests (a QApplication on the X display).
+#define CAPDECK_TEST_MAIN(TestObject)                                   \
+    int main(int argc, char **argv)                                     \
+    {                                                                   \
+        CapdeckTest::setApplicationNames();                             \
+        QApplication app(argc, argv);                                   \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                        \
+        TestObject tc;                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                      \
+        return QTest::qExec(&tc, argc, argv);                           \
+    }
+
+// Tests without a display.
+#define CAPDECK_TEST_MAIN_CORE(TestObject)                              \
+    int main(int argc, char **argv)                                     \
+    {                                                                   \
+        CapdeckTest::setApplicationNames();                             \
+        QCoreApplication app(argc, argv);                               \
+        TestObject tc;                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                      \
+        return QTest::qExec(&tc, argc, argv);                           \
+    }

@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+namespace CapdeckTest {
+// The bundle laid out by the build (".../Contents").
+QString bundleDir();
+// The library the application's bridge loads: Contents/Frameworks/libkestrel.so.
+QString engineLibraryPath();
+QString sourceDir();
+// This entry's private folder (set by tests/support/testenv), else a temp folder.
+QString testDir();
+} // namespace CapdeckTest
