@@ -90,7 +90,7 @@ int KeyCodePropertyCodec::getKeyCodeFromTxt(const QString &text) const
         for (auto it = table->constBegin(); it != table->constEnd(); ++it) {
             if (it.value().at(0).toString() == text) {
                 const int code = it.key().toInt();
-                qDebug() << "KeyCodePropertyCodec::getTextByKeyCode" << text << code;
+                qDebug().noquote() << "KeyCodePropertyCodec::getTextByKeyCode" << text << code;
                 return code;
             }
         }
