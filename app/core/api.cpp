@@ -3,6 +3,7 @@
 #include "core/korinfo.h"
 
 #include <QDebug>
+#include <QMutex>
 #include <QUrl>
 
 namespace API {
@@ -104,7 +105,14 @@ QString serviceBaseOrigin()
     const QUrl base(QString::fromUtf8(raw), QUrl::StrictMode);
     if (!base.isValid() || base.scheme().isEmpty() || base.host().isEmpty()) {
         // Falling back to the placeholders keeps every request inside ".invalid".
-        qWarning() << "API::serviceBaseOrigin skip: unusable" << SERVICE_BASE_ENV << raw;
+        // Said once per value: a table load asks for every endpoint.
+        static QMutex lock;
+        static QByteArray warned;
+        const QMutexLocker locker(&lock);
+        if (warned != raw) {
+            warned = raw;
+            qWarning() << "API::serviceBaseOrigin skip: unusable" << SERVICE_BASE_ENV << raw;
+        }
         return QString();
     }
     QUrl origin;

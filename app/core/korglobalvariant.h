@@ -1,10 +1,12 @@
 #pragma once
 // Run-time flags that windows share. One instance, created on first use and
 // kept until exit; every field is written and read on the GUI thread, except
-// stopStatusThread, which the engine status thread polls as a plain byte.
+// stopStatusThread, which the engine status thread polls.
 
 #include <QObject>
 #include <QString>
+
+#include <atomic>
 
 class KORGlobalVariant : public QObject
 {
@@ -15,7 +17,9 @@ public:
 
     bool debugMode = false;
     bool hasNewVersion = false;
-    bool stopStatusThread = false;
+    // Polled by the engine status thread on every pass; atomic so that the
+    // GUI thread's write is seen without a lock.
+    std::atomic<bool> stopStatusThread{false};
     QString launchUrl;
     bool showRedDotFlag = false;
     bool ignoreFrame = false;

@@ -330,9 +330,14 @@ private slots:
     {
         QFETCH(QString, base);
         qputenv(API::SERVICE_BASE_ENV, base.toUtf8());
+        // Said once, not once per endpoint.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^API::serviceBaseOrigin skip: unusable"));
-        QCOMPARE(API::url(API::Host::PlatformApi, QStringLiteral("/pc/login")),
-                 QStringLiteral("https://api.capdeck.invalid/pc/login"));
+        QTest::failOnWarning(QRegularExpression("^API::serviceBaseOrigin"));
+        API::loadDefaults();
+        API::init(API::VOVIZODI);
+        for (const Endpoint &e : allEndpoints())
+            QVERIFY2(QUrl(*e.value).host().endsWith(QLatin1String(".invalid")), e.name);
+        QCOMPARE(API::URL_LOGIN, QStringLiteral("https://api.capdeck.invalid/pc/login"));
     }
 
     void withServiceBase_data()
