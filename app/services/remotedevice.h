@@ -1,0 +1,48 @@
+#pragma once
+// One end of a local-socket message channel, client or server.
+//
+// Wire format, the same in both directions: each message is the percent-encoding
+// of its UTF-8 bytes (every byte but A-Z a-z 0-9 - . _ ~ becomes %XX), followed
+// by the separator LF TAB ("\n\t"). The encoded text can never hold the
+// separator, so messages may carry line breaks, tabs and any Unicode text.
+// There is no length field, greeting or acknowledgement.
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QLocalSocket;
+
+class RemoteDevice : public QObject
+{
+    Q_OBJECT
+public:
+    // A peer that sends this much without a separator is dropped: no message of
+    // the application comes near it, and the buffer would otherwise grow without end.
+    static constexpr qsizetype MaxPendingBytes = 8 * 1024 * 1024;
+
+    explicit RemoteDevice(QObject *parent = nullptr);
+
+    virtual void write(const QString &msg) = 0;
+
+    // The bytes of one message on the wire, separator included.
+    static QByteArray encodeMessage(const QString &msg);
+    // Removes every complete message from the front of buffer and returns them
+    // decoded, oldest first; an incomplete tail stays. Empty messages (two
+    // separators in a row) are skipped.
+    static QList<QString> takeMessages(QByteArray &buffer);
+
+signals:
+    void readFinished(const QList<QString> &msgList);
+    void finished();
+
+protected:
+    // Encodes, writes and waits up to 30000 ms for the bytes to leave; a broken
+    // connection drops the message silently.
+    static void sendMessage(QLocalSocket *socket, const QString &msg);
+    // Reads what the socket holds into buffer and returns the completed
+    // messages. Sets overflow when the incomplete tail passed MaxPendingBytes;
+    // the buffer is then cleared and the caller drops the connection.
+    static QList<QString> readMessages(QLocalSocket *socket, QByteArray &buffer, bool *overflow);
+};
