@@ -1,0 +1,43 @@
+#include "serviceserver/servicevalues.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace CapdeckFake {
+
+QString serviceNonce()
+{
+    const QString fromEnvironment = qEnvironmentVariable("CAPDECK_SERVICE_NONCE");
+    if (QRegularExpression(QStringLiteral("^[A-Za-z0-9]{16}$")).match(fromEnvironment).hasMatch())
+        return fromEnvironment;
+    return QStringLiteral(CAPDECK_FAKE_SERVICE_NONCE);
+}
+
+QJsonObject verificationTable()
+{
+    QFile file(QStringLiteral(CAPDECK_FAKE_VERIFY_TABLE));
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QStringList verificationEntries()
+{
+    const QJsonObject table = verificationTable();
+    QStringList entries;
+    for (auto it = table.begin(); it != table.end(); ++it)
+        entries.append(it.key() + it.value().toString());
+    return entries;
+}
+
+QString nonceHash(const QString &bid, const QString &hash, const QString &time)
+{
+    const QString text = QStringLiteral("bid=") + bid + QStringLiteral("&hash=") + hash + QStringLiteral("&nonce=")
+                         + serviceNonce() + QStringLiteral("&time=") + time;
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+} // namespace CapdeckFake

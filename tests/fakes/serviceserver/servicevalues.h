@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+// What the maker's services share with the program, as the fakes know it:
+// the same build settings the program is built with, read independently of
+// the program's code so that tests compare two computations.
+namespace CapdeckFake {
+
+// The build's CAPDECK_SERVICE_NONCE, or the environment variable of that
+// name when it holds 16 letters and digits (as the program reads it).
+QString serviceNonce();
+// The plain verification table the bundle ships scrambled.
+QJsonObject verificationTable();
+// Every "key + value" entry getVerifyRandomKey can draw from the table.
+QStringList verificationEntries();
+// MD5 of "bid=..&hash=..&nonce=..&time=..", as the speech service checks "nonceHash".
+QString nonceHash(const QString &bid, const QString &hash, const QString &time);
+
+} // namespace CapdeckFake
