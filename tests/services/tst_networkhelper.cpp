@@ -82,6 +82,7 @@ private slots:
     void requestHeaders();
     void refererChainsWithoutQueryOrCredentials();
     void timeOutKeepsEventLoopRunning();
+    void requestStartedWhileWaitingNests();
     void errorStatuses_data();
     void errorStatuses();
     void logsNeverShowQueriesBodiesOrLongReplies();
@@ -294,6 +295,25 @@ void TestNetworkHelper::timeOutKeepsEventLoopRunning()
     // Zero means the default, never an endless wait.
     helper.setTimeOut(0);
     QCOMPARE(helper.getTimeOut(), 0);
+}
+
+void TestNetworkHelper::requestStartedWhileWaitingNests()
+{
+    // A timer firing during the wait may use the same instance; the inner
+    // request completes first and the outer one still gets its own body.
+    m_server.setReply(QStringLiteral("/outer"), Reply::text("outer").withDelay(400));
+    m_server.setReply(QStringLiteral("/inner"), Reply::text("inner", 201));
+    NetworkHelper helper;
+
+    QByteArray inner;
+    QTimer::singleShot(50, this, [&] { inner = helper.downloadData(m_server.url(QStringLiteral("/inner"))); });
+    const QByteArray outer = helper.downloadData(m_server.url(QStringLiteral("/outer")));
+
+    QCOMPARE(inner, QByteArray("inner"));
+    QCOMPARE(outer, QByteArray("outer"));
+    // The last-reply state is the outer request's, which finished last.
+    QCOMPARE(helper.getHttpStateCode(), 200);
+    QCOMPARE(helper.getReferer(), m_server.url(QStringLiteral("/outer")).toString());
 }
 
 void TestNetworkHelper::errorStatuses_data()
