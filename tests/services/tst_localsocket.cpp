@@ -49,26 +49,41 @@ QByteArray readBytes(QLocalSocket &socket, qsizetype size)
     return got;
 }
 
+sockaddr_un unixAddress(const QByteArray &path)
+{
+    sockaddr_un addr = {};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.constData(), size_t(qMin(path.size(), qsizetype(sizeof(addr.sun_path) - 1))));
+    return addr;
+}
+
+// Binds a Unix socket at path; the caller listens or closes it.
+int bindRaw(const QByteArray &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const sockaddr_un addr = unixAddress(path);
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof(addr)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // A socket file that nobody listens on, as a crashed process leaves it.
 bool makeStaleSocket(const QString &path)
 {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un addr = {};
-    addr.sun_family = AF_UNIX;
-    const QByteArray p = path.toLocal8Bit();
-    std::memcpy(addr.sun_path, p.constData(), size_t(p.size()));
-    const bool ok = ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) == 0;
+    const int fd = bindRaw(path.toLocal8Bit());
+    if (fd < 0)
+        return false;
     ::close(fd);
-    return ok && QFileInfo(path).exists();
+    return QFileInfo(path).exists();
 }
 
 int connectRaw(const QByteArray &path)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un addr = {};
-    addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
-    if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) != 0) {
+    const sockaddr_un addr = unixAddress(path);
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof(addr)) != 0) {
         ::close(fd);
         return -1;
     }
@@ -78,40 +93,44 @@ int connectRaw(const QByteArray &path)
 // Child exit codes of the other-user peers.
 enum ChildResult { ChildCannotSwitch = 77, ChildSawEof = 0, ChildGotData = 3, ChildFailed = 4 };
 
+int waitChild(pid_t pid);
+
 // Runs body in a forked child that runs as user "nobody" but keeps
 // CAP_DAC_OVERRIDE, so it reaches this entry's private runtime folder the way
-// any process of that user would reach an unprotected one. The child sends one
-// byte on `ready` ('S' when it could not switch) and exits with body's result.
-// Only system calls are made in the child.
-pid_t forkAsOtherUser(int ready, const std::function<int()> &body)
+// any process of that user would reach an unprotected one. body gets a pipe to
+// write one byte on once it is ready, and its result is the child's exit code.
+// Returns the child's pid once it is ready, 0 when this process cannot start a
+// child as another user (not root), -1 on failure. Only system calls are made
+// in the child.
+pid_t startAsOtherUser(const std::function<int(int ready)> &body)
 {
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
     const pid_t pid = ::fork();
-    if (pid != 0)
-        return pid;
-    constexpr uid_t nobody = 65534;
-    __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct caps[2] = {};
-    caps[0].effective = caps[0].permitted = 1u << CAP_DAC_OVERRIDE;
-    if (::prctl(PR_SET_KEEPCAPS, 1) != 0 || ::setgroups(0, nullptr) != 0
-        || ::setresgid(nobody, nobody, nobody) != 0 || ::setresuid(nobody, nobody, nobody) != 0
-        || ::syscall(SYS_capset, &header, caps) != 0 || ::geteuid() != nobody) {
-        (void)!::write(ready, "S", 1);
-        ::_exit(ChildCannotSwitch);
+    if (pid == 0) {
+        constexpr uid_t nobody = 65534;
+        __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct caps[2] = {};
+        caps[0].effective = caps[0].permitted = 1u << CAP_DAC_OVERRIDE;
+        if (::prctl(PR_SET_KEEPCAPS, 1) != 0 || ::setgroups(0, nullptr) != 0
+            || ::setresgid(nobody, nobody, nobody) != 0 || ::setresuid(nobody, nobody, nobody) != 0
+            || ::syscall(SYS_capset, &header, caps) != 0 || ::geteuid() != nobody) {
+            (void)!::write(ready[1], "S", 1);
+            ::_exit(ChildCannotSwitch);
+        }
+        ::_exit(body(ready[1]));
     }
-    ::_exit(body());
-}
-
-// Waits for the child's ready byte; false with skip set when it could not switch.
-bool waitReady(int fd, bool *skip)
-{
-    pollfd p = {fd, POLLIN, 0};
-    if (::poll(&p, 1, 20000) != 1)
-        return false;
     char c = 0;
-    if (::read(fd, &c, 1) != 1)
-        return false;
-    *skip = c == 'S';
-    return true;
+    pollfd p = {ready[0], POLLIN, 0};
+    const bool answered = pid > 0 && ::poll(&p, 1, 20000) == 1 && ::read(ready[0], &c, 1) == 1;
+    ::close(ready[0]);
+    ::close(ready[1]);
+    if (pid > 0 && (!answered || c == 'S')) {
+        waitChild(pid);
+        return answered ? 0 : -1;
+    }
+    return pid;
 }
 
 int waitChild(pid_t pid)
@@ -508,27 +527,19 @@ private slots:
         server.write(QStringLiteral("for my own user only"));
         const QByteArray path = LocalSocketHelper::socketPath(server.serverName()).toLocal8Bit();
 
-        int ready[2];
-        QCOMPARE(::pipe(ready), 0);
-        const pid_t pid = forkAsOtherUser(ready[1], [&]() {
+        const pid_t pid = startAsOtherUser([&](int ready) {
             const int fd = connectRaw(path);
             if (fd < 0)
                 return int(ChildFailed);
             (void)!::send(fd, "intruder\n\t", 10, MSG_NOSIGNAL);
-            (void)!::write(ready[1], "R", 1);
+            (void)!::write(ready, "R", 1);
             char buf[256];
             const ssize_t n = ::read(fd, buf, sizeof(buf)); // 0 once the server hangs up
             return n <= 0 ? int(ChildSawEof) : int(ChildGotData);
         });
-        QVERIFY(pid > 0);
-        bool skip = false;
-        QVERIFY(waitReady(ready[0], &skip));
-        ::close(ready[0]);
-        ::close(ready[1]);
-        if (skip) {
-            waitChild(pid);
+        if (pid == 0)
             QSKIP("this process cannot run a child as another user (needs root)");
-        }
+        QVERIFY(pid > 0);
         QCOMPARE(waitChild(pid), int(ChildSawEof));
         QCOMPARE(got.count(), 0);
         QCOMPARE(finished.count(), 0);
@@ -544,16 +555,11 @@ private slots:
     {
         const QString name = QStringLiteral("foreign-server");
         const QByteArray path = LocalSocketHelper::socketPath(name).toLocal8Bit();
-        int ready[2];
-        QCOMPARE(::pipe(ready), 0);
-        const pid_t pid = forkAsOtherUser(ready[1], [&]() {
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un addr = {};
-            addr.sun_family = AF_UNIX;
-            std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
-            if (::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) != 0 || ::listen(fd, 4) != 0)
+        const pid_t pid = startAsOtherUser([&](int ready) {
+            const int fd = bindRaw(path);
+            if (fd < 0 || ::listen(fd, 4) != 0)
                 return int(ChildFailed);
-            (void)!::write(ready[1], "R", 1);
+            (void)!::write(ready, "R", 1);
             const int peer = ::accept(fd, nullptr, nullptr);
             if (peer < 0)
                 return int(ChildFailed);
@@ -563,15 +569,9 @@ private slots:
             ::unlink(path.constData());
             return n <= 0 ? int(ChildSawEof) : int(ChildGotData);
         });
-        QVERIFY(pid > 0);
-        bool skip = false;
-        QVERIFY(waitReady(ready[0], &skip));
-        ::close(ready[0]);
-        ::close(ready[1]);
-        if (skip) {
-            waitChild(pid);
+        if (pid == 0)
             QSKIP("this process cannot run a child as another user (needs root)");
-        }
+        QVERIFY(pid > 0);
 
         LocalSocketClient client(name);
         QSignalSpy got(&client, &RemoteDevice::readFinished);
