@@ -78,6 +78,18 @@ struct Reply
 //
 // The server answers on the thread that created it; a blocking request made
 // on that thread is served while it waits in its nested event loop.
+//
+//     CapdeckFake::ServiceServer server;
+//     QVERIFY(server.start());
+//     server.exportServiceBase();   // then API::loadDefaults() for the table's statics
+//     server.setReply("/pc/login", CapdeckFake::Reply::envelope(0, "ok", QJsonObject{{"token", "t"}}));
+//     server.queueReply("/api/login/check", CapdeckFake::Reply::text("", 500));   // once, then the next rule
+//     ... run the code under test ...
+//     QCOMPARE(server.lastRequest().formValue("username"), "someone");
+//
+// For HTTPS, startHttps() and certificates()->trustInDefaultConfiguration();
+// the values shared with the services (nonce, verification table) are in
+// servicevalues.h.
 class ServiceServer : public QObject
 {
     Q_OBJECT
