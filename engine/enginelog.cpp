@@ -1,0 +1,203 @@
+#include "enginelog.h"
+
+#include "platform.h"
+
+#include <obs.h>
+#include <util/base.h>
+#include <util/lexer.h>
+#include <util/platform.h>
+
+#include <sys/time.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <mutex>
+#include <string>
+
+namespace {
+// Repetition state: a message counts as a repeat when it has the same format
+// pointer as the last new one and nearly the same byte sum (the values
+// differ only a little), so a flood of one message costs no file writes.
+std::mutex log_mutex;
+const char *last_msg_ptr = nullptr;
+int last_char_sum = 0;
+int rep_count = 0;
+
+// Lines from several threads are written whole, one message at a time.
+std::mutex write_mutex;
+
+int sum_chars(const char *str)
+{
+    int val = 0;
+    for (; *str != 0; str++)
+        val += static_cast<signed char>(*str);
+    return val;
+}
+
+// True when the message is to be dropped. Writes the "repeated" summary of
+// a long run before the first different message.
+bool too_many_repeated_entries(FILE *out, const char *msg, const char *output)
+{
+    std::lock_guard<std::mutex> lock(log_mutex);
+    const int sum = sum_chars(output);
+    if (last_msg_ptr == msg) {
+        const int diff = std::abs(last_char_sum - sum);
+        if (diff < 765) {
+            if (rep_count++ >= 30)
+                return true;
+            return false;
+        }
+    }
+    if (rep_count > 30 && out) {
+        std::lock_guard<std::mutex> wlock(write_mutex);
+        fprintf(out, "%s: Last log entry repeated for %d more lines\n", CurrentTimeString().c_str(),
+                rep_count - 30);
+        fflush(out);
+    }
+    last_msg_ptr = msg;
+    last_char_sum = sum;
+    rep_count = 0;
+    return false;
+}
+} // namespace
+
+std::string CurrentTimeString()
+{
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    struct tm tstruct;
+    localtime_r(&tv.tv_sec, &tstruct);
+    char buf[80];
+    size_t len = strftime(buf, sizeof(buf), "%X", &tstruct);
+    if (len > 0 && sizeof(buf) - len > 5)
+        snprintf(buf + len, sizeof(buf) - len, ".%03u", static_cast<unsigned>(tv.tv_usec / 1000));
+    return buf;
+}
+
+std::string CurrentDateTimeString()
+{
+    time_t now = time(nullptr);
+    struct tm tstruct;
+    localtime_r(&now, &tstruct);
+    char buf[80];
+    strftime(buf, sizeof(buf), "%Y-%m-%d, %X", &tstruct);
+    return buf;
+}
+
+std::string GenerateTimeDateFilename(const char *extension, bool noSpace)
+{
+    time_t now = time(nullptr);
+    struct tm cur;
+    localtime_r(&now, &cur);
+    char file[256];
+    snprintf(file, sizeof(file), "%d-%02d-%02d%c%02d-%02d-%02d.%s", cur.tm_year + 1900, cur.tm_mon + 1,
+             cur.tm_mday, noSpace ? '_' : ' ', cur.tm_hour, cur.tm_min, cur.tm_sec, extension);
+    return file;
+}
+
+void do_log(int level, const char *msg, va_list args, void *param)
+{
+    FILE *out = static_cast<FILE *>(param);
+    char str[4096];
+    va_list copy;
+    va_copy(copy, args);
+    vsnprintf(str, 4095, msg, copy);
+    va_end(copy);
+
+    if (too_many_repeated_entries(out, msg, str))
+        return;
+    if (level > LOG_DEBUG || !out)
+        return;
+
+    const std::string timeText = CurrentTimeString();
+    std::lock_guard<std::mutex> lock(write_mutex);
+    const char *start = str;
+    for (;;) {
+        const char *nl = strchr(start, '\n');
+        size_t len = nl ? static_cast<size_t>(nl - start) : strlen(start);
+        if (nl && len > 0 && start[len - 1] == '\r')
+            len--;
+        fprintf(out, "%s: %.*s\n", timeText.c_str(), static_cast<int>(len), start);
+        if (!nl)
+            break;
+        start = nl + 1;
+    }
+    fflush(out);
+}
+
+uint64_t convert_log_name(const char *name)
+{
+    struct lexer lex;
+    struct strref token;
+    struct base_token bt;
+    std::string timestring;
+
+    lexer_init(&lex);
+    lexer_start(&lex, name);
+    bool ok = true;
+    // year - month - day hour - minute - second
+    const bool digits[] = {true, false, true, false, true, true, false, true, false, true};
+    for (bool wantDigits : digits) {
+        if (!lexer_getbasetoken(&lex, &bt, IGNORE_WHITESPACE)) {
+            ok = false;
+            break;
+        }
+        token = bt.text;
+        if (wantDigits) {
+            if (bt.type != BASETOKEN_DIGIT) {
+                ok = false;
+                break;
+            }
+            timestring.append(token.array, token.len);
+        } else if (strref_cmp(&token, "-") != 0) {
+            ok = false;
+            break;
+        }
+    }
+    lexer_free(&lex);
+    if (!ok || timestring.empty())
+        return 0;
+    errno = 0;
+    char *end = nullptr;
+    const unsigned long long value = strtoull(timestring.c_str(), &end, 10);
+    if (errno == ERANGE || value == ULLONG_MAX)
+        return 0;
+    return value;
+}
+
+void delete_oldest_file(const char *location)
+{
+    char path[512];
+    const std::string prefix = GetPrefix(location);
+    if (GetConfigPath(path, sizeof(path), prefix.c_str()) <= 0)
+        return;
+    os_dir_t *dir = os_opendir(path);
+    if (!dir)
+        return;
+
+    std::string oldest;
+    uint64_t oldestTs = UINT64_MAX;
+    unsigned count = 0;
+    struct os_dirent *entry;
+    while ((entry = os_readdir(dir)) != nullptr) {
+        if (entry->directory || *entry->d_name == '.')
+            continue;
+        const uint64_t ts = convert_log_name(entry->d_name);
+        if (ts) {
+            if (ts < oldestTs) {
+                oldest = entry->d_name;
+                oldestTs = ts;
+            }
+            count++;
+        }
+    }
+    os_closedir(dir);
+
+    if (count > 30 && !oldest.empty()) {
+        const std::string file = std::string(path) + "/" + oldest;
+        os_unlink(file.c_str());
+    }
+}

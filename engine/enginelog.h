@@ -1,0 +1,15 @@
+#pragma once
+// The engine's log files: one per start in the edition's "logs" folder, at
+// most 30 kept.
+
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+void do_log(int level, const char *format, va_list args, void *param);
+std::string CurrentTimeString();
+std::string CurrentDateTimeString();
+std::string GenerateTimeDateFilename(const char *extension, bool noSpace);
+uint64_t convert_log_name(const char *name);
+void delete_oldest_file(const char *folder);

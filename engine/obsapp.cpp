@@ -1,0 +1,253 @@
+#include "obsapp.h"
+
+#include "enginelog.h"
+#include "obsbasic.h"
+#include "platform.h"
+
+#include <obs.h>
+#include <obs-nix-platform.h>
+#include <util/platform.h>
+
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <X11/Xlib.h>
+
+#include <cstring>
+#include <exception>
+
+OBSApp *OBSApp::instance = nullptr;
+
+// --- BasicTimer --------------------------------------------------------------
+
+BasicTimer::~BasicTimer()
+{
+    stop();
+}
+
+void BasicTimer::start(int intervalMs)
+{
+    timer = new QTimer();
+    connect(timer, &QTimer::timeout, this, &BasicTimer::TimerProc);
+    timer->start(intervalMs);
+}
+
+void BasicTimer::stop()
+{
+    if (!timer)
+        return;
+    timer->stop();
+    delete timer;
+    timer = nullptr;
+    blog(LOG_DEBUG, "timer stopped");
+}
+
+void BasicTimer::TimerProc()
+{
+    OBSApp::getInstance()->OnTimer(0);
+}
+
+// --- OBSApp ------------------------------------------------------------------
+
+OBSApp *OBSApp::getInstance()
+{
+    // A function-local static would be destroyed at exit after Qt and libobs
+    // are gone; the instance lives until the process ends instead.
+    static OBSApp *const app = instance = new OBSApp();
+    return app;
+}
+
+OBSApp::Call::Call(OBSApp *app_) : app(app_)
+{
+    std::lock_guard<std::mutex> lock(app->callLock);
+    if (!app->IsInitialized())
+        return;
+    app->callsInside++;
+    entered = true;
+}
+
+OBSApp::Call::~Call()
+{
+    if (!entered)
+        return;
+    std::lock_guard<std::mutex> lock(app->callLock);
+    if (--app->callsInside == 0)
+        app->callsDone.notify_all();
+}
+
+void OBSApp::waitForCalls()
+{
+    std::unique_lock<std::mutex> lock(callLock);
+    callsDone.wait(lock, [this] { return callsInside == 0; });
+}
+
+void OBSApp::OnTimer(int)
+{
+    if (engine)
+        engine->OnTimer(0);
+}
+
+namespace {
+// libobs on X11 needs the display connection before it starts: the host's
+// own when it runs Qt on xcb, else one of ours.
+bool setNixPlatform()
+{
+    void *display = nullptr;
+    if (auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
+        display = x11->display();
+    if (!display) {
+        static Display *own = XOpenDisplay(nullptr);
+        display = own;
+    }
+    if (!display)
+        return false;
+    obs_set_nix_platform(OBS_NIX_PLATFORM_X11_EGL);
+    obs_set_nix_platform_display(display);
+    return true;
+}
+} // namespace
+
+int OBSApp::AppStartup()
+{
+    try {
+        return startupSteps();
+    } catch (...) {
+        blog(LOG_ERROR, "====AppStartup failed====");
+        return -1;
+    }
+}
+
+int OBSApp::startupSteps()
+{
+    char path[512];
+
+    // libobs refuses a second start; the running engine keeps its log file
+    // and everything else.
+    if (IsInitialized() || obs_initialized()) {
+        blog(LOG_ERROR, "Couldn't create OBS");
+        return -1;
+    }
+
+    for (const char *name : {"basic", "logs", "profiler_data", "plugin_config"}) {
+        const std::string prefix = GetPrefix(name);
+        if (GetConfigPath(path, sizeof(path), prefix.c_str()) <= 0) {
+            blog(LOG_ERROR, "Failed to create required user directories");
+            return -1;
+        }
+        if (os_mkdirs(path) == MKDIR_ERROR) {
+            blog(LOG_ERROR, "Failed to create directory %s", path);
+            blog(LOG_ERROR, "Failed to create required user directories");
+            return -1;
+        }
+    }
+
+    const std::string logName = GenerateTimeDateFilename("txt", false);
+    const std::string logsPrefix = GetPrefix("logs") + "/" + logName;
+    GetConfigPath(path, sizeof(path), logsPrefix.c_str());
+    printf("log file:%s\n", path);
+    fflush(stdout);
+
+    logFile = fopen(path, "w+");
+    if (logFile) {
+        delete_oldest_file("logs");
+        base_set_log_handler(do_log, logFile);
+    } else {
+        blog(LOG_ERROR, "Failed to open log file");
+    }
+
+    if (crashRptEnable)
+        InitCrashRpt();
+
+    blog(LOG_INFO, "====AppStartup====");
+    delete_oldest_file("profiler_data");
+
+    // Plugin modules keep their own files in "plugin_config"; without a path
+    // they would write into the working directory (the bundle).
+    char moduleConfig[512];
+    const std::string pluginConfig = GetPrefix("plugin_config");
+    const bool haveModuleConfig = GetConfigPath(moduleConfig, sizeof(moduleConfig), pluginConfig.c_str()) > 0;
+    if (!setNixPlatform() || !obs_startup("en-US", haveModuleConfig ? moduleConfig : nullptr, nullptr)) {
+        blog(LOG_ERROR, "Couldn't create OBS");
+        return -1;
+    }
+
+    engine = std::make_unique<OBSBasic>();
+    if (engine->OBSInit()) {
+        timer = std::make_unique<BasicTimer>();
+        timer->start(500);
+        started.store(true, std::memory_order_release);
+        blog(LOG_INFO, "====AppStartup done====");
+        return 0;
+    }
+
+    blog(LOG_ERROR, "OBSBasic Init error");
+    engine.reset();
+    // Set the configuration aside rather than deleting it: the next start
+    // builds defaults, and nothing the user chose is lost for good.
+    if (GetConfigPath(path, sizeof(path), GetConfigName()) > 0) {
+        const std::string backup = std::string(path) + ".bak";
+        if (os_file_exists(path) && os_rename(path, backup.c_str()) == 0)
+            blog(LOG_DEBUG, "delete ini file done");
+    }
+    return -1;
+}
+
+void OBSApp::AppShutdown()
+{
+    blog(LOG_INFO, "===AppShutdown===");
+
+    {
+        // New calls are refused from here on; calls already inside finish
+        // first (a blocking stop is released so it cannot hold us up).
+        std::lock_guard<std::mutex> lock(callLock);
+        started.store(false, std::memory_order_release);
+    }
+    if (engine)
+        engine->ReleaseStopWaiters();
+    waitForCalls();
+
+    timer.reset();
+    engine.reset();
+
+    if (logFile) {
+        base_set_log_handler(nullptr, nullptr);
+        fflush(logFile);
+        fclose(logFile);
+        logFile = nullptr;
+    } else {
+        base_set_log_handler(nullptr, nullptr);
+    }
+    obs_shutdown();
+}
+
+void OBSApp::ConfigCrashRptInfo(const char *key, const char *value)
+{
+    if (!key || !value)
+        return;
+    if (strcmp(key, "appName") == 0)
+        appName = value;
+    else if (strcmp(key, "appVersion") == 0)
+        appVersion = value;
+    else if (strcmp(key, "crashRptUrl") == 0)
+        crashRptUrl = value;
+    else if (strcmp(key, "crashRptEnable") == 0)
+        crashRptEnable = true;
+    else if (strcmp(key, "crashRptDisable") == 0)
+        crashRptEnable = false;
+    else if (strcmp(key, "appChannel") == 0)
+        appChannel = value;
+    else if (strcmp(key, "appKey") == 0)
+        appKey = value;
+    else
+        blog(LOG_ERROR, "ConfigCrashRptInfo error key:%s\n", key);
+}
+
+// No crash handler is installed on this platform: the settings are only
+// recorded in the log.
+void OBSApp::InitCrashRpt()
+{
+    blog(LOG_INFO, "installCrashRpt");
+    blog(LOG_INFO, "use appName:%s", (appName + "_x64").c_str());
+    blog(LOG_INFO, "use appVersion:%s", appVersion.c_str());
+    blog(LOG_INFO, "use url:%s", crashRptUrl.c_str());
+}

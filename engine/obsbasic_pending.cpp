@@ -1,0 +1,122 @@
+// Engine operations whose families are not built yet. Each answers as the
+// engine does when it cannot carry the request out: a failure status, or
+// nothing at all, with a log line naming the operation.
+#include "obsbasic.h"
+
+namespace {
+int notAvailable(const char *what)
+{
+    blog(LOG_WARNING, "[OBSAPI] %s: not available in this engine build", what);
+    return -1;
+}
+} // namespace
+
+// Configuration properties and canvas size.
+int OBSBasic::SetConfigProperty(const char *, const char *, const char *) { return notAvailable("SetConfigProperty"); }
+int OBSBasic::GetConfigProperty(const char *, const char *, int, char *) { return notAvailable("GetConfigProperty"); }
+int OBSBasic::GetConfigPropertyCombolist(const char *, char *) { return notAvailable("GetConfigPropertyCombolist"); }
+void OBSBasic::SetBaseResolution(int, int) { notAvailable("SetBaseResolution"); }
+void OBSBasic::SetOutputResolution(int, int) { notAvailable("SetOutputResolution"); }
+void OBSBasic::SetImageOutput(int, int) { notAvailable("SetImageOutput"); }
+void OBSBasic::ResizeOutputSizeOfSource(int cx, int cy)
+{
+    sourceSizeCX = cx;
+    sourceSizeCY = cy;
+    notAvailable("ResizeOutputSizeOfSource");
+}
+void OBSBasic::AutoResizeOutputSizeOfSource() { notAvailable("AutoResizeOutputSizeOfSource"); }
+
+// Source property setter.
+int OBSBasic::SetSourceProperty(const char *, const char *, const char *, int, const char *)
+{
+    return notAvailable("SetSourceProperty");
+}
+
+// Still images.
+int OBSBasic::GetThumbnail(const char *, int, int, int) { return notAvailable("GetThumbnail"); }
+
+// Overlays.
+int OBSBasic::CreateImageSourceDynamic(const char *) { return notAvailable("CreateImageSourceDynamic"); }
+int OBSBasic::CreateTextSource() { return notAvailable("CreateTextSource"); }
+void OBSBasic::RemoveImageSourceDynamic(int) { notAvailable("RemoveImageSourceDynamic"); }
+void OBSBasic::RemoveTextSource(int) { notAvailable("RemoveTextSource"); }
+
+// Preview editing.
+void OBSBasic::MousePressEvent(int, int, int) { notAvailable("MousePressEvent"); }
+void OBSBasic::MouseMoveEvent(int, int, int) { notAvailable("MouseMoveEvent"); }
+void OBSBasic::MousePressOut() { notAvailable("MousePressOut"); }
+void OBSBasic::MonitorMove(int, int) { notAvailable("MonitorMove"); }
+int OBSBasic::GetSelectedItem() { return notAvailable("GetSelectedItem"); }
+char *OBSBasic::GetItemPos(int)
+{
+    notAvailable("GetItemPos");
+    return nullptr;
+}
+void OBSBasic::SetItemPos(int, float, float) { notAvailable("SetItemPos"); }
+float OBSBasic::GetItemScale(int)
+{
+    notAvailable("GetItemScale");
+    return 0.0f;
+}
+void OBSBasic::SetItemScale(int, float) { notAvailable("SetItemScale"); }
+char *OBSBasic::GetBaseSize()
+{
+    struct obs_video_info ovi = {};
+    obs_get_video_info(&ovi);
+    char *text = static_cast<char *>(bmalloc(64));
+    snprintf(text, 64, "%ux%u", ovi.base_width, ovi.base_height);
+    return text;
+}
+
+// Hotkeys.
+void OBSBasic::InitHotkeys() { lastHotkeyMs = 0; }
+void OBSBasic::CreateHotkeys() {}
+void OBSBasic::ClearHotkeys() {}
+int OBSBasic::GetHotkeyStatus() { return hotkeyStatus.exchange(0); }
+void OBSBasic::SetHotkeyByName(const char *name, const char *) { notAvailable(name); }
+
+// Meters, filters and source property lists.
+int OBSBasic::GetVolumeControlProperty(const char *, const char *, char *) { return notAvailable("GetVolumeControlProperty"); }
+int OBSBasic::SetVolumeControlProperty(const char *, const char *) { return notAvailable("SetVolumeControlProperty"); }
+int OBSBasic::ResetPeakByResetLevels(const char *) { return notAvailable("ResetPeakByResetLevels"); }
+int OBSBasic::GetFilterList(char *, const char *, int) { return notAvailable("GetFilterList"); }
+int OBSBasic::GetSourceFilter(const char *, char *, int) { return notAvailable("GetSourceFilter"); }
+int OBSBasic::AddFilter(const char *, const char *, const char *) { return notAvailable("AddFilter"); }
+int OBSBasic::DelFilter(const char *, const char *) { return notAvailable("DelFilter"); }
+int OBSBasic::SetFilterProperty(const char *, const char *, const char *, const char *, int) { return notAvailable("SetFilterProperty"); }
+int OBSBasic::GetFilterProperty(const char *, const char *, const char *, char *, int) { return notAvailable("GetFilterProperty"); }
+int OBSBasic::GetFilterPropertyCombolist(const char *, const char *, const char *, char *) { return notAvailable("GetFilterPropertyCombolist"); }
+int OBSBasic::GetSourcePropertyCombolist(const char *, const char *, char *, int, const char *) { return notAvailable("GetSourcePropertyCombolist"); }
+void OBSBasic::SelectGameProperty(const char *, bool) { notAvailable("SelectGameProperty"); }
+void OBSBasic::SetCursorCorlor(const char *, int) { notAvailable("SetCursorCorlor"); }
+void OBSBasic::SetCursorVisible(const char *, int) { notAvailable("SetCursorVisible"); }
+void OBSBasic::GetBaseResolution(int &cx, int &cy)
+{
+    struct obs_video_info ovi = {};
+    if (obs_get_video_info(&ovi)) {
+        cx = int(ovi.base_width);
+        cy = int(ovi.base_height);
+    }
+}
+void OBSBasic::GetOutputResolution(int &cx, int &cy)
+{
+    struct obs_video_info ovi = {};
+    if (obs_get_video_info(&ovi)) {
+        cx = int(ovi.output_width);
+        cy = int(ovi.output_height);
+    }
+}
+void OBSBasic::GetWinSourceSize(int &cx, int &cy)
+{
+    if (windowCapture) {
+        cx = int(obs_source_get_width(windowCapture));
+        cy = int(obs_source_get_height(windowCapture));
+    }
+}
+void OBSBasic::GetDshowCurResolution(int &cx, int &cy)
+{
+    cx = dshowInputCX;
+    cy = dshowInputCY;
+}
+// Windows cannot be excluded from capture on X11.
+void OBSBasic::ExcludeFromCapture(void *, bool) {}

@@ -1,0 +1,263 @@
+// Recording and streaming control, and the state codes the application polls.
+#include "obsbasic.h"
+
+#include "outputs/basicoutputhandler.h"
+
+#include <util/profiler.hpp>
+
+void OBSBasic::StartRecording()
+{
+    if (recordingStarted)
+        return;
+    if (audioResetPending) {
+        ResetAudio();
+        audioResetPending = false;
+    }
+    if (videoResetPending) {
+        ResetVideo();
+        videoResetPending = false;
+    }
+    if (outputsResetPending) {
+        ResetOutputs();
+        outputsResetPending = false;
+    }
+    // Without a handler (its construction failed) nothing can start; the
+    // record state stays readable as -1.
+    if (outputHandler && !outputHandler->RecordingActive())
+        outputHandler->StartRecording();
+    recordingStarted = true;
+    recordingStopping = false;
+}
+
+void OBSBasic::StopRecording()
+{
+    blog(LOG_DEBUG, "recordingStopping is :%d", recordingStopping.load() ? 1 : 0);
+    if (!recordingStarted)
+        return;
+    if (outputHandler && outputHandler->RecordingActive()) {
+        {
+            std::lock_guard<std::mutex> lock(stopLock);
+            stopReported = false;
+        }
+        outputHandler->StopRecording(recordingStopping);
+        std::unique_lock<std::mutex> lock(stopLock);
+        stopCondition.wait(lock, [this] { return stopReported; });
+    } else {
+        blog(LOG_INFO, "[OBSAPI] StopRecording: not start");
+    }
+    recordingStarted = false;
+}
+
+void OBSBasic::StopRecording(bool force)
+{
+    if (!recordingStarted)
+        return;
+    if (outputHandler && outputHandler->RecordingActive())
+        outputHandler->StopRecording(force);
+    else
+        blog(LOG_INFO, "[OBSAPI] StopRecording: not start");
+    {
+        std::lock_guard<std::mutex> lock(stopLock);
+        stopReported = true;
+        stopCondition.notify_all();
+    }
+    recordingStarted = false;
+}
+
+void OBSBasic::NotifyRecordingStopped()
+{
+    std::lock_guard<std::mutex> lock(stopLock);
+    stopReported = true;
+    stopCondition.notify_all();
+}
+
+void OBSBasic::RecordStopping()
+{
+    recordingStopping = true;
+    blog(LOG_DEBUG, "***OBSBasic::RecordStopping done");
+}
+
+void OBSBasic::StreamStopping()
+{
+    streamingStopping = true;
+}
+
+void OBSBasic::StreamingStop(int)
+{
+    streamingStopping = false;
+}
+
+void OBSBasic::PauseRecording()
+{
+    if (!outputHandler || !outputHandler->fileOutput)
+        return;
+    obs_output_t *output = outputHandler->fileOutput;
+    if (obs_output_paused(output))
+        return;
+    obs_output_pause(output, true);
+}
+
+void OBSBasic::UnpauseRecording()
+{
+    if (!outputHandler || !outputHandler->fileOutput)
+        return;
+    obs_output_t *output = outputHandler->fileOutput;
+    if (!obs_output_paused(output))
+        return;
+    obs_output_pause(output, false);
+}
+
+int OBSBasic::GetRecordState()
+{
+    if (outputsRebuilding)
+        return -1;
+    std::lock_guard<std::mutex> lock(handlerLock);
+    return outputHandler ? outputHandler->recordState.load() : -1;
+}
+
+int OBSBasic::GetStreamState()
+{
+    if (outputsRebuilding)
+        return -1;
+    std::lock_guard<std::mutex> lock(handlerLock);
+    return outputHandler ? outputHandler->streamState.exchange(-1) : -1;
+}
+
+void OBSBasic::SetServerURL(const char *url)
+{
+    if (!serviceSettings)
+        return;
+    obs_data_set_string(serviceSettings, "server", url);
+    serviceResetPending = true;
+}
+
+void OBSBasic::SetServerKey(const char *key)
+{
+    if (!serviceSettings)
+        return;
+    obs_data_set_string(serviceSettings, "key", key);
+    serviceResetPending = true;
+}
+
+void OBSBasic::SetUseAuth(bool useAuth)
+{
+    if (!serviceSettings)
+        return;
+    obs_data_set_bool(serviceSettings, "use_auth", useAuth);
+    serviceResetPending = true;
+}
+
+void OBSBasic::SetUserName(const char *name)
+{
+    if (!serviceSettings)
+        return;
+    obs_data_set_string(serviceSettings, "username", name);
+    serviceResetPending = true;
+}
+
+void OBSBasic::SetPasswd(const char *password)
+{
+    if (!serviceSettings)
+        return;
+    obs_data_set_string(serviceSettings, "password", password);
+    serviceResetPending = true;
+}
+
+void OBSBasic::SetService(obs_service_t *newService)
+{
+    if (newService)
+        service = newService;
+}
+
+void OBSBasic::ResetService()
+{
+    ProfileScope("OBSBasic::ResetService");
+    OBSServiceAutoRelease created = obs_service_create("rtmp_common", "default_service", serviceSettings, nullptr);
+    if (created)
+        service = created.Get();
+}
+
+bool OBSBasic::ConfigStreamSettings(const char *server, const char *key, bool useAuth, const char *username,
+                                    const char *password)
+{
+    if (outputHandler && outputHandler->StreamingActive()) {
+        blog(LOG_ERROR, "can not config service on streaming");
+        return false;
+    }
+    if (!server) {
+        blog(LOG_ERROR, "url can not be null");
+        return false;
+    }
+    if (useAuth && (!username || !password)) {
+        blog(LOG_ERROR, "username or passwd can not be null");
+        return false;
+    }
+    if (!service) {
+        OBSServiceAutoRelease created = obs_service_create("rtmp_common", nullptr, nullptr, nullptr);
+        service = created.Get();
+    }
+    OBSDataAutoRelease hotkeys = obs_hotkeys_save_service(service);
+
+    OBSDataAutoRelease settings = obs_data_create();
+    serviceSettings = settings.Get();
+    obs_data_set_bool(serviceSettings, "bwtest", false);
+    SetServerURL(server);
+    SetServerKey(key ? key : "");
+    SetUseAuth(useAuth);
+    if (useAuth) {
+        SetUserName(username);
+        SetPasswd(password);
+    }
+
+    OBSServiceAutoRelease custom = obs_service_create("rtmp_custom", "default_service", serviceSettings, hotkeys);
+    if (!custom)
+        return false;
+    service = custom.Get();
+    return true;
+}
+
+void OBSBasic::StartStreaming()
+{
+    blog(LOG_DEBUG, "OBSBasic::StartStreaming...");
+    if (videoResetPending) {
+        ResetVideo();
+        videoResetPending = false;
+    }
+    if (outputsResetPending) {
+        ResetOutputs();
+        outputsResetPending = false;
+    }
+    if (serviceResetPending) {
+        ResetService();
+        serviceResetPending = false;
+    }
+    if (!outputHandler)
+        return;
+    if (!outputHandler->StreamingActive()) {
+        if (!outputHandler->SetupStreaming(GetService())) {
+            blog(LOG_DEBUG, "!outputHandler->SetupStreaming");
+            return;
+        }
+        outputHandler->StartStreaming(GetService());
+    }
+    outputsResetPending = true;
+    blog(LOG_DEBUG, "OBSBasic::StartStreaming end");
+}
+
+void OBSBasic::StopStreaming()
+{
+    if (!outputHandler || !outputHandler->StreamingActive()) {
+        blog(LOG_INFO, "[OBSAPI] StopStreaming: not start");
+        return;
+    }
+    outputHandler->StopStreaming(streamingStopping);
+    if (streamingStopping)
+        outputHandler->StopStreaming(true);
+    streamingStopping = false;
+}
+
+void OBSBasic::ForceStopStreaming()
+{
+    if (outputHandler && outputHandler->StreamingActive())
+        outputHandler->ForceStopStreaming();
+}

@@ -1,0 +1,163 @@
+// Turning the configuration into libobs video, audio and outputs.
+#include "obsbasic.h"
+
+#include "obsapp.h"
+#include "outputs/basicoutputhandler.h"
+
+#include <util/profiler.hpp>
+
+#include <cstring>
+
+int OBSBasic::ResetVideo()
+{
+    blog(LOG_DEBUG, "======ResetVideo======");
+    config_t *c = basicConfig;
+    struct obs_video_info ovi = {};
+
+    const uint64_t fpsType = config_get_uint(c, "Video", "FPSType");
+    if (fpsType == 2)
+        GetFPSFraction(ovi.fps_num, ovi.fps_den);
+    else if (fpsType == 1)
+        GetFPSInteger(ovi.fps_num, ovi.fps_den);
+    else
+        GetFPSCommon(ovi.fps_num, ovi.fps_den);
+
+    ovi.graphics_module = OBSApp::getInstance()->GetRenderModule();
+    ovi.base_width = uint32_t(config_get_uint(c, "Video", "BaseCX"));
+    ovi.base_height = uint32_t(config_get_uint(c, "Video", "BaseCY"));
+    ovi.output_width = uint32_t(config_get_uint(c, "Video", "OutputCX"));
+    ovi.output_height = uint32_t(config_get_uint(c, "Video", "OutputCY"));
+
+    const char *format = config_get_string(c, "Video", "ColorFormat");
+    if (format && astrcmpi(format, "I420") == 0)
+        ovi.output_format = VIDEO_FORMAT_I420;
+    else if (format && astrcmpi(format, "NV12") == 0)
+        ovi.output_format = VIDEO_FORMAT_NV12;
+    else if (format && astrcmpi(format, "I444") == 0)
+        ovi.output_format = VIDEO_FORMAT_I444;
+    else
+        ovi.output_format = VIDEO_FORMAT_RGBA;
+
+    ovi.adapter = 0;
+    ovi.gpu_conversion = true;
+
+    const char *space = config_get_string(c, "Video", "ColorSpace");
+    ovi.colorspace = space && astrcmpi(space, "601") == 0 ? VIDEO_CS_601 : VIDEO_CS_709;
+    const char *range = config_get_string(c, "Video", "ColorRange");
+    ovi.range = range && astrcmpi(range, "Full") == 0 ? VIDEO_RANGE_FULL : VIDEO_RANGE_PARTIAL;
+    const char *scale = config_get_string(c, "Video", "ScaleType");
+    if (scale && astrcmpi(scale, "bilinear") == 0)
+        ovi.scale_type = OBS_SCALE_BILINEAR;
+    else if (scale && astrcmpi(scale, "lanczos") == 0)
+        ovi.scale_type = OBS_SCALE_LANCZOS;
+    else
+        ovi.scale_type = OBS_SCALE_BICUBIC;
+
+    if (ovi.base_width == 0 || ovi.base_height == 0) {
+        ovi.base_width = 1920;
+        ovi.base_height = 1080;
+        config_set_uint(c, "Video", "BaseCX", 1920);
+        config_set_uint(c, "Video", "BaseCY", 1080);
+    }
+    if (ovi.output_width == 0 || ovi.output_height == 0) {
+        ovi.output_width = ovi.base_width;
+        ovi.output_height = ovi.base_height;
+        config_set_uint(c, "Video", "OutputCX", ovi.base_width);
+        config_set_uint(c, "Video", "OutputCY", ovi.base_height);
+    }
+
+    blog(LOG_DEBUG, "compatibility:%s", config_get_bool(c, "General", "compatibility") ? "True" : "False");
+
+    const int ret = obs_reset_video(&ovi);
+    blog(LOG_DEBUG, "======ResetVideo ret:%d======", ret);
+    return ret;
+}
+
+bool OBSBasic::ResetAudio()
+{
+    ProfileScope("OBSBasic::ResetAudio");
+    struct obs_audio_info ai = {};
+    ai.samples_per_sec = uint32_t(config_get_uint(basicConfig, "Audio", "SampleRate"));
+
+    const char *channels = config_get_string(basicConfig, "Audio", "ChannelSetup");
+    ai.speakers = SPEAKERS_STEREO;
+    if (channels) {
+        if (strcmp(channels, "Mono") == 0)
+            ai.speakers = SPEAKERS_MONO;
+        else if (strcmp(channels, "2.1") == 0)
+            ai.speakers = SPEAKERS_2POINT1;
+        else if (strcmp(channels, "4.0") == 0)
+            ai.speakers = SPEAKERS_4POINT0;
+        else if (strcmp(channels, "4.1") == 0)
+            ai.speakers = SPEAKERS_4POINT1;
+        else if (strcmp(channels, "5.1") == 0)
+            ai.speakers = SPEAKERS_5POINT1;
+        else if (strcmp(channels, "7.1") == 0)
+            ai.speakers = SPEAKERS_7POINT1;
+    }
+    return obs_reset_audio(&ai);
+}
+
+void OBSBasic::ResetAudioDevice(const char *sourceId, const char *deviceId, const char *deviceDesc, int channel)
+{
+    blog(LOG_DEBUG, "ResetAudioDevice channelId:%d", channel);
+    OBSSourceAutoRelease current = obs_get_output_source(channel);
+    if (current) {
+        OBSDataAutoRelease settings = obs_source_get_settings(current);
+        const char *currentId = obs_data_get_string(settings, "device_id");
+        if (currentId && strcmp(currentId, deviceId) == 0)
+            return;
+    }
+    obs_set_output_source(channel, nullptr);
+    if (strcmp(deviceId, "disabled") == 0)
+        return;
+
+    OBSDataAutoRelease settings = obs_data_create();
+    obs_data_set_string(settings, "device_id", deviceId);
+    OBSSourceAutoRelease source = obs_source_create(sourceId, deviceDesc, settings, nullptr);
+    if (source)
+        obs_set_output_source(channel, source);
+}
+
+void OBSBasic::ResetOutputs()
+{
+    blog(LOG_DEBUG, "***OBSBasic::ResetOutputs");
+    outputsRebuilding = true;
+
+    const char *mode = config_get_string(basicConfig, "Output", "Mode");
+    const bool advanced = !mode || astrcmpi(mode, "Advanced") == 0;
+
+    {
+        std::lock_guard<std::mutex> lock(handlerLock);
+        if (outputHandler && outputHandler->Active()) {
+            outputHandler->Update();
+            outputsRebuilding = false;
+            return;
+        }
+    }
+
+    // The old handler goes before the new one is made: both would claim the
+    // same encoder and output names otherwise.
+    std::unique_ptr<BasicOutputHandler> old;
+    {
+        std::lock_guard<std::mutex> lock(handlerLock);
+        old = std::move(outputHandler);
+    }
+    old.reset();
+    std::unique_ptr<BasicOutputHandler> created(advanced ? CreateAdvancedOutputHandler(this)
+                                                         : CreateSimpleOutputHandler(this));
+    {
+        std::lock_guard<std::mutex> lock(handlerLock);
+        outputHandler = std::move(created);
+    }
+    outputsRebuilding = false;
+}
+
+obs_service_t *OBSBasic::GetService()
+{
+    if (!service) {
+        OBSServiceAutoRelease created = obs_service_create("rtmp_common", nullptr, nullptr, nullptr);
+        service = created.Get();
+    }
+    return service;
+}

@@ -1,0 +1,188 @@
+#include "outputs/basicoutputhandler.h"
+
+#include "encoders.h"
+#include "obsbasic.h"
+
+#include <cstring>
+
+BasicOutputHandler::BasicOutputHandler(OBSBasic *main_) : main(main_) {}
+
+BasicOutputHandler::~BasicOutputHandler()
+{
+    for (OBSSignal &signal : recordSignals)
+        signal.Disconnect();
+    recordSignals.clear();
+    DisconnectStreamSignals();
+    streamOutput = nullptr;
+    fileOutput = nullptr;
+}
+
+void BasicOutputHandler::ConnectRecordingSignals()
+{
+    signal_handler_t *handler = obs_output_get_signal_handler(fileOutput);
+    recordSignals.emplace_back(handler, "start", OBSStartRecording, this);
+    recordSignals.emplace_back(handler, "stop", OBSStopRecording, this);
+    recordSignals.emplace_back(handler, "stopping", OBSRecordStopping, this);
+}
+
+void BasicOutputHandler::ConnectStreamSignals()
+{
+    signal_handler_t *handler = obs_output_get_signal_handler(streamOutput);
+    streamSignals.emplace_back(handler, "starting", OBSStreamStarting, this);
+    streamSignals.emplace_back(handler, "stopping", OBSStreamStopping, this);
+    streamSignals.emplace_back(handler, "start", OBSStartStreaming, this);
+    streamSignals.emplace_back(handler, "connection_break", OBSBreakStreaming, this);
+    streamSignals.emplace_back(handler, "reconnect_success", OBSReconnectSuccessStreaming, this);
+    streamSignals.emplace_back(handler, "stop", OBSStopStreaming, this);
+}
+
+void BasicOutputHandler::DisconnectStreamSignals()
+{
+    for (OBSSignal &signal : streamSignals)
+        signal.Disconnect();
+    streamSignals.clear();
+}
+
+static BasicOutputHandler *handlerOf(void *data)
+{
+    return static_cast<BasicOutputHandler *>(data);
+}
+
+void OBSStartRecording(void *data, calldata_t *)
+{
+    BasicOutputHandler *h = handlerOf(data);
+    h->recordingActive = true;
+    h->recordStopping = false;
+    h->recordState = 2;
+    blog(LOG_DEBUG, "OBSStartRecording done");
+}
+
+void OBSRecordStopping(void *data, calldata_t *)
+{
+    BasicOutputHandler *h = handlerOf(data);
+    h->recordState = 3;
+    h->recordStopping = true;
+}
+
+void OBSStopRecording(void *data, calldata_t *params)
+{
+    BasicOutputHandler *h = handlerOf(data);
+    const int code = int(calldata_int(params, "code"));
+    h->recordingActive = false;
+    blog(LOG_DEBUG, "OBSStopRecording before notify");
+    h->main->NotifyRecordingStopped();
+    h->main->RecordStopping();
+    const char *error = calldata_string(params, "last_error");
+    if (code == 0) {
+        h->recordState = 4;
+    } else {
+        if (error && *error)
+            blog(LOG_WARNING, "error %d: %s", code, error);
+        else
+            blog(LOG_WARNING, "error %d", code);
+        h->recordState = -5;
+    }
+    blog(LOG_DEBUG, "OBSStopRecording done");
+}
+
+static bool outputHasActiveDelay(calldata_t *params)
+{
+    obs_output_t *output = static_cast<obs_output_t *>(calldata_ptr(params, "output"));
+    return output && obs_output_get_active_delay(output) > 0;
+}
+
+void OBSStreamStarting(void *data, calldata_t *params)
+{
+    if (outputHasActiveDelay(params)) {
+        handlerOf(data)->delayActive = true;
+        blog(LOG_DEBUG, "OBSStreamStarting done");
+    }
+}
+
+void OBSStartStreaming(void *data, calldata_t *)
+{
+    BasicOutputHandler *h = handlerOf(data);
+    h->streamingActive = true;
+    h->streamState = 2;
+    blog(LOG_WARNING, "stream starts");
+}
+
+void OBSBreakStreaming(void *data, calldata_t *)
+{
+    handlerOf(data)->streamState = 3;
+    blog(LOG_DEBUG, "connection breaks");
+}
+
+void OBSReconnectSuccessStreaming(void *data, calldata_t *)
+{
+    handlerOf(data)->streamState = 2;
+    blog(LOG_DEBUG, "connection restored.");
+}
+
+void OBSStreamStopping(void *data, calldata_t *params)
+{
+    BasicOutputHandler *h = handlerOf(data);
+    blog(LOG_DEBUG, "OBSStreamStopping xxxxx");
+    h->streamState = 4;
+    if (outputHasActiveDelay(params)) {
+        blog(LOG_DEBUG, "OBSStreamStopping done");
+        return;
+    }
+    h->streamStopping = true;
+    h->main->StreamStopping();
+}
+
+int StreamStateFromStopCode(int code)
+{
+    switch (code) {
+    case OBS_OUTPUT_SUCCESS:
+        return 5;
+    case OBS_OUTPUT_BAD_PATH:
+        return 12;
+    case OBS_OUTPUT_CONNECT_FAILED:
+        return 11;
+    case OBS_OUTPUT_DISCONNECTED:
+        return 3;
+    default:
+        return 13;
+    }
+}
+
+void OBSStopStreaming(void *data, calldata_t *params)
+{
+    BasicOutputHandler *h = handlerOf(data);
+    const int code = int(calldata_int(params, "code"));
+    h->streamState = StreamStateFromStopCode(code);
+    h->streamingActive = false;
+    h->delayActive = false;
+    h->streamStopping = false;
+    blog(LOG_WARNING, "stream stops, code=%d", code);
+}
+
+bool CreateAACEncoder(OBSEncoder &res, std::string &id, int bitrate, const char *name, size_t idx)
+{
+    const char *id_ = GetAACEncoderForBitrate(bitrate);
+    if (!id_) {
+        id.clear();
+        res = nullptr;
+        return false;
+    }
+    if (id == id_)
+        return true;
+    id = id_;
+    OBSEncoderAutoRelease created = obs_audio_encoder_create(id_, name, nullptr, idx, nullptr);
+    res = created.Get();
+    return res != nullptr;
+}
+
+const char *FindAudioEncoderFromCodec(const char *type)
+{
+    const char *alt = nullptr;
+    size_t i = 0;
+    while (obs_enum_encoder_types(i++, &alt)) {
+        const char *codec = obs_get_encoder_codec(alt);
+        if (codec && strcmp(type, codec) == 0)
+            return alt;
+    }
+    return nullptr;
+}

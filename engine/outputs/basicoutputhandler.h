@@ -1,0 +1,79 @@
+#pragma once
+// Output handlers: the recording output, the stream output, their encoders
+// and the two state codes their libobs signal callbacks store. The engine
+// object holds exactly one handler, advanced or simple.
+//
+// The activity flags and the two codes are written on libobs output threads
+// and read on the application's threads; each is a single atomic.
+
+#include <obs.hpp>
+#include <util/dstr.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+class OBSBasic;
+
+class BasicOutputHandler
+{
+public:
+    explicit BasicOutputHandler(OBSBasic *main);
+    virtual ~BasicOutputHandler();
+    BasicOutputHandler(const BasicOutputHandler &) = delete;
+    BasicOutputHandler &operator=(const BasicOutputHandler &) = delete;
+
+    virtual bool SetupStreaming(obs_service_t *service) = 0;
+    virtual bool StartStreaming(obs_service_t *service) = 0;
+    virtual bool StartRecording() = 0;
+    virtual bool StartStreamingAndRecording(obs_service_t *service, bool, bool) = 0;
+    virtual void StopStreaming(bool force) = 0;
+    virtual void ForceStopStreaming() = 0;
+    virtual void StopRecording(bool force) = 0;
+    virtual bool StreamingActive() const = 0;
+    virtual bool RecordingActive() const = 0;
+    virtual void Update() = 0;
+
+    bool Active() const { return streamingActive || recordingActive || delayActive; }
+
+    OBSOutput fileOutput;
+    OBSOutput streamOutput;
+    std::atomic<bool> streamingActive{false};
+    std::atomic<bool> recordingActive{false};
+    std::atomic<bool> delayActive{false};
+    OBSBasic *main;
+    std::string streamOutputType;
+    std::string lastError;
+    std::vector<OBSSignal> recordSignals;
+    std::vector<OBSSignal> streamSignals;
+    std::atomic<int> streamState{0};
+    std::atomic<int> recordState{0};
+    std::atomic<bool> streamStopping{false};
+    std::atomic<bool> recordStopping{false};
+
+protected:
+    void ConnectRecordingSignals();
+    void ConnectStreamSignals();
+    void DisconnectStreamSignals();
+};
+
+// Signal callbacks shared by both handlers (data: the handler).
+void OBSStartRecording(void *data, calldata_t *params);
+void OBSRecordStopping(void *data, calldata_t *params);
+void OBSStopRecording(void *data, calldata_t *params);
+void OBSStreamStarting(void *data, calldata_t *params);
+void OBSStartStreaming(void *data, calldata_t *params);
+void OBSBreakStreaming(void *data, calldata_t *params);
+void OBSReconnectSuccessStreaming(void *data, calldata_t *params);
+void OBSStreamStopping(void *data, calldata_t *params);
+void OBSStopStreaming(void *data, calldata_t *params);
+
+// Stream stop code (libobs OBS_OUTPUT_*) to the stream state code.
+int StreamStateFromStopCode(int code);
+
+bool CreateAACEncoder(OBSEncoder &res, std::string &id, int bitrate, const char *name, size_t idx);
+const char *FindAudioEncoderFromCodec(const char *type);
+
+// Both return null, after logging why, when construction fails.
+BasicOutputHandler *CreateAdvancedOutputHandler(OBSBasic *main);
+BasicOutputHandler *CreateSimpleOutputHandler(OBSBasic *main);

@@ -1,0 +1,5 @@
+#pragma once
+// The engine's own libobs types, registered under the ids the engine
+// creates by name.
+
+void RegisterDisplayCapture();
