@@ -4,7 +4,6 @@
 
 #include <QDebug>
 #include <QLocalSocket>
-#include <QPointer>
 
 namespace {
 constexpr int kConnectTimeoutMs = 1000;
@@ -41,21 +40,8 @@ void LocalSocketClient::write(const QString &msg)
 
 void LocalSocketClient::onSocketReadyRead()
 {
-    if (!m_socket)
-        return;
-    bool overflow = false;
-    const QList<QString> messages = readMessages(m_socket, m_readBuffer, &overflow);
-    QPointer<LocalSocketClient> self(this);
-    if (!messages.isEmpty())
-        emit readFinished(messages);
-    if (overflow && self && m_socket) {
-        qWarning() << "LocalSocketClient::onSocketReadyRead drop: more than" << MaxPendingBytes
-                   << "bytes without a separator from" << m_serverName;
-        QLocalSocket *socket = m_socket;
-        socket->abort();
-        if (m_socket == socket)
-            onSocketDisconnected();
-    }
+    if (m_socket)
+        receive(m_socket, m_readBuffer, "LocalSocketClient::onSocketReadyRead:");
 }
 
 void LocalSocketClient::onSocketDisconnected()

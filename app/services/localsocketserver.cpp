@@ -5,7 +5,6 @@
 #include <QDebug>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QPointer>
 #include <QTime>
 
 LocalSocketServer::LocalSocketServer(QObject *parent)
@@ -66,24 +65,8 @@ void LocalSocketServer::onNewConnection()
 
 void LocalSocketServer::onSocketReadyRead()
 {
-    if (!m_client)
-        return;
-    bool overflow = false;
-    const QList<QString> messages = readMessages(m_client, m_readBuffer, &overflow);
-    QPointer<LocalSocketServer> self(this);
-    if (!messages.isEmpty()) {
-        // Counts only: the messages may carry cookies or account data.
-        qDebug() << "LocalSocketServer::onSocketReadyRead:" << messages.size() << "message(s)";
-        emit readFinished(messages);
-    }
-    if (overflow && self && m_client) {
-        qWarning() << "LocalSocketServer::onSocketReadyRead drop: more than" << MaxPendingBytes
-                   << "bytes without a separator on" << m_serverName;
-        QLocalSocket *socket = m_client;
-        socket->abort();
-        if (m_client == socket)
-            onSocketDisconnected();
-    }
+    if (m_client)
+        receive(m_client, m_readBuffer, "LocalSocketServer::onSocketReadyRead:");
 }
 
 void LocalSocketServer::onSocketDisconnected()

@@ -1,6 +1,8 @@
 #include "services/remotedevice.h"
 
+#include <QDebug>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -40,12 +42,22 @@ void RemoteDevice::sendMessage(QLocalSocket *socket, const QString &msg)
     socket->waitForBytesWritten(kWriteTimeoutMs);
 }
 
-QList<QString> RemoteDevice::readMessages(QLocalSocket *socket, QByteArray &buffer, bool *overflow)
+void RemoteDevice::receive(QLocalSocket *socket, QByteArray &buffer, const char *who)
 {
     buffer.append(socket->readAll());
-    QList<QString> messages = takeMessages(buffer);
-    *overflow = buffer.size() > MaxPendingBytes;
-    if (*overflow)
+    const QList<QString> messages = takeMessages(buffer);
+    const bool overflow = buffer.size() > MaxPendingBytes;
+    if (overflow)
         buffer.clear();
-    return messages;
+
+    QPointer<QLocalSocket> guard(socket);
+    if (!messages.isEmpty()) {
+        // Counts only: the messages may carry cookies or account data.
+        qDebug() << who << messages.size() << "message(s)";
+        emit readFinished(messages);
+    }
+    if (overflow && guard) {
+        qWarning() << who << "drop: more than" << MaxPendingBytes << "bytes without a separator";
+        socket->abort();
+    }
 }

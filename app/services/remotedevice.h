@@ -41,8 +41,9 @@ protected:
     // Encodes, writes and waits up to 30000 ms for the bytes to leave; a broken
     // connection drops the message silently.
     static void sendMessage(QLocalSocket *socket, const QString &msg);
-    // Reads what the socket holds into buffer and returns the completed
-    // messages. Sets overflow when the incomplete tail passed MaxPendingBytes;
-    // the buffer is then cleared and the caller drops the connection.
-    static QList<QString> readMessages(QLocalSocket *socket, QByteArray &buffer, bool *overflow);
+    // Reads what the socket holds into buffer and emits readFinished once with
+    // the messages it completed. A peer whose unfinished tail passes
+    // MaxPendingBytes is aborted; its disconnected signal then ends the
+    // connection as any other. `who` names the caller in log lines.
+    void receive(QLocalSocket *socket, QByteArray &buffer, const char *who);
 };
