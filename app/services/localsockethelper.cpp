@@ -95,8 +95,14 @@ QLocalSocket *LocalSocketHelper::nextSameUserConnection(QLocalServer *server)
     while (QLocalSocket *socket = server->nextPendingConnection()) {
         if (isSameUserPeer(socket))
             return socket;
-        qWarning() << "LocalSocketHelper::nextSameUserConnection refused: a peer of another user on"
-                   << server->fullServerName();
+        // A connection that waited in the queue may have been closed by its
+        // peer meanwhile; it can never be served.
+        if (socket->state() != QLocalSocket::ConnectedState)
+            qInfo() << "LocalSocketHelper::nextSameUserConnection skip: the peer has gone on"
+                    << server->fullServerName();
+        else
+            qWarning() << "LocalSocketHelper::nextSameUserConnection refused: a peer of another user on"
+                       << server->fullServerName();
         socket->abort();
         socket->deleteLater();
     }

@@ -442,6 +442,27 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(allMessages(secondGot), QList<QString>{QStringLiteral("queued")}, 20000);
     }
 
+    void waitingClientThatLeftIsSkipped()
+    {
+        LocalSocketServer server;
+        QSignalSpy got(&server, &RemoteDevice::readFinished);
+        QSignalSpy finished(&server, &RemoteDevice::finished);
+        auto *first = new LocalSocketClient(server.serverName());
+        first->write(QStringLiteral("first"));
+        QTRY_COMPARE_WITH_TIMEOUT(got.count(), 1, 20000);
+        {
+            LocalSocketClient leaver(server.serverName());
+            QCoreApplication::processEvents();
+        }
+        delete first;
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+
+        LocalSocketClient next(server.serverName());
+        next.write(QStringLiteral("next"));
+        QTRY_COMPARE_WITH_TIMEOUT(allMessages(got), (QList<QString>{QStringLiteral("first"), QStringLiteral("next")}),
+                                  20000);
+    }
+
     void unfinishedMessageDoesNotReachNextClient()
     {
         LocalSocketServer server;
