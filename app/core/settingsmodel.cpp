@@ -1,0 +1,76 @@
+#include "core/settingsmodel.h"
+
+#include "core/settingstore.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QStandardPaths>
+
+SettingsModel *SettingsModel::Obj()
+{
+    static SettingsModel instance;
+    return &instance;
+}
+
+SettingsModel::SettingsModel(QObject *parent) : QObject(parent)
+{
+    initModel();
+}
+
+SettingsModel::~SettingsModel() = default;
+
+QString SettingsModel::fileName()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+               .replace(QLatin1Char('\\'), QLatin1Char('/'))
+           + QStringLiteral("/kor_config.ini");
+}
+
+void SettingsModel::initModel()
+{
+    m_settings = std::make_unique<QSettings>(fileName(), QSettings::IniFormat);
+    migrateLegacyRateControl();
+    // Reset at every start: a tip switched off stays off for this run only.
+    setValue(QString(), QStringLiteral("tip_2k_record"), true);
+    setValue(QString(), QStringLiteral("tip_4k_record"), true);
+    setValue(QString(), QStringLiteral("tip_higher_than_60Fps"), true);
+}
+
+void SettingsModel::migrateLegacyRateControl()
+{
+    if (m_settings->value(QStringLiteral("sys/rate_index"), 0).toInt() != 1)
+        return;
+    const int rate = m_settings->value(QStringLiteral("sys/rate"), 500).toInt();
+    SettingStore *store = SettingStore::Obj();
+    store->setOption(QStringLiteral("RateControl"), QStringLiteral("CBR"));
+    store->setOption(QStringLiteral("rate"), rate);
+    if (!store->saveOption()) {
+        // Keep the legacy value so that the next start migrates it again.
+        qWarning() << "SettingsModel::initModel skip: option file not written, rate control stays to migrate";
+        return;
+    }
+    m_settings->setValue(QStringLiteral("sys/rate_index"), 0);
+    qInfo() << "SettingsModel::initModel rate control moved to the option store: CBR" << rate;
+}
+
+void SettingsModel::setValue(const QString &group, const QString &key, const QVariant &value)
+{
+    if (!group.isEmpty()) {
+        m_settings->beginGroup(group);
+        m_settings->setValue(key, value);
+        m_settings->endGroup();
+    } else {
+        m_settings->setValue(key, value);
+    }
+    m_settings->sync();
+    if (m_settings->status() != QSettings::NoError)
+        qWarning() << "SettingsModel::setValue cannot write" << m_settings->fileName();
+}
+
+bool SettingsModel::makedirs(const QString &folder)
+{
+    QDir dir(folder);
+    if (!dir.exists())
+        QDir().mkdir(folder);
+    return true;
+}

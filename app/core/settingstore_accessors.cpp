@@ -1,0 +1,262 @@
+// Typed accessors of the option store: date marks, cookies, update marks,
+// countdown, hotkey texts and the user's folders.
+#include "core/settingstore.h"
+
+#include "core/keycodepropertycodec.h"
+#include "core/korinfo.h"
+#include "media/datacenter.h"
+#include "services/platformlayer.h"
+#include "services/textuitility.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QVariant>
+
+#include <cmath>
+
+namespace {
+
+// The canonical absolute form of an existing folder; empty for anything
+// else. Folders arrive from outside (the embedded host's messages), so a
+// file, a missing path or a path with ".." parts is never stored as given.
+QString canonicalFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return QString();
+    const QFileInfo info(folder);
+    return info.isDir() ? info.canonicalFilePath() : QString();
+}
+
+// True when the stored option names the same folder as `canonical`.
+bool sameFolder(const QJsonValue &stored, const QString &canonical)
+{
+    if (!stored.isString())
+        return false;
+    const QString text = stored.toString();
+    return text == canonical || canonicalFolder(text) == canonical;
+}
+
+} // namespace
+
+QString SettingStore::getPropelDate() const
+{
+    return getOption(QStringLiteral("propel_date")).toString();
+}
+
+void SettingStore::setPropelDate(const QString &date)
+{
+    setOption(QStringLiteral("propel_date"), date);
+    saveOption();
+}
+
+void SettingStore::setSaveCount(int count)
+{
+    setOption(QStringLiteral("project_save_count"), count);
+    saveOption();
+}
+
+int SettingStore::getSaveCount() const
+{
+    return getOption(QStringLiteral("project_save_count")).toInt(0);
+}
+
+void SettingStore::setCookies(const QList<QNetworkCookie> &cookies)
+{
+    QString text;
+    for (const QNetworkCookie &cookie : cookies) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += QString::fromUtf8(cookie.toRawForm(QNetworkCookie::Full));
+    }
+    setOption(QStringLiteral("cookies"), text);
+    saveOption();
+}
+
+QList<QNetworkCookie> SettingStore::getCookies() const
+{
+    return QNetworkCookie::parseCookies(getOption(QStringLiteral("cookies")).toString().toUtf8());
+}
+
+bool SettingStore::hasCheckUpdate() const
+{
+    return getOption(QStringLiteral("is_check_update")).toBool(false);
+}
+
+void SettingStore::setHasCheckUpdate(bool flag)
+{
+    setOption(QStringLiteral("is_check_update"), flag);
+    saveOption();
+}
+
+void SettingStore::setLastCheckVersion(const QString &version)
+{
+    setOption(QStringLiteral("last_check_version"), version);
+    saveOption();
+}
+
+QString SettingStore::getLastCheckVersion() const
+{
+    return getOption(QStringLiteral("last_check_version"), QStringLiteral("1.0.0")).toString();
+}
+
+bool SettingStore::getRecordLogo() const
+{
+    return getOption(QStringLiteral("recordLogo"), false).toVariant().toBool();
+}
+
+QString SettingStore::getFps() const
+{
+    return getOption(QStringLiteral("fps"), QString()).toVariant().toString();
+}
+
+QString SettingStore::getQuality(bool flag) const
+{
+    Q_UNUSED(flag)
+    return getOption(QStringLiteral("quality"), QString()).toVariant().toString();
+}
+
+int SettingStore::getRecordCountdown() const
+{
+    const QJsonValue value = getOption(QStringLiteral("recordCountdown"), 3);
+    if (!value.isDouble())
+        return 1;
+    const double seconds = value.toDouble();
+    if (seconds != std::floor(seconds) || seconds < 1)
+        return 1;
+    return value.toInt(1);
+}
+
+void SettingStore::setRecordCountdown(int seconds)
+{
+    setOption(QStringLiteral("recordCountdown"), seconds);
+}
+
+QString SettingStore::keyTextForCode(int code)
+{
+    const QString text = KeyCodePropertyCodec::Get()->getTextByKeyCode(code);
+    // The codec keeps the macOS signs of the modifier keys; Linux names them.
+    if (text == QStringLiteral("⌘") || text == QStringLiteral("⌃"))
+        return QStringLiteral("Ctrl");
+    if (text == QStringLiteral("⇧"))
+        return QStringLiteral("Shift");
+    if (text == QStringLiteral("⌥"))
+        return QStringLiteral("Alt");
+    return text;
+}
+
+QString SettingStore::hotkey_data_to_text(const QString &key) const
+{
+    // Anything but an object has no flags and no vcode, i.e. key code 0.
+    const QJsonObject hotkey = getOption(key).toObject();
+    QStringList parts;
+    // The flags count only when they are JSON true; ctrl is Command on macOS
+    // and Control here.
+    if (hotkey.value(QStringLiteral("ctrl")) == QJsonValue(true))
+        parts << QStringLiteral("Ctrl");
+    if (hotkey.value(QStringLiteral("shift")) == QJsonValue(true))
+        parts << QStringLiteral("Shift");
+    if (hotkey.value(QStringLiteral("alt")) == QJsonValue(true))
+        parts << QStringLiteral("Alt");
+    const QJsonValue vcode = hotkey.value(QStringLiteral("vcode"));
+    if (!vcode.isNull())
+        parts << keyTextForCode(vcode.toVariant().toInt());
+    return parts.join(QLatin1Char('+'));
+}
+
+void SettingStore::refreshPath()
+{
+    QString root = getOption(QStringLiteral("saveRootPath")).toString();
+    if (TextUitility::isNullOrEmpty(root)) {
+        root = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                   .replace(QLatin1Char('\\'), QLatin1Char('/'))
+               + QStringLiteral("/save");
+        setOption(QStringLiteral("saveRootPath"), root);
+    }
+    KORInfo::USER_PATH = root;
+    KORInfo::USER_VIDEO_PATH = root + QStringLiteral("/video");
+    for (const QString &path : {KORInfo::USER_PATH, KORInfo::USER_VIDEO_PATH}) {
+        if (!QDir(path).exists() && !QDir().mkpath(path))
+            qWarning() << "SettingStore::refreshPath cannot create" << path;
+        qInfo() << "SettingStore::refreshPath [SETTINGS PATH]" << path;
+    }
+    qInfo() << "SettingStore::refreshPath after refresh" << KORInfo::USER_PATH;
+}
+
+void SettingStore::setUserPath(const QString &folder)
+{
+    const QString canonical = canonicalFolder(folder);
+    if (canonical.isEmpty()) {
+        qWarning() << "SettingStore::setUserPath skip: not a folder:" << folder;
+        return;
+    }
+    if (sameFolder(getOption(QStringLiteral("saveRootPath")), canonical))
+        return;
+    setOption(QStringLiteral("saveRootPath"), canonical);
+    refreshPath();
+    saveOption();
+    // The media lists follow to the new folder; recorded files stay put.
+    DataCenter::Obj()->refreshPath();
+    DataCenter::Obj()->saveAll();
+    emit settingChangeSignal();
+}
+
+void SettingStore::setScreenshotPath(const QString &folder)
+{
+    const QString canonical = canonicalFolder(folder);
+    if (canonical.isEmpty()) {
+        qWarning() << "SettingStore::setScreenshotPath skip: not a folder:" << folder;
+        return;
+    }
+    if (sameFolder(getOption(QStringLiteral("screenshot_path")), canonical))
+        return;
+    setOption(QStringLiteral("screenshot_path"), canonical);
+    saveOption();
+    emit settingChangeSignal();
+}
+
+QString SettingStore::getScreenshotPath()
+{
+    QString path = getOption(QStringLiteral("screenshot_path")).toString();
+    if (path.isEmpty())
+        path = KORInfo::USER_PATH + QStringLiteral("/screenshot");
+    if (!QDir(path).exists() && !QDir().mkpath(path))
+        qWarning() << "SettingStore::getScreenshotPath cannot create" << path;
+    setScreenshotPath(path);
+    return path;
+}
+
+bool SettingStore::makedirs(const QString &folder)
+{
+    return QDir(folder).exists() || QDir().mkpath(folder);
+}
+
+// The platform layer's entry names the running executable's canonical path;
+// on macOS this was the bundle three levels above it.
+void SettingStore::setAutoRun(bool on)
+{
+    setOption(QStringLiteral("autoRun"), on);
+    saveOption();
+    const std::string program = autoRunProgramPath();
+    const bool present = IsAutoRun(program);
+    if (on && !present) {
+        if (!SetAutoRun(program))
+            qWarning() << "SettingStore::setAutoRun skip: no autostart entry written";
+    } else if (!on && present) {
+        RemoveAutoRun(program);
+    }
+}
+
+bool SettingStore::isAutoRun()
+{
+    const bool stored = getOption(QStringLiteral("autoRun"), false).toBool(false);
+    const bool present = IsAutoRun(autoRunProgramPath());
+    if (stored != present) {
+        setOption(QStringLiteral("autoRun"), present);
+        saveOption();
+    }
+    return present;
+}

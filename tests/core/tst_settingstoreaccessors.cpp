@@ -1,0 +1,328 @@
+// The option store's typed accessors on the application's store
+// (SettingStore::Obj()): folders, hotkey texts, cookies, countdown, update
+// marks and start at login.
+#include "testmain.h"
+
+#include "core/korinfo.h"
+#include "core/settingstore.h"
+#include "media/datacenter.h"
+#include "services/platformlayer.h"
+#include "services/securityhelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkCookie>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString settingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/.pindo.settings");
+}
+
+QJsonObject fileObject()
+{
+    return QJsonDocument::fromJson(SecurityHelper::decryptFile(settingsPath())).object();
+}
+
+QByteArray fileBytes()
+{
+    QFile file(settingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject hotkey(const QJsonValue &ctrl, const QJsonValue &alt, const QJsonValue &shift, const QJsonValue &vcode)
+{
+    return QJsonObject{{"ctrl", ctrl}, {"alt", alt}, {"shift", shift}, {"vcode", vcode}};
+}
+
+} // namespace
+
+class TestSettingStoreAccessors : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void refreshPathWithEmptyRootUsesTheDefaultRoot();
+    void setUserPathMovesTheFoldersAndMediaLists();
+    void setUserPathRefusesWhatIsNoNewFolder_data();
+    void setUserPathRefusesWhatIsNoNewFolder();
+    void screenshotPathDefaultsUnderTheUserRoot();
+    void hotkeyTexts_data();
+    void hotkeyTexts();
+    void cookiesRoundTrip();
+    void recordCountdown_data();
+    void recordCountdown();
+    void conversions();
+    void updateMarks();
+    void autoRunFollowsTheAutostartEntry();
+
+private:
+    QTemporaryDir m_scratch;
+};
+
+void TestSettingStoreAccessors::initTestCase()
+{
+    QVERIFY(m_scratch.isValid());
+    SettingStore::Obj();
+}
+
+void TestSettingStoreAccessors::refreshPathWithEmptyRootUsesTheDefaultRoot()
+{
+    SettingStore *store = SettingStore::Obj();
+    store->setOption(QStringLiteral("saveRootPath"), QString());
+    store->refreshPath();
+    const QString root = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/save");
+    QCOMPARE(KORInfo::USER_PATH, root);
+    QCOMPARE(KORInfo::USER_VIDEO_PATH, root + QStringLiteral("/video"));
+    QVERIFY(QFileInfo(root).isDir());
+    QVERIFY(QFileInfo(root + QStringLiteral("/video")).isDir());
+    QCOMPARE(store->getOption(QStringLiteral("saveRootPath")), QJsonValue(root));
+}
+
+void TestSettingStoreAccessors::setUserPathMovesTheFoldersAndMediaLists()
+{
+    SettingStore *store = SettingStore::Obj();
+    store->refreshPath();
+    DataCenter::Obj()->refreshPath();
+    const QString target = m_scratch.filePath(QStringLiteral("moved root"));
+    QVERIFY(QDir().mkpath(target));
+    // Given with a ".." detour: the canonical form is what is stored.
+    const QString detour = m_scratch.filePath(QStringLiteral("moved root/../moved root"));
+    const QString canonical = QFileInfo(target).canonicalFilePath();
+
+    QSignalSpy changed(store, &SettingStore::settingChangeSignal);
+    store->setUserPath(detour);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(store->getOption(QStringLiteral("saveRootPath")), QJsonValue(canonical));
+    QCOMPARE(fileObject().value(QStringLiteral("saveRootPath")), QJsonValue(canonical));
+    QCOMPARE(KORInfo::USER_PATH, canonical);
+    QCOMPARE(KORInfo::USER_VIDEO_PATH, canonical + QStringLiteral("/video"));
+    QVERIFY(QFileInfo(canonical + QStringLiteral("/video")).isDir());
+    QCOMPARE(DataCenter::Obj()->videoListFile(), canonical + QStringLiteral("/video/video_list.vz"));
+    QCOMPARE(DataCenter::Obj()->screenshotListFile(), canonical + QStringLiteral("/screenshot.json"));
+
+    // The same folder again, in either spelling: nothing happens.
+    const QByteArray before = fileBytes();
+    store->setUserPath(canonical);
+    store->setUserPath(detour);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(fileBytes(), before);
+}
+
+void TestSettingStoreAccessors::setUserPathRefusesWhatIsNoNewFolder_data()
+{
+    QTest::addColumn<QString>("candidate");
+    QTest::newRow("missing") << m_scratch.filePath(QStringLiteral("missing"));
+    QTest::newRow("a file") << m_scratch.filePath(QStringLiteral("plain.txt"));
+    QTest::newRow("empty") << QString();
+}
+
+void TestSettingStoreAccessors::setUserPathRefusesWhatIsNoNewFolder()
+{
+    QFETCH(QString, candidate);
+    {
+        QFile file(m_scratch.filePath(QStringLiteral("plain.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    SettingStore *store = SettingStore::Obj();
+    store->refreshPath();
+    const QJsonValue root = store->getOption(QStringLiteral("saveRootPath"));
+    const QJsonValue shots = store->getOption(QStringLiteral("screenshot_path"));
+    const QByteArray before = fileBytes();
+    QSignalSpy changed(store, &SettingStore::settingChangeSignal);
+
+    store->setUserPath(candidate);
+    store->setScreenshotPath(candidate);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(store->getOption(QStringLiteral("saveRootPath")), root);
+    QCOMPARE(store->getOption(QStringLiteral("screenshot_path")), shots);
+    QCOMPARE(fileBytes(), before);
+}
+
+void TestSettingStoreAccessors::screenshotPathDefaultsUnderTheUserRoot()
+{
+    SettingStore *store = SettingStore::Obj();
+    store->setOption(QStringLiteral("saveRootPath"), QString());
+    store->refreshPath();
+    store->setOption(QStringLiteral("screenshot_path"), QString());
+    const QString expected = KORInfo::USER_PATH + QStringLiteral("/screenshot");
+    QVERIFY(!QFileInfo::exists(expected) || QDir(expected).removeRecursively());
+
+    QSignalSpy changed(store, &SettingStore::settingChangeSignal);
+    QCOMPARE(store->getScreenshotPath(), expected);
+    QVERIFY(QFileInfo(expected).isDir());
+    QCOMPARE(store->getOption(QStringLiteral("screenshot_path")), QJsonValue(QFileInfo(expected).canonicalFilePath()));
+    QCOMPARE(fileObject().value(QStringLiteral("screenshot_path")), QJsonValue(QFileInfo(expected).canonicalFilePath()));
+    QCOMPARE(changed.count(), 1);
+
+    // Stored now: a second call changes nothing.
+    store->getScreenshotPath();
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestSettingStoreAccessors::hotkeyTexts_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value"); // undefined: keep the default
+    QTest::addColumn<QString>("text");
+    const QJsonValue keep(QJsonValue::Undefined);
+    QTest::newRow("start") << "hotkey_start" << keep << "Ctrl+5";
+    QTest::newRow("stop") << "hotkey_stop" << keep << "Ctrl+6";
+    QTest::newRow("cancel") << "hotkey_cancel" << keep << "Ctrl+3";
+    QTest::newRow("show window") << "hotkey_show_window" << keep << "Ctrl+4";
+    QTest::newRow("start living") << "hotkey_start_living" << keep << "Ctrl+1";
+    QTest::newRow("stop living") << "hotkey_stop_living" << keep << "Ctrl+2";
+    QTest::newRow("screenshot") << "hotkey_screenshot" << keep << "Shift+Alt+R";
+    QTest::newRow("pause") << "hotkey_pause" << keep << "Ctrl+7";
+    QTest::newRow("webcam") << "hotkey_webcam" << keep << "Shift+Alt+S";
+    QTest::newRow("zoom") << "hotkey_zoom" << keep << "Shift+Alt+F";
+    QTest::newRow("drawing") << "hotkey_drawing" << keep << "Shift+Alt+D";
+    QTest::newRow("rect record") << "hotkey_rect_record" << keep << "Shift+Alt+A";
+
+    const QString custom = QStringLiteral("hotkey_custom_test");
+    QTest::newRow("no flags, null code") << custom << QJsonValue(hotkey(false, false, false, QJsonValue::Null)) << "";
+    QTest::newRow("all flags, number code")
+        << custom << QJsonValue(hotkey(true, true, true, 49)) << "Ctrl+Shift+Alt+SPACE";
+    QTest::newRow("flags must be JSON true") << custom << QJsonValue(hotkey(1, "true", false, "23")) << "5";
+    QTest::newRow("modifier key code") << custom << QJsonValue(hotkey(false, false, true, "55")) << "Shift+Ctrl";
+    QTest::newRow("option key code") << custom << QJsonValue(hotkey(true, false, false, "58")) << "Ctrl+Alt";
+    QTest::newRow("missing code") << custom << QJsonValue(QJsonObject{{"ctrl", true}}) << "Ctrl+A";
+    QTest::newRow("not an object") << custom << QJsonValue(QStringLiteral("Ctrl+5")) << "A";
+    QTest::newRow("missing option") << "hotkey_never_stored" << keep << "A";
+}
+
+void TestSettingStoreAccessors::hotkeyTexts()
+{
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QFETCH(QString, text);
+    SettingStore *store = SettingStore::Obj();
+    if (!value.isUndefined())
+        store->setOption(key, value);
+    QCOMPARE(store->hotkey_data_to_text(key), text);
+}
+
+void TestSettingStoreAccessors::cookiesRoundTrip()
+{
+    SettingStore *store = SettingStore::Obj();
+    QNetworkCookie session("sid", "abc123");
+    session.setDomain(QStringLiteral(".capdeck.invalid"));
+    session.setPath(QStringLiteral("/"));
+    session.setHttpOnly(true);
+    QNetworkCookie other("lang", "zh-CN");
+    other.setDomain(QStringLiteral("account.capdeck.invalid"));
+
+    store->setCookies({session, other});
+    const QString text = store->getOption(QStringLiteral("cookies")).toString();
+    QCOMPARE(text, QString::fromUtf8(session.toRawForm() + '\n' + other.toRawForm()));
+    const QList<QNetworkCookie> back = store->getCookies();
+    QCOMPARE(back.size(), 2);
+    QCOMPARE(back.at(0).name(), QByteArray("sid"));
+    QCOMPARE(back.at(0).value(), QByteArray("abc123"));
+    QVERIFY(back.at(0).isHttpOnly());
+    QCOMPARE(back.at(1).domain(), QStringLiteral("account.capdeck.invalid"));
+    // A credential: the file never holds it.
+    QCOMPARE(fileObject().value(QStringLiteral("cookies")), QJsonValue(QString()));
+
+    store->setCookies({});
+    QCOMPARE(store->getOption(QStringLiteral("cookies")), QJsonValue(QString()));
+    QVERIFY(store->getCookies().isEmpty());
+}
+
+void TestSettingStoreAccessors::recordCountdown_data()
+{
+    QTest::addColumn<QJsonValue>("stored"); // undefined: option missing
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << 3;
+    QTest::newRow("zero") << QJsonValue(0) << 1;
+    QTest::newRow("negative") << QJsonValue(-5) << 1;
+    QTest::newRow("fraction") << QJsonValue(2.5) << 1;
+    QTest::newRow("text") << QJsonValue(QStringLiteral("5")) << 1;
+    QTest::newRow("null") << QJsonValue(QJsonValue::Null) << 1;
+    QTest::newRow("ten") << QJsonValue(10) << 10;
+}
+
+void TestSettingStoreAccessors::recordCountdown()
+{
+    QFETCH(QJsonValue, stored);
+    QFETCH(int, seconds);
+    SettingStore store; // a store of its own: "missing" needs the option gone
+    if (!stored.isUndefined())
+        store.setOption(QStringLiteral("recordCountdown"), stored);
+    QCOMPARE(store.getRecordCountdown(), seconds);
+}
+
+void TestSettingStoreAccessors::conversions()
+{
+    SettingStore *store = SettingStore::Obj();
+    store->setOption(QStringLiteral("fps"), 60);
+    QCOMPARE(store->getFps(), QStringLiteral("60"));
+    store->setOption(QStringLiteral("quality"), QStringLiteral("1080"));
+    QCOMPARE(store->getQuality(true), QStringLiteral("1080"));
+    store->setOption(QStringLiteral("recordLogo"), 2);
+    QVERIFY(store->getRecordLogo());
+    store->setOption(QStringLiteral("recordLogo"), 0);
+    QVERIFY(!store->getRecordLogo());
+    store->setOption(QStringLiteral("project_save_count"), 2.5);
+    QCOMPARE(store->getSaveCount(), 0);
+
+    store->setRecordCountdown(5);
+    QCOMPARE(store->getRecordCountdown(), 5);
+    QVERIFY(fileObject().value(QStringLiteral("recordCountdown")) != QJsonValue(5)); // memory only
+}
+
+void TestSettingStoreAccessors::updateMarks()
+{
+    SettingStore *store = SettingStore::Obj();
+    QVERIFY(!store->hasCheckUpdate());
+    QCOMPARE(store->getLastCheckVersion(), QStringLiteral("1.0.0"));
+    store->setHasCheckUpdate(true);
+    store->setLastCheckVersion(QStringLiteral("2.3.1"));
+    QVERIFY(store->hasCheckUpdate());
+    QCOMPARE(fileObject().value(QStringLiteral("is_check_update")), QJsonValue(true));
+    QCOMPARE(fileObject().value(QStringLiteral("last_check_version")), QJsonValue(QStringLiteral("2.3.1")));
+    store->setOption(QStringLiteral("is_check_update"), 1); // not a bool
+    QVERIFY(!store->hasCheckUpdate());
+}
+
+void TestSettingStoreAccessors::autoRunFollowsTheAutostartEntry()
+{
+    SettingStore *store = SettingStore::Obj();
+    const QDir autostart(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart"));
+    auto entries = [&] { return autostart.entryList({QStringLiteral("*.desktop")}, QDir::Files).size(); };
+    const std::string program = autoRunProgramPath();
+    QVERIFY(!program.empty());
+
+    // Twice on: one entry, not two.
+    store->setAutoRun(true);
+    store->setAutoRun(true);
+    QVERIFY(IsAutoRun(program));
+    QCOMPARE(entries(), 1);
+    QCOMPARE(fileObject().value(QStringLiteral("autoRun")), QJsonValue(true));
+    QVERIFY(store->isAutoRun());
+
+    // The entry is the truth: removed from outside, the option follows.
+    RemoveAutoRun(program);
+    QVERIFY(!store->isAutoRun());
+    QCOMPARE(store->getOption(QStringLiteral("autoRun")), QJsonValue(false));
+    QCOMPARE(fileObject().value(QStringLiteral("autoRun")), QJsonValue(false));
+
+    store->setAutoRun(true);
+    store->setAutoRun(false);
+    QVERIFY(!IsAutoRun(program));
+    QCOMPARE(entries(), 0);
+    QCOMPARE(fileObject().value(QStringLiteral("autoRun")), QJsonValue(false));
+}
+
+CAPDECK_TEST_MAIN_CORE(TestSettingStoreAccessors)
+#include "tst_settingstoreaccessors.moc"
