@@ -1,6 +1,7 @@
 #include "services/screenhelper.h"
 
 #include "services/filerevealer.h"
+#include "services/korgeometry.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -21,18 +22,6 @@ namespace {
 constexpr double kGiB = 1024.0 * 1024.0 * 1024.0;
 // How long to collect ffmpeg's last output after it has ended.
 constexpr int kFfmpegOutputWaitMs = 30000;
-
-// Greatest common divisor by trying every divisor up to the smaller value.
-void reduce(int a, int b, int *num, int *den)
-{
-    int divisor = 1;
-    for (int d = 1; d <= std::min(a, b); ++d) {
-        if (a % d == 0 && b % d == 0)
-            divisor = d;
-    }
-    *num = a / divisor;
-    *den = b / divisor;
-}
 
 QScreen *screenOrPrimary(int i)
 {
@@ -172,7 +161,7 @@ void ScreenHelper::suit_to_main_screen_rate(int w, int h, int *outW, int *outH)
     get_real_resolution(&pw, &ph, 0);
     int num = 16, den = 9;
     if (pw > 0 && ph > 0)
-        reduce(pw, ph, &num, &den);
+        KOR::toNumDen(pw, ph, &num, &den);
     *outW = w;
     *outH = h;
     // Computed in single precision, as the fitting has always been.
@@ -194,7 +183,7 @@ void ScreenHelper::to_num_den(int a, int b, int *num, int *den)
         *den = 9;
         return;
     }
-    reduce(a, b, num, den);
+    KOR::toNumDen(a, b, num, den);
 }
 
 void ScreenHelper::move_to_screen_centre(QWidget *w, int i)
