@@ -31,13 +31,18 @@ QString canonicalFolder(const QString &folder)
     return info.isDir() ? info.canonicalFilePath() : QString();
 }
 
-// True when the stored option names the same folder as `canonical`.
-bool sameFolder(const QJsonValue &stored, const QString &canonical)
+// The canonical form of `folder` when it is a folder other than the one the
+// option `stored` names; empty when there is nothing to change.
+QString changedFolder(const QJsonValue &stored, const QString &folder, const char *where)
 {
-    if (!stored.isString())
-        return false;
-    const QString text = stored.toString();
-    return text == canonical || canonicalFolder(text) == canonical;
+    const QString canonical = canonicalFolder(folder);
+    if (canonical.isEmpty()) {
+        qWarning() << where << "skip: not a folder:" << folder;
+        return QString();
+    }
+    if (stored.isString() && (stored.toString() == canonical || canonicalFolder(stored.toString()) == canonical))
+        return QString();
+    return canonical;
 }
 
 } // namespace
@@ -188,12 +193,9 @@ void SettingStore::refreshPath()
 
 void SettingStore::setUserPath(const QString &folder)
 {
-    const QString canonical = canonicalFolder(folder);
-    if (canonical.isEmpty()) {
-        qWarning() << "SettingStore::setUserPath skip: not a folder:" << folder;
-        return;
-    }
-    if (sameFolder(getOption(QStringLiteral("saveRootPath")), canonical))
+    const QString canonical =
+        changedFolder(getOption(QStringLiteral("saveRootPath")), folder, "SettingStore::setUserPath");
+    if (canonical.isEmpty())
         return;
     setOption(QStringLiteral("saveRootPath"), canonical);
     refreshPath();
@@ -206,12 +208,9 @@ void SettingStore::setUserPath(const QString &folder)
 
 void SettingStore::setScreenshotPath(const QString &folder)
 {
-    const QString canonical = canonicalFolder(folder);
-    if (canonical.isEmpty()) {
-        qWarning() << "SettingStore::setScreenshotPath skip: not a folder:" << folder;
-        return;
-    }
-    if (sameFolder(getOption(QStringLiteral("screenshot_path")), canonical))
+    const QString canonical =
+        changedFolder(getOption(QStringLiteral("screenshot_path")), folder, "SettingStore::setScreenshotPath");
+    if (canonical.isEmpty())
         return;
     setOption(QStringLiteral("screenshot_path"), canonical);
     saveOption();

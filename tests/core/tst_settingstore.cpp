@@ -4,6 +4,7 @@
 #include "testmain.h"
 
 #include "core/credentialstore.h"
+#include "core/korinfo.h"
 #include "core/settingstore.h"
 #include "services/securityhelper.h"
 
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -116,6 +118,7 @@ private slots:
     void unusableFileIsKeptAside();
     void emptyFileTakesDefaultsWithoutCopy();
     void failedWriteReportsFailure();
+    void embeddedModeHasItsOwnFile();
 
     void secretsLiveInTheCredentialStore();
     void clearSecretsOfOlderFileMoveToTheStore();
@@ -145,7 +148,7 @@ void TestSettingStore::init()
 void TestSettingStore::cleanup()
 {
     const QDir folder(QFileInfo(settingsPath()).absolutePath());
-    for (const QString &name : folder.entryList({QStringLiteral(".pindo.settings*")}, QDir::Files | QDir::Hidden))
+    for (const QString &name : folder.entryList({QStringLiteral(".pindo.*settings*")}, QDir::Files | QDir::Hidden))
         QFile::remove(folder.filePath(name));
     if (qEnvironmentVariableIsEmpty("CAPDECK_TEST_NO_KEYRING"))
         removeItems();
@@ -365,6 +368,20 @@ void TestSettingStore::failedWriteReportsFailure()
     QVERIFY(QDir().rmdir(settingsPath()));
     QVERIFY(store.saveOption());
     QCOMPARE(fileObject().value(QStringLiteral("fps")), QJsonValue(QStringLiteral("120")));
+}
+
+void TestSettingStore::embeddedModeHasItsOwnFile()
+{
+    KORInfo::IS_TOLVO = true;
+    const auto restore = qScopeGuard([] { KORInfo::IS_TOLVO = false; });
+    SettingStore store(fixedDate(QStringLiteral("2024-03-01")));
+    const QString embedded =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/.pindo.vovizodi.settings");
+    QCOMPARE(store._getSettingsFilename(), embedded);
+    QVERIFY(QFileInfo::exists(embedded));
+    QVERIFY(!QFileInfo::exists(settingsPath()));
+    QCOMPARE(QJsonDocument::fromJson(SecurityHelper::decryptFile(embedded)).object().value(QStringLiteral("propel_date")),
+             QJsonValue(QStringLiteral("2024-03-01")));
 }
 
 void TestSettingStore::secretsLiveInTheCredentialStore()
