@@ -1,0 +1,6 @@
+#include "widgets/kordialog.h"
+
+KORDialog::KORDialog(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+{
+}
