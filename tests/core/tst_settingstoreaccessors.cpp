@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkCookie>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -54,6 +55,7 @@ private slots:
 
     void refreshPathWithEmptyRootUsesTheDefaultRoot();
     void setUserPathMovesTheFoldersAndMediaLists();
+    void mediaListFilesFollowTheMode();
     void setUserPathRefusesWhatIsNoNewFolder_data();
     void setUserPathRefusesWhatIsNoNewFolder();
     void screenshotPathDefaultsUnderTheUserRoot();
@@ -117,6 +119,28 @@ void TestSettingStoreAccessors::setUserPathMovesTheFoldersAndMediaLists()
     store->setUserPath(detour);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(fileBytes(), before);
+}
+
+void TestSettingStoreAccessors::mediaListFilesFollowTheMode()
+{
+    const QString root = QFileInfo(m_scratch.path()).canonicalFilePath() + QStringLiteral("/mode root");
+    SettingStore::Obj()->setOption(QStringLiteral("saveRootPath"), root);
+    DataCenter *media = DataCenter::Obj();
+    media->refreshPath();
+    QCOMPARE(media->videoListFile(), root + QStringLiteral("/video/video_list.vz"));
+    QCOMPARE(media->screenshotListFile(), root + QStringLiteral("/screenshot.json"));
+    QVERIFY(QFileInfo(root + QStringLiteral("/video")).isDir());
+    {
+        KORInfo::IS_TOLVO = true;
+        const auto restore = qScopeGuard([] { KORInfo::IS_TOLVO = false; });
+        media->refreshPath();
+        QCOMPARE(media->videoListFile(), root + QStringLiteral("/video/record_list.vz"));
+    }
+    media->refreshPath();
+    // Lists without items leave the files alone.
+    media->saveAll();
+    QVERIFY(!QFileInfo::exists(media->videoListFile()));
+    QVERIFY(!QFileInfo::exists(media->screenshotListFile()));
 }
 
 void TestSettingStoreAccessors::setUserPathRefusesWhatIsNoNewFolder_data()
