@@ -1,0 +1,86 @@
+#include "media/screenshotlistfile.h"
+
+#include "media/listfilewriter.h"
+#include "services/filehelper.h"
+#include "services/jsonhelper.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+QList<QVariantMap> objectElements(const QJsonArray &array)
+{
+    return JsonHelper::jsonArrayToVariantMapList(array);
+}
+
+void dropEmpty(QList<QVariantMap> &records)
+{
+    records.removeIf([](const QVariantMap &record) { return record.isEmpty(); });
+}
+
+QList<QVariantMap> parseNormal(const QString &text, int *number)
+{
+    const QJsonObject object = JsonHelper::toObject(text);
+    QList<QVariantMap> records;
+    if (!object.isEmpty()) {
+        const QJsonArray data = object.value(QStringLiteral("data")).toArray();
+        records = objectElements(data);
+        *number = object.contains(QStringLiteral("index")) ? object.value(QStringLiteral("index")).toInt(0)
+                                                           : int(data.size());
+    } else {
+        // An older form: a bare array of records. The number counts every
+        // element, as it always has, so later names cannot repeat.
+        records = JsonHelper::toMapList(text);
+        *number = int(records.size());
+    }
+    dropEmpty(records);
+    return records;
+}
+
+QList<QVariantMap> parseEmbedded(const QString &text, int *number)
+{
+    const QJsonDocument document = JsonHelper::toDocument(text);
+    QList<QVariantMap> records;
+    if (document.isArray()) {
+        records = objectElements(document.array());
+        dropEmpty(records);
+        if (!records.isEmpty())
+            *number = int(records.size());
+    } else if (document.isObject()) {
+        const QJsonObject object = document.object();
+        records = objectElements(object.value(QStringLiteral("data")).toArray());
+        dropEmpty(records);
+        if (!records.isEmpty())
+            *number = object.value(QStringLiteral("index")).toInt(0);
+    }
+    return records;
+}
+} // namespace
+
+QByteArray ScreenshotListFile::toJson(const QList<QVariantMap> &items, int number)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("data"), JsonHelper::toJsonValue(items));
+    object.insert(QStringLiteral("index"), number);
+    return JsonHelper::toJson(object).toUtf8();
+}
+
+bool ScreenshotListFile::write(const QString &path, const QList<QVariantMap> &items, int number)
+{
+    return ListFileWriter::write(path, toJson(items, number));
+}
+
+QList<QVariantMap> ScreenshotListFile::read(const QString &path, bool embedded, int *number)
+{
+    return parse(FileHelper::readFileText(path, QStringLiteral("utf-8")), embedded, number);
+}
+
+QList<QVariantMap> ScreenshotListFile::parse(const QString &text, bool embedded, int *number)
+{
+    int ignored = 0;
+    if (!number)
+        number = &ignored;
+    return embedded ? parseEmbedded(text, number) : parseNormal(text, number);
+}
