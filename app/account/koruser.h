@@ -1,0 +1,29 @@
+#pragma once
+// The one process-wide model of the signed-in user. Every member is written
+// and read on the GUI thread.
+//
+// So far it holds what usage statistics read: whether someone is signed in
+// and the account id. The login paths that fill it are still to come.
+
+#include <QObject>
+#include <QString>
+
+class KORUser : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Created on the first call, kept until the process ends.
+    static KORUser *Obj();
+
+    explicit KORUser(QObject *parent = nullptr);
+
+    // A user is signed in.
+    bool isLogin = false;
+    // The account id at the service; empty while nobody is signed in.
+    QString bid;
+
+public slots:
+    // Assigns without any signal.
+    void setBid(const QString &value);
+};
