@@ -108,6 +108,7 @@ private:
     float correctedLength(const QString &file, const QString &answer, const char *caller);
     // A conversion run: waits up to timeoutMs (-1: no limit), output unread.
     void runConversion(const QStringList &arguments, int timeoutMs, const char *caller);
+    void runMp3Conversion(const QString &input, const QString &output, const QString &volumeFilter);
 
     QByteArray m_output;
 };

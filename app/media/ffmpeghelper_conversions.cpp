@@ -95,36 +95,20 @@ void FFmpegHelper::converToSmallWave(const QString &input, const QString &output
 
 void FFmpegHelper::converToMp3(const QString &input, const QString &output, double factor)
 {
-    const QStringList arguments{QStringLiteral("-i"),
-                                fileArgument(input),
-                                QStringLiteral("-ac"),
-                                QStringLiteral("2"),
-                                QStringLiteral("-f"),
-                                QStringLiteral("mp3"),
-                                QStringLiteral("-codec:a"),
-                                QStringLiteral("libmp3lame"),
-                                QStringLiteral("-filter:a"),
-                                QStringLiteral("volume = %3").arg(generalNumber(factor)),
-                                QStringLiteral("-y"),
-                                fileArgument(output)};
-    qDebug() << "FFmpegHelper::converToMp3" << arguments;
-    runConversion(arguments, kConversionMs, "converToMp3");
+    runMp3Conversion(input, output, QStringLiteral("volume = %3").arg(generalNumber(factor)));
 }
 
 void FFmpegHelper::converToMp3(const QString &input, const QString &output, int gain)
 {
-    const QStringList arguments{QStringLiteral("-i"),
-                                fileArgument(input),
-                                QStringLiteral("-ac"),
-                                QStringLiteral("2"),
-                                QStringLiteral("-f"),
-                                QStringLiteral("mp3"),
-                                QStringLiteral("-codec:a"),
-                                QStringLiteral("libmp3lame"),
-                                QStringLiteral("-filter:a"),
-                                QStringLiteral("volume = %3dB").arg(gain),
-                                QStringLiteral("-y"),
-                                fileArgument(output)};
+    runMp3Conversion(input, output, QStringLiteral("volume = %3dB").arg(gain));
+}
+
+void FFmpegHelper::runMp3Conversion(const QString &input, const QString &output, const QString &volumeFilter)
+{
+    const QStringList arguments{QStringLiteral("-i"),        fileArgument(input),         QStringLiteral("-ac"),
+                                QStringLiteral("2"),         QStringLiteral("-f"),        QStringLiteral("mp3"),
+                                QStringLiteral("-codec:a"),  QStringLiteral("libmp3lame"), QStringLiteral("-filter:a"),
+                                volumeFilter,                QStringLiteral("-y"),        fileArgument(output)};
     qDebug() << "FFmpegHelper::converToMp3" << arguments;
     runConversion(arguments, kConversionMs, "converToMp3");
 }
