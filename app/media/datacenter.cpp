@@ -2,6 +2,8 @@
 
 #include "core/korinfo.h"
 #include "core/settingstore.h"
+#include "media/screenshotlistfile.h"
+#include "media/xmlhelper.h"
 
 #include <QDebug>
 #include <QDir>
@@ -32,22 +34,37 @@ void DataCenter::refreshPath()
     m_screenshotListFile = KORInfo::USER_PATH + QStringLiteral("/screenshot.json");
 }
 
+namespace {
+
+QList<QVariantMap> records(const QList<MediaItemPtr> &list)
+{
+    QList<QVariantMap> result;
+    result.reserve(list.size());
+    for (const MediaItemPtr &item : list)
+        result << *item;
+    return result;
+}
+
+} // namespace
+
 void DataCenter::save(const QString &type)
 {
-    const QList<MediaItemPtr> *list = nullptr;
-    if (type == QStringLiteral("video"))
-        list = &m_videoList;
-    else if (type == QStringLiteral("screenshot"))
-        list = &m_screenshotList;
-    else
+    const bool video = type == QStringLiteral("video");
+    if (!video && type != QStringLiteral("screenshot"))
         return;
+    const QList<MediaItemPtr> &list = video ? m_videoList : m_screenshotList;
     // A list file is written only while its list holds an item, as earlier
     // versions did: an empty list never replaces a file that could not be
     // read at start.
-    if (list->isEmpty()) {
+    if (list.isEmpty()) {
         qInfo() << "DataCenter::save skip: no" << type << "items";
         return;
     }
+    const QString file = video ? m_videoListFile : m_screenshotListFile;
+    const bool written = video ? XmlHelper().writeEncryptFile(records(list), file)
+                               : ScreenshotListFile::write(file, records(list), m_screenshotNumber);
+    if (!written)
+        qWarning() << "DataCenter::save cannot write" << file << ", the list stays in memory";
 }
 
 void DataCenter::saveAll()
