@@ -3,8 +3,10 @@
 // the payload decoding the services apply, and a look at the requests a call
 // started (the replies the manager's network manager holds at that moment).
 
+#include "core/api.h"
 #include "core/korinfo.h"
 #include "online/datastatisticsmanager.h"
+#include "serviceserver/fakeserviceserver.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace StatisticsTest {
@@ -142,6 +145,22 @@ inline QList<QNetworkReply *> liveReplies(DataStatisticsManager *manager)
 inline QString backlogPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/tolvo.opration.log");
+}
+
+// Once per test executable: the manager's lines are recorded, every service
+// role points at the fake, and the working folder is a fresh one (it holds
+// "update.xml", which enables beacons, only where a test puts it).
+inline bool startServices(CapdeckFake::ServiceServer &server, const QTemporaryDir &workDir)
+{
+    installLogCapture();
+    if (!server.start()) {
+        qWarning().noquote() << "fake service server:" << server.errorText();
+        return false;
+    }
+    server.exportServiceBase();
+    API::loadDefaults();
+    API::init(API::VOVIZODI);
+    return workDir.isValid() && QDir::setCurrent(workDir.path());
 }
 
 inline void resetStatics()

@@ -126,15 +126,7 @@ private:
 
 void TestDataStatisticsManager::initTestCase()
 {
-    installLogCapture();
-    QVERIFY2(m_server.start(), qPrintable(m_server.errorText()));
-    m_server.exportServiceBase();
-    API::loadDefaults();
-    API::init(API::VOVIZODI);
-    QVERIFY(m_workDir.isValid());
-    // The working folder holds "update.xml" (beacons enabled) only where a
-    // test puts it.
-    QVERIFY(QDir::setCurrent(m_workDir.path()));
+    QVERIFY(startServices(m_server, m_workDir));
 }
 
 void TestDataStatisticsManager::init()

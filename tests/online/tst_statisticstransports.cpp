@@ -148,13 +148,7 @@ private:
 
 void TestStatisticsTransports::initTestCase()
 {
-    installLogCapture();
-    QVERIFY2(m_server.start(), qPrintable(m_server.errorText()));
-    m_server.exportServiceBase();
-    API::loadDefaults();
-    API::init(API::VOVIZODI);
-    QVERIFY(m_workDir.isValid());
-    QVERIFY(QDir::setCurrent(m_workDir.path()));
+    QVERIFY(startServices(m_server, m_workDir));
     QVERIFY(QGuiApplication::primaryScreen());
     QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1280, 720));
 }
