@@ -217,7 +217,9 @@ void OBSApp::AppShutdown()
     } else {
         base_set_log_handler(nullptr, nullptr);
     }
-    obs_shutdown();
+    // libobs 29 crashes in obs_shutdown when it is not running.
+    if (obs_initialized())
+        obs_shutdown();
 }
 
 void OBSApp::ConfigCrashRptInfo(const char *key, const char *value)

@@ -68,7 +68,9 @@ int OBSBasic::ResetVideo()
 
     blog(LOG_DEBUG, "compatibility:%s", config_get_bool(c, "General", "compatibility") ? "True" : "False");
 
-    const int ret = obs_reset_video(&ovi);
+    // No Direct3D here: an empty module name is refused before libobs, which
+    // would crash loading it.
+    const int ret = *ovi.graphics_module ? obs_reset_video(&ovi) : OBS_VIDEO_MODULE_NOT_FOUND;
     blog(LOG_DEBUG, "======ResetVideo ret:%d======", ret);
     return ret;
 }

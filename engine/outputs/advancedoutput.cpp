@@ -502,7 +502,11 @@ void AdvancedOutput::StopRecording(bool force)
 {
     blog(LOG_DEBUG, " AdvancedOutput::StopRecording");
     recordState = 3;
-    if (force)
+    // The muxer output finishes its file in a process of its own; a forced
+    // stop in libobs would leave it without its last packets and never
+    // report the stop, so it gets a normal stop (the caller does not wait
+    // for it either way).
+    if (force && ffmpegOutput)
         obs_output_force_stop(fileOutput);
     else
         obs_output_stop(fileOutput);

@@ -1,0 +1,160 @@
+// The main road: the screen through the monitor source into an H.264 file.
+#include "enginelibrary.h"
+#include "testmain.h"
+#include "testpaths.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+// Pumps the event loop, as the application's GUI thread does, until pred
+// holds or the time runs out.
+template <typename Pred>
+bool pumpUntil(Pred pred, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!pred()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+QJsonObject probe(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
+                                              QStringLiteral("-show_streams"), QStringLiteral("-show_format"),
+                                              QStringLiteral("-of"), QStringLiteral("json"), path});
+    if (!ffprobe.waitForFinished(60000))
+        return {};
+    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+}
+} // namespace
+
+class EngineRecordingTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    EngineLibrary engine;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(engine.isLoaded(), qPrintable(engine.error()));
+        QCOMPARE(engine.startup(), 0);
+    }
+
+    void cleanupTestCase() { engine.shutdown(); }
+
+    void stopBeforeStartReturnsAtOnce()
+    {
+        engine.fn<void (*)()>("obs_tolvo_stop_recording")();
+        QCOMPARE(engine.recordState(), 0);
+    }
+
+    void recordsTheScreen()
+    {
+        QCOMPARE(engine.fn<int (*)()>("obs_tolvo_create_monitor_source")(), 0);
+        const QString monitors = QString::fromUtf8(engine.fn<const char *(*)()>("obs_tolvo_list_monitor")());
+        QVERIFY2(monitors.startsWith(QLatin1String("{ \"monitor\" : [ \"")), qPrintable(monitors));
+
+        const QString path = CapdeckTest::testDir() + QStringLiteral("/recording one.mp4");
+        engine.setString("OutPath", path.toUtf8().constData());
+        engine.fn<void (*)()>("obs_tolvo_start_recording")();
+        QVERIFY(pumpUntil([&] { return engine.recordState() == 2; }, 20000));
+
+        QElapsedTimer clock;
+        clock.start();
+        pumpUntil([&] { return clock.elapsed() >= 3000; }, 10000);
+
+        // The stop blocks until libobs reports it; the main thread keeps its
+        // event loop running meanwhile, as the application does.
+        std::atomic<bool> stopped{false};
+        std::thread worker([&] {
+            engine.fn<void (*)()>("obs_tolvo_stop_recording")();
+            stopped = true;
+        });
+        const bool done = pumpUntil([&] { return stopped.load(); }, 60000);
+        worker.join();
+        QVERIFY(done);
+        QVERIFY(pumpUntil([&] { return engine.recordState() == 4; }, 10000));
+
+        const QJsonObject info = probe(path);
+        const QJsonArray streams = info.value(QStringLiteral("streams")).toArray();
+        QJsonObject video;
+        for (const QJsonValue &s : streams)
+            if (s.toObject().value(QStringLiteral("codec_type")).toString() == QLatin1String("video"))
+                video = s.toObject();
+        QCOMPARE(video.value(QStringLiteral("codec_name")).toString(), QStringLiteral("h264"));
+        QCOMPARE(video.value(QStringLiteral("width")).toInt(), 1280);
+        QCOMPARE(video.value(QStringLiteral("height")).toInt(), 720);
+        const double duration =
+            info.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble();
+        QVERIFY2(duration > 2.0 && duration < 5.0, qPrintable(QString::number(duration)));
+    }
+
+    // A second start while recording changes nothing, nor do pause and
+    // resume; a forced stop releases a stop blocked on another thread, and
+    // the file is still finished.
+    void forcedStopReleasesBlockedStop()
+    {
+        const QString path = CapdeckTest::testDir() + QStringLiteral("/recording two.mp4");
+        engine.setString("OutPath", path.toUtf8().constData());
+        engine.fn<void (*)()>("obs_tolvo_start_recording")();
+        QVERIFY(pumpUntil([&] { return engine.recordState() == 2; }, 20000));
+        engine.fn<void (*)()>("obs_tolvo_start_recording")();
+        QCOMPARE(engine.recordState(), 2);
+        QElapsedTimer clock;
+        auto wait = [&](int ms) {
+            clock.start();
+            pumpUntil([&] { return clock.elapsed() >= ms; }, ms + 5000);
+        };
+        wait(1000);
+        engine.fn<void (*)()>("obs_tolvo_pause_recording")();
+        engine.fn<void (*)()>("obs_tolvo_pause_recording")();
+        QCOMPARE(engine.recordState(), 2);
+        wait(700);
+        engine.fn<void (*)()>("obs_tolvo_unpause_recording")();
+        engine.fn<void (*)()>("obs_tolvo_unpause_recording")();
+        QCOMPARE(engine.recordState(), 2);
+        wait(1000);
+
+        std::atomic<bool> stopped{false};
+        std::thread worker([&] {
+            engine.fn<void (*)()>("obs_tolvo_stop_recording")();
+            stopped = true;
+        });
+        engine.fn<void (*)()>("obs_tolvo_force_stop_recording")();
+        const bool released = pumpUntil([&] { return stopped.load(); }, 30000);
+        worker.join();
+        QVERIFY(released);
+        QVERIFY(pumpUntil([&] { return engine.recordState() == 4; }, 30000));
+        QVERIFY(!probe(path).value(QStringLiteral("streams")).toArray().isEmpty());
+
+        // Recording works again after a forced stop.
+        const QString third = CapdeckTest::testDir() + QStringLiteral("/recording three.mp4");
+        engine.setString("OutPath", third.toUtf8().constData());
+        engine.fn<void (*)()>("obs_tolvo_start_recording")();
+        QVERIFY(pumpUntil([&] { return engine.recordState() == 2; }, 20000));
+        std::thread second([&] { engine.fn<void (*)()>("obs_tolvo_stop_recording")(); });
+        pumpUntil([&] { return engine.recordState() == 4; }, 60000);
+        second.join();
+        QCOMPARE(engine.recordState(), 4);
+        QVERIFY(QFile::exists(third));
+    }
+};
+
+CAPDECK_TEST_MAIN(EngineRecordingTest)
+#include "tst_enginerecording.moc"

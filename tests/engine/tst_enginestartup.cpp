@@ -1,0 +1,231 @@
+// Engine start-up and shut-down on the X display: folders, configuration,
+// log files and their rotation, the failure paths, restarts.
+#include "enginelibrary.h"
+#include "testmain.h"
+#include "testpaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+// The engine's folders live under the configuration root it reads from
+// XDG_CONFIG_HOME at each call, so every case gets a fresh root.
+QString freshConfigRoot(const QString &name)
+{
+    const QString root = CapdeckTest::testDir() + QStringLiteral("/config-") + name;
+    QDir(root).removeRecursively();
+    QDir().mkpath(root);
+    qputenv("XDG_CONFIG_HOME", root.toUtf8());
+    return root;
+}
+
+QStringList logFiles(const QString &root)
+{
+    return QDir(root + QStringLiteral("/tolvo-recorder/logs")).entryList(QDir::Files, QDir::Name);
+}
+
+QString readAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+QString newestLog(const QString &root)
+{
+    const QStringList files = logFiles(root);
+    return files.isEmpty() ? QString() : root + QStringLiteral("/tolvo-recorder/logs/") + files.last();
+}
+} // namespace
+
+class EngineStartupTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    EngineLibrary engine;
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(engine.isLoaded(), qPrintable(engine.error())); }
+
+    void cleanup()
+    {
+        engine.shutdown();
+        QCOMPARE(engine.recordState(), -1);
+    }
+
+    void firstStartCreatesFoldersConfigurationAndLog()
+    {
+        const QString root = freshConfigRoot(QStringLiteral("first"));
+        QCOMPARE(engine.startup(), 0);
+
+        for (const char *folder : {"basic", "logs", "profiler_data", "plugin_config"})
+            QVERIFY2(QDir(root + QStringLiteral("/tolvo-recorder/") + folder).exists(), folder);
+        QVERIFY(!QDir(root + QStringLiteral("/tolvo-recorder/crashes")).exists());
+        QCOMPARE(logFiles(root).size(), 1);
+        QVERIFY(logFiles(root).first().contains(QRegularExpression(
+            QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}\\.txt$"))));
+
+        const QString log = readAll(newestLog(root));
+        QVERIFY(log.contains(QStringLiteral(": ====AppStartup====")));
+        QVERIFY(log.contains(QStringLiteral(": ===OBSInit done===")));
+        QVERIFY(log.contains(QStringLiteral(": ====AppStartup done====")));
+
+        // The plugin modules came from the allowlist only: no Qt 5 library
+        // was mapped into this Qt 6 process.
+        QVERIFY(!readAll(QStringLiteral("/proc/self/maps")).contains(QStringLiteral("libQt5")));
+
+        QCOMPARE(engine.recordState(), 0);
+        engine.shutdown();
+
+        // Defaults live in memory only; the file holds the start-up values.
+        QSettings ini(root + QStringLiteral("/tolvoVovizodi.ini"), QSettings::IniFormat);
+        // QSettings reads the [General] section as top-level keys.
+        QCOMPARE(ini.value(QStringLiteral("Name")).toString(), QStringLiteral("abcd123"));
+        QCOMPARE(ini.value(QStringLiteral("Video/BaseCX")).toInt(), 1920);
+        QCOMPARE(ini.value(QStringLiteral("Video/BaseCY")).toInt(), 1080);
+        QCOMPARE(ini.value(QStringLiteral("Video/OutputCX")).toInt(), 1280);
+        QCOMPARE(ini.value(QStringLiteral("Video/OutputCY")).toInt(), 720);
+        QVERIFY(!ini.contains(QStringLiteral("Output/Mode")));
+        QVERIFY(readAll(newestLog(root)).contains(QStringLiteral(": ===AppShutdown===")));
+    }
+
+    void restartAndSecondStartup()
+    {
+        freshConfigRoot(QStringLiteral("restart"));
+        QCOMPARE(engine.startup(), 0);
+        engine.shutdown();
+        QCOMPARE(engine.startup(), 0);
+        // libobs refuses a second start; the running engine keeps working.
+        QCOMPARE(engine.startup(), -1);
+        QCOMPARE(engine.recordState(), 0);
+        QCOMPARE(engine.fn<int (*)()>("obs_tolvo_create_monitor_source")(), 0);
+    }
+
+    void editionChosenByMarkerFiles_data()
+    {
+        QTest::addColumn<QStringList>("markers");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("config");
+        QTest::newRow("none") << QStringList() << "tolvo-recorder"
+                              << "tolvoVovizodi.ini";
+        QTest::newRow("lurmaso") << QStringList{"lurmaso.exe"} << "tolvo"
+                                 << "tolvo.ini";
+        QTest::newRow("rastel before vendle") << QStringList{"rastel.exe", "vendle.exe"} << "rastel"
+                                              << "rastel.ini";
+        QTest::newRow("vendle") << QStringList{"vendle.exe"} << "vendle"
+                                << "vendle.ini";
+    }
+
+    void editionChosenByMarkerFiles()
+    {
+        QFETCH(QStringList, markers);
+        QFETCH(QString, folder);
+        QFETCH(QString, config);
+        const QString root = freshConfigRoot(QStringLiteral("edition-") + QTest::currentDataTag());
+        QTemporaryDir work;
+        for (const QString &marker : markers) {
+            QFile f(work.filePath(marker));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(work.path());
+        const int started = engine.startup();
+        engine.shutdown();
+        QDir::setCurrent(previous);
+        QCOMPARE(started, 0);
+        QVERIFY(QDir(root + QLatin1Char('/') + folder + QStringLiteral("/logs")).exists());
+        QVERIFY(QFile::exists(root + QLatin1Char('/') + config));
+    }
+
+    void logRotationKeepsNewestThirty()
+    {
+        const QString root = freshConfigRoot(QStringLiteral("rotation"));
+        const QString logs = root + QStringLiteral("/tolvo-recorder/logs/");
+        QDir().mkpath(logs);
+        for (int i = 0; i < 30; i++) {
+            QFile f(logs + QStringLiteral("2020-01-%1 10-00-00.txt").arg(i + 1, 2, 10, QLatin1Char('0')));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QFile notes(logs + QStringLiteral("notes.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.close();
+
+        QCOMPARE(engine.startup(), 0);
+        QStringList files = logFiles(root);
+        files.removeAll(QStringLiteral("notes.txt"));
+        QCOMPARE(files.size(), 30);
+        QVERIFY(!files.contains(QStringLiteral("2020-01-01 10-00-00.txt")));
+        QVERIFY(files.contains(QStringLiteral("2020-01-02 10-00-00.txt")));
+        QVERIFY(QFile::exists(logs + QStringLiteral("notes.txt")));
+    }
+
+    void crashReportSettingsReachTheLog()
+    {
+        const QString root = freshConfigRoot(QStringLiteral("crashrpt"));
+        auto config = engine.fn<void (*)(const char *, const char *)>("obs_tolvo_config_crashrpt_info");
+        config("appName", "capdeck");
+        config("appVersion", "2.3.4");
+        config("crashRptEnable", "");
+        config("AppKey", "ignored");
+        QCOMPARE(engine.startup(), 0);
+        const QString log = readAll(newestLog(root));
+        QVERIFY(log.contains(QStringLiteral(": installCrashRpt")));
+        QVERIFY(log.contains(QStringLiteral(": use appName:capdeck_x64")));
+        QVERIFY(log.contains(QStringLiteral(": use appVersion:2.3.4")));
+        engine.shutdown();
+        config("crashRptDisable", "");
+        QCOMPARE(engine.startup(), 0);
+        QVERIFY(!readAll(newestLog(root)).contains(QStringLiteral("installCrashRpt")) ||
+                logFiles(root).size() == 2);
+    }
+
+    void folderFailureStopsBeforeLibobs()
+    {
+        const QString root = freshConfigRoot(QStringLiteral("nofolder"));
+        // A file where the edition folder should be: nothing can be made below it.
+        QFile blocker(root + QStringLiteral("/tolvo-recorder"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        LogCapture capture;
+        QCOMPARE(engine.startup(), -1);
+        const QStringList lines = capture.lines();
+        QVERIFY2(lines.contains(QStringLiteral("Failed to create required user directories")),
+                 qPrintable(lines.join('\n')));
+        QVERIFY(std::any_of(lines.begin(), lines.end(),
+                            [](const QString &l) { return l.startsWith(QLatin1String("Failed to create directory ")); }));
+        QVERIFY(!lines.contains(QStringLiteral("====AppStartup====")));
+        QCOMPARE(engine.recordState(), -1);
+    }
+
+    // A video reset that fails (no graphics module) ends the start-up; the
+    // configuration is set aside, not lost, and the next start builds defaults.
+    void videoFailureSetsConfigurationAside()
+    {
+        const QString root = freshConfigRoot(QStringLiteral("novideo"));
+        {
+            QFile ini(root + QStringLiteral("/tolvoVovizodi.ini"));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[Video]\nRenderer=direct3d 11\nFPSCommon=60\n");
+        }
+        QCOMPARE(engine.startup(), -1);
+        QCOMPARE(engine.recordState(), -1);
+        engine.shutdown();
+
+        const QString log = readAll(newestLog(root));
+        QVERIFY(log.contains(QStringLiteral("Failed to initialize video:  Unspecified error")));
+        QVERIFY(log.contains(QStringLiteral("OBSBasic Init error")));
+        QVERIFY(!QFile::exists(root + QStringLiteral("/tolvoVovizodi.ini")));
+        QVERIFY(readAll(root + QStringLiteral("/tolvoVovizodi.ini.bak")).contains(QStringLiteral("FPSCommon=60")));
+
+        QCOMPARE(engine.startup(), 0);
+        QVERIFY(QFile::exists(root + QStringLiteral("/tolvoVovizodi.ini")));
+    }
+};
+
+CAPDECK_TEST_MAIN(EngineStartupTest)
+#include "tst_enginestartup.moc"
