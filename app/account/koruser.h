@@ -26,4 +26,9 @@ public:
 public slots:
     // Assigns without any signal.
     void setBid(const QString &value);
+
+signals:
+    // A login has been applied (not after a relogin); the account controller
+    // runs the follow-up of a pending login request on it.
+    void loginSuccesed();
 };
