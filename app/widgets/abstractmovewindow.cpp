@@ -1,6 +1,7 @@
 #include "widgets/abstractmovewindow.h"
 
 #include "core/globalsignal.h"
+#include "widgets/mouserectdrag.h"
 
 #include <QMouseEvent>
 
@@ -48,43 +49,21 @@ void AbstractMoveWindow::initUI()
 void AbstractMoveWindow::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
-    if (!movable)
-        return;
-    if (mouseRect.width() != 0 || mouseRect.height() != 0) {
-        // Strictly inside: a press on the rectangle's own edge travels on.
-        const QPoint p = event->position().toPoint();
-        const bool inside = mouseRect.x() < p.x() && p.x() < mouseRect.x() + mouseRect.width()
-                            && mouseRect.y() < p.y() && p.y() < mouseRect.y() + mouseRect.height();
-        if (!inside) {
-            event->ignore();
-            return;
-        }
-    }
-    if (event->button() == Qt::LeftButton)
-        pressed = true;
-    dragOffset = event->globalPosition().toPoint() - mapToGlobal(QPoint(0, 0));
+    if (movable)
+        MouseRectDrag::press(this, event, mouseRect, pressed, dragOffset);
 }
 
 void AbstractMoveWindow::mouseMoveEvent(QMouseEvent *event)
 {
     QWidget::mouseMoveEvent(event);
-    if (!movable)
-        return;
-    if (!pressed) {
-        event->ignore();
-        return;
-    }
-    if (!dragOffset.isNull()) {
-        const QPoint global = event->globalPosition().toPoint();
-        moveWindow(global.x() - dragOffset.x(), global.y() - dragOffset.y());
-    }
+    QPoint topLeft;
+    if (movable && MouseRectDrag::move(event, pressed, dragOffset, &topLeft))
+        moveWindow(topLeft.x(), topLeft.y());
 }
 
 void AbstractMoveWindow::mouseReleaseEvent(QMouseEvent *event)
 {
     QWidget::mouseReleaseEvent(event);
-    if (!movable)
-        return;
-    dragOffset = QPoint();
-    pressed = false;
+    if (movable)
+        MouseRectDrag::release(pressed, dragOffset);
 }
