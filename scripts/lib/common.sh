@@ -114,11 +114,19 @@ start_session() {
 stop_session() {
   local pid
   for pid in "${CAPDECK_SESSION_PIDS[@]}"; do
-    kill "$pid" 2>/dev/null
+    kill "$pid" 2>/dev/null || true
   done
+  # Some are not children of this shell (the keyring daemonizes): wait for
+  # those by polling.
   for pid in "${CAPDECK_SESSION_PIDS[@]}"; do
-    wait "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null || true
+    local i
+    for i in $(seq 1 20); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
   done
   CAPDECK_SESSION_PIDS=()
   [ -n "${CAPDECK_SESSION:-}" ] && rm -rf "$CAPDECK_SESSION"
+  return 0
 }
