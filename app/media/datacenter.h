@@ -3,7 +3,8 @@
 // ("video" items) and screenshots ("screenshot" items), each list kept in its
 // own list file in the user's folders. Items are shared records: the list
 // model and the row widgets read and edit the same maps, and the next save of
-// that list writes what they changed.
+// that list writes what they changed. Records are held by shared pointers, so
+// one taken out of a list stays valid for whoever still shows it.
 //
 // GUI thread only; no locks.
 
@@ -11,10 +12,12 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 using MediaItem = QVariantMap;
 using MediaItemPtr = QSharedPointer<MediaItem>;
+using MediaItemList = QList<MediaItemPtr>;
 
 class DataCenter : public QObject
 {
@@ -23,6 +26,11 @@ class DataCenter : public QObject
 public:
     // Created on first use, kept until process exit.
     static DataCenter *Obj();
+
+    // A store of its own over the current user folders, loaded at once and
+    // listening on the bus like the shared one: for tests and tools (a second
+    // start over the same files). The application uses Obj().
+    explicit DataCenter(QObject *parent = nullptr);
     ~DataCenter() override;
 
     // Recomputes the user folders (SettingStore::refreshPath), creates them
@@ -30,7 +38,9 @@ public:
     // following saveAll writes the lists held in memory into the new files.
     void refreshPath();
     // Writes the list of that type ("video" or "screenshot", exactly) to its
-    // list file; another text does nothing.
+    // list file; another text does nothing. A list that has become empty is
+    // written empty, so removed items stay removed; a list that never held
+    // an item leaves its file alone (it may be one that could not be read).
     void save(const QString &type);
     // save("video"), then save("screenshot").
     void saveAll();
@@ -41,13 +51,74 @@ public:
     // KORInfo::USER_PATH + "/screenshot.json".
     QString screenshotListFile() const { return m_screenshotListFile; }
 
-private:
-    DataCenter();
+    // The lists themselves, newest first, shared in place with the list
+    // models; they live as long as the store. Null for another type text.
+    MediaItemList *videoList() { return &m_videoList; }
+    MediaItemList *screenshotList() { return &m_screenshotList; }
+    MediaItemList *list(const QString &type);
+    int screenshotNumber() const { return m_screenshotNumber; }
 
-    QList<MediaItemPtr> m_videoList;      // newest first
-    QList<MediaItemPtr> m_screenshotList; // newest first
+    // Adds a screenshot item unless one with exactly that path is listed.
+    void add_screenshot(const QString &path, bool save, bool notify, bool marked, const QString &format);
+    // SettingStore::getScreenshotPath() + "/screenshot_<local time>.<format>"
+    // (".jpg" without a format).
+    QString getNewScreenshotFilename(const QString &format) const;
+
+    // Removes the first item with that id. With deleteFile its file goes too,
+    // but only a regular file named by an absolute path that is none of the
+    // application's own files.
+    void del_item(const QString &type, const QString &id, bool deleteFile, bool notify, bool save);
+    // Removes several items, then saves and announces once.
+    void deleteItems(const QString &type, const QStringList &ids, bool deleteFile);
+
+    // Sets the display name of the item at row of that list and saves the
+    // list; the file keeps its name. False when there is no such row.
+    bool setItemName(const QString &type, int row, const QString &name);
+
+    // Resets the screenshot number, imports the legacy folder's screenshots
+    // and saves the screenshot list.
+    void init_screenshot_data();
+    void scan_old_screenshot_files();
+
+    // How long a finished recording waits before it is listed. The recording
+    // is announced as soon as the engine stopped; its file's size and dates
+    // are read this much later.
+    static constexpr int RecordAddDelayMs = 500;
+
+public slots:
+    // {"path": file name or path, "time": whole seconds}: listed RecordAddDelayMs later.
+    void onAddRecordVideo(const QVariantMap &data);
+    // Builds, stores and announces one video item; an empty map does nothing.
+    void _addRecordVideo(const QVariantMap &data, bool notify);
+    void onAddVideosToMaterial(const QStringList &filenames, bool hasSubtitle);
+    void onAddVideoToMaterial(const QString &filename, bool hasSubtitle, bool notify);
+
+private:
+    void load();
+    void loadVideoList();
+    void loadScreenshotList();
+    // KORInfo::USER_VIDEO_PATH with "/" separators and no trailing "/".
+    static QString videoFolder();
+    // Where a path stored for an item of that type names its file.
+    static QString resolvedPath(const QString &type, const QString &path);
+    bool isApplicationFile(const QString &path) const;
+    void removeFile(const QString &type, const QString &path) const;
+    // Copies an unreadable list file beside itself before it is first replaced.
+    static void keepAside(const QString &path);
+    // The host application hears of new files in embedded mode.
+    static void sendToHost(const QString &name, const QString &data);
+
+    MediaItemList m_videoList;      // newest first
+    MediaItemList m_screenshotList; // newest first
     // Running number of screenshot names; never lowered by removals.
     int m_screenshotNumber = 0;
     QString m_videoListFile;
     QString m_screenshotListFile;
+    // Whether the list held an item at some point (loaded or added): only
+    // then may an empty list replace its file.
+    bool m_videoListUsed = false;
+    bool m_screenshotListUsed = false;
+    // The file could not be read at start; a copy is kept before the first save.
+    bool m_videoFileUnreadable = false;
+    bool m_screenshotFileUnreadable = false;
 };

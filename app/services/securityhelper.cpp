@@ -62,7 +62,10 @@ bool SecurityHelper::encryptFile(const QString &path, const QByteArray &data)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(scrambled) != scrambled.size()) {
+    // QSaveFile buffers small writes, and commit() does not notice when
+    // flushing that buffer fails part-way (disk full, size limit): it would
+    // rename the shortened file over the old one.
+    if (file.write(scrambled) != scrambled.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

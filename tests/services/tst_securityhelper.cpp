@@ -201,9 +201,21 @@ private slots:
     }
 
     // A write that fails half way (here: the file-size limit, which holds for
-    // root too) must report false and leave the previous file untouched.
+    // root too) must report false and leave the previous file untouched. A
+    // small file fails only when the save file's buffer is flushed, after
+    // every write call has succeeded.
+    void failedWriteKeepsOldFile_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("size");
+        QTest::newRow("large write") << 4096 << (1 << 20);
+        QTest::newRow("small buffered write") << 64 << 200;
+    }
+
     void failedWriteKeepsOldFile()
     {
+        QFETCH(int, limit);
+        QFETCH(int, size);
         const QString file = path("keep.bin");
         QVERIFY(SecurityHelper::encryptFile(file, "old settings"));
         const QByteArray before = fileBytes(file);
@@ -212,9 +224,9 @@ private slots:
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit small = saved;
-        small.rlim_cur = 4096;
+        small.rlim_cur = rlim_t(limit);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool written = SecurityHelper::encryptFile(file, QByteArray(1 << 20, 'x'));
+        const bool written = SecurityHelper::encryptFile(file, QByteArray(size, 'x'));
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previousHandler);
 
