@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <thread>
+
 namespace {
 constexpr int kToolMs = 120000; // fixture generation on a loaded machine
 constexpr int kWaitMs = 15000;
@@ -146,13 +148,16 @@ private slots:
     void finishedRecordingIsListedLater_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("video") << "take-1.mp4";
-        QTest::newRow("audio only") << "take-2.mp3";
+        QTest::addColumn<bool>("fromWorker"); // the stop job announces from a pool thread
+        QTest::newRow("video") << "take-1.mp4" << false;
+        QTest::newRow("audio only") << "take-2.mp3" << false;
+        QTest::newRow("from a worker thread") << "take-3.mp4" << true;
     }
 
     void finishedRecordingIsListedLater()
     {
         QFETCH(QString, file);
+        QFETCH(bool, fromWorker);
         DataCenter store;
         QVERIFY(store.videoList()->isEmpty());
         // Created empty at the first start.
@@ -161,7 +166,13 @@ private slots:
 
         QSignalSpy updated(GlobalSignal::g, &GlobalSignal::UpdateRecordVideoListSignal);
         QSignalSpy added(GlobalSignal::g, &GlobalSignal::VideoItemAddSignal);
-        emit GlobalSignal::g->RecordVideoStopSignal({{"path", file}, {"time", 65}});
+        const QVariantMap announced{{"path", file}, {"time", 65}};
+        if (fromWorker) {
+            std::thread worker([&] { emit GlobalSignal::g->RecordVideoStopSignal(announced); });
+            worker.join();
+        } else {
+            emit GlobalSignal::g->RecordVideoStopSignal(announced);
+        }
         // Not at once: the file is read after the delay.
         QVERIFY(store.videoList()->isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(store.videoList()->size(), 1, kWaitMs);
