@@ -23,6 +23,7 @@
 #include <vector>
 
 struct MonitorInfo;
+struct ff_format_desc;
 class BasicOutputHandler;
 class OBSBasicPreview;
 class OBSBasicDisplay;
@@ -132,6 +133,27 @@ public:
 
     // Encoders.
     void ClearEncoderJsonData();
+    void GetStreamEncoderList(char *out);
+    void GetRecordEncoderList(char *out);
+    void ResetFormats();
+    void ResetCodecs();
+    int SetEncoderConfig(std::map<std::string, OBSData> &settings, const char *section, const char *key,
+                         const char *value);
+    void GetOutputResolutionList(char *out);
+    void GetRescaleList(char *out);
+    void GetAudioList(const char *kind, char *out);
+    void GetAudioMonitoringList(char *out);
+    void GetFFFormatList(char *out);
+    void GetFFVideoEncoderList(char *out);
+    void GetFFAudioEncoderList(char *out);
+    void GetNetworkCardList(char *out);
+    void GetDshowDeviceList(char *out);
+    void GetSourceTypeList(char *out);
+    void GetTransitionTypeList(char *out);
+    const char *_config_set_string(const char *section, const char *key, const char *value);
+    int _config_set_int(const char *section, const char *key, const char *value);
+    bool _config_set_bool(const char *section, const char *key, const char *value);
+    void _config_set_double(const char *section, const char *key, const char *value);
 
     // Scene and capture sources.
     bool CreateDefaultScene();
@@ -269,6 +291,20 @@ public:
     // Size last given to ResizeOutputSizeOfSource (the display switch uses it).
     int sourceSizeCX = 0;
     int sourceSizeCY = 0;
+
+    // FFmpeg container formats by name, rebuilt by ResetFormats(); the
+    // description list owns the texts the records point into.
+    struct FormatDesc
+    {
+        const char *name = nullptr;
+        const char *mimeType = nullptr;
+        const struct ff_format_desc *desc = nullptr;
+    };
+    std::map<std::string, FormatDesc> formats;
+    std::shared_ptr<const struct ff_format_desc> formatList;
+    // Per-encoder settings looked up by SetEncoderConfig (stream, recording).
+    std::map<std::string, OBSData> streamEncoderSettings;
+    std::map<std::string, OBSData> recordEncoderSettings;
 
     // Overlay records by id (1 and up).
     struct OverlayRecord

@@ -11,21 +11,6 @@ int notAvailable(const char *what)
 }
 } // namespace
 
-// Configuration properties and canvas size.
-int OBSBasic::SetConfigProperty(const char *, const char *, const char *) { return notAvailable("SetConfigProperty"); }
-int OBSBasic::GetConfigProperty(const char *, const char *, int, char *) { return notAvailable("GetConfigProperty"); }
-int OBSBasic::GetConfigPropertyCombolist(const char *, char *) { return notAvailable("GetConfigPropertyCombolist"); }
-void OBSBasic::SetBaseResolution(int, int) { notAvailable("SetBaseResolution"); }
-void OBSBasic::SetOutputResolution(int, int) { notAvailable("SetOutputResolution"); }
-void OBSBasic::SetImageOutput(int, int) { notAvailable("SetImageOutput"); }
-void OBSBasic::ResizeOutputSizeOfSource(int cx, int cy)
-{
-    sourceSizeCX = cx;
-    sourceSizeCY = cy;
-    notAvailable("ResizeOutputSizeOfSource");
-}
-void OBSBasic::AutoResizeOutputSizeOfSource() { notAvailable("AutoResizeOutputSizeOfSource"); }
-
 // Source property setter.
 int OBSBasic::SetSourceProperty(const char *, const char *, const char *, int, const char *)
 {
