@@ -189,10 +189,13 @@ void DataCenter::loadScreenshotList()
         QFile file(m_screenshotListFile);
         const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         QJsonParseError error{};
-        if (!text.trimmed().isEmpty() && (QJsonDocument::fromJson(text, &error), error.error != QJsonParseError::NoError)) {
-            qWarning() << "DataCenter::loadScreenshotList unreadable list file, kept until the first save:"
-                       << m_screenshotListFile << error.errorString();
-            m_screenshotFileUnreadable = true;
+        if (!text.trimmed().isEmpty()) {
+            QJsonDocument::fromJson(text, &error);
+            if (error.error != QJsonParseError::NoError) {
+                qWarning() << "DataCenter::loadScreenshotList unreadable list file, kept until the first save:"
+                           << m_screenshotListFile << error.errorString();
+                m_screenshotFileUnreadable = true;
+            }
         }
         for (const QVariantMap &item : ScreenshotListFile::read(m_screenshotListFile, KORInfo::IS_TOLVO,
                                                                 &m_screenshotNumber))
@@ -403,28 +406,34 @@ QString DataCenter::resolvedPath(const QString &type, const QString &path)
 
 bool DataCenter::isApplicationFile(const QString &path) const
 {
-    const QFileInfo info(path);
-    const QStringList names{info.absoluteFilePath(), info.canonicalFilePath()};
-    const QStringList files{m_videoListFile,
-                            KORInfo::USER_VIDEO_PATH + QStringLiteral("/video_list.vz"),
-                            KORInfo::USER_VIDEO_PATH + QStringLiteral("/record_list.vz"),
-                            m_screenshotListFile,
-                            SettingStore::Obj()->_getSettingsFilename(),
-                            SettingsModel::fileName()};
-    // The executable's folder, and the bundle around it.
-    QStringList folders{QCoreApplication::applicationDirPath()};
-    QDir bundle(QCoreApplication::applicationDirPath());
-    if (bundle.cdUp() && bundle.dirName() == QStringLiteral("Contents"))
-        folders << bundle.absolutePath();
-    for (const QString &name : names) {
-        if (name.isEmpty())
-            continue;
-        for (const QString &file : files) {
-            if (!file.isEmpty() && (name == QFileInfo(file).absoluteFilePath() || name == QFileInfo(file).canonicalFilePath()))
-                return true;
+    // Each place in both spellings, so that neither a link nor a detour
+    // through ".." reaches one of them.
+    const auto spellings = [](const QStringList &paths) {
+        QStringList result;
+        for (const QString &path : paths) {
+            const QFileInfo info(path);
+            result << info.absoluteFilePath();
+            if (!info.canonicalFilePath().isEmpty())
+                result << info.canonicalFilePath();
         }
-        for (const QString &folder : std::as_const(folders)) {
-            if (isInside(name, QFileInfo(folder).absoluteFilePath()) || isInside(name, QFileInfo(folder).canonicalFilePath()))
+        return result;
+    };
+    const QStringList names = spellings({path});
+    const QStringList files = spellings({m_videoListFile, KORInfo::USER_VIDEO_PATH + QStringLiteral("/video_list.vz"),
+                                         KORInfo::USER_VIDEO_PATH + QStringLiteral("/record_list.vz"),
+                                         m_screenshotListFile, SettingStore::Obj()->_getSettingsFilename(),
+                                         SettingsModel::fileName()});
+    // The executable's folder, and the bundle around it.
+    QStringList bundle{QCoreApplication::applicationDirPath()};
+    QDir contents(QCoreApplication::applicationDirPath());
+    if (contents.cdUp() && contents.dirName() == QStringLiteral("Contents"))
+        bundle << contents.absolutePath();
+    const QStringList folders = spellings(bundle);
+    for (const QString &name : names) {
+        if (files.contains(name))
+            return true;
+        for (const QString &folder : folders) {
+            if (isInside(name, folder))
                 return true;
         }
     }

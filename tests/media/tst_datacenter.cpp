@@ -442,6 +442,7 @@ private slots:
         QTest::newRow("relative path") << kScreenshot << "shots/r.jpg" << "%ROOT%/shots/r.jpg" << false << true << false;
         QTest::newRow("the video list") << kScreenshot << "%ROOT%/video/video_list.vz" << "%ROOT%/video/video_list.vz" << false << true << false;
         QTest::newRow("the screenshot list") << kVideo << "%ROOT%/screenshot.json" << "%ROOT%/screenshot.json" << false << true << false;
+        QTest::newRow("a detour to a list") << kVideo << "%ROOT%/video/../screenshot.json" << "%ROOT%/screenshot.json" << false << true << false;
         QTest::newRow("the settings file") << kVideo << "%SETTINGS%" << "%SETTINGS%" << false << true << false;
     }
 
