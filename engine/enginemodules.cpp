@@ -60,4 +60,9 @@ void LoadEngineModules(const std::string &ownModulePath)
 void RegisterEngineTypes()
 {
     RegisterDisplayCapture();
+    RegisterWindowCapture();
+    RegisterGameCapture();
+    RegisterAvCaptureInput();
+    RegisterXindawnSource();
+    RegisterSwitchFilter();
 }

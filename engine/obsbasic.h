@@ -182,6 +182,9 @@ public:
     int CreateTextSource();
     void RemoveImageSourceDynamic(int id);
     void RemoveTextSource(int id);
+    void RemoveImageSourceDynamicItem(obs_sceneitem_t *item);
+    void RemoveTextSourceItem(obs_sceneitem_t *item);
+    int GenSceneItemUniqueId();
 
     // Lists and switches.
     const char *ListDshowDevice();
@@ -306,10 +309,14 @@ public:
     std::map<std::string, OBSData> streamEncoderSettings;
     std::map<std::string, OBSData> recordEncoderSettings;
 
-    // Overlay records by id (1 and up).
+    // Overlay records by id (1 and up). The item does not own a reference;
+    // the scene finds an overlay by sourceName ("ImageSourceDynamic-<id>",
+    // "TextSource-<id>"); file is empty for text overlays.
     struct OverlayRecord
     {
         int id = 0;
+        obs_sceneitem_t *item = nullptr;
+        std::string file;
         std::string sourceName;
     };
     std::map<int, std::unique_ptr<OverlayRecord>> textOverlays;

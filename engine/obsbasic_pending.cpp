@@ -20,12 +20,6 @@ int OBSBasic::SetSourceProperty(const char *, const char *, const char *, int, c
 // Still images.
 int OBSBasic::GetThumbnail(const char *, int, int, int) { return notAvailable("GetThumbnail"); }
 
-// Overlays.
-int OBSBasic::CreateImageSourceDynamic(const char *) { return notAvailable("CreateImageSourceDynamic"); }
-int OBSBasic::CreateTextSource() { return notAvailable("CreateTextSource"); }
-void OBSBasic::RemoveImageSourceDynamic(int) { notAvailable("RemoveImageSourceDynamic"); }
-void OBSBasic::RemoveTextSource(int) { notAvailable("RemoveTextSource"); }
-
 // Preview editing.
 void OBSBasic::MousePressEvent(int, int, int) { notAvailable("MousePressEvent"); }
 void OBSBasic::MouseMoveEvent(int, int, int) { notAvailable("MouseMoveEvent"); }

@@ -28,6 +28,20 @@ void fillPlacement(obs_sceneitem_t *item, obs_bounds_type boundsType)
     obs_sceneitem_set_info(item, &info);
 }
 
+// Drops the source's item from the scene at once, then removes the source.
+// obs_source_remove alone leaves the item in the scene until the graphics
+// thread prunes it, so a create right after a remove would find the old
+// item by name.
+void removeFromScene(obs_scene_t *scene, obs_source_t *source)
+{
+    obs_sceneitem_t *item = scene ? obs_scene_sceneitem_from_source(scene, source) : nullptr;
+    obs_source_remove(source);
+    if (item) {
+        obs_sceneitem_remove(item);
+        obs_sceneitem_release(item);
+    }
+}
+
 void moveToTopByName(obs_scene_t *scene, const char *name)
 {
     if (obs_sceneitem_t *item = obs_scene_find_source(scene, name))
@@ -454,7 +468,7 @@ void OBSBasic::RemoveMonitorCapture()
 {
     if (!monitorCapture)
         return;
-    obs_source_remove(monitorCapture);
+    removeFromScene(scene, monitorCapture);
     monitorCapture = nullptr;
     if (mainPreview)
         mainPreview->RemoveDropItem(100);
@@ -465,7 +479,7 @@ void OBSBasic::RemoveWindowCapture()
 {
     if (!windowCapture)
         return;
-    obs_source_remove(windowCapture);
+    removeFromScene(scene, windowCapture);
     windowCapture = nullptr;
 }
 
@@ -473,7 +487,7 @@ void OBSBasic::RemoveGameCapture()
 {
     if (!gameCapture)
         return;
-    obs_source_remove(gameCapture);
+    removeFromScene(scene, gameCapture);
     gameCapture = nullptr;
 }
 
@@ -481,7 +495,7 @@ void OBSBasic::RemoveDshowInput()
 {
     if (!dshowInput)
         return;
-    obs_source_remove(dshowInput);
+    removeFromScene(scene, dshowInput);
     dshowInput = nullptr;
     if (mainPreview)
         mainPreview->RemoveDropItem(0);
@@ -492,7 +506,7 @@ void OBSBasic::RemoveImageSource()
 {
     if (!logoImage)
         return;
-    obs_source_remove(logoImage);
+    removeFromScene(scene, logoImage);
     logoImage = nullptr;
     logoSwitchFilter = nullptr;
     logoItem = nullptr;
@@ -512,25 +526,25 @@ void OBSBasic::RemoveAllSources()
 {
     RemoveWindowCapture();
     if (monitorCapture) {
-        obs_source_remove(monitorCapture);
+        removeFromScene(scene, monitorCapture);
         monitorCapture = nullptr;
     }
     monitorItem = nullptr;
     RemoveGameCapture();
     if (dshowInput) {
-        obs_source_remove(dshowInput);
+        removeFromScene(scene, dshowInput);
         dshowInput = nullptr;
     }
     dshowItem = nullptr;
     RemoveImageSource();
     if (airplaySource) {
-        obs_source_remove(airplaySource);
+        removeFromScene(scene, airplaySource);
         airplaySource = nullptr;
     }
     for (auto *overlays : {&imageOverlays, &textOverlays}) {
         for (const auto &entry : *overlays) {
             if (obs_sceneitem_t *item = scene ? obs_scene_find_source(scene, entry.second->sourceName.c_str()) : nullptr)
-                obs_source_remove(obs_sceneitem_get_source(item));
+                removeFromScene(scene, obs_sceneitem_get_source(item));
         }
         overlays->clear();
     }

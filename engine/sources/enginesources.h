@@ -3,3 +3,8 @@
 // creates by name.
 
 void RegisterDisplayCapture();
+void RegisterWindowCapture();
+void RegisterGameCapture();
+void RegisterAvCaptureInput();
+void RegisterXindawnSource();
+void RegisterSwitchFilter();
