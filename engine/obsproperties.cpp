@@ -1,6 +1,7 @@
 #include "obsproperties.h"
 
 #include <cinttypes>
+#include <cstdio>
 #include <cstring>
 #include <regex>
 
@@ -481,6 +482,75 @@ std::string escapeQuotes(const std::string &text)
     return out;
 }
 
+// JSON string escaping: quotes, backslashes and control characters. Other
+// bytes, UTF-8 sequences included, pass unchanged.
+std::string jsonEscaped(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                char code[8];
+                snprintf(code, sizeof(code), "\\u%04x", c);
+                out += code;
+            } else {
+                out += char(c);
+            }
+        }
+    }
+    return out;
+}
+
+// The escaped name cut to at most limit bytes, never inside a UTF-8
+// character or an escape sequence.
+std::string jsonEscapedCut(const std::string &text, size_t limit)
+{
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t len = 1;
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        if (lead >= 0xF0)
+            len = 4;
+        else if (lead >= 0xE0)
+            len = 3;
+        else if (lead >= 0xC0)
+            len = 2;
+        const std::string piece = jsonEscaped(text.substr(i, len));
+        if (out.size() + piece.size() > limit)
+            break;
+        out += piece;
+        i += len;
+    }
+    return out;
+}
+
+std::vector<std::string> jsonEscapedAll(const std::vector<std::string> &names)
+{
+    std::vector<std::string> out;
+    out.reserve(names.size());
+    for (const std::string &n : names)
+        out.push_back(jsonEscaped(n));
+    return out;
+}
+
 std::string joinQuoted(const char *opening, const std::vector<std::string> &entries)
 {
     std::string out = opening;
@@ -499,7 +569,7 @@ void OBSProperties::ListDshowDevice(std::string &out) const
     blog(LOG_DEBUG, "====ListDshowDevice====");
     if (!checkList(dshowValues, "error video_device_id list format", "video_device_id_list count is zero"))
         return;
-    out = joinQuoted("{ \"device\" : [ ", dshowNames);
+    out = joinQuoted("{ \"device\" : [ ", jsonEscapedAll(dshowNames));
 }
 
 void OBSProperties::ListInputAudioDevice(std::string &out) const
@@ -508,10 +578,7 @@ void OBSProperties::ListInputAudioDevice(std::string &out) const
     if (!checkList(audioDeviceValues, "error input_audio_device_id list format",
                    "input_audio_device_id_list count is zero"))
         return;
-    std::vector<std::string> names;
-    for (const std::string &n : audioDeviceNames)
-        names.push_back(escapeQuotes(n));
-    out = joinQuoted("{ \"device\" : [ ", names);
+    out = joinQuoted("{ \"device\" : [ ", jsonEscapedAll(audioDeviceNames));
 }
 
 void OBSProperties::ListOutputAudioDevice(std::string &out) const
@@ -520,10 +587,7 @@ void OBSProperties::ListOutputAudioDevice(std::string &out) const
     if (!checkList(audioDeviceValues, "error output_audio_device_id list format",
                    "output_audio_device_id_list count is zero"))
         return;
-    std::vector<std::string> names;
-    for (const std::string &n : audioDeviceNames)
-        names.push_back(escapeQuotes(n));
-    out = joinQuoted("{ \"device\" : [ ", names);
+    out = joinQuoted("{ \"device\" : [ ", jsonEscapedAll(audioDeviceNames));
 }
 
 void OBSProperties::ListMonitor(std::string &out) const
@@ -531,7 +595,7 @@ void OBSProperties::ListMonitor(std::string &out) const
     blog(LOG_DEBUG, "====ListMonitor====");
     if (!checkList(displayValues, "error monitor_list list format", "monitor_list count is zero"))
         return;
-    out = joinQuoted("{ \"monitor\" : [ ", displayNames);
+    out = joinQuoted("{ \"monitor\" : [ ", jsonEscapedAll(displayNames));
 }
 
 void OBSProperties::ListWindowNames(std::string &out) const
@@ -542,8 +606,7 @@ void OBSProperties::ListWindowNames(std::string &out) const
     std::vector<std::string> names;
     for (std::string n : windowNames) {
         replace_all_distinct(n, "\\", "/");
-        n = escapeQuotes(n);
-        names.push_back(n.substr(0, 300));
+        names.push_back(jsonEscapedCut(n, 300));
     }
     out = joinQuoted("{ \"window\" : [ ", names);
 }
