@@ -1,47 +1,177 @@
 #include "main/vovizodiapp.h"
 
+#include "account/koruser.h"
+#include "account/koruserhandler.h"
+#include "core/globalsignal.h"
+#include "core/info.h"
+#include "core/korglobalvariant.h"
 #include "core/korinfo.h"
-#include "services/localsockethelper.h"
-#include "services/remotedevice.h"
+#include "core/settingstore.h"
+#include "media/datacenter.h"
+#include "online/datastatisticsmanager.h"
+#include "services/korsystem.h"
 
+#include <QClipboard>
 #include <QDebug>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+// Parentless modal windows shown minus those hidden, for the whole process.
+int modalWindowCount = 0;
+} // namespace
 
 VovizodiApp::VovizodiApp(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    flashTimer = new QTimer(this);
+    KORInfo::refreshWatermarkPath();
+    styleSheetText = readStyleSheet();
+    setStyleSheet(styleSheetText);
+    KORInfo::DISPLAY_APPNAME = KORInfo::displayAppName(KORInfo::IS_TOLVO, KORInfo::IS_VENDLE);
+    KORInfo::setTolvoKey(getTolvoKeyFromClipboard());
+    Info::Get()->fitPreviewToMainScreen();
+
+    KORGlobalVariant *flags = KORGlobalVariant::Obj();
+    flags->notWindows = !KORInfo::IS_WIN;
+    flags->showAudioPageExtras = false;
+    flags->showMousePageExtras = false;
+    flags->showMessageEntry = false;
+
+    flashTimer->setInterval(1000);
 }
 
-bool VovizodiApp::listen()
+QString VovizodiApp::readStyleSheet()
 {
-    if (!KORInfo::IS_TOLVO) {
-        instanceServer = new QLocalServer();
-        if (!LocalSocketHelper::listen(instanceServer, KORInfo::SingleAppSeverName))
-            qWarning() << "VovizodiApp::listen skip: no instance channel:" << instanceServer->errorString();
-        return true;
-    }
-
-    auto *socket = new QLocalSocket(this);
-    if (!LocalSocketHelper::connectToServer(socket, KORInfo::SingleAppSeverName, 1000)) {
-        qWarning() << "VovizodiApp::listen skip: host application not reachable";
-        return false;
-    }
-    hostSocket = socket;
-    // The greeting is the one text of the link that is sent bare.
-    hostSocket->write("tolvo_new_vovizodi");
-    hostSocket->flush();
-    hostSocket->waitForBytesWritten(30000);
-    sendMessageToKOR(QStringLiteral("message_get_unsupport_project_1_text"));
-    sendMessageToKOR(QStringLiteral("message_get_unsupport_project_2_text_tip"));
-    return true;
+    QFile file(QDir::currentPath() + QStringLiteral("/resources/vovizodi/blue/pindo_black_style.css"));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
 }
 
-void VovizodiApp::sendMessageToKOR(const QString &msg, const QString &data)
+QString VovizodiApp::getTolvoKeyFromClipboard()
 {
-    if (!hostSocket)
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return QString();
+    const QByteArray decoded = QByteArray::fromBase64(clipboard->text().toUtf8());
+    const QJsonObject object = QJsonDocument::fromJson(decoded).object();
+    if (!object.contains(QStringLiteral("tolvoKey")))
+        return QString();
+    return object.value(QStringLiteral("tolvoKey")).toString();
+}
+
+void VovizodiApp::init()
+{
+    if (initialised) {
+        qWarning().noquote() << "VovizodiApp::init skip: already initialised";
         return;
-    const QString text = data.isEmpty() ? msg : msg + QLatin1Char(' ') + data;
-    hostSocket->write(RemoteDevice::encodeMessage(text));
-    hostSocket->flush();
+    }
+    initialised = true;
+    qInfo().noquote() << "VovizodiApp::init";
+
+    settingStore = SettingStore::Obj();
+    dataCenter = DataCenter::Obj();
+
+    statisticsManager = new DataStatisticsManager(this);
+    statisticsManager->init();
+
+    _checkOS();
+
+    statisticsManager->sendDataCount();
+    statisticsManager->sendUserBigData(QStringLiteral("0"));
+    statisticsManager->sendSystemVersion();
+    statisticsManager->reportLuanchAndLogin(QStringLiteral("start"), QStringLiteral("0"));
+    statisticsManager->sendQuellbyLuanch();
+    reportWidgetEvent(tr("启动"), QStringLiteral("1.0.1"));
+
+    _firstOpen();
+
+    windowState = -1;
+    mainWindow = nullptr;
+    mainTrayCreated = false;
+
+    // The tray actions and icon, the record-state texts, the close sequence
+    // and the restart join here with the tray and shut-down code.
+
+    settingStore->refreshPath();
+    connectSlots();
+
+    if (KORInfo::IS_TOLVO) {
+        // The main window is built here (RovidovidiWindow::getInstance), then
+        // "####### 录屏模块准备完毕!" is logged and the host is told
+        // "message_vovizodiReady"; the host shows the window by message.
+        qWarning().noquote() << "VovizodiApp::init skip: this build has no main window yet";
+    } else {
+        if (KORInfo::IS_DEBUG)
+            qInfo().noquote() << "app main: debug mode not start update process";
+        KORUserHandler::Obj();
+        // The main window is built and shown here
+        // (RovidovidiWindow::getInstance, onShowWindow), the main tray menu is
+        // built once and the window state becomes 0.
+        qWarning().noquote() << "VovizodiApp::init skip: this build has no main window yet";
+    }
+    qInfo().noquote() << "VovizodiApp::init done";
+}
+
+void VovizodiApp::_checkOS()
+{
+    statisticsManager->sendDataEvent(KOR::is64Windows() ? QStringLiteral("os_64_event") : QStringLiteral("os_32_event"));
+}
+
+void VovizodiApp::_firstOpen()
+{
+    if (!settingStore->getOption(QStringLiteral("firstOpen"), true).toBool())
+        return;
+    qInfo().noquote() << "KVNextApp::_firstOpen 首次安装使用，上报事件";
+    settingStore->setOption(QStringLiteral("firstOpen"), false);
+    if (KORInfo::IS_TOLVO) {
+        qInfo().noquote() << "KVNextApp::_firstOpen 首次安装使用，上报事件：拓沃的录屏不再上报首次安装使用，由拓沃上报";
+    } else {
+        statisticsManager->sendFirstOpenCount(QStringLiteral("-1"));
+        statisticsManager->reportDeviceInfo();
+    }
+    qInfo().noquote() << "KVNextApp::_firstOpen 首次安装使用，上报事件";
+}
+
+void VovizodiApp::connectSlots()
+{
+    // The instance channel's connections, the login, permission and help
+    // signals and the tray flash join here with their handlers.
+    connect(GlobalSignal::g, &GlobalSignal::sendDataEvent, this, &VovizodiApp::onSendDataEvent);
+    connect(GlobalSignal::g, &GlobalSignal::sendEvent, this, &VovizodiApp::onSendEvent);
+    connect(GlobalSignal::g, &GlobalSignal::sendDataEventNew, this, &VovizodiApp::onSendDataEventNew);
+}
+
+bool VovizodiApp::notify(QObject *receiver, QEvent *event)
+{
+    // Every event of the process passes here: the cheap tests come first.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && receiver && receiver != mainWindow
+        && receiver->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(receiver);
+        if (widget->isWindow() && widget->windowHandle() && !widget->parent()
+            && widget->windowModality() != Qt::NonModal) {
+            if (type == QEvent::Show) {
+                ++modalWindowCount;
+                qInfo().noquote() << "模态窗口弹出";
+            } else {
+                --modalWindowCount;
+                qInfo().noquote() << "非模态窗口关闭";
+            }
+            emit modalDialogCountChanged(modalWindowCount);
+        }
+    }
+    return QApplication::notify(receiver, event);
+}
+
+QString VovizodiApp::currentUid()
+{
+    const KORUser *user = KORUser::Obj();
+    return user->isLogin ? user->bid : QString();
 }

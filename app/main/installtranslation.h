@@ -1,0 +1,24 @@
+#pragma once
+// Chooses the interface language once per process and installs the two
+// translators (Qt's own texts, then the program's, which thus take
+// precedence). The choice lands in KORInfo::APP_LANGUAGE.
+//
+// Every file is relative to the working folder: "./lang.la" (the chosen code,
+// written when the system language decided), "./language_config.ini" (the
+// installer's choice) and "translations/*.qm". GUI thread; on a start without
+// a usable "./lang.la" it blocks for the language query to the service (at
+// most the HTTP client's time-out).
+
+#include <QLocale>
+#include <QPair>
+#include <QString>
+
+class QApplication;
+
+void installTranslation(QApplication *app, const QString &launchLanguage);
+// The same with the system locale given (the start-up passes QLocale::system()).
+void installTranslation(QApplication *app, const QString &launchLanguage, const QLocale &systemLocale);
+
+// The translation files of a language code: Qt's texts first, the program's
+// second. Any code outside the table gets the English pair.
+QPair<QString, QString> translationFilesFor(const QString &language);

@@ -1,0 +1,27 @@
+#pragma once
+// Log forms of texts that come from outside the process (launch URLs, texts
+// received on local sockets). Launch URLs of the application's own scheme
+// carry login tokens and similar secrets in their query; no log line may show
+// them, so the values of such items are replaced by "***".
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+class LogRedaction
+{
+public:
+    // Whether a query key names a secret (token, password, secret, cookie,
+    // key, sign, auth, session, ticket, in any letter case and as part of a
+    // longer name).
+    static bool isSecretKey(const QString &key);
+    // The URL's text with the values of secret query items and any password
+    // of the user part replaced.
+    static QString url(const QUrl &url);
+    // Query pairs as "key=value" texts, secret values replaced.
+    static QString items(const QList<QPair<QString, QString>> &items);
+    // Any text: a "url:" message gets its URL redacted; elsewhere
+    // key=value and "key": "value" forms of secret keys are redacted.
+    static QString text(const QString &text);
+};

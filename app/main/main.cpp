@@ -1,0 +1,106 @@
+// Entry point of the capdeck executable: one executable, several process
+// modes, chosen from the command line.
+
+#include "core/api.h"
+#include "core/korinfo.h"
+#include "main/installtranslation.h"
+#include "main/isetup.h"
+#include "main/runmaingui.h"
+#include "main/vovizodiapp.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStringList>
+
+namespace {
+
+// Mode switches, compared exactly; an argument sets at most one flag.
+struct ModeSwitches
+{
+    bool update = false;
+    bool player = false;
+    bool splash = false;
+    bool browser = false;
+    bool keyboard = false;
+};
+
+// Exit code of a mode whose application is not part of this build.
+constexpr int ModeNotAvailable = 3;
+
+int modeNotAvailable(const char *mode)
+{
+    qCritical().noquote() << "main skip: the" << mode << "mode is not available in this build";
+    return ModeNotAvailable;
+}
+
+int runPlayer(int &argc, char **argv)
+{
+    if (argc < 3) {
+        qWarning().noquote() << "main skip: the player mode needs two arguments after the program";
+        return -1;
+    }
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    QApplication app(argc, argv);
+    installTranslation(&app, QString());
+    app.setStyleSheet(VovizodiApp::readStyleSheet());
+    // No window: the process stays until it is ended from outside.
+    qInfo().noquote() << "main: player mode";
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Before anything asks QStandardPaths for a folder.
+    QCoreApplication::setOrganizationName(QStringLiteral("capdeck"));
+    QCoreApplication::setApplicationName(QStringLiteral("capdeck"));
+
+    ISetup().setup();
+
+    // Seen in the folder the process was started in, before the normal
+    // start-up moves to the bundle.
+    KORInfo::IS_DEBUG = QFileInfo::exists(QStringLiteral("enable_debug"));
+    if (KORInfo::IS_DEBUG)
+        qInfo().noquote() << "当前为调试模式，一些功能将不能启用，如检测更新弹窗；（enable_debug）";
+
+    ModeSwitches modes;
+    KORInfo::IS_TOLVO = false;
+    for (int i = 0; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("-tidy"))
+            KORInfo::IS_TOLVO = true;
+        else if (arg == QLatin1String("-update"))
+            modes.update = true;
+        else if (arg == QLatin1String("-player"))
+            modes.player = true;
+        else if (arg == QLatin1String("-SplashScreen"))
+            modes.splash = true;
+        else if (arg == QLatin1String("-browser"))
+            modes.browser = true;
+        else if (arg == QLatin1String("-keyboard"))
+            modes.keyboard = true;
+    }
+
+    API::init(KORInfo::IS_TOLVO ? API::TOLVO : API::VOVIZODI);
+    KORInfo::SingleAppSeverName = KORInfo::singleAppServerName(KORInfo::IS_TOLVO, false);
+    qInfo().noquote() << "main: edition" << (KORInfo::IS_TOLVO ? "embedded" : "standalone") << "socket"
+                      << KORInfo::SingleAppSeverName;
+
+    if (modes.update && !KORInfo::IS_DEBUG) {
+        qInfo().noquote() << "start app: update";
+        return modeNotAvailable("update-check");
+    }
+    if (modes.player)
+        return runPlayer(argc, argv);
+    if (modes.splash)
+        return modeNotAvailable("splash-screen");
+    if (modes.browser)
+        return modeNotAvailable("web-page");
+    if (modes.keyboard)
+        return modeNotAvailable("key-display");
+    return run_main_gui(argc, argv);
+}

@@ -1,0 +1,192 @@
+#include "main/runmaingui.h"
+
+#include "core/globalsignal.h"
+#include "core/korglobalvariant.h"
+#include "core/korinfo.h"
+#include "main/installtranslation.h"
+#include "main/logredaction.h"
+#include "main/vovizodiapp.h"
+#include "online/korupdatefiles.h"
+#include "services/korweb.h"
+#include "services/localsockethelper.h"
+#include "services/remoteserver.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// The executable lives in Contents/MacOS; everything the program reads by a
+// relative path lies under Contents.
+bool enterBundleFolder(const QString &programPath)
+{
+    qInfo().noquote() << "set execute working dir: filename"
+                      << QString(programPath).replace(QLatin1Char('\\'), QLatin1Char('/')).toLower();
+    qInfo().noquote() << "----------------------------------------";
+    qInfo().noquote() << "当前设置了exe的运程路径为工作目录，调试器里的“工作目录”将不再生效";
+    qInfo().noquote() << "set current work dir";
+    bool changed = false;
+    const QFileInfo program(programPath);
+    if (program.exists() && program.isFile()) {
+        QDir folder = program.absoluteDir();
+        if (folder.cdUp() && folder.exists() && QDir::setCurrent(folder.absolutePath())) {
+            changed = true;
+            qInfo().noquote() << "set current work dir done" << folder.absolutePath();
+        }
+    }
+    qInfo().noquote() << "set current work dir" << (changed ? "true" : "false");
+    return changed;
+}
+
+// The last argument naming a project file, backslashes turned into "/".
+QString projectPathFromArguments(int argc, char **argv)
+{
+    QString project;
+    for (int i = 0; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.toLower().endsWith(QLatin1String(".kor")))
+            project = arg;
+    }
+    return project.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+// The launch language of a launch URL's query, unless the URL binds a third
+// party account (its "lang" then belongs to that page, not to the user).
+QString launchLanguageOf(const QList<QPair<QString, QString>> &items)
+{
+    QString language;
+    bool found = false;
+    for (const auto &item : items) {
+        if (item.first == QLatin1String("isBindThird") && item.second == QLatin1String("1"))
+            return QString();
+        if (!found && item.first == QLatin1String("lang")) {
+            language = item.second;
+            found = true;
+        }
+    }
+    return language;
+}
+
+// Hands the request to the running instance over the per-user instance
+// channel. False when nobody answers; the peer's user is checked before
+// anything is written.
+bool handOverToRunningInstance(const QUrl &launchUrl, int argc, char **argv)
+{
+    QLocalSocket socket;
+    if (!LocalSocketHelper::connectToServer(&socket, KORInfo::SingleAppSeverName, 1000))
+        return false;
+    qInfo().noquote() << "connected to tolvo";
+    QString text;
+    if (!launchUrl.isEmpty()) {
+        text = QStringLiteral("url:") + launchUrl.toString();
+    } else {
+        text = projectPathFromArguments(argc, argv);
+        if (text.isEmpty())
+            text = QStringLiteral("open");
+    }
+    qInfo().noquote() << "run_main_gui hand-over:" << LogRedaction::text(text);
+    socket.write(text.toUtf8());
+    socket.flush();
+    if (!socket.waitForBytesWritten(30000) && socket.bytesToWrite() > 0)
+        qWarning().noquote() << "run_main_gui hand-over not confirmed:" << socket.errorString();
+    qInfo().noquote() << "再见啦  bye!!!";
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(1000);
+    return true;
+}
+
+void setUpHighDpi()
+{
+    // Qt 6 always scales; the two attributes are kept for the record of what
+    // the start-up asks for, and only the rounding policy still acts.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    QT_WARNING_POP
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+} // namespace
+
+int run_main_gui(int &argc, char **argv)
+{
+    if (QFileInfo::exists(QStringLiteral("DRXCore.dll")) && !KORInfo::IS_TOLVO) {
+        qWarning().noquote() << "run_main_gui skip: DRXCore.dll in the working folder";
+        return -1;
+    }
+
+    if (argc > 0 && argv && argv[0] && argv[0][0] != '\0')
+        enterBundleFolder(QString::fromLocal8Bit(argv[0]));
+
+    QString launchLanguage;
+    if (!KORInfo::IS_TOLVO) {
+        const QUrl launchUrl = KOR::urlFromParams(argc, argv);
+        QString host;
+        QString path;
+        QList<QPair<QString, QString>> items;
+        if (!launchUrl.isEmpty() && KOR::takeUrlInfo(launchUrl, host, path, &items)) {
+            KORGlobalVariant::Obj()->launchUrl = launchUrl.toString();
+            launchLanguage = launchLanguageOf(items);
+            qInfo().noquote() << "run_main_gui launch url:" << LogRedaction::url(launchUrl) << "host:" << host
+                              << "path:" << path << "items:" << LogRedaction::items(items);
+        }
+        if (handOverToRunningInstance(launchUrl, argc, argv))
+            return 0;
+    }
+
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    const bool highDpi = !KORInfo::IS_TOLVO && !QFileInfo::exists(KORInfo::NOT_HDPI_ENABLE_FLAG_FILE);
+    if (highDpi) {
+        qInfo().noquote() << "Enable High Dpi Scaling";
+        setUpHighDpi();
+    } else {
+        qInfo().noquote() << "Disable High Dpi Scaling";
+    }
+    GlobalSignal::g->highDpi = highDpi;
+    KORGlobalVariant::Obj()->highDpiEnabled = highDpi;
+
+    KORInfo::PINDO_VERSION = KOR::readVersion(QStringLiteral("update.xml"));
+    qInfo().noquote() << "app version" << KORInfo::PINDO_VERSION;
+    KORInfo::PINDO_CHANNEL = KOR::readChannel(QStringLiteral("resources/version.xml"));
+    qInfo().noquote() << "app channel" << KORInfo::PINDO_CHANNEL;
+
+    VovizodiApp app(argc, argv);
+    if (!app.listen())
+        return -1;
+    installTranslation(&app, launchLanguage);
+    // The start-up permission check (onPopupPermissionDialog) joins here with
+    // the launch-time login and permissions.
+
+    if (KORInfo::IS_TOLVO) {
+        app.init();
+    } else {
+        RemoteServer::OBJ()->showSplashScreen(RemoteServer::ShowLaunch);
+        RemoteServer::OBJ()->sendSplashScreenMessge(
+            QJsonObject{{QStringLiteral("task"), QStringLiteral("versions")}, {QStringLiteral("ver"), KORInfo::PINDO_VERSION}});
+        RemoteServer::OBJ()->sendSplashScreenMessge(
+            QJsonObject{{QStringLiteral("task"), QStringLiteral("loadinfo")},
+                        {QStringLiteral("text"), QCoreApplication::translate("KORMain", "加载必要组件...")}});
+        // The first piece of work of the event loop.
+        QTimer::singleShot(0, &app, &VovizodiApp::init);
+    }
+
+    emit GlobalSignal::g->sendDataEvent(QStringLiteral("start"));
+    if (KORInfo::IS_TOLVO)
+        qInfo().noquote() << "当前为拓沃，不用初始化cef（如果当前为cef模式），与拓沃共用cef";
+    else
+        qInfo().noquote() << "当前为拓沃录屏，需要初始化cef（如果当前为cef模式）";
+
+    const int result = app.exec();
+    RemoteServer::OBJ()->quitSplashScreen();
+    return result;
+}

@@ -1,0 +1,42 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="zh_CN">
+<context>
+    <name>KORMain</name>
+    <message>
+        <source>加载必要组件...</source>
+        <translation>Benötigte Komponenten werden geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>VovizodiApp</name>
+    <message>
+        <source>拓沃</source>
+        <translation>Tolvo</translation>
+    </message>
+    <message>
+        <source>拓沃录屏</source>
+        <translation>Tolvo Bildschirmrekorder</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>首页-未登录点击头像-登录</source>
+        <translation>Startseite-Avatar ohne Anmeldung geklickt-Anmelden</translation>
+    </message>
+    <message>
+        <source>2.6.1</source>
+        <translation>2.6.1</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>不能同时启动两个应用</source>
+        <translation>Die Anwendung läuft bereits</translation>
+    </message>
+</context>
+</TS>

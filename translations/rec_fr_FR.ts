@@ -1,0 +1,42 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
+<context>
+    <name>KORMain</name>
+    <message>
+        <source>加载必要组件...</source>
+        <translation>Chargement des composants nécessaires...</translation>
+    </message>
+</context>
+<context>
+    <name>VovizodiApp</name>
+    <message>
+        <source>拓沃</source>
+        <translation>Tolvo</translation>
+    </message>
+    <message>
+        <source>拓沃录屏</source>
+        <translation>Tolvo Enregistreur d'écran</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>首页-未登录点击头像-登录</source>
+        <translation>Accueil-Avatar cliqué sans connexion-Connexion</translation>
+    </message>
+    <message>
+        <source>2.6.1</source>
+        <translation>2.6.1</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>不能同时启动两个应用</source>
+        <translation>L'application est déjà lancée</translation>
+    </message>
+</context>
+</TS>
