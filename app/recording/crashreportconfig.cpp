@@ -1,0 +1,46 @@
+#include "recording/crashreportconfig.h"
+
+#include "core/api.h"
+#include "recording/crashreportdefaults.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+
+// The build's value unless the environment holds a well-formed replacement; a
+// malformed one is named in the log (never its value) and ignored.
+QString keyOrOverride(const char *variable, const char *built)
+{
+    const QString override = qEnvironmentVariable(variable);
+    if (override.isEmpty())
+        return QString::fromLatin1(built);
+    static const QRegularExpression form(QStringLiteral("^[0-9a-f]{36}$"));
+    if (form.match(override).hasMatch())
+        return override;
+    qWarning().noquote() << "CrashReportConfig::applicationKey skip:" << variable
+                         << "is not 36 lower-case hexadecimal digits; using the build's key";
+    return QString::fromLatin1(built);
+}
+
+} // namespace
+
+QString CrashReportConfig::applicationKey(bool debugMode)
+{
+    return debugMode ? keyOrOverride("CAPDECK_CRASHREPORT_APP_KEY_DEBUG", CAPDECK_CRASHREPORT_APP_KEY_DEBUG_VALUE)
+                     : keyOrOverride("CAPDECK_CRASHREPORT_APP_KEY", CAPDECK_CRASHREPORT_APP_KEY_VALUE);
+}
+
+QString CrashReportConfig::uploadUrl()
+{
+    QString url = qEnvironmentVariable("CAPDECK_CRASHREPORT_URL");
+    const QUrl parsed(url);
+    if (!url.isEmpty() && !(parsed.isValid() && parsed.scheme().startsWith(QLatin1String("http")))) {
+        qWarning() << "CrashReportConfig::uploadUrl skip: CAPDECK_CRASHREPORT_URL is not a web address";
+        url.clear();
+    }
+    if (url.isEmpty())
+        url = QStringLiteral(CAPDECK_CRASHREPORT_URL_VALUE);
+    return API::withServiceBase(url);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The test's handle on the libkestrel stand-in (tests/fakes/kestrel): points
+// the bridge at it and reaches its control functions through the same library
+// (its own dlopen handle, so the bridge's unload at shutdown cannot take the
+// control functions away).
+
+#include "recording/obstolvo.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <dlfcn.h>
+
+class FakeEngine
+{
+public:
+    // `partial`: the stand-in that lacks some exports.
+    explicit FakeEngine(bool partial = false)
+        : path(QString::fromUtf8(partial ? CAPDECK_TEST_FAKE_KESTREL_PARTIAL : CAPDECK_TEST_FAKE_KESTREL))
+    {
+        OBSTolvo::setLibraryPath(path);
+        handle = dlopen(path.toUtf8().constData(), RTLD_NOW);
+        if (!handle)
+            loadError = QString::fromUtf8(dlerror());
+    }
+
+    bool isLoaded() const { return handle != nullptr; }
+    QString error() const { return loadError; }
+
+    void reset() { call<void (*)()>("fake_kestrel_reset"); }
+    void clearCalls() { call<void (*)()>("fake_kestrel_clear_calls"); }
+    QStringList calls()
+    {
+        auto fn = resolve<const char *(*)()>("fake_kestrel_calls");
+        return fn ? QString::fromUtf8(fn()).split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
+    }
+    // Calls whose text starts with `prefix` (a name, or a name with its "(").
+    QStringList calls(const QString &prefix)
+    {
+        QStringList matching;
+        for (const QString &c : calls())
+            if (c.startsWith(prefix))
+                matching << c;
+        return matching;
+    }
+    void setInt(const char *function, int value) { call<void (*)(const char *, int)>("fake_kestrel_set_int", function, value); }
+    void setText(const char *function, const char *text)
+    {
+        call<void (*)(const char *, const char *)>("fake_kestrel_set_text", function, text);
+    }
+    void setSize(const char *function, int cx, int cy)
+    {
+        call<void (*)(const char *, int, int)>("fake_kestrel_set_size", function, cx, cy);
+    }
+    void pushStreamState(int state) { call<void (*)(int)>("fake_kestrel_push_stream_state", state); }
+    int pendingStreamStates() { return resolve<int (*)()>("fake_kestrel_pending_stream_states")(); }
+    void setWritesFile(bool on) { call<void (*)(int)>("fake_kestrel_set_writes_file", on ? 1 : 0); }
+    void setBlockStop(bool on) { call<void (*)(int)>("fake_kestrel_set_block_stop", on ? 1 : 0); }
+    bool stopWaiting() { return resolve<int (*)()>("fake_kestrel_stop_waiting")() != 0; }
+    void releaseStop() { call<void (*)()>("fake_kestrel_release_stop"); }
+
+private:
+    template <typename Fn>
+    Fn resolve(const char *name)
+    {
+        return handle ? reinterpret_cast<Fn>(dlsym(handle, name)) : nullptr;
+    }
+    template <typename Fn, typename... Args>
+    void call(const char *name, Args... args)
+    {
+        if (auto fn = resolve<Fn>(name))
+            fn(args...);
+    }
+
+    QString path;
+    QString loadError;
+    void *handle = nullptr; // never closed
+};
