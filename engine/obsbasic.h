@@ -213,13 +213,15 @@ public:
     void MousePressEvent(int x, int y, int modifiers);
     void MouseMoveEvent(int x, int y, int modifiers);
     void MousePressOut();
-    void MonitorMove(int x, int y);
+    int MonitorMove(int x, int y);
     int GetSelectedItem();
     char *GetItemPos(int id);
     void SetItemPos(int id, float x, float y);
     float GetItemScale(int id);
     void SetItemScale(int id, float scale);
     char *GetBaseSize();
+    // Item ids: 100 the display capture, 0 the camera, others the overlays.
+    obs_sceneitem_t *GetSceneItem(int id);
 
     // Hotkeys.
     void InitHotkeys();

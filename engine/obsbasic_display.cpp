@@ -44,7 +44,7 @@ void OBSBasic::CreateDisplay(void *view)
         delete wrapper;
         return;
     }
-    mainPreview = std::make_unique<OBSBasicPreview>(wrapper);
+    mainPreview = std::make_unique<OBSBasicPreview>(wrapper, this);
     int cx, cy;
     mainPreview->GetPixelSize(cx, cy);
     devicePixelRatio = float(wrapper->window->devicePixelRatio());
@@ -79,10 +79,11 @@ void OBSBasic::CreateDisplayBySize(void *view, int cx, int cy)
 void OBSBasic::ResizeDisplay(int cx, int cy)
 {
     blog(LOG_INFO, "ResizeDisplay: %d x %d", cx, cy);
+    // Without video settings the canvas counts as empty: the display still
+    // follows the view, the fit keeps its previous values.
     struct obs_video_info ovi = {};
-    if (!obs_get_video_info(&ovi))
-        return;
-    blog(LOG_INFO, "ovi_base_size:%d x %d", int(ovi.base_width), int(ovi.base_height));
+    if (obs_get_video_info(&ovi))
+        blog(LOG_INFO, "ovi_base_size:%d x %d", int(ovi.base_width), int(ovi.base_height));
     if (mainDisplay)
         obs_display_resize(mainDisplay, uint32_t(cx), uint32_t(cy));
     Resize_Preview(int(ovi.base_width), int(ovi.base_height), cx, cy);
@@ -93,13 +94,15 @@ void OBSBasic::Resize_Preview(int baseCX, int baseCY, int viewCX, int viewCY)
     // A zero canvas has nothing to fit; the previous fit stays.
     if (baseCX <= 0 || baseCY <= 0)
         return;
+    // Products in 64 bits: sizes the host hands in may be large enough to
+    // overflow 32 bits; for real view sizes the results are the same.
     int fitCX, fitCY;
-    if (baseCY * viewCX < baseCX * viewCY) {
+    if (int64_t(baseCY) * viewCX < int64_t(baseCX) * viewCY) {
         fitCX = viewCX;
-        fitCY = baseCY * viewCX / baseCX;
+        fitCY = int(int64_t(baseCY) * viewCX / baseCX);
     } else {
         fitCY = viewCY;
-        fitCX = baseCX * viewCY / baseCY;
+        fitCX = int(int64_t(baseCX) * viewCY / baseCY);
     }
     previewX = viewCX / 2 - fitCX / 2;
     previewY = viewCY / 2 - fitCY / 2;

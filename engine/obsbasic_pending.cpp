@@ -11,41 +11,8 @@ int notAvailable(const char *what)
 }
 } // namespace
 
-// Source property setter.
-int OBSBasic::SetSourceProperty(const char *, const char *, const char *, int, const char *)
-{
-    return notAvailable("SetSourceProperty");
-}
-
 // Still images.
 int OBSBasic::GetThumbnail(const char *, int, int, int) { return notAvailable("GetThumbnail"); }
-
-// Preview editing.
-void OBSBasic::MousePressEvent(int, int, int) { notAvailable("MousePressEvent"); }
-void OBSBasic::MouseMoveEvent(int, int, int) { notAvailable("MouseMoveEvent"); }
-void OBSBasic::MousePressOut() { notAvailable("MousePressOut"); }
-void OBSBasic::MonitorMove(int, int) { notAvailable("MonitorMove"); }
-int OBSBasic::GetSelectedItem() { return notAvailable("GetSelectedItem"); }
-char *OBSBasic::GetItemPos(int)
-{
-    notAvailable("GetItemPos");
-    return nullptr;
-}
-void OBSBasic::SetItemPos(int, float, float) { notAvailable("SetItemPos"); }
-float OBSBasic::GetItemScale(int)
-{
-    notAvailable("GetItemScale");
-    return 0.0f;
-}
-void OBSBasic::SetItemScale(int, float) { notAvailable("SetItemScale"); }
-char *OBSBasic::GetBaseSize()
-{
-    struct obs_video_info ovi = {};
-    obs_get_video_info(&ovi);
-    char *text = static_cast<char *>(bmalloc(64));
-    snprintf(text, 64, "%ux%u", ovi.base_width, ovi.base_height);
-    return text;
-}
 
 // Hotkeys.
 void OBSBasic::InitHotkeys() { lastHotkeyMs = 0; }
