@@ -5,6 +5,9 @@
 
 #include <util/profiler.hpp>
 
+#include <chrono>
+#include <cstdlib>
+
 void OBSBasic::StartRecording()
 {
     if (recordingStarted)
@@ -29,6 +32,22 @@ void OBSBasic::StartRecording()
     recordingStopping = false;
 }
 
+namespace {
+// How long a blocking stop waits for libobs: 180 s, or the milliseconds of
+// KESTREL_STOP_TIMEOUT_MS when that is set (tests shorten it). The
+// application offers its own forced stop after 60 s, well before.
+std::chrono::milliseconds StopWaitLimit()
+{
+    if (const char *text = getenv("KESTREL_STOP_TIMEOUT_MS")) {
+        char *end = nullptr;
+        const long long ms = strtoll(text, &end, 10);
+        if (end != text && ms > 0)
+            return std::chrono::milliseconds(ms);
+    }
+    return std::chrono::seconds(180);
+}
+} // namespace
+
 void OBSBasic::StopRecording()
 {
     blog(LOG_DEBUG, "recordingStopping is :%d", recordingStopping.load() ? 1 : 0);
@@ -41,7 +60,15 @@ void OBSBasic::StopRecording()
         }
         outputHandler->StopRecording(recordingStopping);
         std::unique_lock<std::mutex> lock(stopLock);
-        stopCondition.wait(lock, [this] { return stopReported; });
+        if (!stopCondition.wait_for(lock, StopWaitLimit(), [this] { return stopReported; })) {
+            // libobs never reported the stop: end the output by force rather
+            // than keep the caller's thread forever.
+            lock.unlock();
+            blog(LOG_WARNING, "OBSBasic::StopRecording: no stop reported within %lld ms, forcing it",
+                 static_cast<long long>(StopWaitLimit().count()));
+            if (outputHandler && outputHandler->RecordingActive())
+                outputHandler->StopRecording(true);
+        }
     } else {
         blog(LOG_INFO, "[OBSAPI] StopRecording: not start");
     }

@@ -1,0 +1,255 @@
+// Live streaming to an RTMP receiver on 127.0.0.1 (ffmpeg listening), the
+// read-and-clear stream states with a thread polling every millisecond while
+// the configuration changes, and the failure codes of refused connections.
+#include "enginelibrary.h"
+#include "testmain.h"
+#include "testpaths.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTcpServer>
+#include <QThread>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+using ConfigStream = int (*)(const char *, const char *, int, const char *, const char *);
+using SetProperty = int (*)(const char *, const char *, const char *);
+
+template <typename Pred>
+bool pumpUntil(Pred pred, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!pred()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// A port nobody listens on right now.
+quint16 freePort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
+// True once a socket listens on 127.0.0.1:port (read from /proc, so that
+// probing does not use up the receiver's single connection).
+bool listening(quint16 port)
+{
+    QFile tcp(QStringLiteral("/proc/net/tcp"));
+    if (!tcp.open(QIODevice::ReadOnly))
+        return false;
+    const QString local = QStringLiteral(":%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+    for (const QByteArray &line : tcp.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 3 && fields[1].endsWith(local.toLatin1()) && fields[3] == "0A")
+            return true;
+    }
+    return false;
+}
+
+QJsonObject probe(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
+                                              QStringLiteral("-show_streams"), QStringLiteral("-show_format"),
+                                              QStringLiteral("-of"), QStringLiteral("json"), path});
+    if (!ffprobe.waitForFinished(60000))
+        return {};
+    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+}
+
+QString allLogs()
+{
+    QString text;
+    const QString dir = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/tolvo-recorder/logs/");
+    for (const QString &file : QDir(dir).entryList(QDir::Files, QDir::Name)) {
+        QFile f(dir + file);
+        if (f.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(f.readAll());
+    }
+    return text;
+}
+
+// Polls the stream state every millisecond on its own thread, as the
+// application does, and keeps every code it reads.
+class StatePoller
+{
+public:
+    explicit StatePoller(const EngineLibrary &engine)
+    {
+        auto read = engine.fn<int (*)()>("obs_tolvo_get_stream_state");
+        thread = std::thread([this, read] {
+            while (!quit) {
+                const int code = read();
+                if (code != -1) {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    codes.push_back(code);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    ~StatePoller() { stop(); }
+    void stop()
+    {
+        quit = true;
+        if (thread.joinable())
+            thread.join();
+    }
+    std::vector<int> seen()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return codes;
+    }
+    bool saw(int code)
+    {
+        const std::vector<int> all = seen();
+        return std::find(all.begin(), all.end(), code) != all.end();
+    }
+
+private:
+    std::atomic<bool> quit{false};
+    std::mutex mutex;
+    std::vector<int> codes;
+    std::thread thread;
+};
+
+QString codesText(const std::vector<int> &codes)
+{
+    QStringList parts;
+    for (int c : codes)
+        parts << QString::number(c);
+    return parts.join(QLatin1Char(' '));
+}
+} // namespace
+
+class EngineStreamingTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    EngineLibrary engine;
+
+    void configure(const QString &server, const char *key)
+    {
+        QCOMPARE(engine.fn<ConfigStream>("obs_tolvo_config_stream_settings")(server.toUtf8().constData(), key, 0,
+                                                                              "", ""),
+                 0);
+    }
+    void start() { engine.fn<void (*)()>("obs_tolvo_start_streaming")(); }
+    void stop() { engine.fn<void (*)()>("obs_tolvo_stop_streaming")(); }
+    int state() { return engine.fn<int (*)()>("obs_tolvo_get_stream_state")(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(engine.isLoaded(), qPrintable(engine.error()));
+        QCOMPARE(state(), -1);
+        QCOMPARE(engine.startup(), 0);
+        QCOMPARE(engine.fn<int (*)()>("obs_tolvo_create_monitor_source")(), 0);
+        // A fresh handler starts idle; the read leaves -1 behind.
+        QCOMPARE(state(), 0);
+        QCOMPARE(state(), -1);
+    }
+
+    void cleanupTestCase() { engine.shutdown(); }
+
+    // The stream reaches the receiver as H.264 and AAC; while it runs a
+    // poller reads the state every millisecond and the configuration is
+    // changed on the main thread, which rebuilds (updates) the outputs.
+    void streamsToReceiver()
+    {
+        const quint16 port = freePort();
+        const QString received = CapdeckTest::testDir() + QStringLiteral("/received.flv");
+        QProcess receiver;
+        receiver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        receiver.start(QStringLiteral("ffmpeg"),
+                       {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                        QStringLiteral("-listen"), QStringLiteral("1"), QStringLiteral("-i"),
+                        QStringLiteral("rtmp://127.0.0.1:%1/live/sk-stream-7f3a").arg(port), QStringLiteral("-c"),
+                        QStringLiteral("copy"), QStringLiteral("-y"), received});
+        QVERIFY(receiver.waitForStarted(30000));
+        QVERIFY2(pumpUntil([&] { return listening(port); }, 30000), "receiver never listened");
+
+        configure(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port), "sk-stream-7f3a");
+        StatePoller poller(engine);
+        start();
+        QVERIFY2(pumpUntil([&] { return poller.saw(2); }, 30000), qPrintable(codesText(poller.seen())));
+
+        QElapsedTimer clock;
+        clock.start();
+        auto set = engine.fn<SetProperty>("obs_tolvo_set_config_property");
+        int round = 0;
+        while (clock.elapsed() < 3000) {
+            set("SimpleOutput", "VBitrate", round++ % 2 ? "2500" : "3000");
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(20);
+        }
+        stop();
+        QVERIFY2(pumpUntil([&] { return poller.saw(5); }, 60000), qPrintable(codesText(poller.seen())));
+        poller.stop();
+        const std::vector<int> codes = poller.seen();
+        QCOMPARE(codes.back(), 5);
+        // Nothing but the codes of a normal stream came by.
+        for (int code : codes)
+            QVERIFY2(code == 1 || code == 2 || code == 4 || code == 5, qPrintable(codesText(codes)));
+        QCOMPARE(state(), -1);
+
+        QVERIFY(receiver.waitForFinished(60000));
+        const QJsonObject info = probe(received);
+        QStringList codecs;
+        for (const QJsonValue &s : info.value(QStringLiteral("streams")).toArray())
+            codecs << s.toObject().value(QStringLiteral("codec_name")).toString();
+        codecs.sort();
+        QCOMPARE(codecs, QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
+        const double duration =
+            info.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble();
+        // The receiver starts writing at the first key frame after connecting.
+        QVERIFY2(duration > 1.0 && duration < 10.0, qPrintable(QString::number(duration)));
+
+        // The key travelled in the URL but never into a log line.
+        QVERIFY(!allLogs().isEmpty());
+        QVERIFY(!allLogs().contains(QStringLiteral("sk-stream-7f3a")));
+    }
+
+    // Failed starts end in their codes; a stop with nothing running changes
+    // nothing.
+    void failureCodes_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<int>("code");
+        QTest::newRow("refused") << QStringLiteral("rtmp://127.0.0.1:%1/live").arg(freePort()) << 11;
+        QTest::newRow("no server") << QString() << 12;
+    }
+    void failureCodes()
+    {
+        QFETCH(QString, server);
+        QFETCH(int, code);
+        configure(server, "sk-refused");
+        StatePoller poller(engine);
+        start();
+        QVERIFY2(pumpUntil([&] { return poller.saw(code); }, 60000), qPrintable(codesText(poller.seen())));
+        poller.stop();
+        QCOMPARE(poller.seen().back(), code);
+        stop();
+        QCOMPARE(state(), -1);
+    }
+};
+
+CAPDECK_TEST_MAIN(EngineStreamingTest)
+#include "tst_enginestreaming.moc"
