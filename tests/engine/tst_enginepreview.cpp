@@ -359,6 +359,7 @@ private Q_SLOTS:
         QVERIFY(id > 0);
         setPos(id, 400, 300);
         QVERIFY(waitFullFit());
+        QVERIFY(waitTicks());
 
         press(pressAt.x(), pressAt.y());
         QCOMPARE(selected(), hit ? id : -1);
