@@ -524,7 +524,43 @@ private Q_SLOTS:
         destroyPreview(view->windowHandle());
         destroyPreview(view->windowHandle());
         removeImage(id);
+
+        // An empty text has no width or height: drawn as a 1 x 1 source,
+        // nothing shows on the grey background.
+        const int text = engine.fn<int (*)()>("obs_tolvo_create_text_source")();
+        QVERIFY(text > 0);
+        const QByteArray textName = QStringLiteral("TextSource-%1").arg(text).toUtf8();
+        QCOMPARE(createPreview(view->windowHandle(), textName.constData()), 0);
+        QVERIFY(waitTicks());
+        QVERIFY(waitTicks());
+        const QImage empty = grab(view.get());
+        QVERIFY(isGray(empty.pixel(320, 240)) && isGray(empty.pixel(1, 1)));
+        destroyPreview(view->windowHandle());
+        engine.fn<void (*)(int)>("obs_tolvo_remove_text_source")(text);
         QVERIFY(readLog().contains(QStringLiteral("DestoryDisplay: ")));
+    }
+
+    // A display made by size has no preview object of its own: the canvas
+    // is fitted into the given size.
+    void displayBySize()
+    {
+        auto bySize = engine.fn<void (*)(void *, int, int)>("obs_tolvo_create_display_by_size");
+        bySize(nullptr, 640, 360);
+        QVERIFY(readLog().contains(QStringLiteral("CreateDisplayBySize failed, QTToGSWindow error")));
+        auto view = makeHost(640, 480, 1000, 0);
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        const int before = readLog().size();
+        bySize(view->windowHandle(), 640, 480);
+        QVERIFY(readLog().mid(before).contains(QStringLiteral("previewX:0, previewY:60, previewScale:0.33")));
+        QVERIFY(waitFrame([&view](const QImage &) {
+            const QImage img = grab(view.get());
+            return img.size() == QSize(640, 480) && isGray(img.pixel(320, 59)) && isBlack(img.pixel(320, 60)) &&
+                   isBlack(img.pixel(320, 419)) && isGray(img.pixel(320, 420));
+        }));
+        // Pointer events still reach the main preview object.
+        press(10, 10);
+        release();
+        QCOMPARE(selected(), -1);
     }
 
     // A second main display replaces the first; a preview left open is
