@@ -136,17 +136,8 @@ void DateTimeEdit::on_down1()
 
 bool DateTimeEdit::event(QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            clearFocus();
-            return true;
-        }
-    } else if (event->type() == QEvent::FocusOut) {
-        // Parsed before the signal, so its receivers read the edited value.
-        on_edited1();
-        emit edit_finished_signal1();
-    }
+    if (TimeEditSupport::filterEvent(this, event, [this] { on_edited1(); }, [this] { emit edit_finished_signal1(); }))
+        return true;
     return QLineEdit::event(event);
 }
 
@@ -159,43 +150,17 @@ void DateTimeEdit::keyPressEvent(QKeyEvent *event)
 void DateTimeEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     QLineEdit::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton || !m_completePattern.match(text()).hasMatch())
-        return;
-    const int p = cursorPosition();
-    const int n = selectedText().size();
-    if (n > 2) {
-        selectAll();
-        return;
-    }
-    if (n == 2)
-        return;
-    // Field starts, lengths and steps, by the cursor's position range.
-    struct Field {
-        int last;
-        int start;
-        int length;
-        QVariant step;
-    };
-    static const Field fields[] = {
+    // Year, month, day, hours, minutes, seconds by the cursor's position.
+    static const QList<TimeEditSupport::Field> fields = {
         {4, 0, 4, QStringLiteral("y")}, {7, 5, 2, QStringLiteral("M")}, {10, 8, 2, QStringLiteral("d")},
         {13, 11, 2, 3600},              {16, 14, 2, 60},                {19, 17, 2, 1},
     };
-    for (const Field &field : fields) {
-        if (p <= field.last) {
-            setSelection(field.start, field.length);
-            m_step = field.step;
-            return;
-        }
-    }
+    TimeEditSupport::selectField(this, event, m_completePattern, fields, &m_step);
 }
 
 void DateTimeEdit::showEvent(QShowEvent *event)
 {
     QLineEdit::showEvent(event);
-    if (layoutDirection() != Qt::RightToLeft)
-        return;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
-    keyPressEvent(&press);
-    keyPressEvent(&release);
+    if (layoutDirection() == Qt::RightToLeft)
+        TimeEditSupport::replayRightKey([this](QKeyEvent *key) { keyPressEvent(key); });
 }

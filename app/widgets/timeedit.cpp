@@ -94,17 +94,8 @@ void TimeEdit::on_down()
 
 bool TimeEdit::event(QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            clearFocus();
-            return true;
-        }
-    } else if (event->type() == QEvent::FocusOut) {
-        // Parsed before the signal, so its receivers read the edited value.
-        on_edited();
-        emit edit_finished_signal();
-    }
+    if (TimeEditSupport::filterEvent(this, event, [this] { on_edited(); }, [this] { emit edit_finished_signal(); }))
+        return true;
     return QLineEdit::event(event);
 }
 
@@ -117,35 +108,14 @@ void TimeEdit::keyPressEvent(QKeyEvent *event)
 void TimeEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     QLineEdit::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton || !m_completePattern.match(text()).hasMatch())
-        return;
-    const int p = cursorPosition();
-    const int n = selectedText().size();
-    if (n > 2) {
-        selectAll();
-        return;
-    }
-    if (n == 2)
-        return;
-    if (p <= 2) {
-        setSelection(0, 2);
-        m_step = 3600;
-    } else if (p <= 5) {
-        setSelection(3, 2);
-        m_step = 60;
-    } else if (p <= 8) {
-        setSelection(6, 2);
-        m_step = 1;
-    }
+    // Hours, minutes, seconds by the cursor's position.
+    static const QList<TimeEditSupport::Field> fields = {{2, 0, 2, 3600}, {5, 3, 2, 60}, {8, 6, 2, 1}};
+    TimeEditSupport::selectField(this, event, m_completePattern, fields, &m_step);
 }
 
 void TimeEdit::showEvent(QShowEvent *event)
 {
     QLineEdit::showEvent(event);
-    if (layoutDirection() != Qt::RightToLeft)
-        return;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
-    keyPressEvent(&press);
-    keyPressEvent(&release);
+    if (layoutDirection() == Qt::RightToLeft)
+        TimeEditSupport::replayRightKey([this](QKeyEvent *key) { keyPressEvent(key); });
 }

@@ -5,7 +5,9 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace TimeEditSupport {
@@ -91,6 +93,52 @@ int readField(const QString &part, int fallback)
 QString partAt(const QStringList &parts, int index)
 {
     return index < parts.size() ? parts.at(index) : QString();
+}
+
+bool filterEvent(QLineEdit *editor, QEvent *event, const std::function<void()> &parse,
+                 const std::function<void()> &announce)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            editor->clearFocus();
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusOut) {
+        parse();
+        announce();
+    }
+    return false;
+}
+
+void selectField(QLineEdit *editor, const QMouseEvent *event, const QRegularExpression &complete,
+                 const QList<Field> &fields, QVariant *step)
+{
+    if (event->button() != Qt::LeftButton || !complete.match(editor->text()).hasMatch())
+        return;
+    const int p = editor->cursorPosition();
+    const int n = editor->selectedText().size();
+    if (n > 2) {
+        editor->selectAll();
+        return;
+    }
+    if (n == 2)
+        return;
+    for (const Field &field : fields) {
+        if (p <= field.last) {
+            editor->setSelection(field.start, field.length);
+            *step = field.step;
+            return;
+        }
+    }
+}
+
+void replayRightKey(const std::function<void(QKeyEvent *)> &keyHandler)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+    keyHandler(&press);
+    keyHandler(&release);
 }
 
 } // namespace TimeEditSupport
