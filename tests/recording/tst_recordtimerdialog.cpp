@@ -196,7 +196,7 @@ private slots:
         // The countdown runs while the dialog is hidden.
         advanceAndTick(119);
         QCOMPARE(started.count(), 0);
-        QCOMPARE(startTip()->text(), QStringLiteral("00:00:01 后开始录制"));
+        QTRY_COMPARE_WITH_TIMEOUT(startTip()->text(), QStringLiteral("00:00:01 后开始录制"), kTickWaitMs);
 
         ScheduleClock::advance(1000);
         QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, kTickWaitMs);
