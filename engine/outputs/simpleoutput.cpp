@@ -143,7 +143,9 @@ void SimpleOutput::LoadRecordingPreset()
     }
 
     lowCPUx264 = false;
-    if (videoEncoder == "x264") {
+    // The key has no default; an absent name takes x264, which every build
+    // has, rather than leave the preset without a video encoder.
+    if (videoEncoder == "x264" || videoEncoder.empty()) {
         LoadRecordingPreset_h264("obs_x264");
     } else if (videoEncoder == "x264_lowcpu") {
         LoadRecordingPreset_h264("obs_x264");
@@ -259,6 +261,9 @@ void SimpleOutput::SetupOutputs()
     if (usingRecordingPreset) {
         if (ffmpegOutput) {
             obs_output_set_media(fileOutput, obs_get_video(), obs_get_audio());
+            // Without a mixer the lossless file would carry no sound; it
+            // takes the first one, as the other presets' audio does.
+            obs_output_set_mixer(fileOutput, 0);
         } else {
             obs_encoder_set_video(h264Recording, obs_get_video());
             obs_encoder_set_audio(aacRecording, obs_get_audio());

@@ -1,0 +1,269 @@
+// Recording modes checked with ffprobe: the paused span is missing from the
+// file, the simple handler's presets (own encoders, the stream's encoders,
+// the lossless AVI), the advanced handler's FFmpeg output mode, and a
+// recorder process killed with SIGKILL leaving a playable file.
+#include "enginelibrary.h"
+#include "testmain.h"
+#include "testpaths.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QThread>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+namespace {
+using SetProperty = int (*)(const char *, const char *, const char *);
+
+template <typename Pred>
+bool pumpUntil(Pred pred, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!pred()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void pumpFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    pumpUntil([&] { return clock.elapsed() >= ms; }, ms + 5000);
+}
+
+struct Probe
+{
+    QStringList codecs; // sorted
+    QString format;
+    double duration = 0;
+};
+
+Probe probe(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
+                                              QStringLiteral("-show_streams"), QStringLiteral("-show_format"),
+                                              QStringLiteral("-of"), QStringLiteral("json"), path});
+    Probe result;
+    if (!ffprobe.waitForFinished(60000))
+        return result;
+    const QJsonObject info = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+    for (const QJsonValue &s : info.value(QStringLiteral("streams")).toArray())
+        result.codecs << s.toObject().value(QStringLiteral("codec_name")).toString();
+    result.codecs.sort();
+    const QJsonObject format = info.value(QStringLiteral("format")).toObject();
+    result.format = format.value(QStringLiteral("format_name")).toString();
+    result.duration = format.value(QStringLiteral("duration")).toString().toDouble();
+    return result;
+}
+
+QString allLogs()
+{
+    QString text;
+    const QString dir = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/tolvo-recorder/logs/");
+    for (const QString &file : QDir(dir).entryList(QDir::Files, QDir::Name)) {
+        QFile f(dir + file);
+        if (f.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(f.readAll());
+    }
+    return text;
+}
+} // namespace
+
+class EngineRecordModesTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    EngineLibrary engine;
+
+    int set(const char *section, const char *key, const char *value)
+    {
+        return engine.fn<SetProperty>("obs_tolvo_set_config_property")(section, key, value);
+    }
+
+    bool startRecording(const QString &path)
+    {
+        engine.setString("OutPath", path.toUtf8().constData());
+        engine.fn<void (*)()>("obs_tolvo_start_recording")();
+        return pumpUntil([&] { return engine.recordState() == 2; }, 30000);
+    }
+
+    // The blocking stop runs on a worker while this thread pumps events.
+    bool stopRecording()
+    {
+        std::atomic<bool> stopped{false};
+        std::thread worker([&] {
+            engine.fn<void (*)()>("obs_tolvo_stop_recording")();
+            stopped = true;
+        });
+        const bool done = pumpUntil([&] { return stopped.load(); }, 120000);
+        worker.join();
+        return done && engine.recordState() == 4;
+    }
+
+    // The recorder child: records until it is killed.
+    [[noreturn]] void recordUntilKilled(const QString &path)
+    {
+        if (engine.startup() != 0 || engine.fn<int (*)()>("obs_tolvo_create_monitor_source")() != 0)
+            std::exit(2);
+        if (!startRecording(path))
+            std::exit(3);
+        fprintf(stdout, "recording\n");
+        fflush(stdout);
+        for (;;)
+            pumpFor(1000);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(engine.isLoaded(), qPrintable(engine.error()));
+        const QString childPath = qEnvironmentVariable("ENGINE_CHILD_RECORD");
+        if (!childPath.isEmpty())
+            recordUntilKilled(childPath);
+        QCOMPARE(engine.startup(), 0);
+        QCOMPARE(engine.fn<int (*)()>("obs_tolvo_create_monitor_source")(), 0);
+    }
+
+    void cleanupTestCase() { engine.shutdown(); }
+
+    // 1.5 s, a 2.5 s pause, 1.5 s: about 3 s in the file, not 5.5 s.
+    void pausedSpanIsMissing()
+    {
+        const QString path = CapdeckTest::testDir() + QStringLiteral("/paused.mp4");
+        QVERIFY(startRecording(path));
+        pumpFor(1500);
+        engine.fn<void (*)()>("obs_tolvo_pause_recording")();
+        pumpFor(2500);
+        engine.fn<void (*)()>("obs_tolvo_unpause_recording")();
+        pumpFor(1500);
+        QVERIFY(stopRecording());
+        const Probe info = probe(path);
+        QCOMPARE(info.codecs, QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
+        QVERIFY2(info.duration > 2.2 && info.duration < 4.5, qPrintable(QString::number(info.duration)));
+    }
+
+    // The advanced handler's FFmpeg output writes the chosen container with
+    // the format's default encoders.
+    void advancedFFmpegOutput()
+    {
+        QCOMPARE(set("AdvOut", "RecType", "FFmpeg"), 0);
+        QCOMPARE(set("AdvOut", "FFFormat", "mpegts"), 0);
+        QCOMPARE(set("AdvOut", "FFVEncoder", "libx264"), 0);
+        QCOMPARE(set("AdvOut", "FFAEncoder", "aac"), 0);
+        const QString path = CapdeckTest::testDir() + QStringLiteral("/ffmpeg output.ts");
+        QVERIFY(startRecording(path));
+        pumpFor(2000);
+        QVERIFY(stopRecording());
+        QCOMPARE(set("AdvOut", "RecType", "Standard"), 0);
+        const Probe info = probe(path);
+        QCOMPARE(info.format, QStringLiteral("mpegts"));
+        QCOMPARE(info.codecs, QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
+        QVERIFY2(info.duration > 1.0 && info.duration < 5.0, qPrintable(QString::number(info.duration)));
+    }
+
+    void simpleHandlerPresets_data()
+    {
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("codecs");
+        QTest::addColumn<QString>("audioLog"); // the recording's AAC encoder as libobs logs it
+        const QStringList h264 = {QStringLiteral("aac"), QStringLiteral("h264")};
+        // The preset's own AAC encoder runs with its type's defaults; the
+        // stream's gets the nearest offered bitrate above 150 kbit/s.
+        QTest::newRow("own encoders") << "Small" << "simple small.mp4" << "mov,mp4,m4a,3gp,3g2,mj2" << h264
+                                      << "'simple_aac_recording'] bitrate: 128,";
+        QTest::newRow("stream encoders") << "Stream" << "simple stream.mp4" << "mov,mp4,m4a,3gp,3g2,mj2" << h264
+                                         << "'simple_aac'] bitrate: 160,";
+        QTest::newRow("lossless") << "Lossless" << "simple lossless.avi" << "avi"
+                                  << QStringList({QStringLiteral("pcm_s16le"), QStringLiteral("utvideo")})
+                                  << QString();
+    }
+    void simpleHandlerPresets()
+    {
+        QFETCH(QString, quality);
+        QFETCH(QString, file);
+        QFETCH(QString, format);
+        QFETCH(QStringList, codecs);
+        QFETCH(QString, audioLog);
+        QCOMPARE(set("SimpleOutput", "RecQuality", quality.toUtf8().constData()), 0);
+        // 150 kbit/s is not offered: the nearest bitrate above it is used.
+        QCOMPARE(set("SimpleOutput", "ABitrate", "150"), 0);
+        QCOMPARE(set("Output", "Mode", "Simple"), 0);
+        const QString path = CapdeckTest::testDir() + QLatin1Char('/') + file;
+        const bool started = startRecording(path);
+        if (started)
+            pumpFor(2000);
+        // Also after a failed start: only a stop allows the next start.
+        const bool stopped = stopRecording();
+        QCOMPARE(set("Output", "Mode", "Advanced"), 0);
+        QVERIFY(started);
+        QVERIFY(stopped);
+        const Probe info = probe(path);
+        QCOMPARE(info.format, format);
+        QCOMPARE(info.codecs, codecs);
+        QVERIFY2(info.duration > 1.0 && info.duration < 5.0, qPrintable(QString::number(info.duration)));
+        if (!audioLog.isEmpty())
+            QVERIFY2(allLogs().contains(audioLog), qPrintable(audioLog));
+    }
+
+    // The recorder is killed three seconds in; its muxer finishes the file.
+    void killedRecorderLeavesPlayableFile()
+    {
+        const QString path = CapdeckTest::testDir() + QStringLiteral("/killed.mp4");
+        const QString childRoot = CapdeckTest::testDir() + QStringLiteral("/child-config");
+        QDir().mkpath(childRoot);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ENGINE_CHILD_RECORD"), path);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), childRoot);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("pausedSpanIsMissing")});
+        QVERIFY(child.waitForStarted(30000));
+        // QtTest's own lines come first on the child's output.
+        bool recording = false;
+        QVERIFY2(pumpUntil(
+                     [&] {
+                         while (child.canReadLine())
+                             recording = recording || child.readLine().trimmed() == "recording";
+                         return recording || child.state() != QProcess::Running;
+                     },
+                     60000),
+                 "the recorder never started");
+        QVERIFY(recording);
+        pumpFor(3000);
+        child.kill();
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        // The muxer process outlives its parent long enough to write the end.
+        Probe info;
+        QVERIFY2(pumpUntil(
+                     [&] {
+                         info = probe(path);
+                         return info.duration > 0;
+                     },
+                     60000),
+                 "no playable file");
+        QCOMPARE(info.codecs, QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
+        QVERIFY2(info.duration > 1.5 && info.duration < 6.0, qPrintable(QString::number(info.duration)));
+    }
+};
+
+CAPDECK_TEST_MAIN(EngineRecordModesTest)
+#include "tst_enginerecordmodes.moc"
