@@ -130,20 +130,8 @@ void OBSVovizodi::switch_mode(int mode)
         }
     }
     setAirplay(mode == 5);
-    windowMode = mode == 6;
-    if (windowMode) {
-        engine->create_window_source(0);
-        refreshCaptureModel();
-        refreshMouseOption();
-    } else {
-        engine->remove_window_source();
-        windowId = 0;
-        windowRect = QRect();
-    }
-    if (cameraCreated) {
-        engine->remove_dshow_source();
-        cameraCreated = false;
-    }
+    setWindow(mode == 6);
+    closeCamera();
     ModelLocator::Get()->setCameraFlag(false);
 }
 
@@ -293,43 +281,42 @@ void OBSVovizodi::applyCanvas(int width, int height)
     engine->resize_preview(width, height, info->PREVIEW_WIDTH, info->PREVIEW_HEIGHT);
 }
 
-bool OBSVovizodi::switchMonitor(const MonitorInfo &screen)
+int OBSVovizodi::matchMonitor(double x, double y, double width, double height)
 {
     if (monitorRects.isEmpty())
         getMonitorList();
-    const QRect g = screen.geometry;
     for (int i = 0; i < monitorRects.size(); ++i) {
         const QRect r = monitorRects.at(i);
-        if (std::abs(r.x() - g.x()) <= kMonitorTolerance && std::abs(r.y() - g.y()) <= kMonitorTolerance
-            && std::abs(r.width() - g.width()) <= kMonitorTolerance
-            && std::abs(r.height() - g.height()) <= kMonitorTolerance) {
+        if (std::abs(r.x() - x) <= kMonitorTolerance && std::abs(r.y() - y) <= kMonitorTolerance
+            && std::abs(r.width() - width) <= kMonitorTolerance && std::abs(r.height() - height) <= kMonitorTolerance) {
             qInfo() << "OBSVovizodi::switchMonitor obsIndex: " << i << " rect: " << r;
-            engine->switch_monitor(i);
-            applyCanvas(int(std::trunc(r.width() * screen.scale)), int(std::trunc(screen.scale * r.height())));
-            return true;
+            return i;
         }
     }
     qWarning() << "获取屏幕信息出错, 切换屏幕失败!";
-    return false;
+    return -1;
+}
+
+bool OBSVovizodi::switchMonitor(const MonitorInfo &screen)
+{
+    const QRect g = screen.geometry;
+    const int i = matchMonitor(g.x(), g.y(), g.width(), g.height());
+    if (i < 0)
+        return false;
+    const QRect r = monitorRects.at(i);
+    engine->switch_monitor(i);
+    applyCanvas(int(std::trunc(r.width() * screen.scale)), int(std::trunc(screen.scale * r.height())));
+    return true;
 }
 
 bool OBSVovizodi::switchMonitor(const QRectF &rect)
 {
-    if (monitorRects.isEmpty())
-        getMonitorList();
-    for (int i = 0; i < monitorRects.size(); ++i) {
-        const QRect r = monitorRects.at(i);
-        if (std::abs(r.x() - rect.x()) <= kMonitorTolerance && std::abs(r.y() - rect.y()) <= kMonitorTolerance
-            && std::abs(r.width() - rect.width()) <= kMonitorTolerance
-            && std::abs(r.height() - rect.height()) <= kMonitorTolerance) {
-            qInfo() << "OBSVovizodi::switchMonitor obsIndex: " << i << " rect: " << r;
-            engine->switch_monitor(i);
-            applyCanvas(r.width(), r.height());
-            return true;
-        }
-    }
-    qWarning() << "获取屏幕信息出错, 切换屏幕失败!";
-    return false;
+    const int i = matchMonitor(rect.x(), rect.y(), rect.width(), rect.height());
+    if (i < 0)
+        return false;
+    engine->switch_monitor(i);
+    applyCanvas(monitorRects.at(i).width(), monitorRects.at(i).height());
+    return true;
 }
 
 void OBSVovizodi::switchWindow(int index, int id)

@@ -166,6 +166,8 @@ private:
     void startUp(PreviewLabel *view);
     void sendCrashReportSettings();
     void applyCanvas(int width, int height);
+    // Index of the first engine monitor within the tolerance of the area, or -1.
+    int matchMonitor(double x, double y, double width, double height);
     double freeDiskGiB(const QString &folder) const;
     void launchForcedStop();
     QString nextFileBaseName(const QString &folder, const QString &base) const;

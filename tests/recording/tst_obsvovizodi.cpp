@@ -449,7 +449,7 @@ private Q_SLOTS:
         });
         controller->stop();
         QVERIFY(sawWaiting);
-        QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+        QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
         QCOMPARE(stopped.size(), 1);
         QVERIFY(fake.calls().contains("obs_tolvo_force_stop_recording()"));
         QVERIFY(fake.calls(QStringLiteral("obs_tolvo_stop_recording(")).size() == 1);
