@@ -4,17 +4,12 @@
 // "anti_cheat_hook", "limit_framerate", "capture_overlays",
 // "allow_transparency", "capture_cursor"); only "show_cursor" has an effect.
 #include "sources/enginesources.h"
+#include "sources/screenchild.h"
 
 #include <obs-module.h>
 #include <obs.hpp>
 
 namespace {
-struct GameCapture
-{
-    obs_source_t *source = nullptr;
-    obs_source_t *child = nullptr;
-};
-
 void childSettings(obs_data_t *settings, obs_data_t *out)
 {
     obs_data_set_int(out, "screen", 0); // the primary screen
@@ -31,30 +26,14 @@ void *create(obs_data_t *settings, obs_source_t *source)
 {
     OBSDataAutoRelease forChild = obs_data_create();
     childSettings(settings, forChild);
-    obs_source_t *child = obs_source_create_private("xshm_input", "game_capture_xshm", forChild);
-    if (!child) {
-        blog(LOG_ERROR, "game_capture: screen capture (xshm_input) is not available");
-        return nullptr;
-    }
-    auto *gc = new GameCapture{source, child};
-    obs_source_add_active_child(source, child);
-    return gc;
-}
-
-void destroy(void *data)
-{
-    auto *gc = static_cast<GameCapture *>(data);
-    obs_source_remove_active_child(gc->source, gc->child);
-    obs_source_release(gc->child);
-    delete gc;
+    return CreateScreenChild(source, "game_capture", forChild);
 }
 
 void update(void *data, obs_data_t *settings)
 {
-    auto *gc = static_cast<GameCapture *>(data);
     OBSDataAutoRelease forChild = obs_data_create();
     childSettings(settings, forChild);
-    obs_source_update(gc->child, forChild);
+    obs_source_update(static_cast<ScreenChild *>(data)->child, forChild);
 }
 
 void getDefaults(obs_data_t *settings)
@@ -79,44 +58,18 @@ obs_properties_t *getProperties(void *)
     return props;
 }
 
-uint32_t getWidth(void *data)
-{
-    return obs_source_get_width(static_cast<GameCapture *>(data)->child);
-}
-
-uint32_t getHeight(void *data)
-{
-    return obs_source_get_height(static_cast<GameCapture *>(data)->child);
-}
-
-void videoRender(void *data, gs_effect_t *)
-{
-    obs_source_video_render(static_cast<GameCapture *>(data)->child);
-}
-
-void enumActiveSources(void *data, obs_source_enum_proc_t callback, void *param)
-{
-    auto *gc = static_cast<GameCapture *>(data);
-    callback(gc->source, gc->child, param);
-}
 } // namespace
 
 void RegisterGameCapture()
 {
     struct obs_source_info info = {};
     info.id = "game_capture";
-    info.type = OBS_SOURCE_TYPE_INPUT;
-    info.output_flags = OBS_SOURCE_VIDEO | OBS_SOURCE_CUSTOM_DRAW | OBS_SOURCE_DO_NOT_DUPLICATE;
+    SetScreenChildCallbacks(info);
     info.get_name = getName;
     info.create = create;
-    info.destroy = destroy;
     info.update = update;
     info.get_defaults = getDefaults;
     info.get_properties = getProperties;
-    info.get_width = getWidth;
-    info.get_height = getHeight;
-    info.video_render = videoRender;
-    info.enum_active_sources = enumActiveSources;
     info.icon_type = OBS_ICON_TYPE_GAME_CAPTURE;
     obs_register_source(&info);
 }
