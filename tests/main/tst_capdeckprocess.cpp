@@ -330,12 +330,15 @@ void TestCapdeckProcess::becomesTheInstance_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("channel");
     QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("noHdpi");
 
-    QTest::newRow("shipped files") << updateXml("2.3.4") << "scrambled:beta" << QStringList() << "2.3.4" << "beta" << "de_DE";
-    QTest::newRow("files missing") << QByteArray() << "missing" << QStringList() << "9.9.9" << "official" << "de_DE";
-    QTest::newRow("plain channel file") << QByteArray("<update/>") << "plain" << QStringList() << "" << "official" << "de_DE";
+    QTest::newRow("shipped files") << updateXml("2.3.4") << "scrambled:beta" << QStringList() << "2.3.4" << "beta"
+                                   << "de_DE" << false;
+    QTest::newRow("files missing") << QByteArray() << "missing" << QStringList() << "9.9.9" << "official" << "de_DE" << false;
+    QTest::newRow("plain channel file, no_hdpi") << QByteArray("<update/>") << "plain" << QStringList() << ""
+                                                 << "official" << "de_DE" << true;
     QTest::newRow("launch language") << updateXml("1.0.0") << "scrambled:official" << QStringList{"tolvo://open?lang=jp"}
-                                     << "1.0.0" << "official" << "jp";
+                                     << "1.0.0" << "official" << "jp" << false;
 }
 
 void TestCapdeckProcess::becomesTheInstance()
@@ -346,8 +349,12 @@ void TestCapdeckProcess::becomesTheInstance()
     QFETCH(QString, version);
     QFETCH(QString, channel);
     QFETCH(QString, language);
+    QFETCH(bool, noHdpi);
 
     Bundle bundle = makeBundle();
+    // Looked up in Contents, after the start-up has moved there.
+    if (noHdpi)
+        QVERIFY(writeFile(bundle.contents() + QStringLiteral("/no_hdpi"), ""));
     const QString updatePath = bundle.contents() + QStringLiteral("/update.xml");
     const QString channelPath = bundle.contents() + QStringLiteral("/resources/version.xml");
     QFile::remove(updatePath);
@@ -389,6 +396,8 @@ void TestCapdeckProcess::becomesTheInstance()
     QVERIFY2(output.contains(QStringLiteral("app version ") + version + QLatin1Char('\n')), qPrintable(output));
     QVERIFY2(output.contains(QStringLiteral("app channel ") + channel + QLatin1Char('\n')), qPrintable(output));
     QVERIFY2(output.contains(QStringLiteral("installTranslation language: ") + language), qPrintable(output));
+    const QString dpiLine = noHdpi ? QStringLiteral("Disable High Dpi Scaling") : QStringLiteral("Enable High Dpi Scaling");
+    QVERIFY2(output.contains(dpiLine), qPrintable(output));
     QFile langFile(bundle.contents() + QStringLiteral("/lang.la"));
     QVERIFY(langFile.open(QIODevice::ReadOnly));
     QCOMPARE(langFile.readAll(), QByteArray("de_DE"));

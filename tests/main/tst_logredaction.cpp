@@ -1,0 +1,67 @@
+// Log forms of launch URLs and received texts: secrets never show.
+
+#include "testmain.h"
+
+#include "main/logredaction.h"
+
+#include <QtTest>
+
+class TestLogRedaction : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void url_data();
+    void url();
+    void text_data();
+    void text();
+    void items();
+};
+
+void TestLogRedaction::url_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no query") << "tolvo://open/page" << "tolvo://open/page";
+    QTest::newRow("harmless items") << "tolvo://open?lang=jp&page=2" << "tolvo://open?lang=jp&page=2";
+    QTest::newRow("token") << "tolvo://login?token=abc%3D%3D&lang=en" << "tolvo://login?token=***&lang=en";
+    QTest::newRow("names in any case") << "tolvo://x?Access_Token=a&PASSWORD=b&userKey=c&sign=d"
+                                       << "tolvo://x?Access_Token=***&PASSWORD=***&userKey=***&sign=***";
+    QTest::newRow("password of the user part") << "https://me:hunter2@host.invalid/p" << "https://me:***@host.invalid/p";
+}
+
+void TestLogRedaction::url()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(LogRedaction::url(QUrl(input)), expected);
+}
+
+void TestLogRedaction::text_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("open") << "open" << "open";
+    QTest::newRow("url message") << "url:tolvo://login?bid=1&token=zzz" << "url:tolvo://login?bid=1&token=***";
+    QTest::newRow("URL message in capitals") << "URL:tolvo://login?token=zzz" << "URL:tolvo://login?token=***";
+    QTest::newRow("query-like text") << "uid=7&token=INNER&x=1" << "uid=7&token=***&x=1";
+    QTest::newRow("json text") << R"({"code": 1, "access_token": "s3cr3t", "name": "n"})"
+                               << R"({"code": 1, "access_token": "***", "name": "n"})";
+    QTest::newRow("project path") << "/home/me/demo.kor" << "/home/me/demo.kor";
+}
+
+void TestLogRedaction::text()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(LogRedaction::text(input), expected);
+}
+
+void TestLogRedaction::items()
+{
+    const QList<QPair<QString, QString>> pairs = {{"uid", "7"}, {"token", "abc"}, {"lang", "en"}};
+    QCOMPARE(LogRedaction::items(pairs), QStringLiteral("uid=7, token=***, lang=en"));
+}
+
+CAPDECK_TEST_MAIN_CORE(TestLogRedaction)
+#include "tst_logredaction.moc"
