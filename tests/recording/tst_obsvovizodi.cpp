@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonValue>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
@@ -117,6 +118,30 @@ private Q_SLOTS:
         KORInfo::IS_TOLVO = false;
         QVERIFY(fake.calls(QStringLiteral("obs_tolvo_config_crashrpt_info")).isEmpty());
         QCOMPARE(fake.calls().first(), QStringLiteral("obs_tolvo_startup()"));
+    }
+
+    // The keys and address are build settings; a well-formed environment
+    // value replaces one, a malformed one is ignored.
+    void crashReportSettings()
+    {
+        const QString built = CrashReportConfig::applicationKey(false);
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{36}$")).match(built).hasMatch());
+        QVERIFY(CrashReportConfig::applicationKey(true) != built);
+        const QByteArray other(36, 'c');
+        qputenv("CAPDECK_CRASHREPORT_APP_KEY", other);
+        QCOMPARE(CrashReportConfig::applicationKey(false), QString::fromLatin1(other));
+        qputenv("CAPDECK_CRASHREPORT_APP_KEY", "not-a-key");
+        QCOMPARE(CrashReportConfig::applicationKey(false), built);
+        qunsetenv("CAPDECK_CRASHREPORT_APP_KEY");
+        const QByteArray base = qgetenv("CAPDECK_SERVICE_BASE");
+        qputenv("CAPDECK_SERVICE_BASE", "http://127.0.0.1:4321");
+        qputenv("CAPDECK_CRASHREPORT_URL", "https://crash.example.invalid/up?x=1");
+        QCOMPARE(CrashReportConfig::uploadUrl(), QStringLiteral("http://127.0.0.1:4321/up?x=1"));
+        qunsetenv("CAPDECK_CRASHREPORT_URL");
+        if (base.isEmpty())
+            qunsetenv("CAPDECK_SERVICE_BASE");
+        else
+            qputenv("CAPDECK_SERVICE_BASE", base);
     }
 
     void captureModes_data()
