@@ -1,0 +1,317 @@
+// Named settings: what each setter leaves in the INI file, the refusals and
+// their log lines, the encoder settings files, and the size rules while a
+// recording runs.
+#include "enginelibrary.h"
+#include "testmain.h"
+#include "testpaths.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSettings>
+#include <QThread>
+
+#include <obs.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+using SetInt = void (*)(const char *, int);
+using SetString = void (*)(const char *, const char *);
+using SetFloat = void (*)(const char *, float);
+using SetBool = void (*)(const char *, bool);
+using GetProperty = int (*)(const char *, const char *, int, char *);
+
+QString freshConfigRoot(const QString &name)
+{
+    const QString root = CapdeckTest::testDir() + QStringLiteral("/config-") + name;
+    QDir(root).removeRecursively();
+    QDir().mkpath(root);
+    qputenv("XDG_CONFIG_HOME", root.toUtf8());
+    return root;
+}
+
+QString readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QString allLogs(const QString &root)
+{
+    QString text;
+    const QString dir = root + QStringLiteral("/tolvo-recorder/logs/");
+    for (const QString &file : QDir(dir).entryList(QDir::Files, QDir::Name))
+        text += readAll(dir + file);
+    return text;
+}
+
+template <typename Pred>
+bool pumpUntil(Pred pred, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!pred()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+QSize probeSize(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"),
+                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                   QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("stream=width,height"),
+                   QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+    if (!ffprobe.waitForFinished(60000))
+        return {};
+    const QList<QByteArray> parts = ffprobe.readAllStandardOutput().trimmed().split(',');
+    return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+}
+} // namespace
+
+class EngineSettingsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    EngineLibrary engine;
+
+    void call(const QString &kind, const char *name, const QString &value)
+    {
+        if (kind == QLatin1String("int"))
+            engine.fn<SetInt>("obs_tolvo_set_int")(name, value.toInt());
+        else if (kind == QLatin1String("float"))
+            engine.fn<SetFloat>("obs_tolvo_set_float")(name, value.toFloat());
+        else if (kind == QLatin1String("bool"))
+            engine.fn<SetBool>("obs_tolvo_set_bool")(name, value == QLatin1String("true"));
+        else
+            engine.fn<SetString>("obs_tolvo_set_string")(name, value.toUtf8().constData());
+    }
+
+    bool startRecording(const QString &path)
+    {
+        engine.setString("OutPath", path.toUtf8().constData());
+        engine.fn<void (*)()>("obs_tolvo_start_recording")();
+        return pumpUntil([&] { return engine.recordState() == 2; }, 30000);
+    }
+
+    bool stopRecording()
+    {
+        std::atomic<bool> stopped{false};
+        std::thread worker([&] {
+            engine.fn<void (*)()>("obs_tolvo_stop_recording")();
+            stopped = true;
+        });
+        const bool done = pumpUntil([&] { return stopped.load(); }, 120000);
+        worker.join();
+        return done && engine.recordState() == 4;
+    }
+
+    QString property(const char *section, const char *key)
+    {
+        char out[1024] = {};
+        engine.fn<GetProperty>("obs_tolvo_get_config_property")(section, key, 0, out);
+        return QString::fromUtf8(out);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(engine.isLoaded(), qPrintable(engine.error())); }
+
+    void cleanup() { engine.shutdown(); }
+
+    // One setter call on a fresh engine; the INI file after shut-down holds
+    // exactly the listed keys ("<absent>" for keys that must not be there).
+    void setterWritesIni_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("ini");
+        QTest::addColumn<QString>("logLine");
+        const QString none;
+        QTest::newRow("FrameRate 60") << "int" << "FrameRate" << "60"
+                                      << QStringList{"Video/FPSType=1", "Video/FPSCommon=60", "Video/FPSInt=60",
+                                                     "Video/FPSNum=60", "Video/FPSDen=1"}
+                                      << none;
+        QTest::newRow("FrameRate 0") << "int" << "FrameRate" << "0" << QStringList{"Video/FPSType=<absent>"} << none;
+        QTest::newRow("FrameRate 23.976") << "float" << "FrameRate" << "23.976"
+                                          << QStringList{"Video/FPSType=2", "Video/FPSNum=24000", "Video/FPSDen=1001"}
+                                          << none;
+        QTest::newRow("FrameRate 25.0") << "float" << "FrameRate" << "25"
+                                        << QStringList{"Video/FPSType=2", "Video/FPSNum=<absent>"} << none;
+        QTest::newRow("framerate") << "int" << "framerate" << "30" << QStringList{"Video/FPSType=<absent>"}
+                                   << "error int key:framerate";
+        QTest::newRow("VideoBitRate") << "int" << "VideoBitRate" << "4000"
+                                      << QStringList{"SimpleOutput/VBitrate=4000", "AdvOut/VBitrate=4000"}
+                                      << "SetVideoBitRate:4000";
+        QTest::newRow("AudioBitRate") << "int" << "AudioBitRate" << "128"
+                                      << QStringList{"SimpleOutput/ABitrate=128", "AdvOut/FFABitrate=<absent>",
+                                                     "AdvOut/Track1Bitrate=<absent>"}
+                                      << none;
+        QTest::newRow("SampleRate 44100") << "int" << "SampleRate" << "44100"
+                                          << QStringList{"Audio/SampleRate=44100"} << none;
+        QTest::newRow("SampleRate 22050") << "int" << "SampleRate" << "22050"
+                                          << QStringList{"Audio/SampleRate=<absent>"}
+                                          << "sampleRate must be 44100 or 48000";
+        QTest::newRow("Channel mono") << "int" << "Channel" << "1" << QStringList{"Audio/ChannelSetup=Mono"} << none;
+        QTest::newRow("Channel stereo") << "int" << "Channel" << "6" << QStringList{"Audio/ChannelSetup=Stereo"}
+                                        << none;
+        QTest::newRow("VideoEncoder x264") << "int" << "VideoEncoder" << "1"
+                                           << QStringList{"AdvOut/RecEncoder=obs_x264", "AdvOut/Encoder=obs_x264"}
+                                           << "set encoder type:1 id:obs_x264";
+        QTest::newRow("Quality") << "string" << "Quality" << "HQ" << QStringList{"SimpleOutput/RecQuality=HQ"}
+                                 << none;
+        QTest::newRow("Profile") << "string" << "Profile" << "main" << QStringList{"SimpleOutput/Profile=main"}
+                                 << none;
+        QTest::newRow("OutPath") << "string" << "OutPath" << "/tmp/next one.mp4"
+                                 << QStringList{"SimpleOutput/FileName=/tmp/next one.mp4",
+                                                "AdvOut/FileName=/tmp/next one.mp4"}
+                                 << none;
+        QTest::newRow("ThumbnailSize") << "string" << "ThumbnailSize" << "320:180"
+                                       << QStringList{"ImageOutput/OutWidth=320", "ImageOutput/OutHeight=180"}
+                                       << "image_w:320, image_h:180";
+        QTest::newRow("ThumbnailSize malformed") << "string" << "ThumbnailSize" << "320x180"
+                                                 << QStringList{"ImageOutput/OutWidth=<absent>"}
+                                                 << "image size format x:y";
+        QTest::newRow("VideoSize") << "string" << "VideoSize" << "960:540"
+                                   << QStringList{"Video/OutputCX=960", "Video/OutputCY=540",
+                                                  "ImageOutput/OutWidth=960", "ImageOutput/OutHeight=540"}
+                                   << none;
+        QTest::newRow("VideoSize zero") << "string" << "VideoSize" << "0:720" << QStringList{"Video/OutputCX=1280"}
+                                        << "error videoSize 0x720";
+        QTest::newRow("VideoSize malformed") << "string" << "VideoSize" << "wide"
+                                             << QStringList{"Video/OutputCX=1280"} << "videoSize format is w:h";
+        QTest::newRow("RateControl lower case") << "string" << "RateControl" << "cbr" << QStringList{}
+                                                << "error rate_control type:cbr";
+        QTest::newRow("CropZoneMargin malformed")
+            << "string" << "CropZoneMargin" << "1:2" << QStringList{}
+            << "error, CropZoneMargin format is left:right:top:bottom";
+        QTest::newRow("DshowInputPosSize without camera")
+            << "string" << "DshowInputPosSize" << "10:20:320:240" << QStringList{} << "not found DshowInputSource";
+        QTest::newRow("LogoMargin without logo") << "string" << "LogoMargin" << "4:4" << QStringList{}
+                                                 << "logo switch filter not created";
+        QTest::newRow("unknown string") << "string" << "Nope" << "x" << QStringList{} << "error string key:Nope";
+        QTest::newRow("Compatibility") << "bool" << "Compatibility" << "true"
+                                       << QStringList{"General/compatibility=true"} << none;
+        QTest::newRow("UseAdvanced") << "bool" << "UseAdvanced" << "true"
+                                     << QStringList{"SimpleOutput/UseAdvanced=true"} << none;
+        QTest::newRow("unknown bool") << "bool" << "Nope" << "true" << QStringList{} << "error bool key:Nope";
+        QTest::newRow("unknown float") << "float" << "Nope" << "1.5" << QStringList{} << "error float key:Nope";
+    }
+    void setterWritesIni()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QStringList, ini);
+        QFETCH(QString, logLine);
+        const QString root = freshConfigRoot(QStringLiteral("setter"));
+        QCOMPARE(engine.startup(), 0);
+        call(kind, name.toUtf8().constData(), value);
+        engine.shutdown();
+
+        QSettings file(root + QStringLiteral("/tolvoVovizodi.ini"), QSettings::IniFormat);
+        for (const QString &entry : ini) {
+            const QString key = entry.section(QLatin1Char('='), 0, 0);
+            const QString expected = entry.section(QLatin1Char('='), 1);
+            // QSettings reads the [General] section as top-level keys.
+            const QString lookup = key.startsWith(QLatin1String("General/")) ? key.mid(8) : key;
+            if (expected == QLatin1String("<absent>"))
+                QVERIFY2(!file.contains(lookup), qPrintable(key));
+            else
+                QCOMPARE(file.value(lookup).toString(), expected);
+        }
+        if (!logLine.isEmpty())
+            QVERIFY2(allLogs(root).contains(logLine), qPrintable(logLine));
+    }
+
+    // The stream key and password set by name never reach the INI file or
+    // the log.
+    void streamSecretsStayOut()
+    {
+        const QString root = freshConfigRoot(QStringLiteral("secrets"));
+        QCOMPARE(engine.startup(), 0);
+        QCOMPARE(engine.fn<int (*)(const char *, const char *, int, const char *, const char *)>(
+                     "obs_tolvo_config_stream_settings")("rtmp://127.0.0.1/live", "sk-first-91c", 1, "user",
+                                                         "pw-first-91c"),
+                 0);
+        call(QStringLiteral("string"), "key", QStringLiteral("sk-named-42d"));
+        call(QStringLiteral("string"), "pwd", QStringLiteral("pw-named-42d"));
+        call(QStringLiteral("string"), "Server", QStringLiteral("rtmp://127.0.0.1/other"));
+        call(QStringLiteral("string"), "VideoSize", QStringLiteral("1280:720")); // saves the file
+        engine.shutdown();
+        const QString ini = readAll(root + QStringLiteral("/tolvoVovizodi.ini"));
+        const QString logs = allLogs(root);
+        QVERIFY(logs.contains(QStringLiteral("SetString key:")));
+        QVERIFY(logs.contains(QStringLiteral("SetString Server:rtmp://127.0.0.1/other")));
+        for (const char *secret : {"sk-first-91c", "pw-first-91c", "sk-named-42d", "pw-named-42d"}) {
+            QVERIFY2(!ini.contains(QLatin1String(secret)), secret);
+            QVERIFY2(!logs.contains(QLatin1String(secret)), secret);
+        }
+    }
+
+    // Bitrate, preset and rate control reach both encoder settings files.
+    void encoderFilesFollowSetters()
+    {
+        const QString root = freshConfigRoot(QStringLiteral("encoderfiles"));
+        for (const char *file : {"/streamEncoder.json", "/recordEncoder.json"}) {
+            QFile f(root + QLatin1String(file));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("{\"bitrate\": 1, \"keyint_sec\": 2}");
+        }
+        QCOMPARE(engine.startup(), 0);
+        call(QStringLiteral("int"), "VideoBitRate", QStringLiteral("4200"));
+        call(QStringLiteral("string"), "Preset", QStringLiteral("faster"));
+        call(QStringLiteral("string"), "RateControl", QStringLiteral("CRF"));
+        for (const char *file : {"/streamEncoder.json", "/recordEncoder.json"}) {
+            const QJsonObject o = QJsonDocument::fromJson(readAll(root + QLatin1String(file)).toUtf8()).object();
+            QCOMPARE(o.value(QStringLiteral("bitrate")).toInt(), 4200);
+            QCOMPARE(o.value(QStringLiteral("preset")).toString(), QStringLiteral("faster"));
+            QCOMPARE(o.value(QStringLiteral("rate_control")).toString(), QStringLiteral("CRF"));
+            QCOMPARE(o.value(QStringLiteral("crf")).toInt(), 23);
+            QCOMPARE(o.value(QStringLiteral("use_bufsize")).toBool(true), false);
+            QCOMPARE(o.value(QStringLiteral("keyint_sec")).toInt(), 2);
+        }
+    }
+
+    // While recording the video cannot change: the canvas calls do nothing,
+    // a new output size waits for the next start.
+    void sizesWhileRecording()
+    {
+        freshConfigRoot(QStringLiteral("recording"));
+        QCOMPARE(engine.startup(), 0);
+        QCOMPARE(engine.fn<int (*)()>("obs_tolvo_create_monitor_source")(), 0);
+        const QString first = CapdeckTest::testDir() + QStringLiteral("/before.mp4");
+        QVERIFY(startRecording(first));
+        QTest::qWait(1000);
+        call(QStringLiteral("string"), "VideoSize", QStringLiteral("960:540"));
+        engine.fn<void (*)(int, int)>("obs_tolvo_resize_outputSizeOfSource")(800, 600);
+        engine.fn<void (*)()>("obs_tolvo_autoResize_outputSizeOfSource")();
+        struct obs_video_info ovi = {};
+        QVERIFY(obs_get_video_info(&ovi));
+        QCOMPARE(QSize(int(ovi.output_width), int(ovi.output_height)), QSize(1280, 720));
+        QCOMPARE(property("Video", "Base"), QStringLiteral("1920x1080"));
+        QCOMPARE(property("Video", "Output"), QStringLiteral("960x540"));
+        QTest::qWait(500);
+        QVERIFY(stopRecording());
+        QCOMPARE(probeSize(first), QSize(1280, 720));
+
+        const QString second = CapdeckTest::testDir() + QStringLiteral("/after.mp4");
+        QVERIFY(startRecording(second));
+        QTest::qWait(1500);
+        QVERIFY(stopRecording());
+        QCOMPARE(probeSize(second), QSize(960, 540));
+    }
+};
+
+CAPDECK_TEST_MAIN(EngineSettingsTest)
+#include "tst_enginesettings.moc"
