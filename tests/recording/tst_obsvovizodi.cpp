@@ -528,6 +528,35 @@ private Q_SLOTS:
         QVERIFY(!GlobalSignal::g->isRecording());
     }
 
+    // The captured window is watched at every tick: unchanged says nothing,
+    // a new size or a closed window says so.
+    void windowWatch()
+    {
+        QWidget target;
+        target.setWindowTitle(QStringLiteral("watched window"));
+        target.resize(300, 200);
+        target.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&target));
+        controller->switch_mode(6);
+        controller->switchWindow(0, int(target.winId()));
+        QVERIFY(controller->isWindowVisible());
+        QSignalSpy changed(controller, &OBSVovizodi::captureWindowResizeOrClose);
+        QSignalSpy time(controller, &OBSVovizodi::currentTimeSignal);
+        controller->start();
+        QVERIFY(time.wait(5000));
+        QTest::qWait(200); // the watch job of that tick
+        QCOMPARE(changed.size(), 0);
+        target.resize(420, 260);
+        QTRY_COMPARE_WITH_TIMEOUT(target.size(), QSize(420, 260), 5000);
+        QVERIFY(changed.wait(5000));
+        target.hide();
+        changed.clear();
+        QVERIFY(changed.wait(5000));
+        controller->stop();
+        controller->switch_mode(1);
+        QVERIFY(!controller->isWindowVisible());
+    }
+
     void pauseTwiceAndResetOnStart()
     {
         controller->start();
