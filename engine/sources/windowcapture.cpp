@@ -17,8 +17,9 @@
 // xcb reports errors per request, so a window that disappears never reaches
 // a process-wide error handler.
 //
-// "cursor" and "client_area" are accepted; the cursor is not drawn into the
-// window picture, and the picture always is the client area.
+// "cursor" draws the pointer into the picture while it is over the window
+// (XFixes cursor image); "client_area" is accepted, the picture always is
+// the client area.
 #include "sources/enginesources.h"
 
 #include <obs-module.h>
@@ -27,8 +28,10 @@
 #include <util/threading.h>
 
 #include <xcb/composite.h>
+#include <xcb/xfixes.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -68,6 +71,7 @@ struct Connection
     xcb_atom_t utf8String = XCB_ATOM_NONE;
     xcb_atom_t wmState = XCB_ATOM_NONE;
     bool composite = false;
+    bool xfixes = false;
 
     Connection()
     {
@@ -97,6 +101,13 @@ struct Connection
                 conn, xcb_composite_query_version(conn, 0, 2), nullptr));
             // NameWindowPixmap needs Composite 0.2.
             composite = version && (version->major_version > 0 || version->minor_version >= 2);
+        }
+        const xcb_query_extension_reply_t *fixes = xcb_get_extension_data(conn, &xcb_xfixes_id);
+        if (fixes && fixes->present) {
+            // The version must be announced before any other XFixes request.
+            Reply<xcb_xfixes_query_version_reply_t> version(
+                xcb_xfixes_query_version_reply(conn, xcb_xfixes_query_version(conn, 4, 0), nullptr));
+            xfixes = version && version->major_version >= 1;
         }
     }
     ~Connection()
@@ -256,10 +267,45 @@ std::string windowTitle(const Connection &c, xcb_window_t window)
     return icccm.type == c.utf8String ? trimmed(icccm.data) : latin1ToUtf8(trimmed(icccm.data));
 }
 
+// Blends the pointer's image (premultiplied ARGB) into a window picture of
+// cx x cy 32-bit pixels when the pointer is over the window.
+void drawCursor(const Connection &c, xcb_window_t window, std::vector<uint8_t> &pixels, uint32_t cx, uint32_t cy)
+{
+    Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
+        c.conn, xcb_translate_coordinates(c.conn, window, c.root, 0, 0), nullptr));
+    Reply<xcb_xfixes_get_cursor_image_reply_t> cursor(
+        xcb_xfixes_get_cursor_image_reply(c.conn, xcb_xfixes_get_cursor_image(c.conn), nullptr));
+    if (!origin || !cursor)
+        return;
+    const uint32_t *image = xcb_xfixes_get_cursor_image_cursor_image(cursor.get());
+    const int left = cursor->x - cursor->xhot - origin->dst_x;
+    const int top = cursor->y - cursor->yhot - origin->dst_y;
+    for (int y = 0; y < cursor->height; y++) {
+        const int py = top + y;
+        if (py < 0 || py >= int(cy))
+            continue;
+        for (int x = 0; x < cursor->width; x++) {
+            const int px = left + x;
+            if (px < 0 || px >= int(cx))
+                continue;
+            const uint32_t argb = image[y * cursor->width + x];
+            const uint32_t alpha = argb >> 24;
+            if (alpha == 0)
+                continue;
+            uint8_t *dst = &pixels[(size_t(py) * cx + size_t(px)) * 4];
+            for (int k = 0; k < 3; k++) {
+                const uint32_t src = (argb >> (8 * k)) & 0xFF; // B, G, R
+                dst[k] = uint8_t(std::min<uint32_t>(255, src + dst[k] * (255 - alpha) / 255));
+            }
+        }
+    }
+}
+
 struct WindowCapture
 {
     obs_source_t *source = nullptr;
     std::atomic<uint32_t> window{XCB_WINDOW_NONE};
+    std::atomic<bool> cursor{true};
     std::thread thread;
     std::mutex lock;
     std::condition_variable wake;
@@ -351,6 +397,8 @@ void WindowCapture::run()
         uint32_t cx = 0, cy = 0;
         bool alpha = false;
         if (target != XCB_WINDOW_NONE && grab(c, target, pixels, cx, cy, alpha, redirected)) {
+            if (cursor && c.xfixes)
+                drawCursor(c, target, pixels, cx, cy);
             struct obs_source_frame frame = {};
             frame.data[0] = pixels.data();
             frame.linesize[0] = cx * 4;
@@ -387,6 +435,7 @@ void update(void *data, obs_data_t *settings)
     char *end = nullptr;
     const unsigned long id = text && *text ? strtoul(text, &end, 10) : 0;
     wc->window = (end && *end == '\0') ? uint32_t(id) : uint32_t(XCB_WINDOW_NONE);
+    wc->cursor = obs_data_get_bool(settings, "cursor");
 }
 
 void *create(obs_data_t *settings, obs_source_t *source)

@@ -108,13 +108,15 @@ bool near(QRgb a, QRgb b)
 class TestWindow
 {
 public:
-    TestWindow(const QByteArray &title, uint32_t rgb, int x, int y, int w, int h)
+    TestWindow(const QByteArray &title, uint32_t rgb, int x, int y, int w, int h, xcb_window_t parent = 0)
     {
         conn = xcb_connect(nullptr, nullptr);
         const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(conn)).data;
+        root = screen->root;
         id = xcb_generate_id(conn);
         const uint32_t values[] = {rgb};
-        xcb_create_window(conn, XCB_COPY_FROM_PARENT, id, screen->root, int16_t(x), int16_t(y), uint16_t(w),
+        xcb_create_window(conn, XCB_COPY_FROM_PARENT, id, parent ? parent : screen->root, int16_t(x), int16_t(y),
+                          uint16_t(w),
                           uint16_t(h), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL,
                           values);
         xcb_change_property(conn, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
@@ -134,7 +136,33 @@ public:
         xcb_unmap_window(conn, id);
         xcb_aux_sync();
     }
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_intern_atom_reply_t *reply =
+            xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : XCB_ATOM_NONE;
+        free(reply);
+        return a;
+    }
+    // Sets a 32-bit property on `window` (0: this window).
+    void setLongs(xcb_window_t window, const char *name, xcb_atom_t type, const std::vector<uint32_t> &values)
+    {
+        xcb_change_property(conn, XCB_PROP_MODE_REPLACE, window ? window : id, atom(name), type, 32,
+                            uint32_t(values.size()), values.data());
+        xcb_aux_sync();
+    }
+    void deleteProperty(xcb_window_t window, const char *name)
+    {
+        xcb_delete_property(conn, window, atom(name));
+        xcb_aux_sync();
+    }
+    void warpPointer(int x, int y)
+    {
+        xcb_warp_pointer(conn, XCB_NONE, id, 0, 0, 0, 0, int16_t(x), int16_t(y));
+        xcb_aux_sync();
+    }
     xcb_window_t id = 0;
+    xcb_window_t root = 0;
 
 private:
     void xcb_aux_sync() { free(xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr)); }
@@ -453,12 +481,88 @@ private Q_SLOTS:
         QVERIFY(pumpUntil([&] { return obs_source_get_width(source) == 0; }, 20000));
     }
 
-    // The screen source really shows the X screen through the scene.
+    // The window list follows the application's rule: without a window
+    // manager the mapped top levels, a frame standing for its WM_STATE
+    // client; with an EWMH manager its client list.
+    void windowListRules()
+    {
+        TestWindow frame(QByteArrayLiteral("Kestrel frame"), 0x808080, 500, 300, 200, 150);
+        TestWindow client(QByteArrayLiteral("Kestrel framed client"), 0x00FFFF, 5, 20, 190, 125, frame.id);
+        const xcb_atom_t wmState = client.atom("WM_STATE");
+        client.setLongs(0, "WM_STATE", wmState, {1, 0});
+        TestWindow other(QByteArrayLiteral("Kestrel unmanaged"), 0xFFFFFF, 600, 400, 100, 100);
+        auto titles = [&] {
+            return jsonArray(engine.fn<const char *(*)()>("obs_tolvo_list_window")(), "window");
+        };
+        auto handles = [&] {
+            QList<quint32> ids;
+            for (const QString &entry :
+                 jsonArray(engine.fn<const char *(*)()>("obs_tolvo_list_windowHandles")(), "window"))
+                ids << entry.section(QLatin1Char(':'), 1).toUInt();
+            return ids;
+        };
+        QStringList listed = titles();
+        QVERIFY2(listed.contains(QStringLiteral("Kestrel framed client")), qPrintable(listed.join(QLatin1Char('|'))));
+        QVERIFY(!listed.contains(QStringLiteral("Kestrel frame")));
+        QVERIFY(handles().contains(client.id));
+        QVERIFY(listed.contains(QStringLiteral("Kestrel unmanaged")));
+
+        // An EWMH manager: a check window pointing at itself, and its list.
+        TestWindow check(QByteArrayLiteral("check"), 0, -100, -100, 1, 1);
+        check.setLongs(0, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {check.id});
+        check.setLongs(check.root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW, {client.id});
+        check.setLongs(check.root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {check.id});
+        listed = titles();
+        check.deleteProperty(check.root, "_NET_SUPPORTING_WM_CHECK");
+        check.deleteProperty(check.root, "_NET_CLIENT_LIST");
+        QCOMPARE(listed, QStringList({QStringLiteral("Kestrel framed client")}));
+    }
+
+    // With "cursor" on, the pointer over the window is drawn into its picture.
+    void windowCaptureDrawsTheCursor()
+    {
+        TestWindow red(QByteArrayLiteral("Kestrel cursor window"), 0xFF0000, 200, 200, 200, 200);
+        red.raise();
+        red.warpPointer(100, 100);
+        engine.fn<void (*)(const char *, bool)>("obs_tolvo_set_bool")("CaptureCursor", true);
+        const QStringList titles = jsonArray(engine.fn<const char *(*)()>("obs_tolvo_list_window")(), "window");
+        QCOMPARE(engine.fn<int (*)(int)>("obs_tolvo_create_window_source")(0), 0);
+        engine.fn<void (*)(int)>("obs_tolvo_switch_window")(titles.indexOf(QStringLiteral("Kestrel cursor window")));
+        obs_source_t *source = obs_sceneitem_get_source(item("WindowCaptrueSource"));
+        auto nonRedAroundPointer = [&] {
+            const QImage frame = render(source, 200, 200);
+            int count = 0;
+            for (int y = 84; y < 116 && !frame.isNull(); y++)
+                for (int x = 84; x < 116; x++)
+                    count += near(frame.pixel(x, y), qRgb(255, 0, 0)) ? 0 : 1;
+            return count;
+        };
+        QVERIFY(pumpUntil([&] { return obs_source_get_width(source) == 200; }, 20000));
+        QVERIFY(pumpUntil([&] { return nonRedAroundPointer() > 0; }, 20000));
+
+        engine.fn<void (*)(const char *, bool)>("obs_tolvo_set_bool")("CaptureCursor", false);
+        QVERIFY(pumpUntil([&] { return nonRedAroundPointer() == 0; }, 20000));
+    }
+
+    void screenThroughTheScene_data()
+    {
+        QTest::addColumn<QByteArray>("create");
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("display") << QByteArray("obs_tolvo_create_monitor_source")
+                                 << QByteArray("MonitorCaptrueSource");
+        QTest::newRow("game stand-in") << QByteArray("obs_tolvo_create_game_source")
+                                       << QByteArray("GameCaptureSource");
+    }
+
+    // The screen sources really show the X screen through the scene.
     void screenThroughTheScene()
     {
+        QFETCH(QByteArray, create);
+        QFETCH(QByteArray, name);
         TestWindow green(QByteArrayLiteral("Kestrel green window"), 0x00FF00, 100, 100, 400, 300);
-        QCOMPARE(call("obs_tolvo_create_monitor_source"), 0);
-        obs_sceneitem_t *screen = item("MonitorCaptrueSource");
+        green.raise();
+        QCOMPARE(call(create.constData()), 0);
+        obs_sceneitem_t *screen = item(name.constData());
         QCOMPARE(obs_sceneitem_get_bounds_type(screen), OBS_BOUNDS_STRETCH);
         obs_source_t *sceneSource = obs_scene_get_source(mainScene());
         const uint32_t w = baseCX(), h = baseCY();
