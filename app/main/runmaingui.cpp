@@ -164,6 +164,10 @@ int run_main_gui(int &argc, char **argv)
     if (!app.listen())
         return -1;
     installTranslation(&app, launchLanguage);
+    // The application object named itself before any translator existed;
+    // name it again in the chosen language.
+    KORInfo::DISPLAY_APPNAME = KORInfo::displayAppName(KORInfo::IS_TOLVO, KORInfo::IS_VENDLE);
+    qInfo().noquote() << "run_main_gui display name:" << KORInfo::DISPLAY_APPNAME;
     // The start-up permission check (onPopupPermissionDialog) joins here with
     // the launch-time login and permissions.
 

@@ -396,6 +396,9 @@ void TestCapdeckProcess::becomesTheInstance()
     QVERIFY2(output.contains(QStringLiteral("app version ") + version + QLatin1Char('\n')), qPrintable(output));
     QVERIFY2(output.contains(QStringLiteral("app channel ") + channel + QLatin1Char('\n')), qPrintable(output));
     QVERIFY2(output.contains(QStringLiteral("installTranslation language: ") + language), qPrintable(output));
+    const QString displayName = language == QLatin1String("jp") ? QStringLiteral("Tolvo 画面録画")
+                                                                 : QStringLiteral("Tolvo Bildschirmrekorder");
+    QVERIFY2(output.contains(QStringLiteral("run_main_gui display name: ") + displayName), qPrintable(output));
     const QString dpiLine = noHdpi ? QStringLiteral("Disable High Dpi Scaling") : QStringLiteral("Enable High Dpi Scaling");
     QVERIFY2(output.contains(dpiLine), qPrintable(output));
     QFile langFile(bundle.contents() + QStringLiteral("/lang.la"));
