@@ -1,0 +1,405 @@
+// Records 5 s of a 1920x1080 Xvfb screen through libkestrel's C interface
+// with the engine's defaults, then the same through a bare libobs pipeline
+// written here (xshm screen, the same canvas, output size, scaling, encoder
+// settings and audio), each in a child process of this one, in turn, on one
+// private X server. Reports start-up time, start-to-recording latency, stop
+// latency, CPU seconds per recorded second (the whole process tree), peak
+// memory and libobs's lagged and skipped frames, and the ratios of the two.
+// It never fails on the figures.
+#include "testdisplay.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <obs.hpp>
+
+#include <dlfcn.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <map>
+#include <thread>
+
+namespace {
+constexpr int kRecordSeconds = 5;
+
+// CPU seconds of this process, its reaped children and its live descendants.
+double treeCpuSeconds()
+{
+    const double tick = double(sysconf(_SC_CLK_TCK));
+    std::map<long, long> parent;
+    std::map<long, double> own;
+    double reaped = 0;
+    const pid_t self = getpid();
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool ok = false;
+        const long pid = entry.toLong(&ok);
+        if (!ok)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> f = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (f.size() < 15)
+            continue;
+        parent[pid] = f[1].toLong();
+        own[pid] = (f[11].toDouble() + f[12].toDouble()) / tick;
+        if (pid == self)
+            reaped = (f[13].toDouble() + f[14].toDouble()) / tick;
+    }
+    double total = reaped;
+    for (const auto &p : own) {
+        for (long pid = p.first; pid > 1; pid = parent.count(pid) ? parent[pid] : 0) {
+            if (pid == self) {
+                total += p.second;
+                break;
+            }
+        }
+    }
+    return total;
+}
+
+double peakMemoryMiB()
+{
+    struct rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+void pumpFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+template <typename Pred>
+bool pumpUntil(Pred pred, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!pred()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QThread::usleep(500);
+    }
+    return true;
+}
+
+QJsonObject countersObject()
+{
+    QJsonObject o;
+    o[QStringLiteral("lagged_frames")] = int(obs_get_lagged_frames());
+    o[QStringLiteral("total_frames")] = int(obs_get_total_frames());
+    video_t *video = obs_get_video();
+    o[QStringLiteral("skipped_frames")] = video ? int(video_output_get_skipped_frames(video)) : -1;
+    return o;
+}
+
+QJsonObject settingsJson(obs_data_t *data)
+{
+    return QJsonDocument::fromJson(QByteArray(obs_data_get_json(data))).object();
+}
+
+// --- the engine, through the C interface ----------------------------------
+int runEngine(const QString &outDir, const QString &settingsFile)
+{
+    QElapsedTimer clock;
+    clock.start();
+    void *lib = dlopen(KESTREL_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        fprintf(stderr, "cannot load %s: %s\n", KESTREL_LIBRARY_PATH, dlerror());
+        return 1;
+    }
+    auto fn = [&](const char *name) { return dlsym(lib, name); };
+    auto startup = reinterpret_cast<int (*)()>(fn("obs_tolvo_startup"));
+    auto createMonitor = reinterpret_cast<int (*)()>(fn("obs_tolvo_create_monitor_source"));
+    auto setString = reinterpret_cast<void (*)(const char *, const char *)>(fn("obs_tolvo_set_string"));
+    auto start = reinterpret_cast<void (*)()>(fn("obs_tolvo_start_recording"));
+    auto stop = reinterpret_cast<void (*)()>(fn("obs_tolvo_stop_recording"));
+    auto state = reinterpret_cast<int (*)()>(fn("obs_tolvo_get_record_state"));
+    auto shutdown = reinterpret_cast<void (*)()>(fn("obs_tolvo_shutdown"));
+    if (startup() != 0 || createMonitor() != 0) {
+        fprintf(stderr, "engine start-up failed\n");
+        return 1;
+    }
+    const double startupMs = double(clock.nsecsElapsed()) / 1e6;
+    pumpFor(1000);
+
+    const QString path = outDir + QStringLiteral("/engine.mp4");
+    setString("OutPath", path.toUtf8().constData());
+    const QJsonObject before = countersObject();
+    const double cpuBefore = treeCpuSeconds();
+    clock.restart();
+    start();
+    if (!pumpUntil([&] { return state() == 2; }, 30000))
+        return 1;
+    const double latencyMs = double(clock.nsecsElapsed()) / 1e6;
+
+    // What the bare pipeline must copy: video, encoders, audio channels.
+    QJsonObject settings;
+    struct obs_video_info ovi = {};
+    obs_get_video_info(&ovi);
+    settings[QStringLiteral("base")] = QStringLiteral("%1x%2").arg(ovi.base_width).arg(ovi.base_height);
+    settings[QStringLiteral("output")] = QStringLiteral("%1x%2").arg(ovi.output_width).arg(ovi.output_height);
+    settings[QStringLiteral("fps_num")] = int(ovi.fps_num);
+    settings[QStringLiteral("fps_den")] = int(ovi.fps_den);
+    settings[QStringLiteral("format")] = int(ovi.output_format);
+    settings[QStringLiteral("scale_type")] = int(ovi.scale_type);
+    settings[QStringLiteral("colorspace")] = int(ovi.colorspace);
+    settings[QStringLiteral("range")] = int(ovi.range);
+    struct obs_audio_info ai = {};
+    obs_get_audio_info(&ai);
+    settings[QStringLiteral("samples_per_sec")] = int(ai.samples_per_sec);
+    settings[QStringLiteral("speakers")] = int(ai.speakers);
+    obs_enum_outputs(
+        [](void *param, obs_output_t *output) {
+            auto *s = static_cast<QJsonObject *>(param);
+            if (!obs_output_active(output) || !obs_output_get_video_encoder(output))
+                return true;
+            obs_encoder_t *video = obs_output_get_video_encoder(output);
+            obs_encoder_t *audio = obs_output_get_audio_encoder(output, 0);
+            OBSDataAutoRelease vs = obs_encoder_get_settings(video);
+            (*s)[QStringLiteral("video_encoder")] = QString::fromUtf8(obs_encoder_get_id(video));
+            (*s)[QStringLiteral("video_settings")] = settingsJson(vs);
+            if (audio) {
+                OBSDataAutoRelease as = obs_encoder_get_settings(audio);
+                (*s)[QStringLiteral("audio_encoder")] = QString::fromUtf8(obs_encoder_get_id(audio));
+                (*s)[QStringLiteral("audio_settings")] = settingsJson(as);
+            }
+            return false;
+        },
+        &settings);
+    QJsonObject channels;
+    for (int ch = 0; ch < MAX_CHANNELS; ch++) {
+        OBSSourceAutoRelease source = obs_get_output_source(uint32_t(ch));
+        if (!source || obs_source_get_type(source) != OBS_SOURCE_TYPE_INPUT)
+            continue;
+        OBSDataAutoRelease s = obs_source_get_settings(source);
+        QJsonObject c;
+        c[QStringLiteral("id")] = QString::fromUtf8(obs_source_get_id(source));
+        c[QStringLiteral("settings")] = settingsJson(s);
+        channels[QString::number(ch)] = c;
+    }
+    settings[QStringLiteral("channels")] = channels;
+    QFile file(settingsFile);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QJsonDocument(settings).toJson());
+
+    pumpFor(kRecordSeconds * 1000);
+    clock.restart();
+    std::atomic<bool> stopped{false};
+    std::thread worker([&] {
+        stop();
+        stopped = true;
+    });
+    pumpUntil([&] { return stopped.load(); }, 120000);
+    worker.join();
+    const double stopMs = double(clock.nsecsElapsed()) / 1e6;
+    const double cpu = treeCpuSeconds() - cpuBefore;
+    const QJsonObject after = countersObject();
+
+    QJsonObject result;
+    result[QStringLiteral("startup_ms")] = startupMs;
+    result[QStringLiteral("start_latency_ms")] = latencyMs;
+    result[QStringLiteral("stop_latency_ms")] = stopMs;
+    result[QStringLiteral("cpu_per_second")] = cpu / kRecordSeconds;
+    result[QStringLiteral("peak_mib")] = peakMemoryMiB();
+    for (const QString &k : after.keys())
+        result[k] = after.value(k).toInt() - before.value(k).toInt();
+    shutdown();
+    printf("%s\n", QJsonDocument(result).toJson(QJsonDocument::Compact).constData());
+    return 0;
+}
+
+// --- the bare pipeline -----------------------------------------------------
+OBSData dataFrom(const QJsonObject &object)
+{
+    OBSDataAutoRelease data = obs_data_create_from_json(QJsonDocument(object).toJson().constData());
+    return data.Get();
+}
+
+int runBare(const QString &outDir, const QString &settingsFile)
+{
+    QFile file(settingsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    const QJsonObject s = QJsonDocument::fromJson(file.readAll()).object();
+
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray config = (outDir + QStringLiteral("/bare-config")).toUtf8();
+    if (!obs_startup("en-US", config.constData(), nullptr))
+        return 1;
+    const char *plugins = "/usr/lib/x86_64-linux-gnu/obs-plugins/";
+    const char *data = "/usr/share/obs/obs-plugins/";
+    for (const char *name : {"linux-capture", "linux-pulseaudio", "obs-x264", "obs-ffmpeg"}) {
+        obs_module_t *module = nullptr;
+        const std::string bin = std::string(plugins) + name + ".so";
+        const std::string dataDir = std::string(data) + name;
+        if (obs_open_module(&module, bin.c_str(), dataDir.c_str()) == MODULE_SUCCESS)
+            obs_init_module(module);
+    }
+    struct obs_video_info ovi = {};
+    ovi.graphics_module = "libobs-opengl.so.1";
+    sscanf(s.value(QStringLiteral("base")).toString().toUtf8().constData(), "%ux%u", &ovi.base_width,
+           &ovi.base_height);
+    sscanf(s.value(QStringLiteral("output")).toString().toUtf8().constData(), "%ux%u", &ovi.output_width,
+           &ovi.output_height);
+    ovi.fps_num = uint32_t(s.value(QStringLiteral("fps_num")).toInt());
+    ovi.fps_den = uint32_t(s.value(QStringLiteral("fps_den")).toInt());
+    ovi.output_format = video_format(s.value(QStringLiteral("format")).toInt());
+    ovi.scale_type = obs_scale_type(s.value(QStringLiteral("scale_type")).toInt());
+    ovi.colorspace = video_colorspace(s.value(QStringLiteral("colorspace")).toInt());
+    ovi.range = video_range_type(s.value(QStringLiteral("range")).toInt());
+    ovi.gpu_conversion = true;
+    if (obs_reset_video(&ovi) != OBS_VIDEO_SUCCESS)
+        return 1;
+    struct obs_audio_info ai = {};
+    ai.samples_per_sec = uint32_t(s.value(QStringLiteral("samples_per_sec")).toInt());
+    ai.speakers = speaker_layout(s.value(QStringLiteral("speakers")).toInt());
+    obs_reset_audio(&ai);
+    obs_post_load_modules();
+
+    OBSSceneAutoRelease scene = obs_scene_create("bare scene");
+    OBSSourceAutoRelease screen = obs_source_create("xshm_input", "bare screen", nullptr, nullptr);
+    obs_scene_add(scene, screen);
+    obs_set_output_source(0, obs_scene_get_source(scene));
+    const QJsonObject channels = s.value(QStringLiteral("channels")).toObject();
+    for (const QString &ch : channels.keys()) {
+        const QJsonObject c = channels.value(ch).toObject();
+        OBSData settings = dataFrom(c.value(QStringLiteral("settings")).toObject());
+        OBSSourceAutoRelease source = obs_source_create(c.value(QStringLiteral("id")).toString().toUtf8().constData(),
+                                                        qPrintable(QStringLiteral("bare audio ") + ch), settings,
+                                                        nullptr);
+        obs_set_output_source(uint32_t(ch.toInt()), source);
+    }
+    OBSData videoSettings = dataFrom(s.value(QStringLiteral("video_settings")).toObject());
+    OBSEncoderAutoRelease video = obs_video_encoder_create(
+        s.value(QStringLiteral("video_encoder")).toString().toUtf8().constData(), "bare video", videoSettings, nullptr);
+    OBSData audioSettings = dataFrom(s.value(QStringLiteral("audio_settings")).toObject());
+    OBSEncoderAutoRelease audio = obs_audio_encoder_create(
+        s.value(QStringLiteral("audio_encoder")).toString().toUtf8().constData(), "bare audio", audioSettings, 0,
+        nullptr);
+    obs_encoder_set_video(video, obs_get_video());
+    obs_encoder_set_audio(audio, obs_get_audio());
+    OBSOutputAutoRelease output = obs_output_create("ffmpeg_muxer", "bare output", nullptr, nullptr);
+    if (!video || !audio || !output)
+        return 1;
+    obs_output_set_video_encoder(output, video);
+    obs_output_set_audio_encoder(output, audio, 0);
+    OBSDataAutoRelease outSettings = obs_data_create();
+    obs_data_set_string(outSettings, "path", (outDir + QStringLiteral("/bare.mp4")).toUtf8().constData());
+    obs_output_update(output, outSettings);
+    const double startupMs = double(clock.nsecsElapsed()) / 1e6;
+    pumpFor(1000);
+
+    const QJsonObject before = countersObject();
+    const double cpuBefore = treeCpuSeconds();
+    clock.restart();
+    if (!obs_output_start(output))
+        return 1;
+    // The engine's "recording" state comes from the output's start signal;
+    // here the output is active once that signal has fired.
+    pumpUntil([&] { return obs_output_active(output); }, 30000);
+    const double latencyMs = double(clock.nsecsElapsed()) / 1e6;
+    pumpFor(kRecordSeconds * 1000);
+    clock.restart();
+    obs_output_stop(output);
+    pumpUntil([&] { return !obs_output_active(output); }, 120000);
+    const double stopMs = double(clock.nsecsElapsed()) / 1e6;
+    const double cpu = treeCpuSeconds() - cpuBefore;
+    const QJsonObject after = countersObject();
+
+    QJsonObject result;
+    result[QStringLiteral("startup_ms")] = startupMs;
+    result[QStringLiteral("start_latency_ms")] = latencyMs;
+    result[QStringLiteral("stop_latency_ms")] = stopMs;
+    result[QStringLiteral("cpu_per_second")] = cpu / kRecordSeconds;
+    result[QStringLiteral("peak_mib")] = peakMemoryMiB();
+    for (const QString &k : after.keys())
+        result[k] = after.value(k).toInt() - before.value(k).toInt();
+    printf("%s\n", QJsonDocument(result).toJson(QJsonDocument::Compact).constData());
+    fflush(stdout);
+    // Tearing libobs down is not part of the figures.
+    _exit(0);
+}
+
+QJsonObject runChild(const QString &mode, const QString &display, const QString &dir)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir + QStringLiteral("/config-") + mode);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {mode, dir});
+    if (!child.waitForFinished(300000) || child.exitCode() != 0) {
+        fprintf(stderr, "%s run failed (exit %d)\n", qPrintable(mode), child.exitCode());
+        return {};
+    }
+    QJsonObject result;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n'))
+        if (line.startsWith('{'))
+            result = QJsonDocument::fromJson(line).object();
+    return result;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("capdeck"));
+    QCoreApplication::setApplicationName(QStringLiteral("capdeck"));
+    if (argc >= 3) {
+        const QString mode = QString::fromLocal8Bit(argv[1]);
+        const QString dir = QString::fromLocal8Bit(argv[2]);
+        QGuiApplication app(argc, argv);
+        const QString settingsFile = dir + QStringLiteral("/settings.json");
+        return mode == QLatin1String("engine") ? runEngine(dir, settingsFile) : runBare(dir, settingsFile);
+    }
+
+    QCoreApplication app(argc, argv);
+    CapdeckTest::TestDisplay display(QStringLiteral("1920x1080x24"));
+    if (!display.isRunning()) {
+        fprintf(stderr, "no Xvfb\n");
+        return 1;
+    }
+    QTemporaryDir dir;
+    const QJsonObject engine = runChild(QStringLiteral("engine"), display.name(), dir.path());
+    const QJsonObject bare = runChild(QStringLiteral("bare"), display.name(), dir.path());
+    if (engine.isEmpty() || bare.isEmpty())
+        return 1;
+
+    printf("%-24s %12s %12s %8s\n", "figure", "engine", "bare", "ratio");
+    for (const char *key : {"startup_ms", "start_latency_ms", "stop_latency_ms", "cpu_per_second", "peak_mib",
+                            "lagged_frames", "skipped_frames", "total_frames"}) {
+        const double e = engine.value(QLatin1String(key)).toDouble();
+        const double b = bare.value(QLatin1String(key)).toDouble();
+        printf("%-24s %12.3f %12.3f %8.3f\n", key, e, b, b > 0 ? e / b : 0.0);
+    }
+    const double cpuRatio = engine.value(QStringLiteral("cpu_per_second")).toDouble()
+        / std::max(1e-9, bare.value(QStringLiteral("cpu_per_second")).toDouble());
+    const double latencyRatio = engine.value(QStringLiteral("start_latency_ms")).toDouble()
+        / std::max(1e-9, bare.value(QStringLiteral("start_latency_ms")).toDouble());
+    printf("goals: cpu ratio %.3f (<= 1.05) %s, start-to-recording ratio %.3f (<= 1.5) %s, skipped frames %d (0) %s\n",
+           cpuRatio, cpuRatio <= 1.05 ? "met" : "missed", latencyRatio, latencyRatio <= 1.5 ? "met" : "missed",
+           engine.value(QStringLiteral("skipped_frames")).toInt(),
+           engine.value(QStringLiteral("skipped_frames")).toInt() == 0 ? "met" : "missed");
+    return 0;
+}
