@@ -132,6 +132,13 @@ private Q_SLOTS:
         int cx = 0, cy = 0;
         controller->getBaseResolution(&cx, &cy);
         QVERIFY2(cx > 0 && cy > 0, qPrintable(QStringLiteral("%1x%2").arg(cx).arg(cy)));
+
+        // New texts from the engine go back through libobs's bfree, found
+        // through the engine library's own handle.
+        OBSTolvo *bridge = OBSTolvo::get();
+        QCOMPARE(bridge->take_text(bridge->get_base_size()), QStringLiteral("%1x%2").arg(cx).arg(cy));
+        QCOMPARE(bridge->get_item_pos(987654), nullptr);
+        QVERIFY(QString::fromUtf8(bridge->list_monitor()).contains(QLatin1String("\"monitor\"")));
     }
 
     void recordsAboutThreeSeconds()
