@@ -221,6 +221,37 @@ private Q_SLOTS:
             QVERIFY2(allLogs().contains(audioLog), qPrintable(audioLog));
     }
 
+    // The AAC bitrate map here is FFmpeg's 64 to 1024 kbit/s in steps of
+    // 32: an offered bitrate is used as it is, else the nearest above, else
+    // the largest below.
+    void nearestAacBitrate_data()
+    {
+        QTest::addColumn<QString>("requested");
+        QTest::addColumn<int>("used");
+        QTest::newRow("offered") << "192" << 192;
+        QTest::newRow("between") << "150" << 160;
+        QTest::newRow("below all") << "10" << 64;
+        QTest::newRow("above all") << "5000" << 1024;
+    }
+    void nearestAacBitrate()
+    {
+        QFETCH(QString, requested);
+        QFETCH(int, used);
+        const QString line = QStringLiteral("'simple_aac'] bitrate: %1,").arg(used);
+        const int before = int(allLogs().count(line));
+        QCOMPARE(set("SimpleOutput", "RecQuality", "Stream"), 0);
+        QCOMPARE(set("SimpleOutput", "ABitrate", requested.toUtf8().constData()), 0);
+        QCOMPARE(set("Output", "Mode", "Simple"), 0);
+        const bool started = startRecording(CapdeckTest::testDir() + QStringLiteral("/aac %1.mp4").arg(requested));
+        if (started)
+            pumpFor(1200);
+        const bool stopped = stopRecording();
+        QCOMPARE(set("Output", "Mode", "Advanced"), 0);
+        QVERIFY(started);
+        QVERIFY(stopped);
+        QCOMPARE(int(allLogs().count(line)), before + 1);
+    }
+
     // The recorder is killed three seconds in; its muxer finishes the file.
     void killedRecorderLeavesPlayableFile()
     {
