@@ -8,6 +8,7 @@
 #include "core/api.h"
 #include "core/globalsignal.h"
 #include "core/korinfo.h"
+#include "core/settingstore.h"
 #include "main/vovizodiapp.h"
 #include "online/statisticsconfig.h"
 #include "serviceserver/fakeserviceserver.h"
@@ -54,6 +55,7 @@ class TestVovizodiApp : public QObject
 private slots:
     void initTestCase();
 
+    void startUpRanOnce();
     void modalWindowCount();
     void clickReportsReachTheService();
     void replacedButtonAtTheSameAddressReports();
@@ -110,6 +112,16 @@ bool TestVovizodiApp::waitForReport(const Report &report, int timeoutMs)
         QTest::qWait(50);
     }
     return false;
+}
+
+void TestVovizodiApp::startUpRanOnce()
+{
+    // The first start is marked in memory, to be saved with the options.
+    QCOMPARE(SettingStore::Obj()->getOption(QStringLiteral("firstOpen"), true).toBool(), false);
+    QCOMPARE(vApp()->findChildren<DataStatisticsManager *>().size(), 1);
+    vApp()->init();
+    QCOMPARE(vApp()->findChildren<DataStatisticsManager *>().size(), 1);
+    QCOMPARE(vApp()->rovidovidi(), nullptr);
 }
 
 void TestVovizodiApp::modalWindowCount()
