@@ -9,6 +9,10 @@
 #include <obs-module.h>
 #include <obs.hpp>
 
+#include <cstdio>
+#include <cstring>
+#include <string>
+
 namespace {
 
 void childSettings(obs_data_t *settings, obs_data_t *out)
@@ -16,6 +20,21 @@ void childSettings(obs_data_t *settings, obs_data_t *out)
     obs_data_set_int(out, "screen", obs_data_get_int(settings, "monitor"));
     obs_data_set_bool(out, "show_cursor", obs_data_get_bool(settings, "show_cursor"));
     obs_data_set_bool(out, "advanced", false);
+}
+
+// The application reads each display as "name: WxH @ x,y", with
+// " (Primary Monitor)" after the one at the origin; the screen capture names
+// its screens "... (WxH @ x,y)".
+std::string displayName(const char *screenName, size_t index)
+{
+    int w = 0, h = 0, x = 0, y = 0;
+    const char *open = screenName ? strrchr(screenName, '(') : nullptr;
+    char text[128];
+    if (!open || sscanf(open, "(%9dx%9d @ %9d,%9d)", &w, &h, &x, &y) != 4)
+        return screenName ? screenName : "";
+    snprintf(text, sizeof(text), "Screen %d: %dx%d @ %d,%d%s", int(index), w, h, x, y,
+             x == 0 && y == 0 ? " (Primary Monitor)" : "");
+    return text;
 }
 
 const char *getName(void *)
@@ -55,9 +74,10 @@ obs_properties_t *getProperties(void *data)
         obs_properties_t *childProps = obs_source_properties(sc->child);
         if (obs_property_t *screens = childProps ? obs_properties_get(childProps, "screen") : nullptr) {
             const size_t count = obs_property_list_item_count(screens);
-            for (size_t i = 0; i < count; i++)
-                obs_property_list_add_int(list, obs_property_list_item_name(screens, i),
-                                          obs_property_list_item_int(screens, i));
+            for (size_t i = 0; i < count; i++) {
+                const std::string name = displayName(obs_property_list_item_name(screens, i), i);
+                obs_property_list_add_int(list, name.c_str(), obs_property_list_item_int(screens, i));
+            }
         }
         obs_properties_destroy(childProps);
     }

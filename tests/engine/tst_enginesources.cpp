@@ -10,6 +10,7 @@
 #include <obs.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -225,7 +226,15 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(engine.isLoaded(), qPrintable(engine.error()));
+        // Restarting the engine within one process is not done here: after
+        // text sources existed, libobs's text-freetype2 module crashes in the
+        // second obs_shutdown. The audio switches go into the file instead.
+        QFile ini(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/tolvoVovizodi.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Audio]\nhasDesktopAudio=true\nhasInputAudio=true\n");
+        ini.close();
         QCOMPARE(engine.startup(), 0);
+        QCOMPARE(stack(), QStringList());
     }
 
     void cleanupTestCase() { engine.shutdown(); }
@@ -577,6 +586,24 @@ private Q_SLOTS:
             },
             20000));
         QVERIFY(!near(frame.pixel(int(50 * sx), int(50 * sy)), qRgb(0, 255, 0)));
+    }
+
+    // A start with desktop audio and microphone switched on in the
+    // configuration (initTestCase) puts the PulseAudio captures on channels
+    // 1 and 3.
+    void firstRunAudioOnItsChannels()
+    {
+        const struct
+        {
+            uint32_t channel;
+            const char *type;
+        } expected[] = {{1, "pulse_output_capture"}, {3, "pulse_input_capture"}};
+        for (const auto &e : expected) {
+            obs_source_t *source = obs_get_output_source(e.channel);
+            QVERIFY2(source, qPrintable(QString::number(e.channel)));
+            QCOMPARE(QByteArray(obs_source_get_id(source)), QByteArray(e.type));
+            obs_source_release(source);
+        }
     }
 };
 
