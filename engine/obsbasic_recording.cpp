@@ -26,7 +26,9 @@ void OBSBasic::StartRecording()
     }
     // Without a handler (its construction failed) nothing can start; the
     // record state stays readable as -1.
-    if (outputHandler && !outputHandler->RecordingActive())
+    if (!outputHandler)
+        blog(LOG_WARNING, "OBSBasic::StartRecording: no output handler, nothing started");
+    else if (!outputHandler->RecordingActive())
         outputHandler->StartRecording();
     recordingStarted = true;
     recordingStopping = false;
@@ -116,8 +118,10 @@ void OBSBasic::StreamingStop(int)
 
 void OBSBasic::PauseRecording()
 {
-    if (!outputHandler || !outputHandler->fileOutput)
+    if (!outputHandler || !outputHandler->fileOutput) {
+        blog(LOG_WARNING, "OBSBasic::PauseRecording: no recording output");
         return;
+    }
     obs_output_t *output = outputHandler->fileOutput;
     if (obs_output_paused(output))
         return;
@@ -126,8 +130,10 @@ void OBSBasic::PauseRecording()
 
 void OBSBasic::UnpauseRecording()
 {
-    if (!outputHandler || !outputHandler->fileOutput)
+    if (!outputHandler || !outputHandler->fileOutput) {
+        blog(LOG_WARNING, "OBSBasic::UnpauseRecording: no recording output");
         return;
+    }
     obs_output_t *output = outputHandler->fileOutput;
     if (!obs_output_paused(output))
         return;
@@ -258,8 +264,10 @@ void OBSBasic::StartStreaming()
         ResetService();
         serviceResetPending = false;
     }
-    if (!outputHandler)
+    if (!outputHandler) {
+        blog(LOG_WARNING, "OBSBasic::StartStreaming: no output handler, nothing started");
         return;
+    }
     if (!outputHandler->StreamingActive()) {
         if (!outputHandler->SetupStreaming(GetService())) {
             blog(LOG_DEBUG, "!outputHandler->SetupStreaming");

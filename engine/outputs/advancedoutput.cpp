@@ -90,16 +90,14 @@ AdvancedOutput::AdvancedOutput(OBSBasic *main_) : BasicOutputHandler(main_)
         if (!fileOutput)
             throw std::runtime_error("Failed to create recording output (advanced output)");
         if (!useStreamEncoder) {
-            OBSEncoderAutoRelease enc = obs_video_encoder_create(recordEncoder ? recordEncoder : "",
-                                                                 "recording_h264", recordEncSettings, nullptr);
+            OBSEncoderAutoRelease enc = CreateVideoEncoder(recordEncoder, "recording_h264", recordEncSettings);
             h264Recording = enc.Get();
             if (!h264Recording)
                 throw std::runtime_error("Failed to create recording h264 encoder (advanced output)");
         }
     }
 
-    OBSEncoderAutoRelease streamEnc = obs_video_encoder_create(streamEncoder ? streamEncoder : "", "streaming_h264",
-                                                               streamEncSettings, nullptr);
+    OBSEncoderAutoRelease streamEnc = CreateVideoEncoder(streamEncoder, "streaming_h264", streamEncSettings);
     h264Streaming = streamEnc.Get();
     if (!h264Streaming)
         throw std::runtime_error("Failed to create streaming h264 encoder (advanced output)");

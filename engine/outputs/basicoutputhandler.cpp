@@ -186,3 +186,12 @@ const char *FindAudioEncoderFromCodec(const char *type)
     }
     return nullptr;
 }
+
+obs_encoder_t *CreateVideoEncoder(const char *id, const char *name, obs_data_t *settings)
+{
+    if (!id || !obs_get_encoder_codec(id)) {
+        blog(LOG_WARNING, "CreateVideoEncoder: encoder type '%s' is not installed", id ? id : "");
+        return nullptr;
+    }
+    return obs_video_encoder_create(id, name, settings, nullptr);
+}

@@ -71,6 +71,10 @@ void OBSStopStreaming(void *data, calldata_t *params);
 // Stream stop code (libobs OBS_OUTPUT_*) to the stream state code.
 int StreamStateFromStopCode(int code);
 
+// A video encoder of a type that is installed; libobs would otherwise make
+// a placeholder for an unknown type that can never encode. Null on failure.
+obs_encoder_t *CreateVideoEncoder(const char *id, const char *name, obs_data_t *settings);
+
 bool CreateAACEncoder(OBSEncoder &res, std::string &id, int bitrate, const char *name, size_t idx);
 const char *FindAudioEncoderFromCodec(const char *type);
 

@@ -70,7 +70,7 @@ SimpleOutput::SimpleOutput(OBSBasic *main_) : BasicOutputHandler(main_)
 
     const std::string encoder = textOf(config_get_string(c, "SimpleOutput", "StreamEncoder"));
     const char *type = encoder == "qsv" ? "obs_qsv11" : encoder == "nvenc" ? "ffmpeg_nvenc" : "obs_x264";
-    OBSEncoderAutoRelease video = obs_video_encoder_create(type, "simple_h264_stream", nullptr, nullptr);
+    OBSEncoderAutoRelease video = CreateVideoEncoder(type, "simple_h264_stream", nullptr);
     h264Streaming = video.Get();
     if (!h264Streaming)
         throw std::runtime_error("Failed to create h264 streaming encoder (simple output)");
@@ -108,7 +108,7 @@ int SimpleOutput::GetAudioBitrate() const
 
 void SimpleOutput::LoadRecordingPreset_h264(const char *encoderId)
 {
-    OBSEncoderAutoRelease enc = obs_video_encoder_create(encoderId, "simple_h264_recording", nullptr, nullptr);
+    OBSEncoderAutoRelease enc = CreateVideoEncoder(encoderId, "simple_h264_recording", nullptr);
     h264Recording = enc.Get();
     if (!h264Recording)
         throw std::runtime_error("Failed to create h264 recording encoder (simple output)");

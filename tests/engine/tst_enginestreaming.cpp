@@ -249,6 +249,38 @@ private Q_SLOTS:
         stop();
         QCOMPARE(state(), -1);
     }
+
+    // A reset whose handler cannot be made leaves none: every control logs
+    // and does nothing, the states answer -1, and the next good reset makes
+    // a working handler again.
+    void missingHandler()
+    {
+        auto set = engine.fn<SetProperty>("obs_tolvo_set_config_property");
+        QCOMPARE(set("AdvOut", "Encoder", "no_such_encoder"), 0);
+        QCOMPARE(engine.recordState(), -1);
+        QCOMPARE(state(), -1);
+        engine.setString("OutPath", (CapdeckTest::testDir() + QStringLiteral("/never.mp4")).toUtf8().constData());
+        engine.fn<void (*)()>("obs_tolvo_start_recording")();
+        engine.fn<void (*)()>("obs_tolvo_pause_recording")();
+        engine.fn<void (*)()>("obs_tolvo_unpause_recording")();
+        engine.fn<void (*)()>("obs_tolvo_stop_recording")();
+        engine.fn<void (*)()>("obs_tolvo_force_stop_recording")();
+        configure(QStringLiteral("rtmp://127.0.0.1:1/live"), "sk-none");
+        start();
+        stop();
+        engine.fn<void (*)()>("obs_tolvo_force_stop_streaming")();
+        QCOMPARE(engine.recordState(), -1);
+        QCOMPARE(state(), -1);
+        QVERIFY(!QFile::exists(CapdeckTest::testDir() + QStringLiteral("/never.mp4")));
+        const QString logs = allLogs();
+        QVERIFY(logs.contains(QStringLiteral("Failed to create streaming h264 encoder (advanced output)")));
+        QVERIFY(logs.contains(QStringLiteral("OBSBasic::StartRecording: no output handler")));
+        QVERIFY(logs.contains(QStringLiteral("OBSBasic::StartStreaming: no output handler")));
+
+        QCOMPARE(set("AdvOut", "Encoder", "obs_x264"), 0);
+        QCOMPARE(engine.recordState(), 0);
+        QCOMPARE(state(), 0);
+    }
 };
 
 CAPDECK_TEST_MAIN(EngineStreamingTest)
