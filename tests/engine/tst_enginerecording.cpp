@@ -69,6 +69,8 @@ private Q_SLOTS:
         QCOMPARE(engine.fn<int (*)()>("obs_tolvo_create_monitor_source")(), 0);
         const QString monitors = QString::fromUtf8(engine.fn<const char *(*)()>("obs_tolvo_list_monitor")());
         QVERIFY2(monitors.startsWith(QLatin1String("{ \"monitor\" : [ \"")), qPrintable(monitors));
+        // The application parses "name: WxH @ x,y" per display.
+        QVERIFY2(monitors.contains(QLatin1String(": 1920x1080 @ 0,0 (Primary Monitor)\"")), qPrintable(monitors));
 
         const QString path = CapdeckTest::testDir() + QStringLiteral("/recording one.mp4");
         engine.setString("OutPath", path.toUtf8().constData());
