@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <obs.h>
+
 namespace {
 using ListCall = const char *(*)();
 using SwitchCall = void (*)(int);
@@ -45,6 +47,8 @@ private Q_SLOTS:
     {
         QVERIFY2(engine.isLoaded(), qPrintable(engine.error()));
         QCOMPARE(QByteArray(list("obs_tolvo_list_monitor")), QByteArray("{}"));
+        // Synthetic cameras whose names need escaping.
+        qputenv("KESTREL_FAKE_CAMERA", "Cam \"Quote\"|Back\\slash cam");
         QCOMPARE(engine.startup(), 0);
     }
 
@@ -85,6 +89,19 @@ private Q_SLOTS:
         QCOMPARE(QByteArray(list("obs_tolvo_list_monitor")), before);
         engine.fn<SwitchCall>("obs_tolvo_switch_monitor")(7);
         QCOMPARE(QByteArray(list("obs_tolvo_list_monitor")), before);
+    }
+
+    // The camera list comes through a temporary source that never enters
+    // the scene.
+    void cameraList()
+    {
+        const QByteArray reply = list("obs_tolvo_list_dshow_device");
+        const QStringList cams = names(reply.constData(), "device");
+        QVERIFY2(cams.contains(QStringLiteral("Cam \"Quote\"")), reply);
+        QVERIFY2(cams.contains(QStringLiteral("Back\\slash cam")), reply);
+        obs_source_t *camera = obs_get_source_by_name("DshowInputSource");
+        QVERIFY(!camera);
+        obs_source_release(camera);
     }
 
     // Without a desktop or microphone capture the default reply answers.
