@@ -393,6 +393,10 @@ void WindowCapture::run()
             if (wake.wait_for(guard, std::chrono::nanoseconds(intervalNs), [this] { return stop; }))
                 break;
         }
+        // Replies asked for without an error pointer leave their errors in
+        // the event queue (a window that is gone fails every frame); drop them.
+        while (xcb_generic_event_t *event = xcb_poll_for_event(c.conn))
+            free(event);
         const xcb_window_t target = window.load();
         uint32_t cx = 0, cy = 0;
         bool alpha = false;

@@ -445,9 +445,14 @@ private Q_SLOTS:
         struct obs_video_info ovi = {};
         obs_get_video_info(&ovi);
         const int mx = int(ovi.output_width) * 6 / 320, my = int(ovi.output_height) * 7 / 240;
-        const QImage frame = render(logo, w, h);
-        QVERIFY(!frame.isNull());
-        QVERIFY(near(frame.pixel(int(w) - mx - 32, my + 24), qRgb(255, 255, 0)));
+        // The image reaches the graphics card on a later frame than its size.
+        QImage frame;
+        QVERIFY(pumpUntil(
+            [&] {
+                frame = render(logo, w, h);
+                return !frame.isNull() && near(frame.pixel(int(w) - mx - 32, my + 24), qRgb(255, 255, 0));
+            },
+            20000));
         QCOMPARE(qAlpha(frame.pixel(int(w) - mx - 32, my + 60)), 0);
         QCOMPARE(qAlpha(frame.pixel(int(w) - mx + 2, my + 24)), 0);
         QCOMPARE(qAlpha(frame.pixel(10, 10)), 0);
