@@ -60,6 +60,7 @@ void LoadEngineModules(const std::string &ownModulePath)
 void RegisterEngineTypes()
 {
     RegisterDisplayCapture();
+    RegisterImageOutput();
     RegisterWindowCapture();
     RegisterGameCapture();
     RegisterAvCaptureInput();

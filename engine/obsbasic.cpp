@@ -5,6 +5,7 @@
 #include "obsapp.h"
 #include "obsbasicpreview.h"
 #include "obsbasicdisplay.h"
+#include "obsbasicsettings.h"
 #include "outputs/basicoutputhandler.h"
 #include "outputs/imageoutputhandler.h"
 #include "platform.h"
@@ -23,6 +24,7 @@ OBSBasic::~OBSBasic()
 {
     obs_hotkey_set_callback_routing_func(nullptr, nullptr);
     ClearHotkeys();
+    hotkeySettings.reset();
     {
         std::lock_guard<std::mutex> lock(handlerLock);
         outputHandler.reset();
@@ -137,6 +139,7 @@ bool OBSBasic::OBSInit()
         },
         &bindings);
     blog(LOG_DEBUG, "@@@key size:%ld", static_cast<long>(bindings.size()));
+    hotkeySettings = std::make_unique<OBSBasicSettings>(this);
 
     CreateFirstRunSources();
     if (!CreateDefaultScene()) {
@@ -148,6 +151,10 @@ bool OBSBasic::OBSInit()
     blog(LOG_DEBUG, "============set priority:%s %s", "High", "false");
 
     InitPrimitives();
+
+    hotkeySettings->SetHotkeys(1, 0, "OBSBasic.LeftClick");
+    hotkeySettings->SetHotkeys(2, 0, "OBSBasic.RightClick");
+    hotkeySettings->SaveHotkeySettings();
 
     blog(LOG_INFO, "===OBSInit done===");
     return true;

@@ -29,6 +29,7 @@ class OBSBasicPreview;
 class OBSBasicDisplay;
 class VolControl;
 class ImageOutputHandler;
+class OBSBasicSettings;
 
 // Type code of a setting value carried as text.
 enum SettingValueType { SETTING_STRING = 0, SETTING_INT = 1, SETTING_FLOAT = 2, SETTING_BOOL = 3 };
@@ -130,6 +131,8 @@ public:
 
     // Still images.
     int GetThumbnail(const char *path, int cx, int cy, int quality);
+    void ResetImage();
+    bool StartImage();
 
     // Encoders.
     void ClearEncoderJsonData();
@@ -227,6 +230,10 @@ public:
     void InitHotkeys();
     void CreateHotkeys();
     int GetHotkeyStatus();
+    static void HotkeyTriggered(void *data, obs_hotkey_id id, bool pressed);
+    void HotkeyPressed(const char *name, bool pressed);
+    static constexpr int kHotkeyPairCount = 7;
+    static constexpr int kHotkeySingleCount = 6;
 
     // Meters, filters and source property lists.
     int GetVolumeControlProperty(const char *key, const char *arg, char *out);
@@ -359,7 +366,15 @@ public:
 
     // Hotkeys.
     std::atomic<int> hotkeyStatus{0};
-    int64_t lastHotkeyMs = 0;
+    int64_t lastHotkeyMs = 0; // hotkey thread only
+    obs_hotkey_pair_id hotkeyPairs[kHotkeyPairCount] = {OBS_INVALID_HOTKEY_PAIR_ID, OBS_INVALID_HOTKEY_PAIR_ID,
+                                                        OBS_INVALID_HOTKEY_PAIR_ID, OBS_INVALID_HOTKEY_PAIR_ID,
+                                                        OBS_INVALID_HOTKEY_PAIR_ID, OBS_INVALID_HOTKEY_PAIR_ID,
+                                                        OBS_INVALID_HOTKEY_PAIR_ID};
+    obs_hotkey_id hotkeySingles[kHotkeySingleCount] = {OBS_INVALID_HOTKEY_ID, OBS_INVALID_HOTKEY_ID,
+                                                       OBS_INVALID_HOTKEY_ID, OBS_INVALID_HOTKEY_ID,
+                                                       OBS_INVALID_HOTKEY_ID, OBS_INVALID_HOTKEY_ID};
+    std::unique_ptr<OBSBasicSettings> hotkeySettings;
 
     // Still-image output.
     std::unique_ptr<ImageOutputHandler> imageHandler;

@@ -561,7 +561,7 @@ void obs_tolvo_setCursorVisible(const char *name, int on)
     void fn(int *cx, int *cy)                                                                                          \
     {                                                                                                                  \
         guardedVoid([&](OBSBasic *m) {                                                                                 \
-            int w = 0, h = 0;                                                                                          \
+            int w = cx ? *cx : 0, h = cy ? *cy : 0; /* unknown sizes leave the caller's values */                 \
             m->method(w, h);                                                                                           \
             if (cx)                                                                                                    \
                 *cx = w;                                                                                               \

@@ -1,16 +1,42 @@
 #pragma once
-// The still-image output (thumbnails): a raw-video output that writes the
-// next frame as a JPEG.
+// The still-image output (thumbnails): owns one "image_output" libobs
+// output, which writes the next frame as a JPEG once it is asked to stop.
 
 #include <obs.hpp>
+
+#include <atomic>
+#include <memory>
+
+class OBSBasic;
 
 class ImageOutputHandler
 {
 public:
-    explicit ImageOutputHandler(OBSOutput output) : output(std::move(output)) {}
-    bool Active() const { return output && obs_output_active(output); }
-    void Stop() { obs_output_stop(output); }
+    ~ImageOutputHandler();
+    ImageOutputHandler(const ImageOutputHandler &) = delete;
+    ImageOutputHandler &operator=(const ImageOutputHandler &) = delete;
+
+    bool StartImageOutput();
+    void GetThumbnail(const char *path, int cx, int cy, int quality);
+    void StopImageOutput();
+    bool Update() { return true; }
+
+    bool Active() const { return active.load(); }
+    void Stop() { StopImageOutput(); }
 
 private:
-    OBSOutput output;
+    friend std::unique_ptr<ImageOutputHandler> CreateImageOutputHandler(OBSBasic *main);
+    ImageOutputHandler(OBSBasic *main, OBSOutput output);
+
+    static void OBSStartImage(void *data, calldata_t *params);
+    static void OBSStopImage(void *data, calldata_t *params);
+
+    OBSBasic *main;
+    OBSOutput imageOutput;
+    std::atomic<bool> active{false};
+    OBSSignal startImage;
+    OBSSignal stopImage;
 };
+
+// Null when the "image_output" type cannot be created.
+std::unique_ptr<ImageOutputHandler> CreateImageOutputHandler(OBSBasic *main);

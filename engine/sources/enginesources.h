@@ -8,3 +8,4 @@ void RegisterGameCapture();
 void RegisterAvCaptureInput();
 void RegisterXindawnSource();
 void RegisterSwitchFilter();
+void RegisterImageOutput();

@@ -1,0 +1,59 @@
+// Still images: thumbnails through the image output.
+#include "obsbasic.h"
+
+#include "outputs/imageoutputhandler.h"
+#include "platform.h"
+
+void OBSBasic::ResetImage()
+{
+    blog(LOG_DEBUG, "***OBSBasic::ResetImage");
+    if (imageHandler && imageHandler->Active()) {
+        blog(LOG_DEBUG, "update  imageHandler");
+        imageHandler->Update();
+    } else {
+        blog(LOG_DEBUG, "reset imageHandler");
+        imageHandler.reset();
+        imageHandler = CreateImageOutputHandler(this);
+    }
+    blog(LOG_DEBUG, "***OBSBasic::ResetImage done");
+}
+
+bool OBSBasic::StartImage()
+{
+    blog(LOG_DEBUG, "***OBSBasic::StartImage");
+    if (imageHandler && !imageHandler->Active())
+        return imageHandler->StartImageOutput();
+    blog(LOG_WARNING, "imagHandle not active");
+    return false;
+}
+
+int OBSBasic::GetThumbnail(const char *file, int cx, int cy, int quality)
+{
+    if (thumbnailBusy.exchange(true)) {
+        blog(LOG_ERROR, "preview screenshot not completed");
+        return -1;
+    }
+    blog(LOG_DEBUG, "***OBSBasic::GetThumbnail %s %d x %d", file ? file : "", cx, cy);
+
+    ResetImage();
+    if (!imageHandler) {
+        blog(LOG_ERROR, "ImageOutputHandler is null");
+        thumbnailBusy = false;
+        return -1;
+    }
+    StartImage();
+
+    const int outCX = int(config_get_uint(basicConfig, "Video", "OutputCX"));
+    const int outCY = int(config_get_uint(basicConfig, "Video", "OutputCY"));
+    blog(LOG_DEBUG, "Output Size: %dx%d", outCX, outCY);
+
+    int w = 0, h = 0;
+    AdjustSize2(outCX, outCY, cx, cy, &w, &h, 2);
+    blog(LOG_DEBUG, "Adjust image size:%dx%d -> %dx%d", cx, cy, w, h);
+
+    imageHandler->GetThumbnail(file, w, h, quality);
+    StopImage();
+
+    thumbnailBusy = false;
+    return 0;
+}
