@@ -60,6 +60,11 @@ void LoadEngineModules(const std::string &ownModulePath)
 void RegisterEngineTypes()
 {
     RegisterDisplayCapture();
+    RegisterWindowCapture();
+    RegisterGameCapture();
+    RegisterAvCaptureInput();
+    RegisterXindawnSource();
+    RegisterSwitchFilter();
     RegisterImageOutput();
     RegisterWindowCapture();
     RegisterGameCapture();

@@ -359,6 +359,8 @@ private Q_SLOTS:
         QCOMPARE(call("obs_tolvo_create_airplay_source"), 0);
         QCOMPARE(call("obs_tolvo_create_game_source"), 0);
         QCOMPARE(engine.fn<int (*)(int)>("obs_tolvo_create_window_source")(0), 0);
+        // Without fit the window keeps libobs's default transform.
+        QCOMPARE(obs_sceneitem_get_bounds_type(item("WindowCaptrueSource")), OBS_BOUNDS_NONE);
         QCOMPARE(call("obs_tolvo_create_monitor_source"), 0);
         const QStringList expected = {QStringLiteral("MonitorCaptrueSource"),
                                       QStringLiteral("WindowCaptrueSource"),
