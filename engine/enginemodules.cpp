@@ -60,11 +60,6 @@ void LoadEngineModules(const std::string &ownModulePath)
 void RegisterEngineTypes()
 {
     RegisterDisplayCapture();
-    RegisterWindowCapture();
-    RegisterGameCapture();
-    RegisterAvCaptureInput();
-    RegisterXindawnSource();
-    RegisterSwitchFilter();
     RegisterImageOutput();
     RegisterWindowCapture();
     RegisterGameCapture();
