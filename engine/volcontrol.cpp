@@ -57,10 +57,8 @@ void VolControl::OBSVolumeMuted(void *data, calldata_t *params)
 {
     auto *self = static_cast<VolControl *>(data);
     const bool value = calldata_bool(params, "muted");
-    if (value != self->muted) {
-        self->muted = value;
+    if (self->muted.exchange(value) != value)
         obs_source_set_muted(self->source, value);
-    }
 }
 
 float VolControl::getVolume() const

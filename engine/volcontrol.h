@@ -10,6 +10,7 @@
 
 #include <obs.hpp>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -57,7 +58,7 @@ private:
     obs_fader_t *fader = nullptr;
     obs_volmeter_t *volmeter = nullptr;
     OBSSignal muteSignal;
-    bool muted = false;
+    std::atomic<bool> muted{false}; // written by "mute" on any thread
 
     mutable std::mutex nameLock;
     std::string meterName;
