@@ -28,6 +28,7 @@ int rep_count = 0;
 
 // Lines from several threads are written whole, one message at a time.
 std::mutex write_mutex;
+FILE *current_file = nullptr; // guarded by write_mutex
 
 int sum_chars(const char *str)
 {
@@ -53,6 +54,8 @@ bool too_many_repeated_entries(FILE *out, const char *msg, const char *output)
     }
     if (rep_count > 30 && out) {
         std::lock_guard<std::mutex> wlock(write_mutex);
+        if (out != current_file)
+            return false;
         fprintf(out, "%s: Last log entry repeated for %d more lines\n", CurrentTimeString().c_str(),
                 rep_count - 30);
         fflush(out);
@@ -114,6 +117,8 @@ void do_log(int level, const char *msg, va_list args, void *param)
 
     const std::string timeText = CurrentTimeString();
     std::lock_guard<std::mutex> lock(write_mutex);
+    if (out != current_file)
+        return;
     const char *start = str;
     for (;;) {
         const char *nl = strchr(start, '\n');
@@ -126,6 +131,23 @@ void do_log(int level, const char *msg, va_list args, void *param)
         start = nl + 1;
     }
     fflush(out);
+}
+
+void SetCurrentLogFile(FILE *file)
+{
+    std::lock_guard<std::mutex> lock(write_mutex);
+    current_file = file;
+}
+
+void CloseLogFile(FILE *file)
+{
+    if (!file)
+        return;
+    std::lock_guard<std::mutex> lock(write_mutex);
+    if (current_file == file)
+        current_file = nullptr;
+    fflush(file);
+    fclose(file);
 }
 
 uint64_t convert_log_name(const char *name)

@@ -8,6 +8,11 @@
 #include <string>
 
 void do_log(int level, const char *format, va_list args, void *param);
+// The file do_log writes to. libobs threads may still be inside do_log with
+// an older file after the handler was replaced, so the file is closed only
+// through CloseLogFile, and do_log writes only to the current one.
+void SetCurrentLogFile(FILE *file);
+void CloseLogFile(FILE *file);
 std::string CurrentTimeString();
 std::string CurrentDateTimeString();
 std::string GenerateTimeDateFilename(const char *extension, bool noSpace);

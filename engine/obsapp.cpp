@@ -150,6 +150,7 @@ int OBSApp::startupSteps()
     logFile = fopen(path, "w+");
     if (logFile) {
         delete_oldest_file("logs");
+        SetCurrentLogFile(logFile);
         base_set_log_handler(do_log, logFile);
     } else {
         blog(LOG_ERROR, "Failed to open log file");
@@ -211,8 +212,7 @@ void OBSApp::AppShutdown()
 
     if (logFile) {
         base_set_log_handler(nullptr, nullptr);
-        fflush(logFile);
-        fclose(logFile);
+        CloseLogFile(logFile);
         logFile = nullptr;
     } else {
         base_set_log_handler(nullptr, nullptr);

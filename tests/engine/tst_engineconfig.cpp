@@ -4,6 +4,7 @@
 // configuration properties by section and key, encoder lists, the FFmpeg
 // format and codec reset, canvas sizes and the encoder files.
 #include "enginelibrary.h"
+#include "enginetesthelpers.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -21,42 +22,17 @@
 #include <cstring>
 
 namespace {
+using namespace EngineTest;
 using SetProperty = int (*)(const char *, const char *, const char *);
 using GetProperty = int (*)(const char *, const char *, int, char *);
 using GetComboList = int (*)(const char *, char *);
 using SizeCall = void (*)(int, int);
-
-QString freshConfigRoot(const QString &name)
-{
-    const QString root = CapdeckTest::testDir() + QStringLiteral("/config-") + name;
-    QDir(root).removeRecursively();
-    QDir().mkpath(root);
-    qputenv("XDG_CONFIG_HOME", root.toUtf8());
-    return root;
-}
 
 void writeFile(const QString &path, const QByteArray &text)
 {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
-}
-
-QString readAll(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(f.readAll());
-}
-
-QString allLogs(const QString &root)
-{
-    QString text;
-    const QString dir = root + QStringLiteral("/tolvo-recorder/logs/");
-    for (const QString &file : QDir(dir).entryList(QDir::Files, QDir::Name))
-        text += readAll(dir + file);
-    return text;
 }
 
 QSize parseSize(const QString &text)
@@ -377,7 +353,7 @@ private Q_SLOTS:
         QVERIFY(ini.contains(QStringLiteral("server=rtmp://127.0.0.1/live")));
         QVERIFY(!ini.contains(QStringLiteral("sk-live-5ecr3t")));
         QVERIFY(!ini.contains(QStringLiteral("pw-hunter2x")));
-        const QString logs = allLogs(root);
+        const QString logs = engineLogs(root);
         QVERIFY(logs.contains(QStringLiteral("SetConfigProperty: [Service] [key] []")));
         QVERIFY(!logs.contains(QStringLiteral("sk-live-5ecr3t")));
         QVERIFY(!logs.contains(QStringLiteral("pw-hunter2x")));

@@ -3,6 +3,7 @@
 // the lossless AVI), the advanced handler's FFmpeg output mode, and a
 // recorder process killed with SIGKILL leaving a playable file.
 #include "enginelibrary.h"
+#include "enginetesthelpers.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -20,28 +21,8 @@
 #include <thread>
 
 namespace {
+using namespace EngineTest;
 using SetProperty = int (*)(const char *, const char *, const char *);
-
-template <typename Pred>
-bool pumpUntil(Pred pred, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!pred()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-void pumpFor(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    pumpUntil([&] { return clock.elapsed() >= ms; }, ms + 5000);
-}
 
 struct Probe
 {
@@ -50,36 +31,16 @@ struct Probe
     double duration = 0;
 };
 
-Probe probe(const QString &path)
+Probe probeFile(const QString &path)
 {
-    QProcess ffprobe;
-    ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
-                                              QStringLiteral("-show_streams"), QStringLiteral("-show_format"),
-                                              QStringLiteral("-of"), QStringLiteral("json"), path});
+    const QJsonObject info = probe(path);
     Probe result;
-    if (!ffprobe.waitForFinished(60000))
-        return result;
-    const QJsonObject info = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
-    for (const QJsonValue &s : info.value(QStringLiteral("streams")).toArray())
-        result.codecs << s.toObject().value(QStringLiteral("codec_name")).toString();
-    result.codecs.sort();
-    const QJsonObject format = info.value(QStringLiteral("format")).toObject();
-    result.format = format.value(QStringLiteral("format_name")).toString();
-    result.duration = format.value(QStringLiteral("duration")).toString().toDouble();
+    result.codecs = codecsOf(info);
+    result.format = info.value(QStringLiteral("format")).toObject().value(QStringLiteral("format_name")).toString();
+    result.duration = durationOf(info);
     return result;
 }
 
-QString allLogs()
-{
-    QString text;
-    const QString dir = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/tolvo-recorder/logs/");
-    for (const QString &file : QDir(dir).entryList(QDir::Files, QDir::Name)) {
-        QFile f(dir + file);
-        if (f.open(QIODevice::ReadOnly))
-            text += QString::fromUtf8(f.readAll());
-    }
-    return text;
-}
 } // namespace
 
 class EngineRecordModesTest : public QObject
@@ -94,25 +55,8 @@ private:
         return engine.fn<SetProperty>("obs_tolvo_set_config_property")(section, key, value);
     }
 
-    bool startRecording(const QString &path)
-    {
-        engine.setString("OutPath", path.toUtf8().constData());
-        engine.fn<void (*)()>("obs_tolvo_start_recording")();
-        return pumpUntil([&] { return engine.recordState() == 2; }, 30000);
-    }
-
-    // The blocking stop runs on a worker while this thread pumps events.
-    bool stopRecording()
-    {
-        std::atomic<bool> stopped{false};
-        std::thread worker([&] {
-            engine.fn<void (*)()>("obs_tolvo_stop_recording")();
-            stopped = true;
-        });
-        const bool done = pumpUntil([&] { return stopped.load(); }, 120000);
-        worker.join();
-        return done && engine.recordState() == 4;
-    }
+    bool startRecording(const QString &path) { return EngineTest::startRecording(engine, path); }
+    bool stopRecording() { return EngineTest::stopRecording(engine); }
 
     // The recorder child: records until it is killed.
     [[noreturn]] void recordUntilKilled(const QString &path)
@@ -151,7 +95,7 @@ private Q_SLOTS:
         engine.fn<void (*)()>("obs_tolvo_unpause_recording")();
         pumpFor(1500);
         QVERIFY(stopRecording());
-        const Probe info = probe(path);
+        const Probe info = probeFile(path);
         QCOMPARE(info.codecs, QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
         QVERIFY2(info.duration > 2.2 && info.duration < 4.5, qPrintable(QString::number(info.duration)));
     }
@@ -169,7 +113,7 @@ private Q_SLOTS:
         pumpFor(2000);
         QVERIFY(stopRecording());
         QCOMPARE(set("AdvOut", "RecType", "Standard"), 0);
-        const Probe info = probe(path);
+        const Probe info = probeFile(path);
         QCOMPARE(info.format, QStringLiteral("mpegts"));
         QCOMPARE(info.codecs, QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
         QVERIFY2(info.duration > 1.0 && info.duration < 5.0, qPrintable(QString::number(info.duration)));
@@ -213,12 +157,12 @@ private Q_SLOTS:
         QCOMPARE(set("Output", "Mode", "Advanced"), 0);
         QVERIFY(started);
         QVERIFY(stopped);
-        const Probe info = probe(path);
+        const Probe info = probeFile(path);
         QCOMPARE(info.format, format);
         QCOMPARE(info.codecs, codecs);
         QVERIFY2(info.duration > 1.0 && info.duration < 5.0, qPrintable(QString::number(info.duration)));
         if (!audioLog.isEmpty())
-            QVERIFY2(allLogs().contains(audioLog), qPrintable(audioLog));
+            QVERIFY2(engineLogs().contains(audioLog), qPrintable(audioLog));
     }
 
     // The AAC bitrate map here is FFmpeg's 64 to 1024 kbit/s in steps of
@@ -238,7 +182,7 @@ private Q_SLOTS:
         QFETCH(QString, requested);
         QFETCH(int, used);
         const QString line = QStringLiteral("'simple_aac'] bitrate: %1,").arg(used);
-        const int before = int(allLogs().count(line));
+        const int before = int(engineLogs().count(line));
         QCOMPARE(set("SimpleOutput", "RecQuality", "Stream"), 0);
         QCOMPARE(set("SimpleOutput", "ABitrate", requested.toUtf8().constData()), 0);
         QCOMPARE(set("Output", "Mode", "Simple"), 0);
@@ -249,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(set("Output", "Mode", "Advanced"), 0);
         QVERIFY(started);
         QVERIFY(stopped);
-        QCOMPARE(int(allLogs().count(line)), before + 1);
+        QCOMPARE(int(engineLogs().count(line)), before + 1);
     }
 
     // The recorder is killed three seconds in; its muxer finishes the file.
@@ -286,7 +230,7 @@ private Q_SLOTS:
         Probe info;
         QVERIFY2(pumpUntil(
                      [&] {
-                         info = probe(path);
+                         info = probeFile(path);
                          return info.duration > 0;
                      },
                      60000),

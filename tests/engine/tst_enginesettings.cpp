@@ -2,6 +2,7 @@
 // their log lines, the encoder settings files, and the size rules while a
 // recording runs.
 #include "enginelibrary.h"
+#include "enginetesthelpers.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -20,61 +21,22 @@
 #include <thread>
 
 namespace {
+using namespace EngineTest;
 using SetInt = void (*)(const char *, int);
 using SetString = void (*)(const char *, const char *);
 using SetFloat = void (*)(const char *, float);
 using SetBool = void (*)(const char *, bool);
 using GetProperty = int (*)(const char *, const char *, int, char *);
 
-QString freshConfigRoot(const QString &name)
-{
-    const QString root = CapdeckTest::testDir() + QStringLiteral("/config-") + name;
-    QDir(root).removeRecursively();
-    QDir().mkpath(root);
-    qputenv("XDG_CONFIG_HOME", root.toUtf8());
-    return root;
-}
-
-QString readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-QString allLogs(const QString &root)
-{
-    QString text;
-    const QString dir = root + QStringLiteral("/tolvo-recorder/logs/");
-    for (const QString &file : QDir(dir).entryList(QDir::Files, QDir::Name))
-        text += readAll(dir + file);
-    return text;
-}
-
-template <typename Pred>
-bool pumpUntil(Pred pred, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!pred()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
+// The size of a file's first video stream.
 QSize probeSize(const QString &path)
 {
-    QProcess ffprobe;
-    ffprobe.start(QStringLiteral("ffprobe"),
-                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                   QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("stream=width,height"),
-                   QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
-    if (!ffprobe.waitForFinished(60000))
-        return {};
-    const QList<QByteArray> parts = ffprobe.readAllStandardOutput().trimmed().split(',');
-    return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+    for (const QJsonValue &v : probe(path).value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject stream = v.toObject();
+        if (stream.value(QStringLiteral("codec_type")).toString() == QLatin1String("video"))
+            return QSize(stream.value(QStringLiteral("width")).toInt(), stream.value(QStringLiteral("height")).toInt());
+    }
+    return {};
 }
 } // namespace
 
@@ -97,24 +59,8 @@ private:
             engine.fn<SetString>("obs_tolvo_set_string")(name, value.toUtf8().constData());
     }
 
-    bool startRecording(const QString &path)
-    {
-        engine.setString("OutPath", path.toUtf8().constData());
-        engine.fn<void (*)()>("obs_tolvo_start_recording")();
-        return pumpUntil([&] { return engine.recordState() == 2; }, 30000);
-    }
-
-    bool stopRecording()
-    {
-        std::atomic<bool> stopped{false};
-        std::thread worker([&] {
-            engine.fn<void (*)()>("obs_tolvo_stop_recording")();
-            stopped = true;
-        });
-        const bool done = pumpUntil([&] { return stopped.load(); }, 120000);
-        worker.join();
-        return done && engine.recordState() == 4;
-    }
+    bool startRecording(const QString &path) { return EngineTest::startRecording(engine, path); }
+    bool stopRecording() { return EngineTest::stopRecording(engine); }
 
     QString property(const char *section, const char *key)
     {
@@ -231,7 +177,7 @@ private Q_SLOTS:
                 QCOMPARE(file.value(lookup).toString(), expected);
         }
         if (!logLine.isEmpty())
-            QVERIFY2(allLogs(root).contains(logLine), qPrintable(logLine));
+            QVERIFY2(engineLogs(root).contains(logLine), qPrintable(logLine));
     }
 
     // The stream key and password set by name never reach the INI file or
@@ -250,7 +196,7 @@ private Q_SLOTS:
         call(QStringLiteral("string"), "VideoSize", QStringLiteral("1280:720")); // saves the file
         engine.shutdown();
         const QString ini = readAll(root + QStringLiteral("/tolvoVovizodi.ini"));
-        const QString logs = allLogs(root);
+        const QString logs = engineLogs(root);
         QVERIFY(logs.contains(QStringLiteral("SetString key:")));
         QVERIFY(logs.contains(QStringLiteral("SetString Server:rtmp://127.0.0.1/other")));
         for (const char *secret : {"sk-first-91c", "pw-first-91c", "sk-named-42d", "pw-named-42d"}) {

@@ -2,6 +2,7 @@
 // backslash, a quote, a tab, Chinese text and 400 bytes; switching past the
 // end of the list keeps the captured window.
 #include "enginelibrary.h"
+#include "enginetesthelpers.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 namespace {
+using namespace EngineTest;
 using ListCall = const char *(*)();
 
 QStringList windowNames(const QByteArray &reply)
@@ -32,17 +34,6 @@ QStringList windowNames(const QByteArray &reply)
     return out;
 }
 
-QString allLogs()
-{
-    QString text;
-    const QString dir = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/tolvo-recorder/logs/");
-    for (const QString &file : QDir(dir).entryList(QDir::Files, QDir::Name)) {
-        QFile f(dir + file);
-        if (f.open(QIODevice::ReadOnly))
-            text += QString::fromUtf8(f.readAll());
-    }
-    return text;
-}
 } // namespace
 
 class EngineWindowListTest : public QObject
@@ -107,7 +98,7 @@ private Q_SLOTS:
         OBSDataAutoRelease after = obs_source_get_settings(source);
         QCOMPARE(QString::fromUtf8(obs_data_get_string(after, "window")), window);
         obs_source_release(source);
-        QVERIFY(allLogs().contains(QStringLiteral("invalid idx:%1, limit:%2").arg(count + 3).arg(count)));
+        QVERIFY(engineLogs().contains(QStringLiteral("invalid idx:%1, limit:%2").arg(count + 3).arg(count)));
     }
 };
 
