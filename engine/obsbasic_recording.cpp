@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 void OBSBasic::StartRecording()
 {
@@ -26,10 +27,19 @@ void OBSBasic::StartRecording()
     }
     // Without a handler (its construction failed) nothing can start; the
     // record state stays readable as -1.
-    if (!outputHandler)
+    if (!outputHandler) {
         blog(LOG_WARNING, "OBSBasic::StartRecording: no output handler, nothing started");
-    else if (!outputHandler->RecordingActive())
-        outputHandler->StartRecording();
+    } else {
+        // No recording is started, so an active output is the previous one
+        // still finishing its file (a forced stop returns before that): wait
+        // for it rather than let this start pass unnoticed.
+        for (int i = 0; i < 1000 && outputHandler->RecordingActive(); i++)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (outputHandler->RecordingActive())
+            blog(LOG_WARNING, "OBSBasic::StartRecording: the previous recording is still stopping");
+        else
+            outputHandler->StartRecording();
+    }
     recordingStarted = true;
     recordingStopping = false;
 }

@@ -210,6 +210,16 @@ private Q_SLOTS:
         // Strings end at their first line break.
         QCOMPARE(set("AdvOut", "Track1Name", "first\nsecond"), 0);
         QCOMPARE(get("AdvOut", "Track1Name"), QStringLiteral("first"));
+        // Values are held to the 1023 bytes of the parse buffer, and a read
+        // never writes past the caller's 1024 bytes.
+        const QByteArray longValue(2000, 'v');
+        QCOMPARE(set("AdvOut", "FFURL", longValue.constData()), 0);
+        char guarded[1100];
+        memset(guarded, '#', sizeof(guarded));
+        guarded[0] = '\0';
+        QCOMPARE(engine.fn<GetProperty>("obs_tolvo_get_config_property")("AdvOut", "FFURL", 0, guarded), 0);
+        QCOMPARE(QByteArray(guarded), QByteArray(1023, 'v'));
+        QCOMPARE(guarded[1024], '#');
         QCOMPARE(set("Output", "BindIP", "eth0|192.168.1.7"), 0);
         QCOMPARE(get("Output", "BindIP"), QStringLiteral("192.168.1.7"));
 
