@@ -394,10 +394,17 @@ int OBSBasic::GetConfigPropertyCombolist(const char *key, char *out)
     return 0;
 }
 
+namespace {
+void writeSize(config_t *config, const char *section, const char *keyX, const char *keyY, int cx, int cy)
+{
+    config_set_uint(config, section, keyX, uint64_t(cx));
+    config_set_uint(config, section, keyY, uint64_t(cy));
+}
+} // namespace
+
 void OBSBasic::SetBaseResolution(int cx, int cy)
 {
-    config_set_uint(basicConfig, "Video", "BaseCX", uint64_t(cx));
-    config_set_uint(basicConfig, "Video", "BaseCY", uint64_t(cy));
+    writeSize(basicConfig, "Video", "BaseCX", "BaseCY", cx, cy);
     SaveConfig();
     ResetVideo();
     ResetOutputs();
@@ -405,8 +412,7 @@ void OBSBasic::SetBaseResolution(int cx, int cy)
 
 void OBSBasic::SetOutputResolution(int cx, int cy)
 {
-    config_set_uint(basicConfig, "Video", "OutputCX", uint64_t(cx));
-    config_set_uint(basicConfig, "Video", "OutputCY", uint64_t(cy));
+    writeSize(basicConfig, "Video", "OutputCX", "OutputCY", cx, cy);
     SaveConfig();
     ResetVideo();
     ResetOutputs();
@@ -414,8 +420,7 @@ void OBSBasic::SetOutputResolution(int cx, int cy)
 
 void OBSBasic::SetImageOutput(int cx, int cy)
 {
-    config_set_uint(basicConfig, "ImageOutput", "OutWidth", uint64_t(cx));
-    config_set_uint(basicConfig, "ImageOutput", "OutHeight", uint64_t(cy));
+    writeSize(basicConfig, "ImageOutput", "OutWidth", "OutHeight", cx, cy);
     SaveConfig();
     ResetVideo();
     ResetOutputs();
@@ -427,10 +432,8 @@ void OBSBasic::ResizeOutputSizeOfSource(int cx, int cy)
         return;
     sourceSizeCX = cx;
     sourceSizeCY = cy;
-    config_set_uint(basicConfig, "Video", "BaseCX", uint64_t(cx));
-    config_set_uint(basicConfig, "Video", "BaseCY", uint64_t(cy));
-    config_set_uint(basicConfig, "Video", "OutputCX", uint64_t(cx));
-    config_set_uint(basicConfig, "Video", "OutputCY", uint64_t(cy));
+    writeSize(basicConfig, "Video", "BaseCX", "BaseCY", cx, cy);
+    writeSize(basicConfig, "Video", "OutputCX", "OutputCY", cx, cy);
     SaveConfig();
     ResetVideo();
 }
@@ -450,10 +453,8 @@ void OBSBasic::AutoResizeOutputSizeOfSource()
     const int cx = source ? int(obs_source_get_width(source)) : 0;
     const int cy = source ? int(obs_source_get_height(source)) : 0;
     blog(LOG_DEBUG, "ResizeOutputSizeOfSource: %d  %d", cx, cy);
-    config_set_uint(basicConfig, "Video", "BaseCX", uint64_t(cx));
-    config_set_uint(basicConfig, "Video", "BaseCY", uint64_t(cy));
-    config_set_uint(basicConfig, "Video", "OutputCX", uint64_t(cx));
-    config_set_uint(basicConfig, "Video", "OutputCY", uint64_t(cy));
+    writeSize(basicConfig, "Video", "BaseCX", "BaseCY", cx, cy);
+    writeSize(basicConfig, "Video", "OutputCX", "OutputCY", cx, cy);
     ResetVideo();
     ResetOutputs();
     SaveConfig();
