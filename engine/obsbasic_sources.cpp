@@ -34,12 +34,14 @@ void fillPlacement(obs_sceneitem_t *item, obs_bounds_type boundsType)
 // item by name.
 void removeFromScene(obs_scene_t *scene, obs_source_t *source)
 {
+    // The item goes first: removing the source makes the scene drop its
+    // items on the graphics thread, which would race a later item removal.
     obs_sceneitem_t *item = scene ? obs_scene_sceneitem_from_source(scene, source) : nullptr;
-    obs_source_remove(source);
     if (item) {
         obs_sceneitem_remove(item);
         obs_sceneitem_release(item);
     }
+    obs_source_remove(source);
 }
 
 void moveToTopByName(obs_scene_t *scene, const char *name)
