@@ -192,5 +192,8 @@ int run_main_gui(int &argc, char **argv)
 
     const int result = app.exec();
     RemoteServer::OBJ()->quitSplashScreen();
+    // A restart (language change) starts the program again once this
+    // instance has closed its channel and its engine.
+    app.startAgainIfRequested();
     return result;
 }

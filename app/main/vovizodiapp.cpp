@@ -44,6 +44,7 @@ VovizodiApp::VovizodiApp(int &argc, char **argv)
     flags->showMessageEntry = false;
 
     flashTimer->setInterval(1000);
+    connect(flashTimer, &QTimer::timeout, this, &VovizodiApp::onFlashTrayIcon);
 }
 
 QString VovizodiApp::readStyleSheet()
@@ -96,8 +97,13 @@ void VovizodiApp::init()
     mainWindow = nullptr;
     mainTrayCreated = false;
 
-    // The tray actions and icon, the record-state texts, the close sequence
-    // and the restart join here with the tray and shut-down code.
+    createActions();
+    createTrayIcon();
+    connect(GlobalSignal::g, &GlobalSignal::RecordStartSignal, this, &VovizodiApp::on_set_record_action_text);
+    connect(GlobalSignal::g, &GlobalSignal::RecordStopSignal, this, &VovizodiApp::on_set_record_action_text);
+    connect(GlobalSignal::g, &GlobalSignal::RecordCancelSignal, this, &VovizodiApp::on_set_record_action_text);
+    connect(GlobalSignal::g, &GlobalSignal::closeAppSignal, this, &VovizodiApp::closeApp);
+    connect(GlobalSignal::g, &GlobalSignal::restartNow, this, &VovizodiApp::onRestartNow);
 
     settingStore->refreshPath();
     connectSlots();
@@ -112,8 +118,10 @@ void VovizodiApp::init()
             qInfo().noquote() << "app main: debug mode not start update process";
         KORUserHandler::Obj();
         // The main window is built and shown here
-        // (RovidovidiWindow::getInstance, onShowWindow), the main tray menu is
-        // built once and the window state becomes 0.
+        // (RovidovidiWindow::getInstance, onShowWindow) and the window state
+        // becomes 0; the main tray menu is built once.
+        if (!mainTrayCreated)
+            createMainTray(false);
         qWarning().noquote() << "VovizodiApp::init skip: this build has no main window yet";
     }
     qInfo().noquote() << "VovizodiApp::init done";

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QSystemTrayIcon>
 #include <QVariantHash>
 
 class DataCenter;
@@ -24,7 +25,7 @@ class QLocalServer;
 class QLocalSocket;
 class QMenu;
 class QProcess;
-class QSystemTrayIcon;
+class RecordPreview;
 class QTabWidget;
 class QTimer;
 class SettingStore;
@@ -43,6 +44,9 @@ public:
     // Applies the style sheet, the display name, the clipboard's attribution
     // key, the preview size and the feature switches of this platform.
     VovizodiApp(int &argc, char **argv);
+    // The tray icon goes before the QApplication base takes the windowing
+    // system down; the object tree would delete it only afterwards.
+    ~VovizodiApp() override;
 
     // Stores, statistics and start-up reports, first-open report, signal
     // wiring; runs once.
@@ -62,6 +66,42 @@ public:
     static QString getTolvoKeyFromClipboard();
     // The key-display process is never started by the recorder here.
     static void showKeyboardApp() {}
+    // Does nothing on this platform.
+    static void showWarningMessage() {}
+
+    // Tray icon and menus; each does nothing in the embedded mode.
+    void createActions();
+    void createTrayIcon();
+    void createMainTray(bool withoutSettings);
+    void _addSystemTryIcon();
+    void setTrayIcon(TrayIconType type);
+    void setRecordingTrayIcon();
+    // Gives the actions their second texts, once.
+    void retranslateMenu();
+    // Does nothing on this platform.
+    void openUrl(const QString &url) { Q_UNUSED(url) }
+    QSystemTrayIcon *systemTrayIcon() const { return trayIcon; }
+    QMenu *trayMenu() const { return mainTrayMenu; }
+    QAction *trayRecordAction() const { return recordAction; }
+    QAction *trayOpenAction() const { return openAction; }
+    QAction *traySettingsAction() const { return settingsAction; }
+    QAction *trayExitAction() const { return exitAction; }
+    QAction *trayTutorialAction() const { return tutorialAction; }
+    // The image file of a tray icon type, translated ("VovizodiApp").
+    static QString trayIconFile(TrayIconType type);
+
+    // The close sequence's engine step: stops the main window and with it the
+    // recording engine (closeCap). Also stops every recording first.
+    void closeCappreivew();
+    // Stops every running recording and waits until the engine has finished
+    // its file; each exit path runs it before the engine shuts down.
+    void stopRecordingsBeforeExit();
+    // Whether a restart was asked for (onRestartNow) and not abandoned; the
+    // normal start-up then starts the program again once the loop has ended.
+    bool restartRequested() const { return restartFlag; }
+    // Starts the program again with its own arguments, detached; false when
+    // no restart was asked for or the start failed.
+    bool startAgainIfRequested() const;
 
     // Normal mode: listens on the instance channel and returns true even when
     // that fails. Embedded mode: connects the parent link to the host's server
@@ -84,6 +124,29 @@ public:
     void sendDataEventNew(const QString &eventId, const QVariantHash &data);
 
 public slots:
+    // Shut-down: the close sequence, the forced exit and the restart.
+    void closeApp();
+    void fourceExipApp();
+    void onRestartNow();
+
+    // Tray slots.
+    void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
+    void on_set_record_action_text();
+    void onRecordBtnClick();
+    void on_record_action();
+    void openSettingWindow();
+    void onHelper();
+    void onFlashTrayIcon();
+
+    // Parent link (embedded mode) and instance channel (normal mode).
+    void onKORSocketReadyRead();
+    void onKORSocketDisconnected();
+    void onNewConnection();
+    void onNewConnect() {}
+    void loading_timeout() {}
+    void sendMessageToKeyboardApp(const QString &msg) { Q_UNUSED(msg) }
+    void sendCurrentKeyboardSettingsToKeyboardApp() {}
+
     // One parent-link message: the name, or the name, a space and the data,
     // percent-encoded and ended by "\n\t". Does nothing without a host link,
     // so callers in every mode may call it.
@@ -100,11 +163,22 @@ signals:
     void updateSignal();
     void afterAutoLoginWhileLuanchApp();
     void modalDialogCountChanged(int count);
+    // The text after "update:" of an instance-channel connection, whole; the
+    // update check takes it (onCheckUpdateResult).
+    void updateResultReceived(const QString &result);
 
 private:
     void _checkOS();
     void _firstOpen();
     void connectSlots();
+    // One decoded parent-link message.
+    void dispatchHostMessage(const QString &message);
+    // The host's exit question; answers from a timer.
+    void answerExitQuestion();
+    // One whole instance-channel text.
+    void actOnInstanceText(const QByteArray &data);
+    // The previews whose controller records now.
+    static QList<RecordPreview *> recordingPreviews();
     // The signed-in user's id, empty while nobody is signed in.
     static QString currentUid();
 
@@ -129,7 +203,7 @@ private:
     QLocalServer *instanceServer = nullptr;
     // Embedded mode only, after a successful connect.
     QLocalSocket *hostSocket = nullptr;
-    QString hostReceiveBuffer;
+    QByteArray hostReceiveBuffer;
     QProcess *updateProcess = nullptr;
     DataCenter *dataCenter = nullptr;
     DataStatisticsManager *statisticsManager = nullptr;
@@ -140,4 +214,7 @@ private:
     bool restartFlag = false;
     QTimer *flashTimer = nullptr;
     bool initialised = false;
+    // Set when the close sequence or the forced exit is past its point of no
+    // return; a second exit request within the closing second does nothing.
+    bool exitStarted = false;
 };

@@ -5,6 +5,7 @@
 #include "core/korinfo.h"
 #include "services/localsockethelper.h"
 #include "services/remotedevice.h"
+#include "services/sameuserlocalserver.h"
 
 #include <QDebug>
 #include <QLocalServer>
@@ -13,9 +14,11 @@
 bool VovizodiApp::listen()
 {
     if (!KORInfo::IS_TOLVO) {
-        instanceServer = new QLocalServer();
+        instanceServer = new SameUserLocalServer();
         if (!LocalSocketHelper::listen(instanceServer, KORInfo::SingleAppSeverName))
             qWarning() << "VovizodiApp::listen skip: no instance channel:" << instanceServer->errorString();
+        else
+            connect(instanceServer, &QLocalServer::newConnection, this, &VovizodiApp::onNewConnection);
         return true;
     }
 
@@ -29,6 +32,8 @@ bool VovizodiApp::listen()
     hostSocket->write("tolvo_new_vovizodi");
     hostSocket->flush();
     hostSocket->waitForBytesWritten(30000);
+    connect(hostSocket, &QLocalSocket::readyRead, this, &VovizodiApp::onKORSocketReadyRead);
+    connect(hostSocket, &QLocalSocket::disconnected, this, &VovizodiApp::onKORSocketDisconnected);
     sendMessageToKOR(QStringLiteral("message_get_unsupport_project_1_text"));
     sendMessageToKOR(QStringLiteral("message_get_unsupport_project_2_text_tip"));
     return true;

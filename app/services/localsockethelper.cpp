@@ -1,5 +1,7 @@
 #include "services/localsockethelper.h"
 
+#include "services/sameuserlocalserver.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -92,8 +94,11 @@ bool LocalSocketHelper::connectToServer(QLocalSocket *socket, const QString &nam
 
 QLocalSocket *LocalSocketHelper::nextSameUserConnection(QLocalServer *server)
 {
+    // A server that checked its peers on accept holds nothing else: a peer
+    // that has closed meanwhile still left its text in the socket.
+    const bool checkedOnAccept = qobject_cast<SameUserLocalServer *>(server) != nullptr;
     while (QLocalSocket *socket = server->nextPendingConnection()) {
-        if (isSameUserPeer(socket))
+        if (checkedOnAccept || isSameUserPeer(socket))
             return socket;
         // A connection that waited in the queue may have been closed by its
         // peer meanwhile; it can never be served.

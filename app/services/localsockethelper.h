@@ -36,6 +36,8 @@ public:
     // The next pending connection of the server whose peer runs as this user;
     // connections of other users are logged, closed and deleted. Null when none
     // is left. The socket is a child of the server, as nextPendingConnection gives it.
+    // A SameUserLocalServer checked its peers on accept: its connections are
+    // all handed out, also those whose peer has closed after writing.
     static QLocalSocket *nextSameUserConnection(QLocalServer *server);
 
     // Whether the process at the other end of a connected socket runs as this

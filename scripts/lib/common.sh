@@ -20,7 +20,7 @@ CAPDECK_PACKAGES=(
   gnome-keyring libsecret-tools fonts-noto-cjk
 )
 # What only the tests need.
-CAPDECK_TEST_PACKAGES=(qt6-httpserver-dev xdotool openssl)
+CAPDECK_TEST_PACKAGES=(qt6-httpserver-dev xdotool openssl trayer)
 
 log() { echo "[capdeck] $*"; }
 

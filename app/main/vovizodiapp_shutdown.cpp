@@ -1,0 +1,165 @@
+#include "main/vovizodiapp.h"
+
+// Shut-down: the close sequence, the forced exit and the restart. Every exit
+// path stops a running recording and waits for its file before the engine is
+// shut down, and the forced exit shuts the engine down as well, so libobs is
+// never left running when the process ends.
+
+#include "account/koruser.h"
+#include "core/globalsignal.h"
+#include "core/korinfo.h"
+#include "core/modellocator.h"
+#include "online/datastatisticsmanager.h"
+#include "recording/obsexception.h"
+#include "recording/obsvovizodi.h"
+#include "recording/recordpreview.h"
+#include "widgets/korconfirmdialog.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLocalServer>
+#include <QProcess>
+#include <QTimer>
+#include <QWidget>
+
+VovizodiApp::~VovizodiApp()
+{
+    delete trayIcon;
+    trayIcon = nullptr;
+}
+
+QList<RecordPreview *> VovizodiApp::recordingPreviews()
+{
+    QList<RecordPreview *> result;
+    if (!GlobalSignal::g->isRecording())
+        return result;
+    const QList<QWidget *> widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        if (auto *preview = qobject_cast<RecordPreview *>(widget))
+            if (preview->controller() && preview->controller()->isRecording())
+                result.append(preview);
+    }
+    return result;
+}
+
+void VovizodiApp::stopRecordingsBeforeExit()
+{
+    const QList<RecordPreview *> previews = recordingPreviews();
+    for (RecordPreview *preview : previews) {
+        qInfo().noquote() << "VovizodiApp::stopRecordingsBeforeExit stop and keep"
+                          << preview->controller()->get_output_file_name();
+        // Runs a local event loop until the engine has finished the file.
+        preview->stop();
+    }
+}
+
+void VovizodiApp::closeCappreivew()
+{
+    stopRecordingsBeforeExit();
+    // RovidovidiWindow::closeCap (hide, stop the status thread, close the
+    // preview, delete the window) joins here with the window class; until
+    // then every preview's engine is shut down directly.
+    const QList<QWidget *> widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        auto *preview = qobject_cast<RecordPreview *>(widget);
+        if (!preview || preview->property("capdeckEngineClosed").toBool())
+            continue;
+        try {
+            preview->close();
+            preview->setProperty("capdeckEngineClosed", true);
+        } catch (const OBSException &) {
+            qWarning().noquote() << "can not close";
+        }
+    }
+}
+
+void VovizodiApp::closeApp()
+{
+    if (exitStarted) {
+        qInfo().noquote() << "VovizodiApp::closeApp skip: the application is already closing";
+        return;
+    }
+    qInfo().noquote() << "VovizodiApp::closeApp";
+    // The first-exit auto-run tip (MacAutoRunTipDialog, option
+    // "firstTipAutoRun") joins here with its dialog.
+
+    if (!KORInfo::IS_TOLVO && mainWindow && GlobalSignal::g->isRecording()) {
+        KORConfirmDialog dialog(QString(), tr("当前录制文件未保存，您是否要保存文件？"), tr("是"), tr("否"),
+                                nullptr, nullptr, mainWindow);
+        dialog.stressOkShow(mainWindow);
+        const int result = dialog.exec();
+        if (result == 0) {
+            qInfo().noquote() << "VovizodiApp::closeApp skip: the recording question was dismissed";
+            restartFlag = false;
+            return;
+        }
+        if (result == 1) {
+            stopRecordingsBeforeExit();
+        } else {
+            // RovidovidiWindow::cancelRecord discards the file; joins with the window.
+            qInfo().noquote() << "VovizodiApp::closeApp discard the running recording";
+        }
+    }
+    exitStarted = true;
+
+    reportWidgetEvent(tr("退出"), QStringLiteral("1.0.2"));
+    if (statisticsManager) {
+        statisticsManager->reportLuanchAndLogin(QStringLiteral("exit"), KORUser::Obj()->bid);
+        statisticsManager->onOperationTimerTimeout();
+    }
+    ModelLocator::Get()->isExiting = true;
+    emit GlobalSignal::g->exitingApp();
+    closeCappreivew();
+    QApplication::closeAllWindows();
+    if (trayIcon)
+        trayIcon->hide();
+    if (instanceServer)
+        instanceServer->close();
+    qInfo().noquote() << "VovizodiApp::closeApp quit in 1000 ms";
+    QTimer::singleShot(1000, []() { QCoreApplication::quit(); });
+}
+
+void VovizodiApp::fourceExipApp()
+{
+    if (KORInfo::IS_TOLVO) {
+        // The host decides whether and how the recorder ends.
+        sendMessageToKOR(QStringLiteral("message_recordTimerExit"));
+        return;
+    }
+    if (exitStarted) {
+        qInfo().noquote() << "VovizodiApp::fourceExipApp skip: the application is already closing";
+        return;
+    }
+    exitStarted = true;
+    qInfo().noquote() << "VovizodiApp::fourceExipApp";
+    if (statisticsManager)
+        statisticsManager->reportLuanchAndLogin(QStringLiteral("exit"), KORUser::Obj()->bid);
+    // No question and no exit signal, but the recording is kept and the
+    // engine is shut down before the process ends.
+    closeCappreivew();
+    if (instanceServer)
+        instanceServer->close();
+    QTimer::singleShot(1000, []() { QCoreApplication::quit(); });
+}
+
+void VovizodiApp::onRestartNow()
+{
+    restartFlag = true;
+    closeApp();
+}
+
+bool VovizodiApp::startAgainIfRequested() const
+{
+    if (!restartFlag)
+        return false;
+    QStringList arguments = QCoreApplication::arguments();
+    const QString program = QCoreApplication::applicationFilePath();
+    if (!arguments.isEmpty())
+        arguments.removeFirst();
+    const bool started = QProcess::startDetached(program, arguments);
+    if (started)
+        qInfo().noquote() << "VovizodiApp::startAgainIfRequested started again";
+    else
+        qWarning().noquote() << "VovizodiApp::startAgainIfRequested skip: could not start" << program;
+    return started;
+}
