@@ -6,6 +6,7 @@
 #include "core/info.h"
 #include "core/settingstore.h"
 #include "main/vovizodiapp.h"
+#include "mainwindow/definitionsupport.h"
 #include "mainwindow/iconbotton.h"
 #include "mainwindow/lriconbotton.h"
 #include "recording/recordpreview.h"
@@ -433,24 +434,7 @@ void VovizodiWidget::onSettingsChanged()
 
 void VovizodiWidget::set_definition(QString definition)
 {
-    QString text;
-    if (definition == "480")
-        text = "480P";
-    else if (definition == "720")
-        text = "720P";
-    else if (definition == "1080")
-        text = "1080P";
-    else if (definition == "100%")
-        text = tr("无损");
-    else if (definition == "*")
-        text = SettingStore::Obj()->getOption("customsize", "1280:720").toString().replace(":", "x");
-    else if (definition == "1440")
-        text = "2K";
-    else if (definition == "2160")
-        text = "4K";
-    else
-        text = definition;
-    definitionBtn->setText(text);
+    definitionBtn->setText(DefinitionSupport::text(definition, true, "RovidovidiWindow"));
 }
 
 void VovizodiWidget::set_pip_btn_style(bool embed)
