@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+class QSharedMemory;
+
 class KORUser : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,15 @@ public:
     bool isLogin = false;
     // The account id at the service; empty while nobody is signed in.
     QString bid;
+    QString nickName;
+    QString phone;
+    QString headPicUrl;
+
+    // Embedded mode: re-reads the user's data from the host's shared-memory
+    // segment (key KORInfo::SingleAppSeverName, a QVariantMap in Qt's data
+    // stream form) and applies the keys it holds; the avatar download joins
+    // with the accounts work.
+    void updateUserDate();
 
 public slots:
     // Assigns without any signal.
@@ -31,4 +42,9 @@ signals:
     // A login has been applied (not after a relogin); the account controller
     // runs the follow-up of a pending login request on it.
     void loginSuccesed();
+    // The host's data has been applied.
+    void dataChanged();
+
+private:
+    QSharedMemory *sharedMemory = nullptr;
 };

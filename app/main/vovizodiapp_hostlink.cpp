@@ -4,6 +4,7 @@
 // link (embedded mode) and one text per connection on the instance channel
 // (normal mode).
 
+#include "account/koruser.h"
 #include "core/globalsignal.h"
 #include "core/korglobalvariant.h"
 #include "core/korinfo.h"
@@ -113,9 +114,7 @@ void VovizodiApp::dispatchHostMessage(const QString &message)
             return;
         SettingStore::Obj()->setScreenshotPath(path);
     } else if (message == QLatin1String("userInfoData")) {
-        // KORUser::updateUserDate re-reads the host's shared memory; it joins
-        // with the account issue that defines that memory's layout.
-        qInfo().noquote() << "VovizodiApp::_onKORSocketReadyRead skip: the shared user data is read by the account";
+        KORUser::Obj()->updateUserDate();
     } else if (message == QLatin1String("message_inquiryExitApp")) {
         answerExitQuestion();
     } else if (message.startsWith(QLatin1String("message_hotkey"))) {

@@ -9,12 +9,14 @@
 #include "services/localsockethelper.h"
 #include "services/remotedevice.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -261,6 +263,29 @@ void TestVovizodiAppChannel::hostLink()
     QVERIFY2(output.contains(QStringLiteral("VovizodiApp::_onKORSocketReadyRead set user path /tmp/a b%20c/录屏\n\tend")),
              qPrintable(output));
     QCOMPARE(output.count(QStringLiteral("changeScreenshotPath /tmp/shots 2")), 1);
+
+    // The user's data from the host's shared memory: none yet, then a map.
+    link->write(RemoteDevice::encodeMessage(QStringLiteral("userInfoData")));
+    link->flush();
+    QVERIFY2(waitForOutput(process, &output, QStringLiteral("共享内存绑定失败!")), qPrintable(output));
+    QSharedMemory segment(kHostName);
+    {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << QVariantMap{{QStringLiteral("isLogin"), true},
+                              {QStringLiteral("bid"), QStringLiteral("42")},
+                              {QStringLiteral("nickName"), QStringLiteral("名字")},
+                              {QStringLiteral("other"), 1}};
+        QVERIFY2(segment.create(int(bytes.size()) + 64), qPrintable(segment.errorString()));
+        segment.lock();
+        memset(segment.data(), 0, size_t(segment.size()));
+        memcpy(segment.data(), bytes.constData(), size_t(bytes.size()));
+        segment.unlock();
+    }
+    link->write(RemoteDevice::encodeMessage(QStringLiteral("userInfoData")));
+    link->flush();
+    QVERIFY2(waitForOutput(process, &output, QStringLiteral("KORUser::updateUserDate applied: isLogin, bid, nickName\n")),
+             qPrintable(output));
 
     // The exit question while idle: "1" after about a second.
     QElapsedTimer asked;
