@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -365,6 +366,38 @@ private slots:
         QCOMPARE(frame->size(), QSize(644, 397));
         QVERIFY(!frame->form().button_size->isChecked());
         QVERIFY(!frame->sizeMenu()->isVisible());
+    }
+
+    void menuClosesWhenDeactivated()
+    {
+        showAt(QRect(monitor.left() + 10, monitor.top() + 10, 300, 250));
+        frame->form().button_size->setChecked(true);
+        QVERIFY(frame->sizeMenu()->isVisible());
+        const QPoint button = frame->form().button_size->mapToGlobal(QPoint(0, 0));
+        QCOMPARE(frame->sizeMenu()->pos(), QPoint(button.x(), frame->y() + frame->form().button_size->y() + 31));
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(frame->sizeMenu(), &deactivate);
+        QVERIFY(!frame->form().button_size->isChecked());
+        QVERIFY(!frame->sizeMenu()->isVisible());
+    }
+
+    void customRegionCancelledGivesFullScreen()
+    {
+        showAt(QRect(monitor.left() + 10, monitor.top() + 10, 300, 250));
+        // The picker runs modally: Escape ends it with the whole monitor.
+        bool sawPicker = false;
+        QTimer::singleShot(200, this, [&sawPicker] {
+            if (QWidget *picker = QApplication::activeModalWidget()) {
+                sawPicker = true;
+                QTest::keyClick(picker, Qt::Key_Escape);
+            }
+        });
+        frame->set_geometry_index(0);
+        QVERIFY(sawPicker);
+        QVERIFY(frame->is_full());
+        QVERIFY(frame->isVisible());
+        for (const char *key : {"left", "top", "right", "bottom"})
+            QCOMPARE(ModelLocator::Get()->getRecordWindowSize().value(key), 0);
     }
 
     void selectedRegionIsRecordedAsIs()
