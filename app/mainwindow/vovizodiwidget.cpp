@@ -267,7 +267,7 @@ void VovizodiWidget::buildTools()
     timerBtn->setCheckable(true);
     screenshotBtn = makeTool(tr("截图"), screenshotToolTip(), "record_screensh");
     teleprompterBtn = makeTool(tr("开启提词器"), tr("开启提词器"), "record_teleprompter");
-    floatWindowBtn = makeTool(QString(), tr("开启录制后根据当前设置状态判断是否显示右上角悬浮窗"), "record_float_window");
+    floatWindowBtn = makeTool(QString(), QString(), "record_float_window");
     floatWindowBtn->setToolTip(tr("开启录制后根据当前设置状态判断是否显示右上角悬浮窗"));
     setFloatWindowText(SettingStore::Obj()->getOption("suspension", 0).toInt());
     drawingBtn = makeTool(tr("开启标记"), tr("开启标记"), "record_drawing_board");

@@ -127,6 +127,10 @@ def main():
     png("../image/no_camera.png", 120, 27,
         lambda x, y: (0x33, 0x33, 0x33, 230) if y < 21 or abs(x - 60) < 27 - y else (0, 0, 0, 0))
 
+    # Drop-down arrow of the record-mode boxes.
+    png("combobox_down_array.png", 10, 6,
+        lambda x, y: GREY + (255,) if abs(x - 5) <= 5 - y * 0.83 else (0, 0, 0, 0))
+
     # Drop-down arrow of the definition button.
     for name, color in (("arrow_down_normal.png", NAV), ("arrow_down_pressed.png", BLUE)):
         png("../../tolvo/login/" + name, 10, 6,
