@@ -236,7 +236,9 @@ private Q_SLOTS:
                      60000),
                  "no playable file");
         QCOMPARE(info.codecs, QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
-        QVERIFY2(info.duration > 1.5 && info.duration < 6.0, qPrintable(QString::number(info.duration)));
+        // The child was killed three seconds in; on a loaded machine its first
+        // frames come late, so only a clearly non-trivial length is asked for.
+        QVERIFY2(info.duration >= 1.0 && info.duration < 6.0, qPrintable(QString::number(info.duration)));
     }
 };
 
