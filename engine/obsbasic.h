@@ -170,6 +170,7 @@ public:
     bool CreateImageSource(int cx, int cy);
     int SetSourceSetting(obs_source_t *source, const char *key, const char *value, int type);
     void RefreshOrder();
+    static void FillPlacement(obs_sceneitem_t *item, obs_bounds_type boundsType);
     void SetCaptureCursor(bool on);
     void SetSourceVisible(const char *name, bool visible);
     void RemoveMonitorCapture();
@@ -393,6 +394,8 @@ public:
 
 private:
     void setLogoMargin(int x, int y);
+    void placeCameraInCorner(obs_sceneitem_t *item, double inset);
+    bool createLogo(float scale, int cx, int cy, bool reportSize);
     void createLogoFilter(double scale, int baseCX, int baseCY);
 };
 

@@ -114,27 +114,12 @@ bool OBSBasic::SwitchDshowInput(int index)
     }
     if (logoImage)
         obs_sceneitem_set_order(item, OBS_ORDER_MOVE_DOWN);
-    if (cameraMode == 1) {
-        vec2 scale;
-        vec2_set(&scale, 0.45f, 0.45f);
-        obs_sceneitem_set_scale(item, &scale);
-        const double baseCX = double(config_get_uint(basicConfig, "Video", "BaseCX"));
-        const double baseCY = double(config_get_uint(basicConfig, "Video", "BaseCY"));
-        vec2 pos;
-        vec2_set(&pos, float(baseCX - 0.45 * dshowInputCX), float(baseCY - 0.45 * dshowInputCY));
-        obs_sceneitem_set_pos(item, &pos);
-    } else {
-        struct obs_video_info ovi = {};
-        obs_get_video_info(&ovi);
-        struct obs_transform_info info = {};
-        vec2_set(&info.scale, 1.0f, 1.0f);
-        info.alignment = OBS_ALIGN_LEFT | OBS_ALIGN_TOP;
-        info.bounds_type = OBS_BOUNDS_SCALE_INNER;
-        info.bounds_alignment = OBS_ALIGN_CENTER;
-        vec2_set(&info.bounds, float(ovi.base_width), float(ovi.base_height));
-        blog(LOG_DEBUG, "ovi.base_width:%d, ovi_base.height:%d", int(ovi.base_width), int(ovi.base_height));
-        obs_sceneitem_set_info(item, &info);
-    }
+    // Switching keeps the camera flush with the corner, without the
+    // one-pixel inset of its creation.
+    if (cameraMode == 1)
+        placeCameraInCorner(item, 0.0);
+    else
+        FillPlacement(item, OBS_BOUNDS_SCALE_INNER);
     blog(LOG_DEBUG, "===SwitchDshowInput done===");
     return true;
 }

@@ -9,22 +9,26 @@
 #include <cstdlib>
 #include <thread>
 
+namespace {
+// Runs a deferred reset when its flag is set and clears the flag, whatever
+// the reset answered.
+template <typename Reset>
+void applyPending(bool &pending, Reset reset)
+{
+    if (!pending)
+        return;
+    reset();
+    pending = false;
+}
+} // namespace
+
 void OBSBasic::StartRecording()
 {
     if (recordingStarted)
         return;
-    if (audioResetPending) {
-        ResetAudio();
-        audioResetPending = false;
-    }
-    if (videoResetPending) {
-        ResetVideo();
-        videoResetPending = false;
-    }
-    if (outputsResetPending) {
-        ResetOutputs();
-        outputsResetPending = false;
-    }
+    applyPending(audioResetPending, [this] { ResetAudio(); });
+    applyPending(videoResetPending, [this] { ResetVideo(); });
+    applyPending(outputsResetPending, [this] { ResetOutputs(); });
     // Without a handler (its construction failed) nothing can start; the
     // record state stays readable as -1.
     if (!outputHandler) {
@@ -262,18 +266,9 @@ bool OBSBasic::ConfigStreamSettings(const char *server, const char *key, bool us
 void OBSBasic::StartStreaming()
 {
     blog(LOG_DEBUG, "OBSBasic::StartStreaming...");
-    if (videoResetPending) {
-        ResetVideo();
-        videoResetPending = false;
-    }
-    if (outputsResetPending) {
-        ResetOutputs();
-        outputsResetPending = false;
-    }
-    if (serviceResetPending) {
-        ResetService();
-        serviceResetPending = false;
-    }
+    applyPending(videoResetPending, [this] { ResetVideo(); });
+    applyPending(outputsResetPending, [this] { ResetOutputs(); });
+    applyPending(serviceResetPending, [this] { ResetService(); });
     if (!outputHandler) {
         blog(LOG_WARNING, "OBSBasic::StartStreaming: no output handler, nothing started");
         return;

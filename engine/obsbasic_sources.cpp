@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-void fillPlacement(obs_sceneitem_t *item, obs_bounds_type boundsType)
+// Fill placement: the whole transform at once, the item bounded by the canvas.
+void OBSBasic::FillPlacement(obs_sceneitem_t *item, obs_bounds_type boundsType)
 {
     struct obs_video_info ovi = {};
     obs_get_video_info(&ovi);
@@ -28,6 +28,21 @@ void fillPlacement(obs_sceneitem_t *item, obs_bounds_type boundsType)
     obs_sceneitem_set_info(item, &info);
 }
 
+// Picture-in-picture: the camera at 0.45 of its size in the canvas's
+// bottom-right corner, `inset` pixels inside it.
+void OBSBasic::placeCameraInCorner(obs_sceneitem_t *item, double inset)
+{
+    vec2 scale;
+    vec2_set(&scale, 0.45f, 0.45f);
+    obs_sceneitem_set_scale(item, &scale);
+    const double baseCX = double(config_get_uint(basicConfig, "Video", "BaseCX"));
+    const double baseCY = double(config_get_uint(basicConfig, "Video", "BaseCY"));
+    vec2 pos;
+    vec2_set(&pos, float(baseCX - 0.45 * dshowInputCX - inset), float(baseCY - 0.45 * dshowInputCY - inset));
+    obs_sceneitem_set_pos(item, &pos);
+}
+
+namespace {
 // Drops the source's item from the scene at once, then removes the source.
 // obs_source_remove alone leaves the item in the scene until the graphics
 // thread prunes it, so a create right after a remove would find the old
@@ -136,7 +151,7 @@ bool OBSBasic::CreateMonitorCapture()
     }
     obs_sceneitem_t *item = obs_scene_add(scene, source);
     obs_sceneitem_set_visible(item, true);
-    fillPlacement(item, OBS_BOUNDS_STRETCH);
+    FillPlacement(item, OBS_BOUNDS_STRETCH);
 
     {
         OBSProperties props(source);
@@ -175,7 +190,7 @@ bool OBSBasic::CreateWindowCapture(int fit)
     blog(LOG_INFO, "window_source:%dx%d", int(ovi.base_width), int(ovi.base_height));
     windowCapture = source;
     if (fit)
-        fillPlacement(item, OBS_BOUNDS_SCALE_INNER);
+        FillPlacement(item, OBS_BOUNDS_SCALE_INNER);
     RefreshOrder();
     SetCaptureCursor(config_get_bool(basicConfig, "General", "CaptureCursor"));
     return true;
@@ -201,7 +216,7 @@ bool OBSBasic::CreateGameCapture()
     }
     obs_sceneitem_t *item = obs_scene_add(scene, source);
     obs_sceneitem_set_visible(item, true);
-    fillPlacement(item, OBS_BOUNDS_STRETCH);
+    FillPlacement(item, OBS_BOUNDS_STRETCH);
     blog(LOG_INFO, "game_source:%dx%d", int(obs_source_get_width(source)), int(obs_source_get_height(source)));
     gameCapture = source;
     RefreshOrder();
@@ -226,7 +241,7 @@ bool OBSBasic::CreateAirplaySource()
     { OBSProperties props(source); }
     obs_sceneitem_t *item = obs_scene_add(scene, source);
     obs_sceneitem_set_visible(item, true);
-    fillPlacement(item, OBS_BOUNDS_SCALE_INNER);
+    FillPlacement(item, OBS_BOUNDS_SCALE_INNER);
     blog(LOG_INFO, "airplay_source:%dx%d", int(obs_source_get_width(source)), int(obs_source_get_height(source)));
     airplaySource = source;
     RefreshOrder();
@@ -276,18 +291,11 @@ bool OBSBasic::CreateDshowInput()
     obs_sceneitem_t *item = obs_scene_add(scene, source);
     obs_sceneitem_set_visible(item, true);
     if (cameraMode == 1) {
-        vec2 scale;
-        vec2_set(&scale, 0.45f, 0.45f);
-        obs_sceneitem_set_scale(item, &scale);
-        const double baseCX = double(config_get_uint(basicConfig, "Video", "BaseCX"));
-        const double baseCY = double(config_get_uint(basicConfig, "Video", "BaseCY"));
-        vec2 pos;
-        vec2_set(&pos, float(baseCX - 0.45 * dshowInputCX - 1), float(baseCY - 0.45 * dshowInputCY - 1));
-        obs_sceneitem_set_pos(item, &pos);
+        placeCameraInCorner(item, 1.0);
         if (mainPreview)
             mainPreview->AddDropItem(0, item);
     } else {
-        fillPlacement(item, OBS_BOUNDS_SCALE_INNER);
+        FillPlacement(item, OBS_BOUNDS_SCALE_INNER);
         RefreshOrder();
     }
     dshowInput = source;
@@ -298,32 +306,19 @@ bool OBSBasic::CreateDshowInput()
 
 bool OBSBasic::CreateImageSource()
 {
-    blog(LOG_DEBUG, "image_source begin============");
-    if (logoImage) {
-        blog(LOG_WARNING, "image_source existed");
-        return true;
-    }
-    OBSSourceAutoRelease source = obs_source_create("image_source", "LogoImageSource", nullptr, nullptr);
-    if (!source) {
-        blog(LOG_ERROR, "Couldn't create image_source source");
-        return false;
-    }
-    obs_sceneitem_t *item = obs_scene_add(scene, source);
-    obs_sceneitem_set_visible(item, true);
     const int baseCX = int(config_get_uint(basicConfig, "Video", "BaseCX"));
     const int baseCY = int(config_get_uint(basicConfig, "Video", "BaseCY"));
-    blog(LOG_DEBUG, "image cx:%d cy:%d", baseCX, baseCY);
-    vec2 scale;
-    vec2_set(&scale, 1.0f, 1.0f);
-    obs_sceneitem_set_scale(item, &scale);
-    blog(LOG_INFO, "img_source:%dx%d", int(obs_source_get_base_width(source)), int(obs_source_get_base_height(source)));
-    logoImage = source;
-    logoItem = item;
-    createLogoFilter(1.0, baseCX, baseCY);
-    return true;
+    return createLogo(1.0f, baseCX, baseCY, true);
 }
 
 bool OBSBasic::CreateImageSource(int cx, int cy)
+{
+    return createLogo(float(double(std::min(cx, cy)) / 1080.0), cx, cy, false);
+}
+
+// The two logo forms differ only in the item's scale, the size the filter
+// places against, and whether the source's size is reported.
+bool OBSBasic::createLogo(float scale, int cx, int cy, bool reportSize)
 {
     blog(LOG_DEBUG, "image_source begin============");
     if (logoImage) {
@@ -338,13 +333,15 @@ bool OBSBasic::CreateImageSource(int cx, int cy)
     obs_sceneitem_t *item = obs_scene_add(scene, source);
     obs_sceneitem_set_visible(item, true);
     blog(LOG_DEBUG, "image cx:%d cy:%d", cx, cy);
-    const float s = float(double(std::min(cx, cy)) / 1080.0);
-    vec2 scale;
-    vec2_set(&scale, s, s);
-    obs_sceneitem_set_scale(item, &scale);
+    vec2 itemScale;
+    vec2_set(&itemScale, scale, scale);
+    obs_sceneitem_set_scale(item, &itemScale);
+    if (reportSize)
+        blog(LOG_INFO, "img_source:%dx%d", int(obs_source_get_base_width(source)),
+             int(obs_source_get_base_height(source)));
     logoImage = source;
     logoItem = item;
-    createLogoFilter(s, cx, cy);
+    createLogoFilter(scale, cx, cy);
     return true;
 }
 

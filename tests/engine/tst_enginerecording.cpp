@@ -1,5 +1,6 @@
 // The main road: the screen through the monitor source into an H.264 file.
 #include "enginelibrary.h"
+#include "enginetesthelpers.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -13,34 +14,8 @@
 #include <atomic>
 #include <thread>
 
-namespace {
-// Pumps the event loop, as the application's GUI thread does, until pred
-// holds or the time runs out.
-template <typename Pred>
-bool pumpUntil(Pred pred, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!pred()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-QJsonObject probe(const QString &path)
-{
-    QProcess ffprobe;
-    ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
-                                              QStringLiteral("-show_streams"), QStringLiteral("-show_format"),
-                                              QStringLiteral("-of"), QStringLiteral("json"), path});
-    if (!ffprobe.waitForFinished(60000))
-        return {};
-    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
-}
-} // namespace
+using EngineTest::probe;
+using EngineTest::pumpUntil;
 
 class EngineRecordingTest : public QObject
 {

@@ -4,6 +4,7 @@
 // scene is inspected through libobs itself (the engine and the test share
 // one libobs in this process).
 #include "enginelibrary.h"
+#include "enginetesthelpers.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -24,19 +25,7 @@
 #include <vector>
 
 namespace {
-template <typename Pred>
-bool pumpUntil(Pred pred, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!pred()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
+using EngineTest::pumpUntil;
 
 obs_scene_t *mainScene()
 {
