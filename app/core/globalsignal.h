@@ -41,6 +41,7 @@ public:
 
     // Stores the flag and always announces it, changed or not.
     void set_message_empty(bool empty);
+    bool is_message_empty() const { return messageEmpty; }
     bool is_pause() const { return false; }
     void connectSlots() {}
 

@@ -1,5 +1,7 @@
 #include "main/vovizodiapp.h"
 
+#include "mainwindow/rovidovidiwindow.h"
+
 #include "account/koruser.h"
 #include "account/koruserhandler.h"
 #include "core/globalsignal.h"
@@ -109,23 +111,25 @@ void VovizodiApp::init()
     connectSlots();
 
     if (KORInfo::IS_TOLVO) {
-        // The main window is built here (RovidovidiWindow::getInstance), then
-        // "####### 录屏模块准备完毕!" is logged and the host is told
-        // "message_vovizodiReady"; the host shows the window by message.
-        qWarning().noquote() << "VovizodiApp::init skip: this build has no main window yet";
+        // Building the window starts the engine; the host shows it by message.
+        mainWindow = RovidovidiWindow::getInstance();
+        qInfo().noquote() << "####### 录屏模块准备完毕!";
+        sendMessageToKOR(QStringLiteral("message_vovizodiReady"));
     } else {
         if (KORInfo::IS_DEBUG)
             qInfo().noquote() << "app main: debug mode not start update process";
         KORUserHandler::Obj();
-        // The main window is built and shown here
-        // (RovidovidiWindow::getInstance, onShowWindow) and the window state
-        // becomes 0; the main tray menu is built once.
+        if (!mainWindow)
+            mainWindow = RovidovidiWindow::getInstance();
+        mainWindow->onShowWindow();
         if (!mainTrayCreated)
             createMainTray(false);
-        qWarning().noquote() << "VovizodiApp::init skip: this build has no main window yet";
+        windowState = 0;
     }
     qInfo().noquote() << "VovizodiApp::init done";
 }
+
+QWidget *VovizodiApp::rovidovidi() const { return mainWindow.data(); }
 
 void VovizodiApp::_checkOS()
 {
@@ -160,7 +164,7 @@ bool VovizodiApp::notify(QObject *receiver, QEvent *event)
 {
     // Every event of the process passes here: the cheap tests come first.
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Hide) && receiver && receiver != mainWindow
+    if ((type == QEvent::Show || type == QEvent::Hide) && receiver && receiver != mainWindow.data()
         && receiver->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(receiver);
         if (widget->isWindow() && widget->windowHandle() && !widget->parent()

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QVariantHash>
@@ -26,6 +27,7 @@ class QLocalSocket;
 class QMenu;
 class QProcess;
 class RecordPreview;
+class RovidovidiWindow;
 class QTabWidget;
 class QTimer;
 class SettingStore;
@@ -56,8 +58,9 @@ public:
     // process (modalDialogCountChanged), then passes every event on.
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // The main window, the parent of dialogs; null before init has made it.
-    QWidget *rovidovidi() const { return mainWindow; }
+    // The main window, the parent of dialogs; null before init has made it
+    // and again once closeCap has released it.
+    QWidget *rovidovidi() const;
 
     // The text of the application style sheet, read from the bundle (empty
     // when the file is missing); the player mode uses it without this object.
@@ -123,6 +126,14 @@ public:
     void sendGoogleAnalysisEvent(const QString &event, const QJsonObject &params);
     void sendDataEventNew(const QString &eventId, const QVariantHash &data);
 
+    // The maker's companion editor and format converter. Embedded mode: the
+    // host opens its editor ("popupEditorView"). Otherwise a found program is
+    // started detached; these programs are never found here, so the editor
+    // asks for its page (show_ad_page) or both open their web pages.
+    void on_editor_button(bool show_confirm = true, bool show_ad_page = false, QWidget *parent = nullptr);
+    void on_factor_button(bool show_confirm = true, bool show_ad_page = false, QWidget *parent = nullptr);
+    QString get_editor_app_path();
+
 public slots:
     // Shut-down: the close sequence, the forced exit and the restart.
     void closeApp();
@@ -186,8 +197,8 @@ private:
     QString styleSheetText;
     // -1 until the main window has been shown by the start-up, then 0.
     int windowState = -1;
-    // The main window; its own class arrives with the main window.
-    QWidget *mainWindow = nullptr;
+    // The main window; cleared by its destruction.
+    QPointer<RovidovidiWindow> mainWindow;
     bool mainTrayCreated = false;
     bool launchLoginDone = false;
     QAction *recordAction = nullptr;

@@ -1,5 +1,8 @@
 #include "main/vovizodiapp.h"
 
+#include "mainwindow/rovidovidiwindow.h"
+#include "widgets/korconfirmdialog.h"
+
 // What the two local-socket ends receive: the host's messages on the parent
 // link (embedded mode) and one text per connection on the instance channel
 // (normal mode).
@@ -67,8 +70,7 @@ void VovizodiApp::onKORSocketReadyRead()
 
 void VovizodiApp::dispatchHostMessage(const QString &message)
 {
-    // Rows that act on the main window wait for it; its calls (onShowWindow,
-    // attachWindow, switchScreen, onDelete) join here with the window class.
+    // Rows that act on the main window wait for it.
     auto needsWindow = [this, &message]() {
         if (mainWindow)
             return false;
@@ -81,7 +83,7 @@ void VovizodiApp::dispatchHostMessage(const QString &message)
     if (message == QLatin1String("popupVovizodiView")) {
         if (needsWindow())
             return;
-        mainWindow->show();
+        mainWindow->onShowWindow();
     } else if (message == QLatin1String("hideVovizodiView")) {
         if (needsWindow())
             return;
@@ -95,12 +97,14 @@ void VovizodiApp::dispatchHostMessage(const QString &message)
         if (!ok)
             id = 0;
         qInfo().noquote() << "VovizodiApp::_onKORSocketReadyRead attach to host window" << id;
+        mainWindow->attachWindow(id);
     } else if (message.startsWith(QLatin1String("message_switchScreen"))) {
         const int space = message.indexOf(QLatin1Char(' '));
         const QString screen = space < 0 ? message : message.mid(space + 1);
         if (needsWindow())
             return;
         qInfo().noquote() << "VovizodiApp::_onKORSocketReadyRead switch screen" << screen;
+        mainWindow->switchScreen(screen);
     } else if (message.startsWith(QLatin1String("changeUserPath"))) {
         const QString path = afterFirstSpace(message);
         if (path.isEmpty())
@@ -141,12 +145,28 @@ void VovizodiApp::dispatchHostMessage(const QString &message)
 
 void VovizodiApp::answerExitQuestion()
 {
-    // With a recording running, the main window asks whether to keep it
-    // (stopRecord or cancelRecord) and a dismissed question answers "0" at
-    // once; that dialog joins with the main window. Idle: the host may go on.
+    // With a recording running the user decides whether to keep it; a
+    // dismissed question answers "0" at once. Idle: the host may go on.
     if (mainWindow && GlobalSignal::g->isRecording()) {
-        qInfo().noquote() << "VovizodiApp::answerExitQuestion keep the running recording";
-        stopRecordingsBeforeExit();
+        QPointer<RovidovidiWindow> window = mainWindow;
+        window->onShowWindow();
+        KORConfirmDialog dialog(QString(), tr("当前录制文件未保存，您是否要保存文件？"), tr("是"), tr("否"),
+                                [window]() {
+                                    if (window)
+                                        window->stopRecord();
+                                },
+                                [window]() {
+                                    if (window)
+                                        window->cancelRecord();
+                                },
+                                window);
+        dialog.stressOkShow(window);
+        if (dialog.exec() == 0) {
+            QTimer::singleShot(0, this, [this]() {
+                sendMessageToKOR(QStringLiteral("message_inquiryExitApp"), QStringLiteral("0"));
+            });
+            return;
+        }
     }
     QTimer::singleShot(1000, this, [this]() {
         sendMessageToKOR(QStringLiteral("message_inquiryExitApp"), QStringLiteral("1"));

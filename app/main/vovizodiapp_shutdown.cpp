@@ -10,6 +10,7 @@
 #include "core/korinfo.h"
 #include "core/modellocator.h"
 #include "online/datastatisticsmanager.h"
+#include "mainwindow/rovidovidiwindow.h"
 #include "recording/obsexception.h"
 #include "recording/obsvovizodi.h"
 #include "recording/recordpreview.h"
@@ -56,9 +57,16 @@ void VovizodiApp::stopRecordingsBeforeExit()
 void VovizodiApp::closeCappreivew()
 {
     stopRecordingsBeforeExit();
-    // RovidovidiWindow::closeCap (hide, stop the status thread, close the
-    // preview, delete the window) joins here with the window class; until
-    // then every preview's engine is shut down directly.
+    if (mainWindow) {
+        QPointer<RovidovidiWindow> window = mainWindow;
+        mainWindow = nullptr;
+        try {
+            window->closeCap();
+        } catch (const OBSException &) {
+            qWarning().noquote() << "can not close";
+        }
+    }
+    // Any other preview (a page of its own) gets its engine closed too.
     const QList<QWidget *> widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {
         auto *preview = qobject_cast<RecordPreview *>(widget);
@@ -94,10 +102,10 @@ void VovizodiApp::closeApp()
             return;
         }
         if (result == 1) {
-            stopRecordingsBeforeExit();
+            mainWindow->stopRecord();
         } else {
-            // RovidovidiWindow::cancelRecord discards the file; joins with the window.
             qInfo().noquote() << "VovizodiApp::closeApp discard the running recording";
+            mainWindow->cancelRecord();
         }
     }
     exitStarted = true;

@@ -5,6 +5,8 @@
 #include "core/api.h"
 #include "core/globalsignal.h"
 #include "core/korinfo.h"
+#include "core/modellocator.h"
+#include "mainwindow/rovidovidiwindow.h"
 #include "services/korsystem.h"
 
 #include <QAction>
@@ -132,14 +134,14 @@ void VovizodiApp::on_set_record_action_text()
 
 void VovizodiApp::onRecordBtnClick()
 {
-    // The main window is created here when there is none
-    // (RovidovidiWindow::getInstance) and shown with onShowWindow; that joins
-    // with the window class.
     if (!mainWindow) {
-        qInfo().noquote() << "VovizodiApp::onRecordBtnClick skip: this build has no main window yet";
-        return;
+        if (ModelLocator::Get()->isExiting) {
+            qInfo().noquote() << "VovizodiApp::onRecordBtnClick skip: the application is exiting";
+            return;
+        }
+        mainWindow = RovidovidiWindow::getInstance();
     }
-    mainWindow->show();
+    mainWindow->onShowWindow();
     if (!KORInfo::IS_TOLVO && !mainTrayCreated)
         createMainTray(false);
     windowState = 0;
@@ -147,17 +149,15 @@ void VovizodiApp::onRecordBtnClick()
 
 void VovizodiApp::on_record_action()
 {
-    // RovidovidiWindow::onRecordBtnClick starts or stops the recording.
     if (!mainWindow)
         return;
-    qInfo().noquote() << "VovizodiApp::on_record_action";
+    mainWindow->onRecordBtnClick();
 }
 
 void VovizodiApp::openSettingWindow()
 {
     if (mainWindow) {
-        // RovidovidiWindow::onSettingBtnClick opens the settings dialog.
-        qInfo().noquote() << "VovizodiApp::openSettingWindow";
+        mainWindow->onSettingBtnClick();
         return;
     }
     if (trayIcon)

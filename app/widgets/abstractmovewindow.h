@@ -14,6 +14,10 @@ class AbstractMoveWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    // The main window's Dock menu lists this window while it is visible and
+    // has a title.
+    bool listedInDockMenu = true;
+
     explicit AbstractMoveWindow(QWidget *parent = nullptr);
 
     // Widget coordinates; a 0 x 0 rectangle means the whole window.

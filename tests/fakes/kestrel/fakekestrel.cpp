@@ -9,7 +9,9 @@
 //   fake_kestrel_set_writes_file(0) to play a start whose file never appears);
 // - stop_recording blocks, when scripted, until force_stop_recording or
 //   fake_kestrel_release_stop, as the real engine's stop can;
-// - the stream state is a queue read and cleared by get_stream_state.
+// - the stream state is a queue read and cleared by get_stream_state; a poll
+//   after obs_tolvo_shutdown is logged once as
+//   "obs_tolvo_get_stream_state:after_shutdown()".
 #include "kestrel.h"
 
 #include <condition_variable>
@@ -42,6 +44,8 @@ struct FakeState
     bool stopWaiting = false;
     bool stopReleaseFlag = false;
     bool recordingStarted = false;
+    bool shutDown = false;
+    bool pollAfterShutdownLogged = false;
 };
 
 FakeState &state()
@@ -51,11 +55,22 @@ FakeState &state()
     return *s;
 }
 
+void logCallLocked(FakeState &s, const std::string &line) { s.calls.push_back(line); }
+
 void logCall(const char *name, const std::string &args)
 {
     FakeState &s = state();
     std::lock_guard<std::mutex> guard(s.lock);
-    s.calls.push_back(std::string(name) + "(" + args + ")");
+    logCallLocked(s, std::string(name) + "(" + args + ")");
+}
+
+void markShutDown(bool down)
+{
+    FakeState &s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.shutDown = down;
+    if (!down)
+        s.pollAfterShutdownLogged = false;
 }
 
 std::string text(const char *value) { return value ? std::string(value) : std::string("<null>"); }
@@ -328,6 +343,10 @@ KESTREL_EXPORT int obs_tolvo_get_stream_state(void)
 {
     FakeState &s = state();
     std::lock_guard<std::mutex> guard(s.lock);
+    if (s.shutDown && !s.pollAfterShutdownLogged) {
+        s.pollAfterShutdownLogged = true;
+        logCallLocked(s, "obs_tolvo_get_stream_state:after_shutdown()");
+    }
     if (s.streamStates.empty())
         return -1;
     const int value = s.streamStates.front();

@@ -1,0 +1,342 @@
+#pragma once
+// The application's one main window and the controller behind it: head bar,
+// navigation column, the stacked pages (options page, file list, companion
+// pages) and the foot bar, plus every child window that recording needs.
+// Recording control, record modes and the schedule hooks are member
+// functions here; their bodies live in the rovidovidiwindow_*.cpp files by
+// concern.
+//
+// Created once by the application object through getInstance(); lives until
+// closeCap() schedules its deletion at exit. GUI thread only; the status
+// thread's polling loop is the only other thread and never touches it.
+
+#include "mainwindow/abstractrovidovidiwindow.h"
+#include "recording/recordtimerhost.h"
+#include "widgets/tryrecordtipdialog.h"
+
+#include <QList>
+#include <functional>
+#include <QMap>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QVariantMap>
+
+class EditorPage;
+class FloatWindow;
+class KORWarningDialog;
+class ListWidgetPage;
+class OBSTolvo;
+class OBSVovizodi;
+class QDialog;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QShortcut;
+class QTimer;
+class QWindow;
+class RecordPreview;
+class RecordTimerDialog;
+class RedFrame;
+class SettingDialog;
+class SoundPlayer;
+class StatusThread;
+class TeleprompterDialog;
+class TransparentTipDialog;
+class VovizodiWidget;
+class WindowCaptureDialog;
+
+namespace Ui {
+class RovidovidiMainWindow;
+}
+
+class RovidovidiWindow : public AbstractRovidovidiWindow, public RecordTimerHost
+{
+    Q_OBJECT
+
+public:
+    // The one window; built on the first call. The pointer is stored only
+    // after the constructor has returned.
+    static RovidovidiWindow *getInstance();
+    // Whether the window exists (for code that runs during start-up or exit
+    // and must not build it).
+    static bool exists() { return instance_ != nullptr; }
+    ~RovidovidiWindow() override;
+
+    // The engine bridge of the options page's recorder.
+    OBSTolvo *get_obs();
+    // The options page's preview and its recorder.
+    RecordPreview *preview() const;
+    OBSVovizodi *recorder() const;
+
+    // Read by tests and by the neighbouring windows.
+    VovizodiWidget *optionsPage() const { return vovizodiWidget; }
+    ListWidgetPage *fileListPage() const { return listWidgetPage; }
+    SettingDialog *settingsDialog() const { return settingDialog; }
+    FloatWindow *floatingToolbar() const { return floatWindow; }
+    RecordTimerDialog *scheduleDialog() const { return recordTimerDialog; }
+    TeleprompterDialog *teleprompter() const { return teleprompterDialog; }
+    TransparentTipDialog *tipBubble() const { return tipDialog; }
+    TryRecordTipDialog *tryTip() const { return tryTipDialog; }
+    KORWarningDialog *noSpaceTip() const { return noSpaceDialog; }
+    RedFrame *regionFrame() const { return redFrame; }
+    StatusThread *statusPoller() const { return statusThread; }
+    QMenu *dockMenuForTest() const { return dockMenu; }
+    QMenuBar *menuBarForTest() const { return macMenuBar; }
+    QMenu *helpMenuForTest() const { return helpMenu; }
+    QWindow *attachedHostWindow() const { return hostWindow; }
+    Ui::RovidovidiMainWindow *form() const { return ui; }
+    int currentRecordModeKey() const { return recordModeKey; }
+    int currentMonitorId() const { return monitorId; }
+    int currentAreaModeIndex() const { return areaModeIndex; }
+    bool isMinimizedByButton() const { return minimizedByButton; }
+    bool wasStartedBySchedule() const { return startedBySchedule; }
+
+    // RecordTimerHost.
+    int get_record_time() override;
+
+    // Seams for tests: the free-space query of the start check (gibibytes
+    // available for a folder), the interval of the forced-stop offer and the
+    // second of the write check. Defaults are the system query, 60000 ms and
+    // 65 s; CAPDECK_STOP_OFFER_MS and CAPDECK_WRITE_CHECK_SECONDS set them too.
+    using FreeSpaceFunction = std::function<double(const QString &folder)>;
+    void setFreeSpaceFunction(FreeSpaceFunction function);
+    static int stopOfferIntervalMs();
+    static int writeCheckSecond();
+
+    // The customer-service account named in the service button's tooltip and
+    // in the write-failure message.
+    static QString customerServiceAccount();
+
+public slots:
+    // Behaviour: showing, moving, closing, embedded edition and tips.
+    void onWindowMoved(const QPoint &topLeft);
+    void moveWindow(int x, int y) override;
+    void onShowWindow();
+    void hide_home();
+    void onMinBtnClick() override;
+    void onCloseBtnClick() override;
+    bool close();
+    void closeCap();
+    void attachWindow(int winId);
+    void switchScreen(const QString &name);
+    void ShowGuidemap();
+    void onShowGuidemap();
+    void showMessageFirstLaunch();
+    void onTheLastVersion();
+    void onSettingBtnClick();
+    void serviceBtnClick();
+    void onHelpClick() {}
+    void onAboutAction();
+    void messageBtnCLick();
+    void check_red_dot();
+    void on_message_red_dot(bool on);
+    void on_message_is_empty(bool empty);
+    void showTip(QString text);
+    void _tip_timeout();
+    static bool isDigitStr(QString s);
+    void pop_wechat_tkrdvow();
+    void on_new_year_ad_btn_clicked() {}
+    void onSelectedPageChanged(int index);
+    void on_show_editor_page() {}
+    void openEditorView();
+    void onLoginStateChanged();
+
+    // Menus.
+    void _installDockMenu();
+    void onDockMenuAboutToShow();
+    void onDockMenuActionClicked(QAction *action);
+    void installMacMenuBar();
+    void right_button_menu();
+
+    // Recording control.
+    void onRecordBtnClick();
+    void on_record_signal();
+    void _startRecord(bool unused = false);
+    int startReciprocal();
+    void onReciprocalDialogResultSignal(int exeCode);
+    void onStartRecordFun();
+    void _stopRecord(bool fromHotkey);
+    void stopRecord();
+    void readyStopRecord();
+    void _cancelRecord(bool fromHotkey);
+    void cancelRecord();
+    bool _is_pause();
+    void onPauseRecording(bool checked);
+    void onRecordStarted();
+    void onRecordStoped();
+    void onRecordCanceled();
+    void onShowCurrentTime(int time);
+    void onRecordStopByNoSpace(int space_size);
+    void tip_no_space();
+    void onCaptureWindowMinimized(qint32 winid);
+    void onCaptureWindowMinimizedTimeout();
+    void stopCaptureWindowMinimizedTimer();
+    void onCaptureWindowResizeOrClose();
+    void onStopTimeout();
+    void onVideoItemAdd(QVariantMap data);
+    void show_try_tip(bool onScreen, QString text, int msec);
+    void on_recordSizeChanged(int width, int height);
+    void getRecordSize(int *width, int *height);
+    void stopOpGoogleAnalysisEvent(const QString &name);
+
+    // Scheduled recording.
+    void on_record_timer(bool checked);
+    void on_record_timer_start();
+    void on_record_timer_stop(int op);
+    void onRecordTimerExit();
+
+    // Record modes, monitors and the capture area.
+    void onRecordModeComboxIndexChanged(int type);
+    void onSwitchRecordType(bool region);
+    void updateToolsState(int mode);
+    bool canshowDrawingBoard();
+    void hide_camera_combox();
+    int init_monitor_list();
+    void switch_monitor(int monitor_id, int count = 0, bool move_red = true);
+    void on_monitor_combobox_index_changed(int index);
+    void onScreenGeometryChanged(int index);
+    void open_monitor_record(int oldIndex);
+    int get_monitor_count();
+    void set_monitor_list_visible(bool visible);
+    void before_on_mode_menu_sub_clicked(QVariantMap data);
+    void on_mode_menu_sub_clicked(QVariantMap data);
+    void on_about_popup_mode_menu();
+    void on_main_mode_main_menu_clicked(qint32 key);
+    void switch_record_area(int index, bool center);
+    void on_close_red_frame_signal();
+    void on_update_area_mode_index(int index);
+    void setRecordDefinition(QString definition);
+    QString reset_record_definition();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    explicit RovidovidiWindow(QWidget *parent = nullptr);
+
+    void initUI() override;
+    void connectSlot();
+    void buildStyleSheets();
+    void installReportEvents();
+    // Keeps W out of the recording exactly while the teleprompter's
+    // hide-from-capture option is on.
+    void applyCaptureExclusion(QWidget *w);
+    // Sends the preview a move so the engine's picture follows the window.
+    void sendPreviewMove(const QPoint &newPos, const QPoint &oldPos);
+    // The region frame, created with its connections on first use.
+    RedFrame *ensureRedFrame();
+    // The region-entry step of the mode menus (after its 50 ms delay).
+    void applyAreaEntry(int index, bool center);
+    // The write check runs once per recording, at the first tick at or after
+    // its second; cleared at each start.
+    bool writeCheckDone = false;
+
+    static RovidovidiWindow *instance_;
+
+    // Form, pages and the engine.
+    Ui::RovidovidiMainWindow *ui = nullptr;
+    VovizodiWidget *vovizodiWidget = nullptr;
+    ListWidgetPage *listWidgetPage = nullptr;
+    OBSTolvo *obsTolvo = nullptr;
+
+    // Child windows and dialogs.
+    FloatWindow *floatWindow = nullptr;
+    SettingDialog *settingDialog = nullptr;
+    QDialog *settingMask = nullptr;
+    RecordTimerDialog *recordTimerDialog = nullptr;
+    TransparentTipDialog *tipDialog = nullptr;
+    QPointer<TryRecordTipDialog> tryTipDialog;
+    KORWarningDialog *noSpaceDialog = nullptr;
+    WindowCaptureDialog *windowCaptureDialog = nullptr;
+    TeleprompterDialog *teleprompterDialog = nullptr;
+    RedFrame *redFrame = nullptr;
+    StatusThread *statusThread = nullptr;
+    SoundPlayer *soundPlayer = nullptr;
+    QWindow *hostWindow = nullptr;
+    QPushButton *logoReportButton = nullptr;
+    QLabel *settingRedDot = nullptr;
+    QLabel *messageRedDot = nullptr;
+    QMenu *helpMenu = nullptr;
+    QMenu *rightClickMenu = nullptr;
+    QMenu *dockMenu = nullptr;
+    QMap<int, QWidget *> dockWindows;
+    QMenuBar *macMenuBar = nullptr;
+    QShortcut *deleteShortcut = nullptr;
+    EditorPage *editorPage = nullptr;
+    EditorPage *converterPage = nullptr;
+
+    // Timers.
+    QTimer *volumeTimer = nullptr;
+    int screenshotTimerId = 0;
+    int liveAnimationTimerId = 0;
+    int liveAnimationFrame = 0;
+    QTimer *captureMinimizedTimer = nullptr;
+    QTimer *stopTimer = nullptr;
+    QTimer *tipHoldTimer = nullptr;
+    QTimer *tipFadeTimer = nullptr;
+
+    // State.
+    bool firstShow = true;
+    int recordModeKey = 0;
+    int audioModeKey = 0;
+    int areaModeIndex = 0;
+    bool areaPickedOutside = false;
+    int monitorId = 0;
+    int currentCameraIndex = -1;
+    QString currentCameraName;
+    int engineCameraIndex = 0;
+    bool pipOn = false;
+    int voiceValue = 100;
+    int volumeValue = 100;
+    int liveConnectCount = -1;
+    bool liveBtnFlickerOn = false;
+    bool convenientLiving = false;
+    int recordSeconds = 0;
+    bool startedBySchedule = false;
+    int captureMinimizedCount = 0;
+    bool minimizedByButton = false;
+    bool overlaysHiddenForAudio = false;
+    QRect drawingBoardGeometry{0, 0, 100, 100};
+
+    // Lists.
+    QList<QString> micDevices;
+    QList<QString> outputDevices;
+    QList<QVariantMap> overlays;
+    QList<QVariantMap> screenshotTasks;
+
+    // Style sheets applied by the device code.
+    QString comboBoxStyle;
+    QString comboBoxGreyStyle;
+    QString volumeHoverStyle;
+    QString muteHoverStyle;
+    QString noVoiceHoverStyle;
+    QString voiceHoverStyle;
+    QString volumeStyle;
+    QString volumeCloseStyle;
+    QString voiceCloseStyle;
+    QString voiceStyle;
+
+    FreeSpaceFunction freeSpace;
+
+    // --- recording control, record modes and schedule: private helpers ---
+    // A refusal of the start checks: modal, centred on the window.
+    void showRecordWarning(const QString &title, const QString &message);
+    // The write check: the output file must exist by now, else the user is
+    // told and the recording is forced to stop.
+    void checkOutputWritten();
+    // Hides the camera box when it shows (leaving a mode with a camera).
+    void dropPipCamera();
+    // The wait between a scheduled stop and the exit it asks for: 3000 ms,
+    // CAPDECK_SCHEDULE_EXIT_MS sets it for tests.
+    static int scheduleExitDelayMs();
+};
