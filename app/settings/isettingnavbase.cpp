@@ -1,0 +1,6 @@
+#include "settings/isettingnavbase.h"
+
+ISettingNavBase::ISettingNavBase(QWidget *parent)
+    : QWidget(parent)
+{
+}

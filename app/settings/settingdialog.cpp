@@ -1,0 +1,263 @@
+#include "settings/settingdialog.h"
+
+#include "core/globalsignal.h"
+#include "core/info.h"
+#include "core/korglobalvariant.h"
+#include "core/korinfo.h"
+#include "core/modellocator.h"
+#include "core/settingstore.h"
+#include "main/vovizodiapp.h"
+#include "settings/fingertabbarwidget.h"
+#include "settings/mytabwidget.h"
+#include "settings/settingchoices.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVariantHash>
+
+namespace {
+QString optionText(const char *key)
+{
+    return SettingStore::Obj()->getOption(QString::fromLatin1(key), QString()).toVariant().toString();
+}
+} // namespace
+
+SettingDialog::SettingDialog(QWidget *parent)
+    : KORFrameTitleBar(parent)
+{
+    setModal(false);
+    const int m = shadowMargin;
+    const int w = Info::Get()->SETTING_DIALOG_WIDTH;
+    const int h = Info::Get()->SETTING_DIALOG_HEIGHT;
+    setFixedSize(w + 2 * m, h + 2 * m - 40);
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    setWindowTitle(tr("设置"));
+
+    initUI();
+
+    closeAfterTest = false;
+    streamTesting = false;
+    connectedCount = -1;
+
+    voiceDevice = optionText("recordVoiceDevice");
+
+    connect(tabWidget, &QTabWidget::currentChanged, this, &SettingDialog::onCurrentIndexChanged);
+    installReports();
+}
+
+void SettingDialog::initUI()
+{
+    const int m = shadowMargin;
+    const int w = Info::Get()->SETTING_DIALOG_WIDTH;
+    const int h = Info::Get()->SETTING_DIALOG_HEIGHT;
+    const bool rightToLeft = QApplication::layoutDirection() == Qt::RightToLeft;
+
+    // The grey strip behind the tab bar.
+    leftWidget = new QWidget(content);
+    leftWidget->setStyleSheet(QStringLiteral(
+        "QWidget{background-color:#EFEFEF;border-radius: 0px;border-bottom-left-radius: 4px;}"));
+
+    tabWidget = new MyTabWidget(content);
+    tabWidget->setStyleSheet(QStringLiteral(
+        "QTabBar::tab{background: '#EFEFEF'; font: 'Microsoft YaHei'; font-size: 14px;}"
+        "QTabBar::tab:hover{background: '#FFFFFF';}QTabBar::tab:selected{background: '#FFFFFF';}"));
+
+    if (rightToLeft) {
+        leftWidget->setGeometry(width() - 146, 0, 140, h - 25);
+        tabWidget->setGeometry(6, 0, w, h - 37);
+    } else {
+        leftWidget->setGeometry(0, 0, 140, h - 33);
+        tabWidget->setGeometry(0, 0, w - 4, h - 124);
+    }
+
+    // The bar has to be in place before the first tab is added.
+    tabBar = new FingerTabBarWidget(140, 44);
+    tabWidget->_setTabBar(tabBar);
+    tabWidget->setTabPosition(rightToLeft ? QTabWidget::East : QTabWidget::West);
+
+    // Pages not written yet hold an empty widget under their title.
+    addPage(nullptr, tr("录制"));
+    addPage(nullptr, tr("音频"));
+    addPage(nullptr, tr("功能"));
+    addPage(nullptr, tr("存储"));
+    addPage(nullptr, tr("直播"));
+    addPage(nullptr, tr("鼠标"));
+    addPage(nullptr, tr("热键"));
+
+    okButton = new QPushButton(tr("确定"), content);
+    cancelButton = new QPushButton(tr("取消"), content);
+    applyButton = new QPushButton(tr("应用"), content);
+    for (QPushButton *button : {okButton, cancelButton, applyButton}) {
+        button->setCursor(Qt::PointingHandCursor);
+        button->setProperty("state", QStringLiteral("dialog_normal_button"));
+        button->setMinimumWidth(56);
+    }
+    connect(okButton, &QPushButton::clicked, this, &SettingDialog::onSaved);
+    connect(cancelButton, &QPushButton::clicked, this, &SettingDialog::onCancel);
+    connect(applyButton, &QPushButton::clicked, this, &SettingDialog::onApply);
+
+    // The strip is the dialog's own child, placed over the content's bottom.
+    buttonWidget = new QWidget(this);
+    buttonWidget->setGeometry(rightToLeft ? m + 20 : m + 120, m + 350, width() - (m + 120) - m, 24);
+    auto *buttonLayout = new QHBoxLayout(buttonWidget);
+    buttonLayout->setSpacing(10);
+    buttonLayout->setContentsMargins(0, 0, 40, 0);
+    buttonLayout->addStretch();
+    buttonLayout->addWidget(okButton);
+    buttonLayout->addWidget(cancelButton);
+    buttonLayout->addWidget(applyButton);
+}
+
+QWidget *SettingDialog::addPage(QWidget *page, const QString &title)
+{
+    if (!page)
+        page = new QWidget(content);
+    tabWidget->addTab(page, title);
+    return page;
+}
+
+void SettingDialog::installReports()
+{
+    auto *app = qobject_cast<VovizodiApp *>(qApp);
+    if (!app)
+        return;
+    // By tab position; the mouse tab reports nothing.
+    app->installReportEvent(tabWidget, QList<QVariantHash>{
+                                           {{QStringLiteral("6.1"), tr("设置-录制")}},
+                                           {{QStringLiteral("6.7"), tr("设置-音频")}},
+                                           {{QStringLiteral("6.2"), tr("设置-功能")}},
+                                           {{QStringLiteral("6.3"), tr("设置-存储")}},
+                                           {{QStringLiteral("6.4"), tr("设置-直播")}},
+                                           {},
+                                           {{QStringLiteral("6.5"), tr("设置-热键")}},
+                                       });
+}
+
+void SettingDialog::refresh()
+{
+    // Record, audio, hotkeys, storage, live, function and mouse refresh here,
+    // in that order, as their pages join the dialog.
+}
+
+void SettingDialog::setCurrentTab(const QString &title)
+{
+    for (int i = 0; i < tabWidget->count(); ++i) {
+        if (tabWidget->tabText(i) == title) {
+            tabWidget->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+void SettingDialog::set_show_flag(bool flag)
+{
+    showFlag = flag;
+}
+
+QString SettingDialog::definitionText() const
+{
+    return SettingChoices::labelFor(ModelLocator::Get()->qualityList, SettingStore::Obj()->getQuality());
+}
+
+QString SettingDialog::fpsText() const
+{
+    return SettingChoices::labelFor(ModelLocator::Get()->fpsList, SettingStore::Obj()->getFps());
+}
+
+QString SettingDialog::formatText() const
+{
+    return SettingChoices::labelFor(ModelLocator::Get()->formatList, optionText("video_format"));
+}
+
+QString SettingDialog::presetText() const
+{
+    return SettingChoices::labelFor(SettingChoices::presetList(), optionText("preset"));
+}
+
+bool SettingDialog::isNoise() const
+{
+    // The audio page's choices are 0 off, 1 automatic, 2 manual; a negative
+    // level shows as off, and a level beyond the choices is one the
+    // recording controller does not apply either.
+    const int level = SettingStore::Obj()->getOption(QStringLiteral("audio_filter_level"), -1).toVariant().toInt();
+    return level == 1 || level == 2;
+}
+
+void SettingDialog::setVolumeValue(int volumeId, QString name, int peak, int volume, bool muted)
+{
+    // Goes to the audio page's meters once the page is part of the dialog.
+    Q_UNUSED(volumeId)
+    Q_UNUSED(name)
+    Q_UNUSED(peak)
+    Q_UNUSED(volume)
+    Q_UNUSED(muted)
+}
+
+bool SettingDialog::_Apply()
+{
+    // The record page saves first and may refuse; then audio, storage,
+    // hotkeys, function and mouse save here. The live page saves only through
+    // its check on the live tab.
+    voiceDevice = optionText("recordVoiceDevice");
+    if (!SettingStore::Obj()->saveOption(true))
+        qWarning().noquote() << "SettingDialog::_Apply the settings file could not be written; the options stay in memory";
+    emit SettingStore::Obj()->settingChangeSignal();
+    return true;
+}
+
+void SettingDialog::onSaved()
+{
+    closeAfterTest = true;
+    if (_Apply())
+        hide();
+}
+
+void SettingDialog::onApply()
+{
+    closeAfterTest = false;
+    _Apply();
+}
+
+void SettingDialog::onCancel()
+{
+    // Nothing is saved; the pages keep their edits until the next refresh.
+    hide();
+}
+
+void SettingDialog::_close()
+{
+    hide();
+}
+
+void SettingDialog::onCurrentIndexChanged(int index)
+{
+    const QString title = tabWidget->tabText(index);
+    if (title == tr("功能"))
+        emit GlobalSignal::g->sendDataEvent(QStringLiteral("function_button"));
+    else if (title == tr("存储"))
+        emit GlobalSignal::g->sendDataEvent(QStringLiteral("save"));
+    else if (title == tr("直播"))
+        emit GlobalSignal::g->sendDataEvent(QStringLiteral("live_broadcast"));
+    else if (title == tr("热键"))
+        emit GlobalSignal::g->sendDataEvent(QStringLiteral("record_shortcuts"));
+}
+
+void SettingDialog::showEvent(QShowEvent *event)
+{
+    // Off before anything else, so that the hotkeys page can take key
+    // combinations the main window would otherwise grab.
+    KORGlobalVariant::Obj()->setDisableHotkey(true);
+    KORFrameTitleBar::showEvent(event);
+    if (!GlobalSignal::g->highDpi)
+        move(x(), y() - 1);
+}
+
+void SettingDialog::hideEvent(QHideEvent *event)
+{
+    KORFrameTitleBar::hideEvent(event);
+    KORGlobalVariant::Obj()->setDisableHotkey(false);
+}
