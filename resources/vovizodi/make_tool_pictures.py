@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Writes the pictures of the window-capture picker, the teleprompter and the
+companion pages as RGBA PNGs: flat shapes in the application's palette. Run
+from this folder; the output is committed.
+"""
+import math
+import os
+import sys
+
+sys.dont_write_bytecode = True
+
+# The PNG writer of the main window's pictures.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "icon"))
+from make_mainwindow_icons import png  # noqa: E402
+
+BLUE = (0x0D, 0xA5, 0xEF)
+DEEP = (0x0D, 0x87, 0xEF)
+GREY = (0x99, 0x99, 0x99)
+
+
+def cover(d, width=1.0):
+    """Alpha of a stroke at distance d from its centre line."""
+    return max(0.0, min(1.0, width - abs(d) + 0.5))
+
+
+def rgba(c, a):
+    return (*c, int(max(0.0, min(1.0, a)) * 255))
+
+
+def help_icon(x, y):
+    # A grey ring with a question mark, 16 x 16.
+    r = math.hypot(x - 8, y - 8)
+    a = cover(r - 6.5, 0.6)
+    # The hook of the mark: an arc above, a stem and a dot.
+    hook = math.hypot(x - 8, y - 6.2)
+    if y < 7.0 and cover(hook - 2.0, 0.5) > a:
+        a = cover(hook - 2.0, 0.5) if (x > 6.0 or y < 6.0) else a
+    if 7.0 <= y <= 9.5:
+        a = max(a, cover(x - 8, 0.6))
+    a = max(a, cover(math.hypot(x - 8, y - 11.5) - 0.4, 0.6))
+    return rgba(GREY, a)
+
+
+def eye(slashed):
+    def pixel(x, y):
+        # An eye outline (two arcs) with a pupil, 24 x 24; slashed when hidden.
+        dx, dy = x - 12, y - 12
+        upper = -math.sqrt(max(0.0, 1 - (dx / 8.0) ** 2)) * 5.0
+        lower = -upper
+        a = 0.0
+        if abs(dx) <= 8:
+            a = max(cover(dy - upper, 0.6), cover(dy - lower, 0.6))
+        a = max(a, 1.0 if math.hypot(dx, dy) <= 2.5 else 0.0)
+        if slashed:
+            a = max(a, cover((dx + dy) / math.sqrt(2), 0.7) if abs(dx) <= 8 else 0.0)
+        return rgba(GREY, a)
+
+    return pixel
+
+
+def font_size(x, y):
+    # A large and a small "T", 24 x 24.
+    a = 0.0
+    if 5 <= y <= 6.5 and 4 <= x <= 13:
+        a = 1.0
+    if 5 <= y <= 19 and 7.8 <= x <= 9.2:
+        a = 1.0
+    if 10 <= y <= 11.2 and 14 <= x <= 20:
+        a = 1.0
+    if 10 <= y <= 19 and 16.4 <= x <= 17.6:
+        a = 1.0
+    return rgba(GREY, a)
+
+
+def background(tint):
+    def pixel(x, y):
+        # A soft vertical gradient with a wide pale band, 752 x 394.
+        t = y / 394.0
+        base = tuple(int(255 - (255 - c) * 0.12 * (1 - t)) for c in tint)
+        band = math.exp(-((y - 300) / 60.0) ** 2) * 0.08
+        return (*tuple(int(c * (1 - band) + 255 * band) for c in base), 255)
+
+    return pixel
+
+
+def info(x, y):
+    # A play mark inside a rounded frame, 247 x 104.
+    a = 0.0
+    inside = 20 <= x <= 227 and 8 <= y <= 96
+    edge = min(abs(x - 20), abs(x - 227), abs(y - 8), abs(y - 96))
+    if inside and edge < 2:
+        a = 1.0
+    if 108 <= x <= 140 and abs(y - 52) <= (140 - x) * 0.6:
+        a = 1.0
+    return rgba(BLUE, a * 0.9)
+
+
+png("icon/capture_help.png", 16, 16, help_icon)
+png("icon/win_view.png", 24, 24, eye(False))
+png("icon/win_hide.png", 24, 24, eye(True))
+png("icon/font_size_settings.png", 24, 24, font_size)
+png("editor/background.png", 752, 394, background(BLUE))
+png("editor/factory_background.png", 752, 394, background(DEEP))
+png("editor/info.png", 247, 104, info)
