@@ -223,7 +223,7 @@ void RovidovidiWindow::sendPreviewMove(const QPoint &newPos, const QPoint &oldPo
     RecordPreview *p = preview();
     if (!p)
         return;
-    QMoveEvent moveEvent(mapTo(p, newPos), mapTo(p, oldPos));
+    QMoveEvent moveEvent(p->mapFrom(this, newPos), p->mapFrom(this, oldPos));
     QCoreApplication::sendEvent(p, &moveEvent);
 }
 
