@@ -451,7 +451,8 @@ void RovidovidiWindow::pop_wechat_tkrdvow()
 
 void RovidovidiWindow::openEditorView()
 {
-    ui->widget_work->setCurrentWidget(editorPage);
+    if (VovizodiApp *app = vovizodiApp())
+        app->on_editor_button(true, false, nullptr);
 }
 
 void RovidovidiWindow::onTheLastVersion()

@@ -69,9 +69,6 @@ constexpr int kTipBottomGap = 70;
 // Below this much free space (GiB) in the save folder a recording may not start.
 constexpr double kMinimumStartFreeGiB = 1.0;
 
-// The customer-service account at the end of the write-failure message.
-const char *const kServiceAccount = "800012345";
-
 const char *const kZeroTime = "00:00:00";
 
 VovizodiApp *application() { return qobject_cast<VovizodiApp *>(qApp); }
@@ -316,7 +313,7 @@ void RovidovidiWindow::checkOutputWritten()
     KORConfirmDialog dialog(tr("提示"),
                             tr("录制文件写入失败，请先结束录制，\n再尝试在设置-录制-编码器，\n更改编码器类型后重新录制\n"
                                "（点击确定后自动结束录制）\n如需帮助请联系客服QQ:")
-                                + QString::fromLatin1(kServiceAccount),
+                                + customerServiceAccount(),
                             tr("联系客服"), tr("确定"), [] { KOR::openUrl(QUrl(API::URL_FEEDBACK)); }, nullptr,
                             this);
     dialog.showCenter(this);
