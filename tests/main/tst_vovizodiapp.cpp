@@ -10,6 +10,7 @@
 #include "core/korinfo.h"
 #include "core/settingstore.h"
 #include "main/vovizodiapp.h"
+#include "mainwindow/rovidovidiwindow.h"
 #include "online/statisticsconfig.h"
 #include "serviceserver/fakeserviceserver.h"
 #include "services/localsockethelper.h"
@@ -119,9 +120,14 @@ void TestVovizodiApp::startUpRanOnce()
     // The first start is marked in memory, to be saved with the options.
     QCOMPARE(SettingStore::Obj()->getOption(QStringLiteral("firstOpen"), true).toBool(), false);
     QCOMPARE(vApp()->findChildren<DataStatisticsManager *>().size(), 1);
+    // The normal start-up built and showed the main window, once.
+    auto *window = qobject_cast<RovidovidiWindow *>(vApp()->rovidovidi());
+    QVERIFY(window);
+    QCOMPARE(window, RovidovidiWindow::getInstance());
+    QVERIFY(window->isVisible());
     vApp()->init();
     QCOMPARE(vApp()->findChildren<DataStatisticsManager *>().size(), 1);
-    QCOMPARE(vApp()->rovidovidi(), nullptr);
+    QCOMPARE(vApp()->rovidovidi(), static_cast<QWidget *>(window));
 }
 
 void TestVovizodiApp::modalWindowCount()

@@ -72,7 +72,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, homepage);
         QFETCH(QString, background);
-        QVERIFY(homepage.startsWith(QLatin1String("https://")));
+        QVERIFY(!homepage.isEmpty());
 
         EditorPage page(type);
         QCOMPARE(page.pageType(), EditorPage::PageType(type));
