@@ -395,13 +395,30 @@ QString DataCenter::getNewScreenshotFilename(const QString &format) const
                  .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")), suffix);
 }
 
-QString DataCenter::resolvedPath(const QString &type, const QString &path)
+QString DataCenter::resolvedPath(const QString &type, const QString &stored)
 {
-    if (path.contains(QLatin1Char('/')))
+    QString path = stored;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.isEmpty() || path.contains(QLatin1Char('/')))
         return path;
     // A bare file name lies in the folder that type of file is saved in.
-    const QString folder = type == kVideo ? KORInfo::USER_VIDEO_PATH : SettingStore::Obj()->getScreenshotPath();
+    QString folder = type == kVideo ? videoFolder() : SettingStore::Obj()->getScreenshotPath();
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
     return folder + QLatin1Char('/') + path;
+}
+
+MediaItemPtr DataCenter::itemById(const QString &type, const QString &id)
+{
+    const MediaItemList *items = list(type);
+    if (!items || id.isEmpty())
+        return {};
+    for (const MediaItemPtr &item : *items) {
+        if (item->value(QStringLiteral("id")) == QVariant(id))
+            return item;
+    }
+    return {};
 }
 
 bool DataCenter::isApplicationFile(const QString &path) const

@@ -57,6 +57,15 @@ public:
     MediaItemList *screenshotList() { return &m_screenshotList; }
     MediaItemList *list(const QString &type);
     int screenshotNumber() const { return m_screenshotNumber; }
+    // The first item of that type's list with that id; null when none is
+    // listed (any more).
+    MediaItemPtr itemById(const QString &type, const QString &id);
+
+    // Where a path stored for an item of that type names its file, with "/"
+    // separators: a bare file name lies in the folder that type of file is
+    // saved in (KORInfo::USER_VIDEO_PATH for videos, the screenshot folder
+    // for screenshots). Every reader of a stored path uses this one rule.
+    static QString resolvedPath(const QString &type, const QString &path);
 
     // Adds a screenshot item unless one with exactly that path is listed.
     void add_screenshot(const QString &path, bool save, bool notify, bool marked, const QString &format);
@@ -99,8 +108,6 @@ private:
     void loadScreenshotList();
     // KORInfo::USER_VIDEO_PATH with "/" separators and no trailing "/".
     static QString videoFolder();
-    // Where a path stored for an item of that type names its file.
-    static QString resolvedPath(const QString &type, const QString &path);
     bool isApplicationFile(const QString &path) const;
     void removeFile(const QString &type, const QString &path) const;
     // Copies an unreadable list file beside itself before it is first replaced.

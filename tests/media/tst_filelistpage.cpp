@@ -1,0 +1,982 @@
+// The file list page with the real media library over temporary folders that
+// hold real media files (made with ffmpeg at start). The desktop's opener is
+// a recording stand-in for xdg-open first on PATH, so playing and revealing
+// are seen as the arguments it was given. Modal dialogs are answered from
+// the event loop by a driver that waits for them to show.
+
+#include "core/globalsignal.h"
+#include "core/korinfo.h"
+#include "core/settingstore.h"
+#include "main/vovizodiapp.h"
+#include "mainwindow/lriconbotton.h"
+#include "mainwindow/mylineedit.h"
+#include "media/datacenter.h"
+#include "media/editorwidget.h"
+#include "media/listprojectmodel.h"
+#include "media/listwidget.h"
+#include "media/listwidgetpage.h"
+#include "media/locallistview.h"
+#include "media/screenshotlistfile.h"
+#include "media/xmlhelper.h"
+#include "services/localsockethelper.h"
+#include "services/remotedevice.h"
+#include "widgets/deletefiletipdialog.h"
+#include "widgets/elidedpushbutton.h"
+#include "widgets/korfiledialog.h"
+#include "widgets/korwarningdialog.h"
+
+#include "testmain.h"
+#include "testpaths.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+constexpr int kToolMs = 120000; // fixture generation on a loaded machine
+constexpr int kWaitMs = 20000;
+
+const QString kVideo = QStringLiteral("video");
+const QString kScreenshot = QStringLiteral("screenshot");
+
+QString g_log; // what the xdg-open stand-in was given, one argument a line
+
+bool writeFile(const QString &path, const QByteArray &bytes, bool executable = false)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return false;
+    f.close();
+    return !executable || f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+}
+
+bool runFFmpeg(const QStringList &arguments)
+{
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(CapdeckTest::bundleDir() + "/MacOS/ffmpeg",
+                  QStringList{"-hide_banner", "-loglevel", "error", "-y"} + arguments);
+    if (!process.waitForFinished(kToolMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning() << "ffmpeg failed:" << arguments << process.readAllStandardError();
+        return false;
+    }
+    return true;
+}
+
+// The local files the opener stand-in was asked to open.
+QStringList opened()
+{
+    QFile f(g_log);
+    QStringList paths;
+    if (!f.open(QIODevice::ReadOnly))
+        return paths;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QUrl url(QString::fromUtf8(line));
+        paths << QDir::cleanPath(url.isLocalFile() ? url.toLocalFile() : QString::fromUtf8(line));
+    }
+    return paths;
+}
+
+QStringList labelTexts(const QWidget *widget)
+{
+    QStringList texts;
+    for (const QLabel *label : widget->findChildren<QLabel *>())
+        texts << label->text();
+    return texts;
+}
+
+QStringList ids(const MediaItemList *list)
+{
+    QStringList result;
+    for (const MediaItemPtr &item : *list)
+        result << item->value("id").toString();
+    return result;
+}
+
+QString nameOf(const QString &type, const QString &id)
+{
+    const MediaItemPtr item = DataCenter::Obj()->itemById(type, id);
+    return item ? item->value("name").toString() : QString();
+}
+
+// Answers dialogs from the event loop: each waiter looks for a visible
+// top-level widget of its type (the active modal widget first) and hands it
+// to its action once.
+class DialogDriver
+{
+public:
+    ~DialogDriver() { qDeleteAll(m_timers); }
+
+    template <class T>
+    void when(std::function<void(T *)> act)
+    {
+        auto *timer = new QTimer;
+        timer->setInterval(20);
+        m_timers << timer;
+        QObject::connect(timer, &QTimer::timeout, [timer, act] {
+            QList<QWidget *> candidates{QApplication::activeModalWidget()};
+            candidates += QApplication::topLevelWidgets();
+            for (QWidget *widget : candidates) {
+                auto *dialog = qobject_cast<T *>(widget);
+                if (dialog && dialog->isVisible()) {
+                    timer->stop();
+                    act(dialog);
+                    return;
+                }
+            }
+        });
+        timer->start();
+    }
+
+    // Every waiter has acted.
+    bool done() const
+    {
+        for (const QTimer *timer : m_timers) {
+            if (timer->isActive())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    QList<QTimer *> m_timers;
+};
+
+// Closes the next warning, keeping its texts.
+void answerWarning(DialogDriver &driver, QStringList *texts)
+{
+    driver.when<KORWarningDialog>([texts](KORWarningDialog *dialog) {
+        *texts = labelTexts(dialog);
+        dialog->onOk();
+    });
+}
+
+// Picks `folder` in the next folder chooser; `before` runs first.
+void chooseFolder(DialogDriver &driver, const QString &folder, std::function<void()> before = {})
+{
+    driver.when<KORFileDialog>([folder, before](KORFileDialog *dialog) {
+        if (before)
+            before();
+        // The folder shown, nothing picked inside it: the chooser answers
+        // the shown folder.
+        dialog->setDirectory(folder);
+        if (auto *name = dialog->findChild<QLineEdit *>("fileNameEdit"))
+            name->clear();
+        for (QAbstractItemView *view : dialog->findChildren<QAbstractItemView *>())
+            view->clearSelection();
+        dialog->accept();
+    });
+}
+} // namespace
+
+class TstFileListPage : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir{CapdeckTest::testDir() + "/filelist-XXXXXX"};
+    QString m_clip;  // 2 s of video and sound
+    QString m_audio; // 1 s of sound
+    QString m_shot;  // a JPEG
+    QString m_root;  // the user root every test starts in
+    std::unique_ptr<ListWidgetPage> m_page;
+
+    DataCenter *store() const { return DataCenter::Obj(); }
+    LocalListView *videoView() const { return m_page->videoPane()->listView(); }
+    LocalListView *shotView() const { return m_page->screenshotPane()->listView(); }
+    QString screenshotFolder() const { return SettingStore::Obj()->getScreenshotPath(); }
+
+    // A finished recording of that file name, listed as the library lists it.
+    QString record(const QString &name, int seconds = 2, const QString &fixture = QString())
+    {
+        QFile::copy(fixture.isEmpty() ? m_clip : fixture, KORInfo::USER_VIDEO_PATH + "/" + name);
+        store()->_addRecordVideo({{"path", name}, {"time", seconds}}, true);
+        return store()->videoList()->first()->value("id").toString();
+    }
+    QString screenshot(const QString &name)
+    {
+        const QString path = screenshotFolder() + "/" + name;
+        QFile::copy(m_shot, path);
+        store()->add_screenshot(path, true, true, false, QString());
+        return store()->screenshotList()->first()->value("id").toString();
+    }
+    // A list entry made by hand, for values no real file gives.
+    QString listed(const QString &type, const QVariantMap &values)
+    {
+        auto item = MediaItemPtr::create(values);
+        const QString id = QUuid::createUuid().toString();
+        item->insert("id", id);
+        item->insert("media_type", type);
+        store()->list(type)->prepend(item);
+        emit GlobalSignal::g->UpdateRecordVideoListSignal(type);
+        return id;
+    }
+    EditorWidget *rowOf(LocalListView *view, const QString &id) const
+    {
+        for (int row = 0; row < view->rowWidgetCount(); ++row) {
+            if (view->rowWidget(row) && view->rowWidget(row)->itemId() == id)
+                return view->rowWidget(row);
+        }
+        return nullptr;
+    }
+    static QAction *menuEntry(EditorWidget *row, int data)
+    {
+        for (QAction *action : row->menu()->actions()) {
+            if (action->data().toInt() == data)
+                return action;
+        }
+        return nullptr;
+    }
+    void activate()
+    {
+        m_page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get(), kWaitMs));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
+        m_clip = m_dir.filePath("clip.mp4");
+        m_audio = m_dir.filePath("sound.mp3");
+        m_shot = m_dir.filePath("shot.jpg");
+        QVERIFY(runFFmpeg({"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=2", "-f", "lavfi", "-i",
+                           "sine=frequency=440:duration=2", "-shortest", m_clip}));
+        QVERIFY(runFFmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=1", m_audio}));
+        QVERIFY(runFFmpeg({"-f", "lavfi", "-i", "testsrc=size=160x120", "-frames:v", "1", m_shot}));
+        QVERIFY(QDir().mkpath(m_dir.filePath("root")));
+        m_root = QFileInfo(m_dir.filePath("root")).canonicalFilePath();
+    }
+
+    void init()
+    {
+        GlobalSignal::g->setRecording(false);
+        KORInfo::IS_TOLVO = false;
+        KORInfo::unsupportProjectPathText.clear();
+        SettingStore::Obj()->setOption("saveRootPath", m_root);
+        SettingStore::Obj()->setOption("screenshot_path", QString());
+        store()->refreshPath();
+        for (const QString &type : {kVideo, kScreenshot})
+            store()->deleteItems(type, ids(store()->list(type)), false);
+        QFile::remove(g_log);
+        m_page = std::make_unique<ListWidgetPage>(nullptr);
+        m_page->resize(900, 600);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get(), kWaitMs));
+    }
+
+    void cleanup()
+    {
+        m_page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GlobalSignal::g->setRecording(false);
+        KORInfo::IS_TOLVO = false;
+    }
+
+    // --- Rows ---------------------------------------------------------------
+
+    void rowTexts_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QVariant>("size");
+        QTest::addColumn<QVariant>("length");
+        QTest::addColumn<QVariant>("date");
+        QTest::addColumn<QString>("sizeText");
+        QTest::addColumn<QString>("durationText");
+        QTest::addColumn<QString>("dateText");
+        QTest::addColumn<bool>("audio");
+        // The test runs with TZ=UTC.
+        QTest::newRow("empty file") << kVideo << "/v/a.mp4" << QVariant(0) << QVariant(0) << QVariant(0) << "0 B"
+                                    << "00:00:00" << "1970/01/01 00:00:00" << false;
+        QTest::newRow("1024 bytes") << kVideo << "/v/a.mp4" << QVariant(1024) << QVariant(65)
+                                    << QVariant(1700000000) << "1024 B" << "00:01:05" << "2023/11/14 22:13:20" << false;
+        QTest::newRow("1025 bytes") << kVideo << "/v/a.mp4" << QVariant(1025) << QVariant(3725) << QVariant(86399)
+                                    << "1.00 KB" << "01:02:05" << "1970/01/01 23:59:59" << false;
+        QTest::newRow("one megabyte") << kVideo << "/v/a.mp4" << QVariant(1048576) << QVariant(359999)
+                                      << QVariant(1) << "1024.00 KB" << "99:59:59" << "1970/01/01 00:00:01" << false;
+        QTest::newRow("just over") << kVideo << "/v/a.MP3" << QVariant(1048577) << QVariant(1) << QVariant(1)
+                                   << "1.00 MB" << "00:00:01" << "1970/01/01 00:00:01" << true;
+        // After a restart every value of a video entry is text.
+        QTest::newRow("values as text") << kVideo << "/v/a.wa" << QVariant("5368709120") << QVariant("61")
+                                        << QVariant("1700000000") << "5120.00 MB" << "00:01:01"
+                                        << "2023/11/14 22:13:20" << true;
+        QTest::newRow("no suffix") << kVideo << "/v/take" << QVariant(1536) << QVariant(2) << QVariant(1) << "1.50 KB"
+                                   << "00:00:02" << "1970/01/01 00:00:01" << false;
+        QTest::newRow("screenshot") << kScreenshot << "/s/a.jpg" << QVariant(2048) << QVariant(0)
+                                    << QVariant(1700000000) << "2.00 KB" << "" << "2023/11/14 22:13:20" << false;
+    }
+
+    void rowTexts()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, path);
+        QFETCH(QVariant, size);
+        QFETCH(QVariant, length);
+        QFETCH(QVariant, date);
+        QFETCH(QString, sizeText);
+        QFETCH(QString, durationText);
+        QFETCH(QString, dateText);
+        QFETCH(bool, audio);
+        const QString id = listed(type, {{"path", path}, {"name", "entry"}, {"size", size}, {"length", length},
+                                         {"date", date}});
+        LocalListView *view = type == kVideo ? videoView() : shotView();
+        QCOMPARE(view->rowWidgetCount(), 1);
+        EditorWidget *row = view->rowWidget(0);
+        QCOMPARE(row->itemId(), id);
+        QCOMPARE(row->nameButton()->fullText(), QString("entry"));
+        QCOMPARE(row->sizeLabel()->text(), sizeText);
+        QCOMPARE(row->durationLabel()->text(), durationText);
+        QCOMPARE(row->dateLabel()->text(), dateText);
+        QCOMPARE(row->isAudio(), audio);
+        const bool screenshot = type == kScreenshot;
+        QCOMPARE(row->playButton()->toolTip(), screenshot ? QString("查看") : QString("播放"));
+        QCOMPARE(menuEntry(row, 0)->text(), row->playButton()->toolTip());
+        QCOMPARE(row->durationLabel()->toolTip().isEmpty(), screenshot);
+        QCOMPARE(row->sizeLabel()->toolTip().isEmpty(), screenshot);
+        QCOMPARE(row->dateLabel()->toolTip().isEmpty(), screenshot);
+    }
+
+    // Real recordings and screenshots reach both views through the library's
+    // announcements, newest first; a reload of one type leaves the other.
+    void libraryItemsBecomeRows()
+    {
+        QSignalSpy added(GlobalSignal::g, &GlobalSignal::VideoItemAddSignal);
+        QFile::copy(m_clip, KORInfo::USER_VIDEO_PATH + "/take-1.mp4");
+        emit GlobalSignal::g->RecordVideoStopSignal({{"path", "take-1.mp4"}, {"time", 2}});
+        QTRY_COMPARE_WITH_TIMEOUT(videoView()->rowWidgetCount(), 1, kWaitMs);
+        const QString second = record("clip_final.mp4", 3);
+        QCOMPARE(videoView()->rowWidgetCount(), 2);
+        EditorWidget *newest = videoView()->rowWidget(0);
+        QCOMPARE(newest->itemId(), second);
+        QCOMPARE(newest->nameButton()->fullText(), QString("clip.mp4"));
+        QCOMPARE(newest->durationLabel()->text(), QString("00:00:03"));
+        QCOMPARE(newest->sizeLabel()->text(), EditorWidget::sizeText(QFileInfo(m_clip).size()));
+        QCOMPARE(videoView()->rowWidget(1)->getFilePath(), KORInfo::USER_VIDEO_PATH + "/take-1.mp4");
+        QCOMPARE(added.size(), 2);
+
+        const QPointer<EditorWidget> kept = videoView()->rowWidget(1);
+        screenshot("one.jpg");
+        QCOMPARE(shotView()->rowWidgetCount(), 1);
+        QCOMPARE(shotView()->rowWidget(0)->nameButton()->fullText(), QString("截屏1.jpg"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(kept);
+        QCOMPARE(videoView()->rowWidget(1), kept.data());
+    }
+
+    // --- Playing and revealing ----------------------------------------------
+
+    void playAndRevealUseTheDesktopOpener()
+    {
+        const QString id = record("take 1 \"x\".mp4");
+        EditorWidget *row = rowOf(videoView(), id);
+        const QString file = KORInfo::USER_VIDEO_PATH + "/take 1 \"x\".mp4";
+        row->playButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{file}, kWaitMs);
+        QFile::remove(g_log);
+        menuEntry(rowOf(videoView(), id), 1)->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{KORInfo::USER_VIDEO_PATH}, kWaitMs);
+        QFile::remove(g_log);
+        QTest::mouseDClick(rowOf(videoView(), id)->dateLabel(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{file}, kWaitMs);
+    }
+
+    // A screenshot entry that names only its file lies in the screenshot
+    // folder, for playing, revealing and deleting alike.
+    void bareScreenshotNameMeansTheScreenshotFolder()
+    {
+        const QString file = screenshotFolder() + "/bare.jpg";
+        QVERIFY(QFile::copy(m_shot, file));
+        QFile::copy(m_shot, KORInfo::USER_VIDEO_PATH + "/bare.jpg"); // the decoy
+        const QString id = listed(kScreenshot, {{"path", "bare.jpg"}, {"name", "bare"}, {"size", 1}, {"date", 1}});
+        EditorWidget *row = rowOf(shotView(), id);
+        QCOMPARE(row->getFilePath(), file);
+        QCOMPARE(DataCenter::resolvedPath(kScreenshot, "bare.jpg"), file);
+        row->playButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{file}, kWaitMs);
+
+        DialogDriver driver;
+        driver.when<DeleteFileTipDialog>([](DeleteFileTipDialog *dialog) {
+            dialog->removeFileBox()->setChecked(true);
+            dialog->deleteButton()->click();
+        });
+        rowOf(shotView(), id)->deleteItem();
+        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(QFileInfo::exists(KORInfo::USER_VIDEO_PATH + "/bare.jpg"));
+        QVERIFY(store()->screenshotList()->isEmpty());
+    }
+
+    void missingFileIsReportedNotOpened_data()
+    {
+        QTest::addColumn<int>("entry"); // menu entry: 0 play, 1 reveal
+        QTest::newRow("play") << 0;
+        QTest::newRow("reveal") << 1;
+    }
+
+    void missingFileIsReportedNotOpened()
+    {
+        QFETCH(int, entry);
+        const QString id = record("gone.mp4");
+        QVERIFY(QFile::remove(KORInfo::USER_VIDEO_PATH + "/gone.mp4"));
+        QStringList texts;
+        DialogDriver driver;
+        answerWarning(driver, &texts);
+        menuEntry(rowOf(videoView(), id), entry)->trigger();
+        QVERIFY(driver.done());
+        QVERIFY2(texts.contains("抱歉，找不到该文件，\n可能被移动、重命名或删除？"), qPrintable(texts.join('|')));
+        QTest::qWait(300);
+        QVERIFY(opened().isEmpty());
+    }
+
+    // --- Renaming -------------------------------------------------------------
+
+    void renameRefusals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("stored");
+        for (const QString c : {"\\", "/", ":", "*", "?", "<", ">", "|"})
+            QTest::newRow(qPrintable("holds " + c)) << "a" + c + "b" << true << "old.mp4";
+        QTest::newRow("empty keeps the old name") << "" << false << "old.mp4";
+        QTest::newRow("spaces are a name") << "   " << false << "   ";
+        QTest::newRow("plain") << "Holiday & \"friends\" (2)" << false << "Holiday & \"friends\" (2)";
+    }
+
+    void renameRefusals()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        QFETCH(QString, stored);
+        const QString id = record("old.mp4");
+        const QString path = store()->videoList()->first()->value("path").toString();
+        activate();
+        EditorWidget *row = rowOf(videoView(), id);
+        row->renameButton()->click();
+        QVERIFY(row->isEditingName());
+        QCOMPARE(row->nameEdit()->selectedText(), QString("old.mp4"));
+        QTRY_VERIFY_WITH_TIMEOUT(row->nameEdit()->hasFocus(), kWaitMs);
+        row->nameEdit()->setText(typed);
+
+        QStringList texts;
+        DialogDriver driver;
+        answerWarning(driver, &texts);
+        QTest::keyClick(row->nameEdit(), Qt::Key_Return);
+        if (refused) {
+            QTRY_VERIFY_WITH_TIMEOUT(driver.done(), kWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(row->nameEdit()->selectedText(), typed, kWaitMs);
+        } else {
+            QTest::qWait(100); // a warning would come from a zero timer
+            QVERIFY(!driver.done());
+        }
+        QCOMPARE(texts.isEmpty(), !refused);
+        QCOMPARE(nameOf(kVideo, id), stored);
+        QCOMPARE(store()->videoList()->first()->value("path").toString(), path);
+        if (refused) {
+            QVERIFY(texts.contains("名称中不能包含 \\ / : * ? < > | 等特殊字符"));
+            QVERIFY(row->isEditingName());
+            QCOMPARE(row->nameEdit()->text(), typed);
+            QCOMPARE(row->nameEdit()->selectedText(), typed);
+            return;
+        }
+        QVERIFY(!row->isEditingName());
+        QCOMPARE(row->nameButton()->fullText(), stored);
+        XmlHelper file;
+        file.readDecryptFile(store()->videoListFile(), "item");
+        QCOMPARE(file.itemDatas().first().value("name").toString(), stored);
+        // A reload shows the name and still plays the same file.
+        emit GlobalSignal::g->UpdateRecordVideoListSignal(kVideo);
+        QCOMPARE(videoView()->rowWidget(0)->nameButton()->fullText(), stored);
+        QCOMPARE(videoView()->rowWidget(0)->getFilePath(), path);
+    }
+
+    // The main window's call for a new recording.
+    void renameEventOpensTheNewRowsEditor()
+    {
+        for (int i = 0; i < 12; ++i)
+            record(QString("take-%1.mp4").arg(i));
+        activate();
+        const MediaItem last = *store()->videoList()->last();
+        videoView()->renameEvent(last);
+        EditorWidget *row = videoView()->rowWidget(11);
+        QCOMPARE(videoView()->currentIndex().row(), 11);
+        QVERIFY(row->isEditingName());
+        QCOMPARE(row->nameEdit()->selectedText(), last.value("name").toString());
+        QTRY_VERIFY_WITH_TIMEOUT(videoView()->viewport()->rect().intersects(row->geometry()), kWaitMs);
+        videoView()->renameEvent({{"id", "{no such item}"}});
+        QCOMPARE(videoView()->currentIndex().row(), 11);
+    }
+
+    // --- Selection and deleting -------------------------------------------------
+
+    void multiSelectControls()
+    {
+        for (const QString &name : {"a.mp4", "b.mp4", "c.mp4"})
+            record(name);
+        ListWidget *pane = m_page->videoPane();
+        QSignalSpy all(videoView(), &LocalListView::selectedAllChanged);
+
+        // Single selection: a row click selects that row only.
+        videoView()->onSelectIndex(2);
+        videoView()->onSelectIndex(1);
+        QCOMPARE(videoView()->selectionModel()->selectedRows().size(), 1);
+        QVERIFY(videoView()->rowWidget(1)->isChecked());
+
+        pane->multiSelectButton()->click();
+        QCOMPARE(pane->multiSelectButton()->text(), QString("取消操作"));
+        QVERIFY(pane->selectAllBox()->isVisible());
+        QVERIFY(videoView()->selectionModel()->selectedRows().isEmpty());
+        for (int row = 0; row < 3; ++row) {
+            QVERIFY(videoView()->rowWidget(row)->checkBox()->isVisible());
+            QCOMPARE(videoView()->rowWidget(row)->nameButton()->width(), 201);
+        }
+        // Ticking rows 0 and 2 selects both; every row knows the count.
+        videoView()->rowWidget(0)->checkBox()->click();
+        videoView()->rowWidget(2)->nameButton()->click();
+        QCOMPARE(videoView()->selectionModel()->selectedRows().size(), 2);
+        QVERIFY(videoView()->rowWidget(2)->isChecked());
+        QCOMPARE(videoView()->rowWidget(1)->selectedCount(), 2);
+        QVERIFY(!pane->selectAllBox()->isChecked());
+        // Selecting the last row by hand ticks the box without its click.
+        QSignalSpy boxClicks(pane->selectAllBox(), &QCheckBox::clicked);
+        videoView()->rowWidget(1)->checkBox()->click();
+        QVERIFY(pane->selectAllBox()->isChecked());
+        QCOMPARE(all.last().first().toBool(), true);
+        QCOMPARE(boxClicks.size(), 0);
+        // The menu of a right click with several selected offers only deleting.
+        videoView()->rowWidget(1)->onAboutToShowMenu(false);
+        QCOMPARE(menuEntry(videoView()->rowWidget(1), 0)->isVisible(), false);
+        QCOMPARE(menuEntry(videoView()->rowWidget(1), 4)->isVisible(), true);
+        videoView()->rowWidget(1)->onAboutToShowMenu(true);
+        QCOMPARE(menuEntry(videoView()->rowWidget(1), 0)->isVisible(), true);
+        // In multi-select mode a ticked row's play does not select.
+        QSignalSpy selects(videoView()->rowWidget(1), &EditorWidget::selectIndex);
+        videoView()->rowWidget(1)->sendSelectThis();
+        QCOMPARE(selects.size(), 0);
+
+        pane->selectAllBox()->click(); // untick: cleared, still multi-select
+        QVERIFY(videoView()->selectionModel()->selectedRows().isEmpty());
+        QVERIFY(videoView()->isMultiSelect());
+        pane->selectAllBox()->click();
+        QCOMPARE(videoView()->selectionModel()->selectedRows().size(), 3);
+
+        // The tab already shown changes nothing; the other tab ends it here.
+        m_page->videoTab()->click();
+        QCOMPARE(videoView()->selectionModel()->selectedRows().size(), 3);
+        m_page->pictureTab()->click();
+        QCOMPARE(m_page->stack()->currentIndex(), 1);
+        QVERIFY(!videoView()->isMultiSelect());
+        QCOMPARE(pane->multiSelectButton()->text(), QString("多选操作"));
+        QVERIFY(!pane->multiSelectButton()->isChecked());
+        QVERIFY(videoView()->selectionModel()->selectedRows().isEmpty());
+        QVERIFY(!videoView()->rowWidget(0)->checkBox()->isVisibleTo(videoView()));
+
+        // The main window's calls.
+        m_page->videoTab()->click();
+        pane->setIsMultiSelect(true);
+        pane->selectAllBox()->click();
+        m_page->uncheck();
+        QVERIFY(videoView()->selectionModel()->selectedRows().isEmpty());
+        QVERIFY(videoView()->isMultiSelect());
+        m_page->clearMultiSelection();
+        QVERIFY(!videoView()->isMultiSelect());
+        QVERIFY(!pane->selectAllBox()->isVisible());
+    }
+
+    void deleteRows_data()
+    {
+        QTest::addColumn<bool>("multi");
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<int>("answer"); // 1 delete, 2 cancel, 0 close
+        QTest::newRow("one row, entry only") << false << false << 1;
+        QTest::newRow("one row with its file") << false << true << 1;
+        QTest::newRow("one row, cancelled") << false << true << 2;
+        QTest::newRow("one row, closed") << false << true << 0;
+        QTest::newRow("selected rows, entries only") << true << false << 1;
+        QTest::newRow("selected rows with their files") << true << true << 1;
+        QTest::newRow("selected rows, cancelled") << true << true << 2;
+    }
+
+    void deleteRows()
+    {
+        QFETCH(bool, multi);
+        QFETCH(bool, withFile);
+        QFETCH(int, answer);
+        const QString a = record("a.mp4");
+        const QString b = record("b.mp4");
+        const QString c = record("c.mp4");
+        EditorWidget *rowB = rowOf(videoView(), b);
+        QStringList gone{b};
+        if (multi) {
+            m_page->videoPane()->setIsMultiSelect(true);
+            rowOf(videoView(), a)->checkBox()->click();
+            rowB->checkBox()->click();
+            gone = QStringList{a, b};
+        }
+        DialogDriver driver;
+        driver.when<DeleteFileTipDialog>([withFile, answer](DeleteFileTipDialog *dialog) {
+            dialog->removeFileBox()->setChecked(withFile);
+            (answer == 1 ? dialog->deleteButton() : answer == 2 ? dialog->cancelButton() : dialog->closeButton())
+                ->click();
+        });
+        menuEntry(rowB, 4)->trigger();
+        QVERIFY(driver.done());
+
+        const bool deleted = answer == 1;
+        QStringList expected{c, b, a};
+        if (deleted)
+            for (const QString &id : gone)
+                expected.removeOne(id);
+        QCOMPARE(ids(store()->videoList()), expected);
+        QCOMPARE(videoView()->rowWidgetCount(), expected.size());
+        QCOMPARE(QFileInfo::exists(KORInfo::USER_VIDEO_PATH + "/b.mp4"), !(deleted && withFile));
+        QCOMPARE(QFileInfo::exists(KORInfo::USER_VIDEO_PATH + "/a.mp4"), !(deleted && withFile && multi));
+        QVERIFY(QFileInfo::exists(KORInfo::USER_VIDEO_PATH + "/c.mp4"));
+        XmlHelper file;
+        file.readDecryptFile(store()->videoListFile(), "item");
+        QCOMPARE(file.itemDatas().size(), expected.size());
+    }
+
+    // --- A reload while a row's dialog is open ----------------------------------
+
+    // The library changes under an open confirmation (a recording finishes, a
+    // screenshot is taken): the items the user confirmed go, no other.
+    void deleteConfirmedDuringReload_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("multi");
+        QTest::newRow("video row") << kVideo << false;
+        QTest::newRow("selected videos") << kVideo << true;
+        QTest::newRow("screenshot row") << kScreenshot << false;
+    }
+
+    void deleteConfirmedDuringReload()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, multi);
+        const bool video = type == kVideo;
+        LocalListView *view = video ? videoView() : shotView();
+        const auto add = [&](const QString &name) { return video ? record(name + ".mp4") : screenshot(name + ".jpg"); };
+        const QString a = add("a");
+        const QString b = add("b");
+        if (multi) {
+            m_page->videoPane()->setIsMultiSelect(true);
+            rowOf(view, a)->checkBox()->click();
+            rowOf(view, b)->checkBox()->click();
+        }
+        QPointer<EditorWidget> row = rowOf(view, b); // row 0
+        QString c;
+        DialogDriver driver;
+        driver.when<DeleteFileTipDialog>([&](DeleteFileTipDialog *dialog) {
+            c = add("c"); // now row 0, and every row widget is replaced
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            dialog->deleteButton()->click();
+        });
+        row->deleteItem();
+        QVERIFY(driver.done());
+        QVERIFY(!row);
+        QStringList expected{c};
+        if (!multi)
+            expected << a;
+        QCOMPARE(ids(store()->list(type)), expected);
+        QCOMPARE(view->rowWidgetCount(), expected.size());
+    }
+
+    // A row being renamed when a reload comes keeps the typed name for its
+    // own item; a refused name whose warning is open when the reload comes
+    // renames nothing, and nothing touches the replaced row afterwards.
+    void renameDuringReload_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("video, accepted name") << kVideo << "typed";
+        QTest::newRow("video, refused name") << kVideo << "a/b";
+        QTest::newRow("screenshot, accepted name") << kScreenshot << "typed";
+        QTest::newRow("screenshot, refused name") << kScreenshot << "a:b";
+    }
+
+    void renameDuringReload()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, typed);
+        const bool video = type == kVideo;
+        LocalListView *view = video ? videoView() : shotView();
+        if (!video)
+            m_page->pictureTab()->click();
+        const auto add = [&](const QString &name) { return video ? record(name + ".mp4") : screenshot(name + ".jpg"); };
+        const QString a = add("a");
+        const QString b = add("b");
+        const QString nameA = nameOf(type, a);
+        const QString nameB = nameOf(type, b);
+        activate();
+        QPointer<EditorWidget> row = rowOf(view, b);
+        row->renameButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(row->nameEdit()->hasFocus(), kWaitMs);
+        row->nameEdit()->setText(typed);
+
+        QString c;
+        if (typed.contains('/') || typed.contains(':')) {
+            DialogDriver driver;
+            driver.when<KORWarningDialog>([&](KORWarningDialog *dialog) {
+                c = add("c");
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                dialog->onOk();
+            });
+            QTest::keyClick(row->nameEdit(), Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(driver.done(), kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!row, kWaitMs);
+            QCOMPARE(nameOf(type, b), nameB);
+        } else {
+            c = add("c"); // the reload hides the row being edited
+            QCOMPARE(nameOf(type, b), typed);
+        }
+        QCOMPARE(nameOf(type, a), nameA);
+        QVERIFY(nameOf(type, c) != typed);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(view->rowWidgetCount(), 3);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!view->rowWidget(i)->isEditingName());
+    }
+
+    // --- Storage folders --------------------------------------------------------
+
+    void videoFolderChangeMovesTheLists()
+    {
+        const QString a = record("a.mp4");
+        screenshot("s.jpg");
+        const QString target = QFileInfo(m_dir.filePath("root")).canonicalFilePath() + "-moved";
+        QVERIFY(QDir().mkpath(target));
+        QSignalSpy changed(SettingStore::Obj(), &SettingStore::settingChangeSignal);
+        DialogDriver driver;
+        chooseFolder(driver, target);
+        m_page->videoPane()->setFolderButton()->click();
+        QVERIFY(driver.done());
+
+        QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), target);
+        QCOMPARE(KORInfo::USER_PATH, target);
+        QVERIFY(changed.size() >= 1);
+        QCOMPARE(m_page->videoPane()->folderEdit()->text(), target);
+        QCOMPARE(m_page->videoPane()->folderEdit()->toolTip(), target);
+        QCOMPARE(store()->videoListFile(), target + "/video/video_list.vz");
+        // Written at once in the new folder: a restart finds the library there.
+        XmlHelper file;
+        QVERIFY(file.readDecryptFile(target + "/video/video_list.vz", "item"));
+        QCOMPARE(file.itemDatas().first().value("id").toString(), a);
+        QCOMPARE(ScreenshotListFile::read(target + "/screenshot.json", false, nullptr).size(), 1);
+        QCOMPARE(videoView()->rowWidgetCount(), 1);
+        QCOMPARE(videoView()->rowWidget(0)->getFilePath(), m_root + "/video/a.mp4");
+    }
+
+    void sameFolderChangesNothing_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("video") << kVideo;
+        QTest::newRow("screenshot") << kScreenshot;
+    }
+
+    void sameFolderChangesNothing()
+    {
+        QFETCH(QString, type);
+        ListWidget *pane = type == kVideo ? m_page->videoPane() : m_page->screenshotPane();
+        const QString current = type == kVideo ? m_root : screenshotFolder();
+        QSignalSpy changed(SettingStore::Obj(), &SettingStore::settingChangeSignal);
+        DialogDriver driver;
+        chooseFolder(driver, current);
+        pane->setFolderButton()->click();
+        QVERIFY(driver.done());
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), m_root);
+        QCOMPARE(pane->folderEdit()->text(), current);
+    }
+
+    void screenshotFolderChange()
+    {
+        screenshot("s.jpg");
+        const QString target = m_root + "/shots elsewhere";
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(QFile::remove(store()->screenshotListFile()));
+        DialogDriver driver;
+        chooseFolder(driver, target);
+        m_page->screenshotPane()->setFolderButton()->click();
+        QVERIFY(driver.done());
+        QCOMPARE(SettingStore::Obj()->getOption("screenshot_path").toString(), target);
+        QCOMPARE(m_page->screenshotPane()->folderEdit()->text(), target);
+        QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), m_root);
+        QCOMPARE(ScreenshotListFile::read(store()->screenshotListFile(), false, nullptr).size(), 1);
+    }
+
+    // No folder moves while a recording runs: its file is looked for in the
+    // recordings folder when it ends.
+    void folderChangeDuringRecording_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("startsWhileChoosing");
+        QTest::newRow("video") << kVideo << false;
+        QTest::newRow("screenshot") << kScreenshot << false;
+        QTest::newRow("video, recording starts meanwhile") << kVideo << true;
+        QTest::newRow("screenshot, recording starts meanwhile") << kScreenshot << true;
+    }
+
+    void folderChangeDuringRecording()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, startsWhileChoosing);
+        const bool video = type == kVideo;
+        ListWidget *pane = video ? m_page->videoPane() : m_page->screenshotPane();
+        const QString before = pane->folderEdit()->text();
+        const QString target = m_root + "/elsewhere";
+        QVERIFY(QDir().mkpath(target));
+        QSignalSpy changed(SettingStore::Obj(), &SettingStore::settingChangeSignal);
+        QStringList texts;
+        bool chooserSeen = false;
+        DialogDriver driver;
+        if (startsWhileChoosing) {
+            chooseFolder(driver, target, [] { GlobalSignal::g->setRecording(true); });
+        } else {
+            GlobalSignal::g->setRecording(true);
+            driver.when<KORFileDialog>([&chooserSeen](KORFileDialog *dialog) {
+                chooserSeen = true;
+                dialog->reject();
+            });
+        }
+        DialogDriver warnings;
+        answerWarning(warnings, &texts);
+        pane->setFolderButton()->click();
+        QVERIFY(warnings.done());
+        QVERIFY(!chooserSeen);
+        QVERIFY(texts.contains(video ? "录制过程中，不允许修改视频存储路径" : "录制过程中，不允许修改截屏存储路径"));
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), m_root);
+        QCOMPARE(SettingStore::Obj()->getScreenshotPath(), m_root + "/screenshot");
+        QCOMPARE(pane->folderEdit()->text(), before);
+    }
+
+    void unsupportedVideoFolderIsRefused()
+    {
+        KORInfo::unsupportProjectPathText = "#";
+        KORInfo::unsupportProjectPathTextTip = "no # in the folder";
+        const QString target = m_root + "/a#b";
+        QVERIFY(QDir().mkpath(target));
+        QStringList texts;
+        DialogDriver driver;
+        chooseFolder(driver, target);
+        answerWarning(driver, &texts);
+        m_page->videoPane()->setFolderButton()->click();
+        QVERIFY(driver.done());
+        QVERIFY(texts.contains("no # in the folder"));
+        QCOMPARE(m_page->videoPane()->folderEdit()->text(), m_root);
+        QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), m_root);
+    }
+
+    void openFolderButton()
+    {
+        m_page->videoPane()->openFolderButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{m_root + "/video"}, kWaitMs);
+        QFile::remove(g_log);
+        const QString plain = m_root + "/plain";
+        QVERIFY(QDir().mkpath(plain));
+        ListWidget::openDirectory(plain);
+        QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{plain}, kWaitMs);
+        QStringList texts;
+        DialogDriver driver;
+        answerWarning(driver, &texts);
+        ListWidget::openDirectory(m_root + "/missing");
+        QVERIFY(driver.done());
+        QVERIFY(texts.contains("该导出目录不存在!"));
+    }
+
+    // Embedded mode: the host owns the folders and is only told. Last: the
+    // parent link stays open until the process ends.
+    void embeddedModeTellsTheHost()
+    {
+        auto *app = qobject_cast<VovizodiApp *>(QCoreApplication::instance());
+        QVERIFY(app);
+        QLocalServer host;
+        KORInfo::SingleAppSeverName = QString("capdeck-filelist-host-%1").arg(QCoreApplication::applicationPid());
+        QVERIFY(LocalSocketHelper::listen(&host, KORInfo::SingleAppSeverName));
+        KORInfo::IS_TOLVO = true;
+        QVERIFY(app->listen());
+        QVERIFY(host.waitForNewConnection(kWaitMs));
+        QLocalSocket *peer = LocalSocketHelper::nextSameUserConnection(&host);
+        QVERIFY(peer);
+
+        const QString videoTarget = m_root + "/host video";
+        const QString shotTarget = m_root + "/host shots";
+        QVERIFY(QDir().mkpath(videoTarget));
+        QVERIFY(QDir().mkpath(shotTarget));
+        QSignalSpy changed(SettingStore::Obj(), &SettingStore::settingChangeSignal);
+        DialogDriver driver;
+        chooseFolder(driver, videoTarget);
+        m_page->videoPane()->setFolderButton()->click();
+        chooseFolder(driver, m_root); // the current folder: not sent
+        m_page->videoPane()->setFolderButton()->click();
+        chooseFolder(driver, shotTarget);
+        m_page->screenshotPane()->setFolderButton()->click();
+        QVERIFY(driver.done());
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), m_root);
+
+        const QStringList expected{"changeUserPath " + videoTarget, "changeScreenshotPath " + shotTarget};
+        QByteArray buffer;
+        QStringList received;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                peer->waitForReadyRead(100);
+                buffer += peer->readAll();
+                QByteArray rest = buffer;
+                if (rest.startsWith("tolvo_new_vovizodi"))
+                    rest.remove(0, int(qstrlen("tolvo_new_vovizodi")));
+                received.clear();
+                for (const QString &message : RemoteDevice::takeMessages(rest))
+                    if (message.startsWith("change"))
+                        received << message;
+                return received.size() >= expected.size();
+            }(),
+            kWaitMs);
+        QTest::qWait(300);
+        buffer += peer->readAll();
+        QCOMPARE(received, expected);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    CapdeckTest::setApplicationNames();
+    const QString root = QDir(CapdeckTest::testDir()).filePath(QStringLiteral("filelist-opener"));
+    QDir(root).removeRecursively();
+    g_log = root + QStringLiteral("/xdg-open.log");
+    if (!writeFile(root + QStringLiteral("/bin/xdg-open"),
+                   "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + g_log.toUtf8() + "\"\n", true))
+        return 1;
+    qputenv("PATH", root.toUtf8() + "/bin:" + qgetenv("PATH"));
+    // Desktop detection would otherwise pick a desktop's own opener.
+    for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
+        qunsetenv(name);
+    VovizodiApp app(argc, argv);
+    TstFileListPage tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_filelistpage.moc"
