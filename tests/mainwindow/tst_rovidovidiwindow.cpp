@@ -9,6 +9,7 @@
 #include "testpaths.h"
 
 #include "../recording/fakeengine.h"
+#include "modaldriver.h"
 
 #include "ui_rovidovidimainwindow.h"
 
@@ -97,28 +98,6 @@ public:
     QByteArray buffer;
     QStringList messages;
 };
-
-// Clicks the default button of the next modal dialog, or closes it with its
-// title bar when `dismiss` is set (result 0).
-void answerNextModal(int result)
-{
-    auto *poll = new QTimer(qApp);
-    poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, result]() {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (result == 1) {
-            // OK runs the dialog's action before it ends.
-            if (QMetaObject::invokeMethod(dialog, "onOk"))
-                return;
-        }
-        dialog->done(result);
-    });
-    poll->start();
-}
 
 // Brings the window up; in the embedded edition the host does the showing.
 void bringUp(RovidovidiWindow *window)
@@ -501,22 +480,14 @@ void TestRovidovidiWindow::embeddedCloseWhileRecording()
     const QString file = window->recorder()->get_output_file_name();
     host->messages.clear();
 
-    // The answer: 1 OK (keep), 2 Cancel (discard), 0 closed without a choice.
-    if (answer == 2) {
-        auto *poll = new QTimer(qApp);
-        poll->setInterval(50);
-        connect(poll, &QTimer::timeout, poll, [poll]() {
-            if (QWidget *dialog = QApplication::activeModalWidget()) {
-                poll->stop();
-                poll->deleteLater();
-                QMetaObject::invokeMethod(dialog, "onCancel");
-            }
-        });
-        poll->start();
-    } else {
-        answerNextModal(answer);
-    }
+    // The answer: 1 "是" (keep), 2 "否" (discard), 0 closed without a choice.
+    ModalDriver driver;
+    if (answer == 1)
+        driver.queue(ModalDriver::clickButton(QStringLiteral("是")));
+    else if (answer == 2)
+        driver.queue(ModalDriver::clickButton(QStringLiteral("否")));
     window->onCloseBtnClick();
+    QVERIFY(driver.sawText(QStringLiteral("当前录制文件未保存，您是否要保存文件？")));
     if (closeSent)
         QTRY_VERIFY(host->received(QStringLiteral("message_closeWindow")));
     else

@@ -10,6 +10,7 @@
 #include "testpaths.h"
 
 #include "../engine/enginetesthelpers.h"
+#include "modaldriver.h"
 
 #include "core/globalsignal.h"
 #include "core/korinfo.h"
@@ -72,15 +73,9 @@ int runChild(int argc, char **argv, const QString &mode)
         QTimer::singleShot(3000, &app, [&app, window, mode]() {
             if (mode == QLatin1String("close")) {
                 // "是": stop and keep.
-                auto *poll = new QTimer(&app);
-                poll->setInterval(50);
-                QObject::connect(poll, &QTimer::timeout, poll, [poll]() {
-                    if (QWidget *dialog = QApplication::activeModalWidget()) {
-                        poll->stop();
-                        QMetaObject::invokeMethod(dialog, "onOk");
-                    }
-                });
-                poll->start();
+                auto *driver = new ModalDriver;
+                driver->setParent(&app);
+                driver->queue(ModalDriver::clickButton(QStringLiteral("是")));
                 app.closeApp();
             } else if (mode == QLatin1String("forced")) {
                 app.fourceExipApp();
