@@ -33,6 +33,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
@@ -270,9 +271,14 @@ void TestRovidovidiWindow::tipBubbleHoldsThenFades()
     // The platform keeps the opacity in 1/255 steps.
     const auto fullStrength = [tip]() { return qAbs(tip->windowOpacity() - 0.9) < 0.01; };
     QVERIFY(fullStrength());
-    // Timers never fire early: half the hold later it is still at full strength.
+    // Timers never fire early: within the 2000 ms hold it is still at full
+    // strength (checked only when this process really got back in time).
+    QElapsedTimer held;
+    held.start();
     QTest::qWait(1000);
-    QVERIFY(fullStrength());
+    const bool stillFull = fullStrength();
+    if (held.elapsed() < 1900)
+        QVERIFY(stillFull);
     QTRY_VERIFY_WITH_TIMEOUT(!fullStrength(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(tip->windowOpacity() <= 0.01, 15000);
     QVERIFY(tip->isVisible());
