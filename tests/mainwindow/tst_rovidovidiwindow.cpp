@@ -7,12 +7,14 @@
 
 #include "testmain.h"
 #include "testpaths.h"
+#include "urlcatcher.h"
 
 #include "../recording/fakeengine.h"
 #include "modaldriver.h"
 
 #include "ui_rovidovidimainwindow.h"
 
+#include "core/api.h"
 #include "core/globalsignal.h"
 #include "core/korglobalvariant.h"
 #include "core/korinfo.h"
@@ -128,6 +130,7 @@ private slots:
     void headBarAndPages_data();
     void headBarAndPages();
     void settingsButtonAndMask();
+    void addressesOpened();
     void embeddedHostMessages();
     void embeddedCloseWhileRecording_data();
     void embeddedCloseWhileRecording();
@@ -429,6 +432,29 @@ void TestRovidovidiWindow::settingsButtonAndMask()
     bringUp(window);
 }
 
+void TestRovidovidiWindow::addressesOpened()
+{
+    CapdeckTest::UrlCatcher catcher;
+    Ui::RovidovidiMainWindow *ui = window->form();
+
+    // The logo: the home page in the application's language.
+    QTest::mouseClick(ui->logo_label, Qt::LeftButton);
+    QTRY_COMPARE(catcher.urls.size(), 1);
+    QCOMPARE(catcher.urls.last(),
+             QUrl(QStringLiteral("%1?lang=%2").arg(API::URL_HOME_PAGE, KORInfo::APP_LANGUAGE)));
+
+    // The service button, and the help menu's pages.
+    ui->serviceBtn->click();
+    QTRY_COMPARE(catcher.urls.size(), 2);
+    QCOMPARE(catcher.urls.last(), QUrl(API::URL_QQ_HELP));
+    const QList<QAction *> help = window->helpMenuForTest()->actions();
+    help.at(1)->trigger();
+    help.at(2)->trigger();
+    QTRY_COMPARE(catcher.urls.size(), 4);
+    QCOMPARE(catcher.urls.at(2), QUrl(API::URL_COURSE));
+    QCOMPARE(catcher.urls.at(3), QUrl(API::URL_TOLVO_RECORD_DOCUMENT_COURSR));
+}
+
 void TestRovidovidiWindow::embeddedHostMessages()
 {
     if (!KORInfo::IS_TOLVO)
@@ -492,8 +518,13 @@ void TestRovidovidiWindow::embeddedCloseWhileRecording()
         driver.queue(ModalDriver::clickButton(QStringLiteral("是")));
     else if (answer == 2)
         driver.queue(ModalDriver::clickButton(QStringLiteral("否")));
+    QElapsedTimer closing;
+    closing.start();
     window->onCloseBtnClick();
     QVERIFY(driver.sawText(QStringLiteral("当前录制文件未保存，您是否要保存文件？")));
+    // After a choice the host hears of the close only a second later.
+    if (closeSent)
+        QVERIFY(closing.elapsed() >= 1000);
     if (closeSent)
         QTRY_VERIFY(host->received(QStringLiteral("message_closeWindow")));
     else
