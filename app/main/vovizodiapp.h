@@ -58,6 +58,10 @@ public:
     // process (modalDialogCountChanged), then passes every event on.
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // The process's application object; null when the running application is
+    // another QApplication (tests of single windows).
+    static VovizodiApp *current() { return qobject_cast<VovizodiApp *>(qApp); }
+
     // The main window, the parent of dialogs; null before init has made it
     // and again once closeCap has released it.
     QWidget *rovidovidi() const;

@@ -58,6 +58,8 @@ void VovizodiApp::closeCappreivew()
 {
     stopRecordingsBeforeExit();
     if (mainWindow) {
+        // The window shuts the one engine down, after its status poller has
+        // ended (and leaves it to the process exit when the poller does not).
         QPointer<RovidovidiWindow> window = mainWindow;
         mainWindow = nullptr;
         try {
@@ -65,8 +67,9 @@ void VovizodiApp::closeCappreivew()
         } catch (const OBSException &) {
             qWarning().noquote() << "can not close";
         }
+        return;
     }
-    // Any other preview (a page of its own) gets its engine closed too.
+    // Without a main window, every preview's engine is closed directly.
     const QList<QWidget *> widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {
         auto *preview = qobject_cast<RecordPreview *>(widget);

@@ -87,8 +87,6 @@ QString headButtonStyle(const QString &normal, const QString &hover, const QStri
         .arg(normal, hover, pressed, squareCorners ? QStringLiteral("border-radius:0px;") : QString());
 }
 
-VovizodiApp *vovizodiApp() { return qobject_cast<VovizodiApp *>(qApp); }
-
 } // namespace
 
 RovidovidiWindow *RovidovidiWindow::getInstance()
@@ -234,7 +232,7 @@ void RovidovidiWindow::buildStyleSheets()
 
 void RovidovidiWindow::installReportEvents()
 {
-    VovizodiApp *app = vovizodiApp();
+    VovizodiApp *app = VovizodiApp::current();
     if (!app)
         return;
     app->installReportEvent(logoReportButton, tr("首页-拓沃录屏"), tr("2.5"));
@@ -357,7 +355,7 @@ void RovidovidiWindow::initUI()
         QAction *action = helpMenu->addAction(QCoreApplication::translate("UserSettingWidget", entry.text));
         connect(action, &QAction::triggered, this, entry.run);
         if (entry.label)
-            if (VovizodiApp *app = vovizodiApp())
+            if (VovizodiApp *app = VovizodiApp::current())
                 app->installReportEvent(action, tr(entry.label), tr(entry.code));
     }
 
@@ -371,7 +369,7 @@ void RovidovidiWindow::initUI()
             "background-color: transparent;}QToolButton:hover {background: "
             "url('resources/vovizodi/icon/mainMenu_hover.png') center left no-repeat;}"));
         connect(ui->homeBtn, &QToolButton::clicked, this, []() {
-            if (VovizodiApp *app = vovizodiApp())
+            if (VovizodiApp *app = VovizodiApp::current())
                 app->sendMessageToKOR(QStringLiteral("popupMainMenuView"));
         });
     }

@@ -15,7 +15,6 @@
 #include "widgets/tryrecordtipdialog.h"
 
 #include <QList>
-#include <functional>
 #include <QMap>
 #include <QPointer>
 #include <QRect>
@@ -59,9 +58,6 @@ public:
     // The one window; built on the first call. The pointer is stored only
     // after the constructor has returned.
     static RovidovidiWindow *getInstance();
-    // Whether the window exists (for code that runs during start-up or exit
-    // and must not build it).
-    static bool exists() { return instance_ != nullptr; }
     ~RovidovidiWindow() override;
 
     // The engine bridge of the options page's recorder.
@@ -74,11 +70,8 @@ public:
     VovizodiWidget *optionsPage() const { return vovizodiWidget; }
     ListWidgetPage *fileListPage() const { return listWidgetPage; }
     SettingDialog *settingsDialog() const { return settingDialog; }
-    FloatWindow *floatingToolbar() const { return floatWindow; }
     RecordTimerDialog *scheduleDialog() const { return recordTimerDialog; }
-    TeleprompterDialog *teleprompter() const { return teleprompterDialog; }
     TransparentTipDialog *tipBubble() const { return tipDialog; }
-    TryRecordTipDialog *tryTip() const { return tryTipDialog; }
     KORWarningDialog *noSpaceTip() const { return noSpaceDialog; }
     RedFrame *regionFrame() const { return redFrame; }
     StatusThread *statusPoller() const { return statusThread; }
@@ -89,19 +82,16 @@ public:
     Ui::RovidovidiMainWindow *form() const { return ui; }
     int currentRecordModeKey() const { return recordModeKey; }
     int currentMonitorId() const { return monitorId; }
-    int currentAreaModeIndex() const { return areaModeIndex; }
     bool isMinimizedByButton() const { return minimizedByButton; }
     bool wasStartedBySchedule() const { return startedBySchedule; }
 
     // RecordTimerHost.
     int get_record_time() override;
 
-    // Seams for tests: the free-space query of the start check (gibibytes
-    // available for a folder), the interval of the forced-stop offer and the
-    // second of the write check. Defaults are the system query, 60000 ms and
-    // 65 s; CAPDECK_STOP_OFFER_MS and CAPDECK_WRITE_CHECK_SECONDS set them too.
-    using FreeSpaceFunction = std::function<double(const QString &folder)>;
-    void setFreeSpaceFunction(FreeSpaceFunction function);
+    // The interval of the forced-stop offer and the second of the write
+    // check: 60000 ms and 65 s, shortened by tests through
+    // CAPDECK_STOP_OFFER_MS and CAPDECK_WRITE_CHECK_SECONDS. The start check's
+    // free space comes from the recorder (OBSVovizodi::freeDiskGiB).
     static int stopOfferIntervalMs();
     static int writeCheckSecond();
 
@@ -325,8 +315,6 @@ private:
     QString volumeCloseStyle;
     QString voiceCloseStyle;
     QString voiceStyle;
-
-    FreeSpaceFunction freeSpace;
 
     // --- recording control, record modes and schedule: private helpers ---
     // A refusal of the start checks: modal, centred on the window.

@@ -56,11 +56,9 @@
 
 namespace {
 
-VovizodiApp *vovizodiApp() { return qobject_cast<VovizodiApp *>(qApp); }
-
 void sendToHost(const QString &name, const QString &data = QString())
 {
-    if (VovizodiApp *app = vovizodiApp())
+    if (VovizodiApp *app = VovizodiApp::current())
         app->sendMessageToKOR(name, data);
 }
 
@@ -451,7 +449,7 @@ void RovidovidiWindow::pop_wechat_tkrdvow()
 
 void RovidovidiWindow::openEditorView()
 {
-    if (VovizodiApp *app = vovizodiApp())
+    if (VovizodiApp *app = VovizodiApp::current())
         app->on_editor_button(true, false, nullptr);
 }
 

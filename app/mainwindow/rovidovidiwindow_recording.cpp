@@ -71,8 +71,6 @@ constexpr double kMinimumStartFreeGiB = 1.0;
 
 const char *const kZeroTime = "00:00:00";
 
-VovizodiApp *application() { return qobject_cast<VovizodiApp *>(qApp); }
-
 int positiveFromEnvironment(const char *name, int fallback)
 {
     bool ok = false;
@@ -83,8 +81,6 @@ int positiveFromEnvironment(const char *name, int fallback)
 } // namespace
 
 // --- Seams ------------------------------------------------------------------
-
-void RovidovidiWindow::setFreeSpaceFunction(FreeSpaceFunction function) { freeSpace = std::move(function); }
 
 int RovidovidiWindow::stopOfferIntervalMs()
 {
@@ -120,7 +116,7 @@ void RovidovidiWindow::onRecordBtnClick()
         return;
     }
 
-    VovizodiApp *app = application();
+    VovizodiApp *app = VovizodiApp::current();
     if (GlobalSignal::g->isRecording()) {
         _stopRecord(false);
         emit GlobalSignal::g->sendDataEvent(QStringLiteral("record_stop"));
@@ -205,13 +201,7 @@ void RovidovidiWindow::_startRecord(bool unused)
         return;
     }
 
-    double available = 0;
-    if (freeSpace) {
-        available = freeSpace(folder);
-    } else {
-        double total = 0;
-        ScreenHelper::GetDiskSpace(folder, total, available);
-    }
+    const double available = rec ? rec->freeDiskGiB(folder) : 0.0;
     if (available < kMinimumStartFreeGiB) {
         qInfo() << "RovidovidiWindow::_startRecord skip: free space" << available << "GiB";
         showRecordWarning(QString(), tr("磁盘空间不足，请及时清理"));
@@ -253,7 +243,7 @@ void RovidovidiWindow::onStartRecordFun()
     vovizodiWidget->modeComboBox->setEnabled(false);
 
     captureMinimizedCount = 0;
-    if (VovizodiApp *app = application())
+    if (VovizodiApp *app = VovizodiApp::current())
         app->setRecordingTrayIcon();
 
     auto launch = [this] {
@@ -342,7 +332,7 @@ void RovidovidiWindow::onPauseRecording(bool checked)
         rec->pause_recording(checked);
         // The icon follows the state the engine is in now, so a repeated
         // request (resume-first of a stop, a second pause) cannot invert it.
-        if (VovizodiApp *app = application())
+        if (VovizodiApp *app = VovizodiApp::current())
             app->setTrayIcon(rec->is_pause() ? VovizodiApp::PausedIcon : VovizodiApp::RecordingIcon);
     }
     ui->widget_foot_bar->check_pause_is_visible();
@@ -429,7 +419,7 @@ void RovidovidiWindow::onRecordStoped()
         floatWindow->update_time(QString::fromLatin1(kZeroTime));
     foot->check_pause_is_visible();
 
-    VovizodiApp *app = application();
+    VovizodiApp *app = VovizodiApp::current();
     if (app)
         app->setTrayIcon(VovizodiApp::NormalIcon);
 
@@ -490,7 +480,7 @@ void RovidovidiWindow::onRecordCanceled()
     if (floatWindow)
         floatWindow->update_time(QString::fromLatin1(kZeroTime));
 
-    VovizodiApp *app = application();
+    VovizodiApp *app = VovizodiApp::current();
     if (app)
         app->setTrayIcon(VovizodiApp::NormalIcon);
     if (KORInfo::IS_TOLVO && app)
@@ -692,6 +682,6 @@ void RovidovidiWindow::stopOpGoogleAnalysisEvent(const QString &name)
         params.insert(QStringLiteral("select_quality"), settingDialog->presetText());
         params.insert(QStringLiteral("select_noise"), settingDialog->isNoise() ? tr("开启") : tr("不开启"));
     }
-    if (VovizodiApp *app = application())
+    if (VovizodiApp *app = VovizodiApp::current())
         app->sendGoogleAnalysisEvent(name, params);
 }

@@ -58,7 +58,7 @@ void RovidovidiWindow::onRecordTimerExit()
 {
     if (KORInfo::IS_TOLVO) {
         // The host owns the exit of the embedded edition.
-        if (auto *app = qobject_cast<VovizodiApp *>(qApp))
+        if (auto *app = VovizodiApp::current())
             app->sendMessageToKOR(QStringLiteral("message_recordTimerExit"), QString());
         return;
     }

@@ -145,6 +145,9 @@ public:
     // Tests replace how free space is measured; null restores the default
     // (ScreenHelper::GetDiskSpace).
     void setDiskSpaceFunction(DiskSpaceFunction function);
+    // Free space (GiB) of the volume holding `folder`; -1 when it is unknown.
+    // The main window's start check asks here too.
+    double freeDiskGiB(const QString &folder) const;
     // Below this much free space (GiB) a running recording is stopped.
     static constexpr double kMinimumFreeGiB = 0.2;
     // Interval of the recording check.
@@ -168,7 +171,6 @@ private:
     void applyCanvas(int width, int height);
     // Index of the first engine monitor within the tolerance of the area, or -1.
     int matchMonitor(double x, double y, double width, double height);
-    double freeDiskGiB(const QString &folder) const;
     void launchForcedStop();
     QString nextFileBaseName(const QString &folder, const QString &base) const;
 

@@ -127,7 +127,8 @@ private slots:
     void closePolicy();
     void tipBubbleHoldsThenFades();
     void dockMenu();
-    void headBarAndPages_data();
+    void digitsTest_data();
+    void digitsTest();
     void headBarAndPages();
     void settingsButtonAndMask();
     void addressesOpened();
@@ -352,7 +353,7 @@ void TestRovidovidiWindow::dockMenu()
     QVERIFY(actionTexts(menu->actions()).contains(QStringLiteral("开始录制")));
 }
 
-void TestRovidovidiWindow::headBarAndPages_data()
+void TestRovidovidiWindow::digitsTest_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("digits");
@@ -363,20 +364,34 @@ void TestRovidovidiWindow::headBarAndPages_data()
     QTest::newRow("full-width digit") << QString::fromUtf8("１") << false;
 }
 
-void TestRovidovidiWindow::headBarAndPages()
+void TestRovidovidiWindow::digitsTest()
 {
     QFETCH(QString, text);
     QFETCH(bool, digits);
     QCOMPARE(RovidovidiWindow::isDigitStr(text), digits);
+}
 
+void TestRovidovidiWindow::headBarAndPages()
+{
     Ui::RovidovidiMainWindow *ui = window->form();
+    QLabel *messageDot = nullptr;
+    for (QLabel *label : ui->widget_head_bar->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        if (label->styleSheet().contains(QLatin1String("#EF5050")))
+            messageDot = label;
+    QVERIFY(messageDot);
+
     // The message dot needs a visible message button.
+    bringUp(window);
     QVERIFY(ui->messageBtn->isHidden());
     window->on_message_red_dot(true);
-    QVERIFY(!ui->widget_head_bar->findChildren<QLabel *>().isEmpty());
+    QVERIFY(messageDot->isHidden());
+    // With the button shown the dot follows the flag; an empty list hides the button.
     window->on_message_is_empty(false);
-    window->onShowWindow();
     QVERIFY(!ui->messageBtn->isHidden());
+    window->on_message_red_dot(true);
+    QVERIFY(!messageDot->isHidden());
+    window->on_message_red_dot(false);
+    QVERIFY(messageDot->isHidden());
     window->on_message_is_empty(true);
     QVERIFY(ui->messageBtn->isHidden());
 

@@ -89,8 +89,7 @@ private slots:
         foot = window->findChild<FootBarWidget *>();
         headBar = window->findChild<QWidget *>("widget_head_bar");
         QVERIFY(foot && headBar);
-        window->setFreeSpaceFunction([this](const QString &) { return freeGiB; });
-        rec->setDiskSpaceFunction([](const QString &) { return 100.0; });
+        rec->setDiskSpaceFunction([this](const QString &) { return freeGiB; });
         // The intervals of this entry (CMakeLists.txt).
         QCOMPARE(RovidovidiWindow::stopOfferIntervalMs(), 1500);
         QCOMPARE(RovidovidiWindow::writeCheckSecond(), 3);
@@ -229,9 +228,9 @@ private slots:
     void lowSpaceStop()
     {
         QVERIFY(startRecording());
-        rec->setDiskSpaceFunction([](const QString &) { return 0.1; });
+        freeGiB = 0.1;
         QTRY_VERIFY_WITH_TIMEOUT(!GlobalSignal::g->isRecording() && !GlobalSignal::g->stoppingRecord, kWaitMs);
-        rec->setDiskSpaceFunction([](const QString &) { return 100.0; });
+        freeGiB = 100;
         QVERIFY(!fake.calls("obs_tolvo_stop_recording").isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(window->noSpaceTip() && window->noSpaceTip()->isVisible(), kWaitMs);
         QStringList texts;

@@ -68,9 +68,9 @@ int runChild(int argc, char **argv, const QString &mode)
     if (!window)
         return 12;
 
-    QObject::connect(GlobalSignal::g, &GlobalSignal::RecordStartSignal, &app, [&app, window, mode]() {
+    QObject::connect(GlobalSignal::g, &GlobalSignal::RecordStartSignal, &app, [&app, mode]() {
         say("RECORDING STARTED");
-        QTimer::singleShot(3000, &app, [&app, window, mode]() {
+        QTimer::singleShot(3000, &app, [&app, mode]() {
             if (mode == QLatin1String("close")) {
                 // "是": stop and keep.
                 auto *driver = new ModalDriver;
@@ -82,7 +82,6 @@ int runChild(int argc, char **argv, const QString &mode)
             } else {
                 say("WAITING FOR THE HOST TO GO");
             }
-            Q_UNUSED(window)
         });
     });
     QObject::connect(GlobalSignal::g, &GlobalSignal::RecordStopSignal, &app, []() { say("RECORDING STOPPED"); });

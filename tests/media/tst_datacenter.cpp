@@ -12,6 +12,7 @@
 
 #include "testmain.h"
 #include "testpaths.h"
+#include "ffmpegfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,24 +28,10 @@
 #include <thread>
 
 namespace {
-constexpr int kToolMs = 120000; // fixture generation on a loaded machine
 constexpr int kWaitMs = 15000;
 
 const QString kVideo = QStringLiteral("video");
 const QString kScreenshot = QStringLiteral("screenshot");
-
-bool runFFmpeg(const QStringList &arguments)
-{
-    QProcess process;
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(CapdeckTest::bundleDir() + "/MacOS/ffmpeg",
-                  QStringList{"-hide_banner", "-loglevel", "error", "-y"} + arguments);
-    if (!process.waitForFinished(kToolMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning() << "ffmpeg failed:" << arguments << process.readAllStandardError();
-        return false;
-    }
-    return true;
-}
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -129,9 +116,9 @@ private slots:
                                "-f", "lavfi", "-i", QString("sine=frequency=440:duration=%1").arg(seconds),
                                "-shortest", out};
         };
-        QVERIFY(runFFmpeg(clip(2, m_clip)));
-        QVERIFY(runFFmpeg(clip(3, m_clip2)));
-        QVERIFY(runFFmpeg({"-f", "lavfi", "-i", "testsrc=size=160x120", "-frames:v", "1", m_shot}));
+        QVERIFY(CapdeckTest::runFFmpeg(clip(2, m_clip)));
+        QVERIFY(CapdeckTest::runFFmpeg(clip(3, m_clip2)));
+        QVERIFY(CapdeckTest::runFFmpeg({"-f", "lavfi", "-i", "testsrc=size=160x120", "-frames:v", "1", m_shot}));
     }
 
     // Each test function works in a user root of its own.

@@ -2,6 +2,7 @@
 
 #include "testmain.h"
 #include "testpaths.h"
+#include "ffmpegfixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -42,7 +43,6 @@ fi
 exit 0
 )";
 
-constexpr int kToolMs = 120000; // fixture generation on a loaded machine
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -54,22 +54,6 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The real ffmpeg of the bundle, run directly by the test.
-bool runFFmpeg(const QStringList &arguments, QByteArray *output = nullptr)
-{
-    QProcess process;
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(CapdeckTest::bundleDir() + "/MacOS/ffmpeg",
-                  QStringList{"-hide_banner", "-loglevel", "error", "-y"} + arguments);
-    if (!process.waitForFinished(kToolMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning() << "ffmpeg failed:" << arguments << process.readAllStandardError();
-        return false;
-    }
-    if (output)
-        *output = process.readAllStandardOutput();
-    return true;
 }
 
 QStringList lavfiClip(int videoSeconds, int audioSeconds)
@@ -141,16 +125,16 @@ private slots:
         }
         qputenv("CAPDECK_FAKE_TOOL_DIR", m_fake.toUtf8());
 
-        QVERIFY(runFFmpeg(lavfiClip(2, 2) + QStringList{"-shortest", real("clip.mp4")}));
-        QVERIFY(runFFmpeg(lavfiClip(2, 0) + QStringList{real("silent.mp4")}));
+        QVERIFY(CapdeckTest::runFFmpeg(lavfiClip(2, 2) + QStringList{"-shortest", real("clip.mp4")}));
+        QVERIFY(CapdeckTest::runFFmpeg(lavfiClip(2, 0) + QStringList{real("silent.mp4")}));
         // Audio outlasts video, so the container's duration (3.2 s with the
         // offset) differs from the video stream's duration tag (2.2 s).
-        QVERIFY(runFFmpeg(lavfiClip(2, 3) + QStringList{"-output_ts_offset", "0.2", real("offset.mkv")}));
-        QVERIFY(runFFmpeg(lavfiClip(2, 3) + QStringList{real("plain.mkv")}));
+        QVERIFY(CapdeckTest::runFFmpeg(lavfiClip(2, 3) + QStringList{"-output_ts_offset", "0.2", real("offset.mkv")}));
+        QVERIFY(CapdeckTest::runFFmpeg(lavfiClip(2, 3) + QStringList{real("plain.mkv")}));
         for (const QString &degrees : {"90", "270"})
-            QVERIFY(runFFmpeg({"-i", real("clip.mp4"), "-c", "copy", "-metadata:s:v:0", "rotate=" + degrees,
+            QVERIFY(CapdeckTest::runFFmpeg({"-i", real("clip.mp4"), "-c", "copy", "-metadata:s:v:0", "rotate=" + degrees,
                                real("rot" + degrees + ".mp4")}));
-        QVERIFY(runFFmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240", "-frames:v", "1", real("image.png")}));
+        QVERIFY(CapdeckTest::runFFmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240", "-frames:v", "1", real("image.png")}));
         QVERIFY(writeBytes(real("tiny.txt"), "not a media file"));
         QVERIFY(writeBytes(real("subtitle.srt"), "1\n00:00:00,500 --> 00:00:01,500\nHello subtitle\n\n"));
     }
@@ -801,7 +785,7 @@ private slots:
                          + stream.toObject().value("codec_name").toString();
         QCOMPARE(types, QStringList({"video/h264", "audio/aac", "subtitle/subrip"}));
         QByteArray text;
-        QVERIFY(runFFmpeg({"-i", real("with subtitle.mkv"), "-map", "0:s", "-f", "srt", "-"}, &text));
+        QVERIFY(CapdeckTest::runFFmpeg({"-i", real("with subtitle.mkv"), "-map", "0:s", "-f", "srt", "-"}, &text));
         QVERIFY2(text.contains("Hello subtitle"), text.constData());
     }
 };

@@ -27,6 +27,7 @@
 
 #include "testmain.h"
 #include "testpaths.h"
+#include "ffmpegfixture.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -51,7 +52,6 @@
 #include <memory>
 
 namespace {
-constexpr int kToolMs = 120000; // fixture generation on a loaded machine
 constexpr int kWaitMs = 20000;
 
 const QString kVideo = QStringLiteral("video");
@@ -67,19 +67,6 @@ bool writeFile(const QString &path, const QByteArray &bytes, bool executable = f
         return false;
     f.close();
     return !executable || f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-}
-
-bool runFFmpeg(const QStringList &arguments)
-{
-    QProcess process;
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(CapdeckTest::bundleDir() + "/MacOS/ffmpeg",
-                  QStringList{"-hide_banner", "-loglevel", "error", "-y"} + arguments);
-    if (!process.waitForFinished(kToolMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning() << "ffmpeg failed:" << arguments << process.readAllStandardError();
-        return false;
-    }
-    return true;
 }
 
 // The local files the opener stand-in was asked to open.
@@ -262,10 +249,10 @@ private slots:
         m_clip = m_dir.filePath("clip.mp4");
         m_audio = m_dir.filePath("sound.mp3");
         m_shot = m_dir.filePath("shot.jpg");
-        QVERIFY(runFFmpeg({"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=2", "-f", "lavfi", "-i",
+        QVERIFY(CapdeckTest::runFFmpeg({"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=2", "-f", "lavfi", "-i",
                            "sine=frequency=440:duration=2", "-shortest", m_clip}));
-        QVERIFY(runFFmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=1", m_audio}));
-        QVERIFY(runFFmpeg({"-f", "lavfi", "-i", "testsrc=size=160x120", "-frames:v", "1", m_shot}));
+        QVERIFY(CapdeckTest::runFFmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=1", m_audio}));
+        QVERIFY(CapdeckTest::runFFmpeg({"-f", "lavfi", "-i", "testsrc=size=160x120", "-frames:v", "1", m_shot}));
         QVERIFY(QDir().mkpath(m_dir.filePath("root")));
         m_root = QFileInfo(m_dir.filePath("root")).canonicalFilePath();
     }
