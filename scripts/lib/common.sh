@@ -38,7 +38,7 @@ ensure_packages() {
 
 build_project() {
   local jobs
-  jobs=$(nproc)
+  jobs=${CAPDECK_JOBS:-$(nproc)}
   if [ ! -f "$CAPDECK_BUILD/build.ninja" ]; then
     cmake -S "$CAPDECK_ROOT" -B "$CAPDECK_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   fi
