@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/framemechanics.h"
 #include "widgets/kordialog.h"
 
 #include <QBrush>
@@ -68,19 +69,11 @@ protected:
     QColor cornerColor;
 
 private:
-    // Hit zones: 0 top, 1 bottom, 2 left, 3 right, 4 top-left, 5 top-right,
-    // 6 bottom-left, 7 bottom-right, 8 drag strip, -1 none.
-    enum { ZoneNone = -1, ZoneDrag = 8 };
-
+    FrameSettings settings() const;
     void _centerOnFirstShow();
 
-    QImage m_tileLeft, m_tileRight, m_tileTop, m_tileBottom;
-    QImage m_tileTopLeft, m_tileTopRight, m_tileBottomLeft, m_tileBottomRight;
-    QRect m_dragRect;
-    QRect m_bands[8];
-    int m_hitZone = ZoneNone;
-    QPoint m_dragOffset;
-    QPoint m_resizeAnchor;
+    FrameTiles m_tiles;
+    FrameMechanics m_mechanics;
     QPointer<QWidget> m_centerOnWidget;
     bool m_translucencyDecided = false;
 };

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Draws the eight shadow tiles of the frameless frames (KORFrame).
+"""Draws the shadow tiles of the frameless frames and shadow dialogs.
 
-The frame scales each tile into its band of the window edge, so the tiles only
-need to fade from a soft dark at the body's side to fully transparent at the
-window's outer edge. Run from any folder; the PNGs are written beside this file.
-Pure Python (zlib), so no imaging package is needed.
+Three sets of eight: the frames' (KORFrame), the older family's (IFrame and the
+white shadow dialogs) and the dark shadow dialog's. Each frame scales a tile into
+its band of the window edge, so the tiles only need to fade from a soft dark at
+the body's side to fully transparent at the window's outer edge. Run from any
+folder; the PNGs are written under this file's folder. Pure Python (zlib), so no
+imaging package is needed.
 """
 import math
 import os
@@ -12,14 +14,15 @@ import struct
 import zlib
 
 SIZE = 12          # pixels of one tile side; the frame scales it to its margin
-MAX_ALPHA = 70     # darkest shadow, right at the body
+MAX_ALPHA = 70     # darkest shadow, right at the body (the dark set: DARK_ALPHA)
+DARK_ALPHA = 120
 SHADE = (3, 3, 3)  # the shadow's colour, as the frame's corner colour
 
 
-def alpha_at(distance):
+def alpha_at(distance, darkest):
     """distance 0 at the body, 1 at the outer edge; a soft quadratic fall-off."""
     d = min(max(distance, 0.0), 1.0)
-    return int(round(MAX_ALPHA * (1.0 - d) ** 2))
+    return int(round(darkest * (1.0 - d) ** 2))
 
 
 def write_png(path, pixels):
@@ -34,12 +37,12 @@ def write_png(path, pixels):
         f.write(png)
 
 
-def tile(distance):
+def tile(distance, darkest):
     rows = []
     for y in range(SIZE):
         row = []
         for x in range(SIZE):
-            row.extend(SHADE + (alpha_at(distance(x + 0.5, y + 0.5) / SIZE),))
+            row.extend(SHADE + (alpha_at(distance(x + 0.5, y + 0.5) / SIZE, darkest),))
         rows.append(row)
     return rows
 
@@ -59,8 +62,19 @@ def main():
         "bottom_left": lambda x, y: math.hypot(s - x, y),
         "bottom_right": lambda x, y: math.hypot(x, y),
     }
-    for name, distance in tiles.items():
-        write_png(os.path.join(here, name + ".png"), tile(distance))
+    # (folder, file name of each role, darkest alpha)
+    sets = [
+        ("vovizodi/blue/frame/shadow", {n: n for n in tiles}, MAX_ALPHA),
+        ("shadow", {n: n for n in tiles}, MAX_ALPHA),
+        ("icon", {"left": "lb_left", "right": "lb_right", "top": "lb_top", "bottom": "lb_bottom",
+                  "top_left": "lb_left_top", "top_right": "lb_right_top",
+                  "bottom_left": "lb_left_bottom", "bottom_right": "lb_right_bottom"}, DARK_ALPHA),
+    ]
+    for folder, names, darkest in sets:
+        out = os.path.join(here, folder)
+        os.makedirs(out, exist_ok=True)
+        for role, distance in tiles.items():
+            write_png(os.path.join(out, names[role] + ".png"), tile(distance, darkest))
 
 
 if __name__ == "__main__":
