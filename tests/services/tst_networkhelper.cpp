@@ -523,9 +523,15 @@ void TestNetworkHelper::endlessRepliesAreCutShort()
     });
     const QByteArray chunk(64 * 1024, 'z');
     connect(&pump, &QTimer::timeout, this, [&] {
-        // Keeps a few chunks in flight; stops once the client has gone.
+        // Keeps a few chunks in flight; stops once the client has gone, or
+        // (for a client that would take it all) after 32 MiB.
         if (!peer || peer->state() != QAbstractSocket::ConnectedState) {
             pump.stop();
+            return;
+        }
+        if (sent > 32 * 1024 * 1024) {
+            pump.stop();
+            peer->disconnectFromHost();
             return;
         }
         if (peer->bytesToWrite() < 4 * chunk.size()) {
@@ -544,7 +550,7 @@ void TestNetworkHelper::endlessRepliesAreCutShort()
     pump.stop();
     QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(result.isEmpty(), qPrintable(QString::number(result.size())));
-    QVERIFY2(sent < 64 * 1024 * 1024, qPrintable(QString::number(sent)));
+    QVERIFY2(sent < 32 * 1024 * 1024, qPrintable(QString::number(sent)));
     const QStringList lines = helperLines(takeLog());
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().contains(QLatin1String("is longer than 1048576 bytes; aborted")), qPrintable(lines.first()));
