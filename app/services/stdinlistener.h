@@ -16,8 +16,9 @@ class StdInListener : public QSocketNotifier
 {
     Q_OBJECT
 public:
-    // No command of the channel comes near it.
-    static constexpr qsizetype MaxLineBytes = 1024 * 1024;
+    // The same bound as the other message channels (and as PipeClient's
+    // gathered frames): no command of the channel comes near it.
+    static constexpr qsizetype MaxLineBytes = 8 * 1024 * 1024;
 
     explicit StdInListener(QObject *parent = nullptr);
 
