@@ -149,7 +149,8 @@ HostSharedMemory::Result HostSharedMemory::read(QByteArray *content, QString *re
         return Result::Failed;
     }
     if (!isOurs(segmentInfo.shm_perm)) {
-        *reason = QStringLiteral("the segment is not this user's (") + permText(segmentInfo.shm_perm) + QLatin1Char(')');
+        *reason =
+            QStringLiteral("the segment is not this user's (") + permText(segmentInfo.shm_perm) + QLatin1Char(')');
         return Result::Refused;
     }
 

@@ -280,7 +280,8 @@ void TestVovizodiAppChannel::hostLink()
     link->write(RemoteDevice::encodeMessage(QStringLiteral("changeUserPath /tmp/overflow-rest"))
                 + RemoteDevice::encodeMessage(QStringLiteral("settings_autorunSuccess 0")));
     link->flush();
-    QVERIFY2(waitForOutput(process, &output, QStringLiteral("VovizodiApp::_onKORSocketReadyRead settings_autorunSuccess 0")),
+    QVERIFY2(waitForOutput(process, &output,
+                           QStringLiteral("VovizodiApp::_onKORSocketReadyRead settings_autorunSuccess 0")),
              qPrintable(output.right(3000)));
     QVERIFY2(!output.contains(QStringLiteral("overflow-rest")), qPrintable(output.right(3000)));
 
