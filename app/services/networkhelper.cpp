@@ -125,13 +125,17 @@ QByteArray NetworkHelper::_request(const QUrl &url, const QString &body, bool po
     connect(reply.data(), &QNetworkReply::finished, &loop, &PQEventLoop::finished);
     // The announced length is checked as soon as the headers are in, what
     // arrived with every chunk: a reply never fills memory past the limit.
-    connect(reply.data(), &QNetworkReply::downloadProgress, &loop,
-            [&reply, &tooLong, maxBytes](qint64 received, qint64 total) {
-                if (tooLong || !reply || (received <= maxBytes && total <= maxBytes))
-                    return;
-                tooLong = true;
-                reply->abort();
-            });
+    const auto cutIfTooLong = [&reply, &tooLong, maxBytes](qint64 received, qint64 total) {
+        if (tooLong || !reply || (received <= maxBytes && total <= maxBytes))
+            return;
+        tooLong = true;
+        reply->abort();
+    };
+    connect(reply.data(), &QNetworkReply::metaDataChanged, &loop, [&reply, cutIfTooLong]() {
+        if (reply)
+            cutIfTooLong(0, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    connect(reply.data(), &QNetworkReply::downloadProgress, &loop, cutIfTooLong);
     QTimer timer;
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);

@@ -518,7 +518,7 @@ void TestNetworkHelper::endlessRepliesAreCutShort()
             peer->readAll();
             peer->write(head);
             sent = 1;
-            pump.start(0);
+            pump.start(1);
         });
     });
     const QByteArray chunk(64 * 1024, 'z');
@@ -534,6 +534,8 @@ void TestNetworkHelper::endlessRepliesAreCutShort()
             peer->disconnectFromHost();
             return;
         }
+        // One chunk a tick at most: the client, on this same thread, gets
+        // its turns to read and to give up.
         if (peer->bytesToWrite() < 4 * chunk.size()) {
             peer->write(chunk);
             sent += chunk.size();
