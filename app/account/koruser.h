@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QString>
 
-class QSharedMemory;
+class HostSharedMemory;
 
 class KORUser : public QObject
 {
@@ -29,9 +29,10 @@ public:
     QString headPicUrl;
 
     // Embedded mode: re-reads the user's data from the host's shared-memory
-    // segment (key KORInfo::SingleAppSeverName, a QVariantMap in Qt's data
-    // stream form) and applies the keys it holds; the avatar download joins
-    // with the accounts work.
+    // segment (HostSharedMemory named KORInfo::SingleAppSeverName, a
+    // QVariantMap in Qt's data stream form) and applies the keys it holds; a
+    // segment that is not this user's, or whose lock the host keeps, is left
+    // unread. The avatar download joins with the accounts work.
     void updateUserDate();
 
 public slots:
@@ -46,5 +47,5 @@ signals:
     void dataChanged();
 
 private:
-    QSharedMemory *sharedMemory = nullptr;
+    HostSharedMemory *sharedMemory = nullptr;
 };

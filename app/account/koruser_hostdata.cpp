@@ -5,10 +5,10 @@
 
 #include "core/globalsignal.h"
 #include "core/korinfo.h"
+#include "services/hostsharedmemory.h"
 
 #include <QDataStream>
 #include <QDebug>
-#include <QSharedMemory>
 #include <QStringList>
 #include <QTimer>
 #include <QVariantMap>
@@ -16,20 +16,23 @@
 void KORUser::updateUserDate()
 {
     if (!sharedMemory)
-        sharedMemory = new QSharedMemory(KORInfo::SingleAppSeverName, this);
-    if (!sharedMemory->attach(QSharedMemory::ReadWrite)) {
+        sharedMemory = new HostSharedMemory(KORInfo::SingleAppSeverName, this);
+    // A bounded read: the segment must be ours, and a host that keeps its
+    // lock is given up on rather than waited for.
+    QByteArray copy;
+    QString reason;
+    const HostSharedMemory::Result result = sharedMemory->read(&copy, &reason);
+    if (result == HostSharedMemory::Result::Missing) {
         qDebug().noquote() << "共享内存绑定失败!";
         return;
     }
-    QByteArray copy;
+    if (result != HostSharedMemory::Result::Read) {
+        qWarning().noquote() << "KORUser::updateUserDate skip: the host's data was not read:" << reason;
+        return;
+    }
     QVariantMap map;
-    // The lock is held only while the bytes are copied and decoded.
-    sharedMemory->lock();
-    copy = QByteArray(static_cast<const char *>(sharedMemory->constData()), sharedMemory->size());
     QDataStream stream(copy);
     stream >> map;
-    sharedMemory->unlock();
-    sharedMemory->detach();
     if (stream.status() != QDataStream::Ok)
         map.clear();
     if (map.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "core/korinfo.h"
 
 #include <QDebug>
+#include <QHostAddress>
 #include <QMutex>
 #include <QUrl>
 
@@ -103,7 +104,12 @@ QString serviceBaseOrigin()
     if (raw.isEmpty())
         return QString();
     const QUrl base(QString::fromUtf8(raw), QUrl::StrictMode);
-    if (!base.isValid() || base.scheme().isEmpty() || base.host().isEmpty()) {
+    const QString scheme = base.scheme().toLower();
+    // Plain http would hand logins and cookies to anyone on the path, so it
+    // is taken for a server on this machine only.
+    const bool secure = scheme == QLatin1String("https")
+        || (scheme == QLatin1String("http") && isLoopbackHost(base.host()));
+    if (!base.isValid() || base.host().isEmpty() || !secure) {
         // Falling back to the placeholders keeps every request inside ".invalid".
         // Said once per value: a table load asks for every endpoint.
         static QMutex lock;
@@ -111,7 +117,8 @@ QString serviceBaseOrigin()
         const QMutexLocker locker(&lock);
         if (warned != raw) {
             warned = raw;
-            qWarning() << "API::serviceBaseOrigin skip: unusable" << SERVICE_BASE_ENV << raw;
+            qWarning() << "API::serviceBaseOrigin skip: unusable" << SERVICE_BASE_ENV << raw
+                       << "(an https address, or http to a loopback address)";
         }
         return QString();
     }
@@ -268,6 +275,14 @@ void applyTolvoRow()
 const bool s_tableLoaded = (setTableDefaults(), true);
 
 } // namespace
+
+bool isLoopbackHost(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
 
 QString url(Host role, const QString &path)
 {

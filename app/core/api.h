@@ -93,8 +93,13 @@ enum class Host {
 };
 
 // Name of the environment variable whose scheme, host and port replace those
-// of every host role (for example "http://127.0.0.1:8080").
+// of every host role (for example "http://127.0.0.1:8080"). Plain http is
+// taken only for a loopback address; anything else must be https.
 inline constexpr char SERVICE_BASE_ENV[] = "CAPDECK_SERVICE_BASE";
+
+// Whether a URL's host is a loopback address (127.0.0.0/8, ::1) or
+// "localhost": the one place where plain http may carry a service's data.
+bool isLoopbackHost(const QString &host);
 
 // The full URL of `path` (query included, starting with "/") on the host of
 // `role`, with CAPDECK_SERVICE_BASE applied as it stands now.

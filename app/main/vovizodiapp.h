@@ -219,6 +219,8 @@ private:
     // Embedded mode only, after a successful connect.
     QLocalSocket *hostSocket = nullptr;
     QByteArray hostReceiveBuffer;
+    // Set after an overflow until the dropped message's separator arrives.
+    bool hostSkippingOverflow = false;
     QProcess *updateProcess = nullptr;
     DataCenter *dataCenter = nullptr;
     DataStatisticsManager *statisticsManager = nullptr;

@@ -30,6 +30,8 @@ namespace {
 // How long a connection of the instance channel may stay silent or unfinished
 // before what it sent so far is taken as its whole text.
 constexpr int kInstanceTextWaitMs = 30000;
+// Characters of an instance-channel text that its log line shows.
+constexpr int kLoggedTextPrefix = 80;
 // Qt::Key_Delete as the host sends it.
 constexpr int kHostDeleteKey = 16777223;
 
@@ -56,11 +58,13 @@ void VovizodiApp::onKORSocketReadyRead()
     hostReceiveBuffer.append(hostSocket->readAll());
     // The buffer is trimmed before anything is acted on: a handler that runs
     // a nested event loop may see this slot again and must see new input only.
-    const QList<QString> messages = RemoteDevice::takeMessages(hostReceiveBuffer);
-    if (hostReceiveBuffer.size() > RemoteDevice::MaxPendingBytes) {
-        qWarning().noquote() << "VovizodiApp::onKORSocketReadyRead skip: the host sent"
-                             << hostReceiveBuffer.size() << "bytes without an end; input dropped";
-        hostReceiveBuffer.clear();
+    // After an overflow the rest of that message, up to its separator, is
+    // dropped too: it is no message of its own.
+    qsizetype dropped = 0;
+    const QList<QString> messages = RemoteDevice::takeMessages(hostReceiveBuffer, hostSkippingOverflow, &dropped);
+    if (dropped > 0) {
+        qWarning().noquote() << "VovizodiApp::onKORSocketReadyRead skip: the host sent" << dropped
+                             << "bytes without an end; input dropped";
     }
     for (const QString &message : messages) {
         qInfo().noquote() << "VovizodiApp::_onKORSocketReadyRead" << LogRedaction::text(message);
@@ -237,7 +241,12 @@ void VovizodiApp::onNewConnection()
 void VovizodiApp::actOnInstanceText(const QByteArray &data)
 {
     const QString text = QString::fromUtf8(data);
-    qInfo().noquote() << "VovizodiApp::onNewConnection" << LogRedaction::text(text);
+    // Any local program of the user may send anything: its length and start
+    // tell what it was without copying a whole text into the log.
+    QString shown = LogRedaction::text(text);
+    if (shown.size() > kLoggedTextPrefix)
+        shown = shown.left(kLoggedTextPrefix) + QStringLiteral("...");
+    qInfo().noquote() << "VovizodiApp::onNewConnection" << text.size() << "characters:" << shown;
     if (text.isEmpty()) {
         qInfo().noquote() << "VovizodiApp::onNewConnection no message";
         return;

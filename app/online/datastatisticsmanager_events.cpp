@@ -11,6 +11,7 @@
 #include "online/statisticsconfig.h"
 #include "services/korsystem.h"
 #include "services/korweb.h"
+#include "services/networkhelper.h"
 #include "services/textuitility.h"
 
 #include <QDateTime>
@@ -155,9 +156,15 @@ void DataStatisticsManager::_sendMsgNew(QVariantHash fields, bool notify)
                                  QByteArray(), nullptr);
     connect(reply, &QNetworkReply::finished, this, [this, reply, notify]() {
         const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QString url = reply->request().url().toString();
-        qDebug().noquote() << "DataStatisticsManager::_sendMsgNew Result:" << code << url
-                           << QString::fromUtf8(reply->peek(reply->bytesAvailable()));
+        const QUrl sent = reply->request().url();
+        const QString url = sent.toString();
+        // The payload holds the machine's id, the session and the channel
+        // key: the line shows where it went and how big it was, never what.
+        QString answer = QString::fromUtf8(reply->peek(NetworkHelper::LoggedBodyLimit + 1));
+        if (answer.size() > NetworkHelper::LoggedBodyLimit)
+            answer = answer.left(NetworkHelper::LoggedBodyLimit) + QStringLiteral("...");
+        qDebug().noquote() << "DataStatisticsManager::_sendMsgNew Result:" << code << NetworkHelper::loggableUrl(sent)
+                           << "query of" << sent.query(QUrl::FullyEncoded).size() << "bytes;" << answer;
         if (notify)
             emit replyFinish(url, code);
     });
@@ -279,7 +286,9 @@ void DataStatisticsManager::sendGoogleAnalysisEvent(QString event, QJsonObject p
                 QJsonArray{QJsonObject{{QStringLiteral("name"), event}, {QStringLiteral("params"), params}}});
 
     const QByteArray text = indentedJson(body);
-    qDebug().noquote() << "DataStatisticsManager::sendGoogleAnalysisEvent" << QString::fromUtf8(text);
+    // The body names the machine (client_id) and the user: path and size only.
+    qDebug().noquote() << "DataStatisticsManager::sendGoogleAnalysisEvent"
+                       << NetworkHelper::loggableUrl(QUrl(m_collectUrl, QUrl::TolerantMode)) << text.size() << "bytes";
     QNetworkReply *reply = _send(m_collectUrl, QByteArrayLiteral("application/json;charset=UTF-8"), &text);
     connect(reply, &QNetworkReply::finished, this, [reply]() {
         qDebug().noquote() << QStringLiteral("DataStatisticsManager::sendGoogleAnalysisEvent result: %1")

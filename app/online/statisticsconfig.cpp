@@ -82,7 +82,12 @@ QString StatisticsConfig::host(Host role)
 
 QString StatisticsConfig::url(const QString &scheme, const QString &host, const QString &pathAndQuery)
 {
-    return API::withServiceBase(scheme + QStringLiteral("://") + host + pathAndQuery);
+    // The reports carry the machine's id and the session: plain http only
+    // to this machine, whatever the endpoint's own scheme says.
+    const QString hostName = QUrl(QStringLiteral("http://") + host).host();
+    const QString used = scheme == QLatin1String("http") && !API::isLoopbackHost(hostName) ? QStringLiteral("https")
+                                                                                           : scheme;
+    return API::withServiceBase(used + QStringLiteral("://") + host + pathAndQuery);
 }
 
 QString StatisticsConfig::url(const QString &scheme, Host role, const QString &pathAndQuery)

@@ -42,7 +42,8 @@ public:
     };
     static QString host(Host role);
 
-    // scheme + "://" + host + pathAndQuery, with CAPDECK_SERVICE_BASE applied.
+    // scheme + "://" + host + pathAndQuery, with CAPDECK_SERVICE_BASE applied;
+    // "http" becomes "https" unless the host is a loopback address.
     static QString url(const QString &scheme, const QString &host, const QString &pathAndQuery);
     static QString url(const QString &scheme, Host role, const QString &pathAndQuery);
     // The host name and port of a URL of the endpoint table, without scheme.

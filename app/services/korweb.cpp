@@ -96,12 +96,18 @@ bool isOwnServiceUrl(const QUrl &url)
         API::Host::RecorderSite, API::Host::EditorSite,  API::Host::ConverterSite, API::Host::Agreement,
         API::Host::VendleSite,   API::Host::VendleApi,   API::Host::VendleHome,    API::Host::Download,
     };
+    // The whole origin counts: "http://own-host:443/" is a plain-text
+    // listener on our port, not our service.
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return false;
     const QString host = url.host().toLower();
-    const int port = url.port(url.scheme() == QLatin1String("http") ? 80 : 443);
+    const int port = url.port(scheme == QLatin1String("http") ? 80 : 443);
     for (const API::Host role : ownRoles) {
         const QUrl own(API::url(role, QStringLiteral("/")));
-        const int ownPort = own.port(own.scheme() == QLatin1String("http") ? 80 : 443);
-        if (own.host().toLower() == host && ownPort == port)
+        const QString ownScheme = own.scheme().toLower();
+        const int ownPort = own.port(ownScheme == QLatin1String("http") ? 80 : 443);
+        if (ownScheme == scheme && own.host().toLower() == host && ownPort == port)
             return true;
     }
     return false;

@@ -31,7 +31,8 @@ bool openUrl(const char *text);
 // identifier and the statistics session go only to the maker's own hosts.
 bool openUrlByChannel(const QString &url, QHash<QString, QString> extra = QHash<QString, QString>());
 // Whether the URL points at one of the maker's hosts of the endpoint table
-// (outside services such as the QQ and document links are not).
+// (outside services such as the QQ and document links are not): scheme, host
+// and port must all match.
 bool isOwnServiceUrl(const QUrl &url);
 
 // The first argument (the program path included) that is a URL of the

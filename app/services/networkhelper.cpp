@@ -119,8 +119,23 @@ QByteArray NetworkHelper::_request(const QUrl &url, const QString &body, bool po
     }
 
     const int timeOut = _effectiveTimeOut();
+    const qint64 maxBytes = m_maxReplyBytes > 0 ? m_maxReplyBytes : DefaultMaxReplyBytes;
+    bool tooLong = false;
     PQEventLoop loop;
     connect(reply.data(), &QNetworkReply::finished, &loop, &PQEventLoop::finished);
+    // The announced length is checked as soon as the headers are in, what
+    // arrived with every chunk: a reply never fills memory past the limit.
+    const auto cutIfTooLong = [&reply, &tooLong, maxBytes](qint64 received, qint64 total) {
+        if (tooLong || !reply || (received <= maxBytes && total <= maxBytes))
+            return;
+        tooLong = true;
+        reply->abort();
+    };
+    connect(reply.data(), &QNetworkReply::metaDataChanged, &loop, [&reply, cutIfTooLong]() {
+        if (reply)
+            cutIfTooLong(0, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    connect(reply.data(), &QNetworkReply::downloadProgress, &loop, cutIfTooLong);
     QTimer timer;
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
@@ -138,6 +153,18 @@ QByteArray NetworkHelper::_request(const QUrl &url, const QString &body, bool po
     const bool timedOut = !reply->isFinished();
     m_httpStateCode = timedOut ? 0 : reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QByteArray result = reply->readAll();
+
+    if (tooLong) {
+        // No answer at all: a cut body would parse as something it is not.
+        result.clear();
+        m_httpStateCode = 0;
+        m_rawHeaders.clear();
+        m_referer = loggableUrl(url);
+        qWarning().noquote() << "NetworkHelper::downloadData skip: the reply of" << loggableUrl(url)
+                             << "is longer than" << maxBytes << "bytes; aborted";
+        delete reply.data();
+        return result;
+    }
 
     if (!timedOut && reply->error() != QNetworkReply::NoError) {
         // Bodies are capped: an error page can be long, and it is the
@@ -266,6 +293,8 @@ QString NetworkHelper::post(const QString &url, const QMap<QString, QVariant> &p
     return post(QUrl(url, QUrl::TolerantMode), encodeParameters(parameters));
 }
 
+void NetworkHelper::setMaxReplyBytes(qint64 bytes) { m_maxReplyBytes = bytes; }
+qint64 NetworkHelper::getMaxReplyBytes() const { return m_maxReplyBytes > 0 ? m_maxReplyBytes : DefaultMaxReplyBytes; }
 int NetworkHelper::getTimeOut() const { return m_timeOut; }
 void NetworkHelper::setTimeOut(int milliseconds) { m_timeOut = milliseconds; }
 QNetworkProxy NetworkHelper::getProxy() const { return m_proxy; }

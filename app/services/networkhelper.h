@@ -50,6 +50,11 @@ public:
     static constexpr int MaxRedirects = 5;
     // Characters of a reply body that an error line shows at most.
     static constexpr int LoggedBodyLimit = 256;
+    // The largest reply body a request takes unless its caller says more
+    // (setMaxReplyBytes): service answers are small JSON texts and pictures,
+    // and a body is held in memory whole. A longer reply is aborted as soon
+    // as it announces or passes the limit and counts as no answer.
+    static constexpr qint64 DefaultMaxReplyBytes = 4 * 1024 * 1024;
 
     explicit NetworkHelper(QObject *parent = nullptr);
     ~NetworkHelper() override;
@@ -69,6 +74,10 @@ public:
     QString get(const QString &url, const QMap<QString, QVariant> &parameters);
     QString post(const QUrl &url, const QString &body);
     QString post(const QString &url, const QMap<QString, QVariant> &parameters);
+
+    // Zero or below falls back to DefaultMaxReplyBytes.
+    void setMaxReplyBytes(qint64 bytes);
+    qint64 getMaxReplyBytes() const;
 
     int getTimeOut() const;
     // Zero or below falls back to DefaultTimeOut: a request never waits
@@ -109,6 +118,7 @@ private:
     int _effectiveTimeOut() const;
 
     int m_timeOut = DefaultTimeOut;
+    qint64 m_maxReplyBytes = DefaultMaxReplyBytes;
     int m_httpStateCode = 0;
     QNetworkAccessManager *m_manager = nullptr;
     NetworkCookie *m_cookies = nullptr;

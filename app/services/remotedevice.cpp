@@ -35,6 +35,41 @@ QList<QString> RemoteDevice::takeMessages(QByteArray &buffer)
     return messages;
 }
 
+namespace {
+// Drops the buffer but for a last "\n": it may be the first half of the
+// separator that the next read completes.
+void dropKeepingSeparatorStart(QByteArray &buffer)
+{
+    const bool halfSeparator = buffer.endsWith(kSeparator.front());
+    buffer.clear();
+    if (halfSeparator)
+        buffer.append(kSeparator.front());
+}
+} // namespace
+
+QList<QString> RemoteDevice::takeMessages(QByteArray &buffer, bool &skipping, qsizetype *dropped)
+{
+    if (dropped)
+        *dropped = 0;
+    if (skipping) {
+        const qsizetype sep = buffer.indexOf(kSeparator);
+        if (sep < 0) {
+            dropKeepingSeparatorStart(buffer);
+            return {};
+        }
+        buffer.remove(0, sep + kSeparator.size());
+        skipping = false;
+    }
+    const QList<QString> messages = takeMessages(buffer);
+    if (buffer.size() > MaxPendingBytes) {
+        if (dropped)
+            *dropped = buffer.size();
+        dropKeepingSeparatorStart(buffer);
+        skipping = true;
+    }
+    return messages;
+}
+
 void RemoteDevice::sendMessage(QLocalSocket *socket, const QString &msg)
 {
     socket->write(encodeMessage(msg));

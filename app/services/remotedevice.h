@@ -32,6 +32,12 @@ public:
     // decoded, oldest first; an incomplete tail stays. Empty messages (two
     // separators in a row) are skipped.
     static QList<QString> takeMessages(QByteArray &buffer);
+    // The same for a channel that stays open past an overflow. An unfinished
+    // tail over MaxPendingBytes is dropped and `skipping` set: the rest of
+    // that message, up to and including the next separator, is dropped as
+    // it arrives, and only what follows is taken again. `dropped` gets the
+    // size of a tail dropped by this call (0 when none).
+    static QList<QString> takeMessages(QByteArray &buffer, bool &skipping, qsizetype *dropped);
 
 signals:
     void readFinished(const QList<QString> &msgList);

@@ -39,15 +39,21 @@ void StdInListener::receivedData()
         qWarning() << "StdInListener::receivedData read failed, errno" << errno;
     for (ssize_t i = 0; i < n; ++i) {
         const char c = chunk[i];
-        if (c == '\0') {
-            lines.append(QString::fromLocal8Bit(m_buffer));
-            m_buffer.clear();
+        const bool lineEnd = c == '\0' || c == '\n';
+        if (m_skipping) {
+            // The rest of a dropped line is no line of its own.
+            m_skipping = !lineEnd;
             continue;
         }
-        m_buffer.append(c);
-        if (c == '\n') {
+        if (c != '\0')
+            m_buffer.append(c);
+        if (lineEnd) {
             lines.append(QString::fromLocal8Bit(m_buffer));
             m_buffer.clear();
+        } else if (m_buffer.size() > MaxLineBytes) {
+            qWarning() << "StdInListener::receivedData skip: a line over" << MaxLineBytes << "bytes; dropped";
+            m_buffer.clear();
+            m_skipping = true;
         }
     }
     if (ended) {

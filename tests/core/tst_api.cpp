@@ -293,6 +293,8 @@ private slots:
         QTest::newRow("no port") << "https://services.example.test" << "https://services.example.test";
         QTest::newRow("ipv6") << "http://[::1]:8080" << "http://[::1]:8080";
         QTest::newRow("upper-case scheme") << "HTTP://127.0.0.1:9" << "http://127.0.0.1:9";
+        QTest::newRow("other loopback address") << "http://127.0.0.2:9" << "http://127.0.0.2:9";
+        QTest::newRow("localhost") << "http://localhost:9" << "http://localhost:9";
     }
 
     void overrideReplacesSchemeHostAndPort()
@@ -324,6 +326,11 @@ private slots:
         QTest::newRow("not a url") << "not a url";
         QTest::newRow("no host") << "http://";
         QTest::newRow("no scheme") << "127.0.0.1:9";
+        // Plain http would carry logins and cookies in clear over the network.
+        QTest::newRow("plain http to a name") << "http://services.example.test:8080";
+        QTest::newRow("plain http to a LAN address") << "http://192.168.1.20:9";
+        QTest::newRow("plain http to a look-alike") << "http://127.0.0.1.example.test:9";
+        QTest::newRow("not a web scheme") << "ftp://127.0.0.1:9";
     }
 
     void unusableOverrideKeepsPlaceholders()

@@ -6,6 +6,7 @@
 #include "testmain.h"
 #include "testpaths.h"
 
+#include "services/hostsharedmemory.h"
 #include "services/localsockethelper.h"
 #include "services/remotedevice.h"
 
@@ -177,6 +178,10 @@ void TestVovizodiAppChannel::instanceChannel_data()
     QTest::newRow("long update result whole")
         << QList<QByteArray>{"update:" + longResult}
         << QStringLiteral("VovizodiApp::onNewConnection update result of %1 characters").arg(longResult.size());
+    // Logged by its length and its start, never whole.
+    QTest::newRow("long text logged by length and start")
+        << QList<QByteArray>{"update:" + longResult}
+        << QStringLiteral("VovizodiApp::onNewConnection %1 characters: update:{").arg(longResult.size() + 7);
     QTest::newRow("empty connection") << QList<QByteArray>{} << "VovizodiApp::onNewConnection no message";
 }
 
@@ -189,6 +194,7 @@ void TestVovizodiAppChannel::instanceChannel()
     QVERIFY2(process, qPrintable(instanceOutput));
     QVERIFY(sendAndLeave(pieces));
     QVERIFY2(waitForOutput(process, &instanceOutput, expected), qPrintable(instanceOutput.right(3000)));
+    QVERIFY2(!instanceOutput.contains(QString(1000, QLatin1Char('x'))), "a text was logged whole");
     instanceOutput.clear();
 }
 
@@ -264,11 +270,29 @@ void TestVovizodiAppChannel::hostLink()
              qPrintable(output));
     QCOMPARE(output.count(QStringLiteral("changeScreenshotPath /tmp/shots 2")), 1);
 
+    // An overflow: the rest of that message up to its separator is dropped,
+    // not acted on as a message of its own.
+    link->write(QByteArray(RemoteDevice::MaxPendingBytes + 1, 'a'));
+    while (link->bytesToWrite() > 0 && link->waitForBytesWritten(30000)) {
+    }
+    QVERIFY2(waitForOutput(process, &output, QStringLiteral("bytes without an end; input dropped")),
+             qPrintable(output.right(3000)));
+    link->write(RemoteDevice::encodeMessage(QStringLiteral("changeUserPath /tmp/overflow-rest"))
+                + RemoteDevice::encodeMessage(QStringLiteral("settings_autorunSuccess 0")));
+    link->flush();
+    QVERIFY2(waitForOutput(process, &output,
+                           QStringLiteral("VovizodiApp::_onKORSocketReadyRead settings_autorunSuccess 0")),
+             qPrintable(output.right(3000)));
+    QVERIFY2(!output.contains(QStringLiteral("overflow-rest")), qPrintable(output.right(3000)));
+
     // The user's data from the host's shared memory: none yet, then a map.
     link->write(RemoteDevice::encodeMessage(QStringLiteral("userInfoData")));
     link->flush();
     QVERIFY2(waitForOutput(process, &output, QStringLiteral("共享内存绑定失败!")), qPrintable(output));
-    QSharedMemory segment(kHostName);
+    // The host makes it under its key file in the runtime folder, as a
+    // Qt host does with a native key.
+    QSharedMemory segment;
+    segment.setNativeKey(HostSharedMemory(kHostName).keyFile());
     {
         QByteArray bytes;
         QDataStream stream(&bytes, QIODevice::WriteOnly);
@@ -277,10 +301,8 @@ void TestVovizodiAppChannel::hostLink()
                               {QStringLiteral("nickName"), QStringLiteral("名字")},
                               {QStringLiteral("other"), 1}};
         QVERIFY2(segment.create(int(bytes.size()) + 64), qPrintable(segment.errorString()));
-        segment.lock();
         memset(segment.data(), 0, size_t(segment.size()));
         memcpy(segment.data(), bytes.constData(), size_t(bytes.size()));
-        segment.unlock();
     }
     link->write(RemoteDevice::encodeMessage(QStringLiteral("userInfoData")));
     link->flush();

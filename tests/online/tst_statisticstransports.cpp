@@ -127,6 +127,7 @@ private slots:
     void analyticsEvent_data();
     void analyticsEvent();
     void eventPushResultAndErrorLoggedOnce();
+    void logsShowNoReportContent();
 
     void collectChecksCertificates();
     void noCookieReachesTheServices();
@@ -199,34 +200,35 @@ void TestStatisticsTransports::endpointsByEdition_data()
     QTest::addColumn<bool>("vendle");
     QTest::addColumn<QString>("transport");
     QTest::addColumn<QString>("expected");
+    // Every report goes out in https: they name the machine and the session.
 
     const QString stats = QStringLiteral(CAPDECK_TEST_STATISTICS_HOST);
-    const QString beacon = QStringLiteral("http://" CAPDECK_TEST_STATISTICS_BEACON_HOST "/a.gif");
-    const QString startup = QStringLiteral("http://" CAPDECK_TEST_STATISTICS_STARTUP_BEACON_HOST "/i.gif");
+    const QString beacon = QStringLiteral("https://" CAPDECK_TEST_STATISTICS_BEACON_HOST "/a.gif");
+    const QString startup = QStringLiteral("https://" CAPDECK_TEST_STATISTICS_STARTUP_BEACON_HOST "/i.gif");
     const QString collect = QStringLiteral("https://%1/api/event/collect").arg(stats);
     // Hosts of the endpoint table, filled in once the override is gone.
     const QString vendleApi = QStringLiteral("{vendleApi}");
     const QString accountApi = QStringLiteral("{accountApi}");
 
     QTest::newRow("main beacon") << false << "beacon" << beacon;
-    QTest::newRow("main push") << false << "push" << QStringLiteral("http://%1/api/event/push").arg(stats);
-    QTest::newRow("main operations") << false << "operations" << QStringLiteral("http://%1/api/events/push").arg(stats);
-    QTest::newRow("main device") << false << "device" << QStringLiteral("http://%1/api/device/push").arg(stats);
+    QTest::newRow("main push") << false << "push" << QStringLiteral("https://%1/api/event/push").arg(stats);
+    QTest::newRow("main operations") << false << "operations" << QStringLiteral("https://%1/api/events/push").arg(stats);
+    QTest::newRow("main device") << false << "device" << QStringLiteral("https://%1/api/device/push").arg(stats);
     QTest::newRow("main collect") << false << "collect" << collect;
     QTest::newRow("main startup") << false << "startup" << startup;
     QTest::newRow("main first open") << false << "firstOpen"
-                                     << QStringLiteral("http://%1/api/Lurmaso/log/device").arg(accountApi);
+                                     << QStringLiteral("https://%1/api/Lurmaso/log/device").arg(accountApi);
     QTest::newRow("main user report") << false << "userReport"
-                                      << QStringLiteral("http://%1/api/tools/statics/reportUserBigData").arg(stats);
+                                      << QStringLiteral("https://%1/api/tools/statics/reportUserBigData").arg(stats);
     QTest::newRow("main attribution") << false << "attribution"
-                                      << QStringLiteral("http://" CAPDECK_TEST_STATISTICS_ATTRIBUTION_HOST
+                                      << QStringLiteral("https://" CAPDECK_TEST_STATISTICS_ATTRIBUTION_HOST
                                                         "/dataCallbackGet.php");
 
     QTest::newRow("vendle beacon") << true << "beacon" << beacon;
-    QTest::newRow("vendle push") << true << "push" << QStringLiteral("http://%1/api/event/push").arg(vendleApi);
+    QTest::newRow("vendle push") << true << "push" << QStringLiteral("https://%1/api/event/push").arg(vendleApi);
     QTest::newRow("vendle operations") << true << "operations"
-                                       << QStringLiteral("http://%1/api/events/push").arg(vendleApi);
-    QTest::newRow("vendle device") << true << "device" << QStringLiteral("http://%1/api/device/push").arg(vendleApi);
+                                       << QStringLiteral("https://%1/api/events/push").arg(vendleApi);
+    QTest::newRow("vendle device") << true << "device" << QStringLiteral("https://%1/api/device/push").arg(vendleApi);
     QTest::newRow("vendle collect") << true << "collect" << collect;
     QTest::newRow("vendle startup") << true << "startup" << startup;
     QTest::newRow("vendle first open") << true << "firstOpen"
@@ -634,10 +636,47 @@ void TestStatisticsTransports::eventPushResultAndErrorLoggedOnce()
         if (line.startsWith(QLatin1String("DataStatisticsManager::_sendMsgNew Result:")))
             result = line;
     }
-    QVERIFY2(result.startsWith(QStringLiteral("DataStatisticsManager::_sendMsgNew Result: 404 http://127.0.0.1:%1/api/event/push?param=")
-                                   .arg(m_server.port())),
+    // Where it went and how big it was; the payload itself stays out.
+    QVERIFY2(QRegularExpression(QStringLiteral("^DataStatisticsManager::_sendMsgNew Result: 404 http://127\\.0\\.0\\.1:%1"
+                                               "/api/event/push query of [0-9]+ bytes; missing$")
+                                    .arg(m_server.port()))
+                 .match(result)
+                 .hasMatch(),
              qPrintable(result));
-    QVERIFY2(result.endsWith(QLatin1String(" missing")), qPrintable(result));
+}
+
+void TestStatisticsTransports::logsShowNoReportContent()
+{
+    KORUser::Obj()->isLogin = true;
+    KORUser::Obj()->setBid(QStringLiteral("bid-4711"));
+    auto manager = makeManager();
+    manager->sendDataEventNew(QStringLiteral("bid-4711"), QStringLiteral("x"));
+    manager->sendGoogleAnalysisEvent(QStringLiteral("login"), {});
+    manager->reportDeviceInfo();
+    manager->sendFirstOpenCount(QStringLiteral("bid-4711"));
+    manager->sendUserBigData(QStringLiteral("bid-4711"));
+    manager->sendDataCount();
+    manager->sendDataEvent(QStringLiteral("y"));
+    manager->reportOperation({{"event", "e"}});
+    QMetaObject::invokeMethod(manager.get(), "onOperationTimerTimeout", Qt::DirectConnection);
+    QVERIFY(m_server.waitForRequests(8));
+    QTRY_COMPARE_WITH_TIMEOUT(liveReplies(manager.get()).size(), 0, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(countLines(peekLog(), QStringLiteral("DataStatisticsManager::_sendMsgNew Result:")) == 1,
+                             15000);
+
+    const QStringList secrets{KOR::getMacAddress(), KORInfo::reportSessionId, KORInfo::channelReportKey,
+                              QStringLiteral("bid-4711"), QStringLiteral("param=")};
+    for (const QString &line : peekLog()) {
+        for (const QString &secret : secrets)
+            QVERIFY2(secret.isEmpty() || !line.contains(secret), qPrintable(secret + QStringLiteral(" in: ") + line.left(300)));
+    }
+    const QRegularExpression analytics(
+        QStringLiteral("^DataStatisticsManager::sendGoogleAnalysisEvent http://127\\.0\\.0\\.1:%1/api/event/collect [0-9]+ bytes$")
+            .arg(m_server.port()));
+    int analyticsLines = 0;
+    for (const QString &line : peekLog())
+        analyticsLines += analytics.match(line).hasMatch() ? 1 : 0;
+    QCOMPARE(analyticsLines, 1);
 }
 
 void TestStatisticsTransports::collectChecksCertificates()

@@ -291,6 +291,13 @@ void TestKorWeb::ownServiceHosts_data()
     QTest::newRow("look-alike host") << "" << "https://www.capdeck.invalid.example.org/" << false;
     QTest::newRow("service base") << "http://127.0.0.1:4711" << "http://127.0.0.1:4711/page" << true;
     QTest::newRow("other port than the base") << "http://127.0.0.1:4711" << "http://127.0.0.1:4712/page" << false;
+    // The scheme is part of the origin: the same host and port in plain http
+    // (or another scheme) is someone else's listener.
+    QTest::newRow("own host in plain http on 443") << "" << "http://www.capdeck.invalid:443/help" << false;
+    QTest::newRow("own host in plain http") << "" << "http://www.capdeck.invalid/help" << false;
+    QTest::newRow("own host upper-case scheme") << "" << "HTTPS://www.capdeck.invalid/help" << true;
+    QTest::newRow("https on the base's port") << "http://127.0.0.1:4711" << "https://127.0.0.1:4711/page" << false;
+    QTest::newRow("websocket on the base's port") << "http://127.0.0.1:4711" << "ws://127.0.0.1:4711/page" << false;
 }
 
 void TestKorWeb::ownServiceHosts()

@@ -230,6 +230,46 @@ private slots:
         QCOMPARE(buffer, rest);
     }
 
+    // A channel that stays open past an overflow: the rest of the dropped
+    // message is no message of its own, whatever reads it comes in.
+    void overflowSkipsToSeparator_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("reads");
+        QTest::addColumn<QList<QString>>("messages");
+        const QByteArray over(RemoteDevice::MaxPendingBytes + 1, 'x');
+        QTest::newRow("rest in the next read") << QList<QByteArray>{over, "changeUserPath%20%2Fevil\n\tok\n\t"}
+                                               << QList<QString>{"ok"};
+        QTest::newRow("rest over several reads")
+            << QList<QByteArray>{over, "yyy", QByteArray(1000, 'y'), "y\n\t", "ok\n\t"} << QList<QString>{"ok"};
+        QTest::newRow("separator split by the drop")
+            << QList<QByteArray>{QByteArray(RemoteDevice::MaxPendingBytes, 'x') + "\n", "\tok\n\t"}
+            << QList<QString>{"ok"};
+        QTest::newRow("messages before the overflow stay")
+            << QList<QByteArray>{"a\n\t" + over, "rest\n\tb\n\t"} << QList<QString>{"a", "b"};
+        QTest::newRow("two overflows") << QList<QByteArray>{over, "r\n\t" + over, "r2\n\tok\n\t"}
+                                       << QList<QString>{"ok"};
+    }
+    void overflowSkipsToSeparator()
+    {
+        QFETCH(QList<QByteArray>, reads);
+        QFETCH(QList<QString>, messages);
+        QByteArray buffer;
+        bool skipping = false;
+        QList<QString> taken;
+        qsizetype droppedTotal = 0;
+        for (const QByteArray &read : reads) {
+            buffer.append(read);
+            qsizetype dropped = 0;
+            taken += RemoteDevice::takeMessages(buffer, skipping, &dropped);
+            droppedTotal += dropped;
+            QVERIFY(buffer.size() <= RemoteDevice::MaxPendingBytes);
+        }
+        QCOMPARE(taken, messages);
+        QVERIFY(!skipping);
+        QVERIFY(buffer.isEmpty());
+        QVERIFY(droppedTotal > RemoteDevice::MaxPendingBytes);
+    }
+
     void socketPath_data()
     {
         QTest::addColumn<QString>("name");

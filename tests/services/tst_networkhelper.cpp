@@ -11,7 +11,10 @@
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QNetworkCookie>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 using CapdeckFake::Reply;
@@ -90,6 +93,10 @@ private slots:
     void redirects();
     void redirectLoopEndsAfterFiveHops();
     void httpsRedirectNeverDowngrades();
+    void replyBodiesAreCapped_data();
+    void replyBodiesAreCapped();
+    void endlessRepliesAreCutShort_data();
+    void endlessRepliesAreCutShort();
     void cookiesSetAndSentBack();
     void httpsVerifiesAgainstTestAuthority();
     void sharedInstance();
@@ -444,6 +451,111 @@ void TestNetworkHelper::httpsRedirectNeverDowngrades()
     QCOMPARE(m_server.requestCount(), 0);
 
     secure.certificates()->distrustInDefaultConfiguration();
+}
+
+void TestNetworkHelper::replyBodiesAreCapped_data()
+{
+    QTest::addColumn<qint64>("limit"); // 0: the default
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("delivered");
+    const qint64 standard = NetworkHelper::DefaultMaxReplyBytes;
+    QTest::newRow("default, at the limit") << qint64(0) << standard << true;
+    QTest::newRow("default, one byte over") << qint64(0) << standard + 1 << false;
+    QTest::newRow("raised for a big download") << 3 * standard << 2 * standard << true;
+    QTest::newRow("lowered") << qint64(1000) << qint64(1001) << false;
+}
+
+void TestNetworkHelper::replyBodiesAreCapped()
+{
+    QFETCH(qint64, limit);
+    QFETCH(qint64, size);
+    QFETCH(bool, delivered);
+    const QByteArray body(size, 'b');
+    m_server.setReply(QStringLiteral("/big"), Reply::text(body));
+    NetworkHelper helper;
+    if (limit > 0)
+        helper.setMaxReplyBytes(limit);
+    const QByteArray result = helper.downloadData(m_server.url(QStringLiteral("/big?token=secretBig")));
+    const QStringList lines = helperLines(takeLog());
+    if (delivered) {
+        QCOMPARE(result.size(), body.size());
+        QCOMPARE(helper.getHttpStateCode(), 200);
+        QVERIFY2(lines.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
+        return;
+    }
+    QVERIFY2(result.isEmpty(), qPrintable(QString::number(result.size())));
+    QCOMPARE(helper.getHttpStateCode(), 0);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QStringLiteral("NetworkHelper::downloadData skip: the reply of %1 is longer than")
+                                          .arg(m_server.url(QStringLiteral("/big")).toString())),
+             qPrintable(lines.first()));
+    QVERIFY(!lines.first().contains(QLatin1String("secret")));
+}
+
+// A server that never stops sending, with or without announcing a length:
+// the request ends as soon as the limit is known to be passed, long before
+// its time-out, and memory never holds the whole body.
+void TestNetworkHelper::endlessRepliesAreCutShort_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::newRow("announces 300 MiB") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 314572800\r\n\r\n");
+    QTest::newRow("no length, streams") << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+}
+
+void TestNetworkHelper::endlessRepliesAreCutShort()
+{
+    QFETCH(QByteArray, head);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    qint64 sent = 0;
+    QTimer pump;
+    QPointer<QTcpSocket> peer;
+    connect(&server, &QTcpServer::newConnection, this, [&] {
+        peer = server.nextPendingConnection();
+        connect(peer.data(), &QTcpSocket::readyRead, this, [&] {
+            if (!peer || sent > 0)
+                return;
+            peer->readAll();
+            peer->write(head);
+            sent = 1;
+            pump.start(1);
+        });
+    });
+    const QByteArray chunk(64 * 1024, 'z');
+    connect(&pump, &QTimer::timeout, this, [&] {
+        // Keeps a few chunks in flight; stops once the client has gone, or
+        // (for a client that would take it all) after 32 MiB.
+        if (!peer || peer->state() != QAbstractSocket::ConnectedState) {
+            pump.stop();
+            return;
+        }
+        if (sent > 32 * 1024 * 1024) {
+            pump.stop();
+            peer->disconnectFromHost();
+            return;
+        }
+        // One chunk a tick at most: the client, on this same thread, gets
+        // its turns to read and to give up.
+        if (peer->bytesToWrite() < 4 * chunk.size()) {
+            peer->write(chunk);
+            sent += chunk.size();
+        }
+    });
+
+    NetworkHelper helper;
+    helper.setTimeOut(60000);
+    helper.setMaxReplyBytes(1024 * 1024);
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray result =
+        helper.downloadData(QUrl(QStringLiteral("http://127.0.0.1:%1/endless").arg(server.serverPort())));
+    pump.stop();
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(result.isEmpty(), qPrintable(QString::number(result.size())));
+    QVERIFY2(sent < 32 * 1024 * 1024, qPrintable(QString::number(sent)));
+    const QStringList lines = helperLines(takeLog());
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QLatin1String("is longer than 1048576 bytes; aborted")), qPrintable(lines.first()));
 }
 
 void TestNetworkHelper::cookiesSetAndSentBack()

@@ -215,6 +215,16 @@ private slots:
         QTest::newRow("chinese split inside a character")
             << QList<QByteArray>{"\xE5\xBD", "\x95\xE5\xB1\x8F\n"} << QList<QString>{QStringLiteral("录屏\n"), ""};
         QTest::newRow("no input") << QList<QByteArray>{} << QList<QString>{""};
+        // The buffer is bounded: a longer line goes, up to its end.
+        const qsizetype limit = StdInListener::MaxLineBytes;
+        QTest::newRow("line at the limit kept")
+            << QList<QByteArray>{QByteArray(limit, 'y') + "\n"} << QList<QString>{QString(limit, 'y') + "\n", ""};
+        QTest::newRow("over-long line dropped to its end")
+            << QList<QByteArray>{"a\n", QByteArray(limit + 1, 'x'), "rest\nb\n"} << QList<QString>{"a\n", "b\n", ""};
+        QTest::newRow("over-long line ended by a nul")
+            << QList<QByteArray>{QByteArray(limit + 1, 'x') + QByteArray("r\0b\n", 4)} << QList<QString>{"b\n", ""};
+        QTest::newRow("over-long line at the end of input")
+            << QList<QByteArray>{QByteArray(limit + 5, 'x')} << QList<QString>{""};
     }
     void listenerLines()
     {
