@@ -36,6 +36,7 @@
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
@@ -71,6 +72,7 @@ QStringList actionTexts(const QList<QAction *> &actions)
 class HostPeer : public QObject
 {
 public:
+    HostPeer() { clock.start(); }
     bool listen(const QString &name)
     {
         QLocalServer::removeServer(LocalSocketHelper::socketPath(name));
@@ -81,6 +83,8 @@ public:
                 int end;
                 while ((end = buffer.indexOf("\n\t")) >= 0) {
                     messages << QUrl::fromPercentEncoding(buffer.left(end));
+                    if (!arrivals.contains(messages.last()))
+                        arrivals.insert(messages.last(), clock.elapsed());
                     buffer.remove(0, end + 2);
                 }
             });
@@ -88,6 +92,8 @@ public:
         return server.listen(LocalSocketHelper::socketPath(name));
     }
     bool received(const QString &message) const { return messages.contains(message); }
+    // When a message first arrived, on this peer's clock; -1 when it has not.
+    qint64 arrivedAt(const QString &message) const { return arrivals.value(message, -1); }
     int count(const QString &prefix) const
     {
         int n = 0;
@@ -100,6 +106,8 @@ public:
     QPointer<QLocalSocket> socket;
     QByteArray buffer;
     QStringList messages;
+    QHash<QString, qint64> arrivals;
+    QElapsedTimer clock;
 };
 
 // Brings the window up; in the embedded edition the host does the showing.
@@ -125,6 +133,7 @@ private slots:
     void oneInstanceAndItsState();
     void firstShowRunsOnce();
     void closePolicy();
+    void tipBubbleHoldsAtFullStrength();
     void tipBubbleHoldsThenFades();
     void dockMenu();
     void digitsTest_data();
@@ -263,6 +272,31 @@ void TestRovidovidiWindow::closePolicy()
     QCOMPARE(closeApp.count(), 2);
 }
 
+namespace {
+// The platform keeps the opacity in 1/255 steps.
+bool atFullStrength(const TransparentTipDialog *tip) { return qAbs(tip->windowOpacity() - 0.9) < 0.01; }
+} // namespace
+
+void TestRovidovidiWindow::tipBubbleHoldsAtFullStrength()
+{
+    bringUp(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    TransparentTipDialog *tip = window->tipBubble();
+    QVERIFY(tip);
+    window->showTip(QStringLiteral("截图已保存"));
+    QVERIFY(tip->isVisible());
+    QVERIFY(atFullStrength(tip));
+    // Timers never fire early: within the 2000 ms hold it is still at full
+    // strength. A process that got back too late cannot tell.
+    QElapsedTimer held;
+    held.start();
+    QTest::qWait(1000);
+    const bool stillFull = atFullStrength(tip);
+    if (held.elapsed() >= 1900)
+        QSKIP(qPrintable(QStringLiteral("the hold was not checked: back after %1 ms of its 2000").arg(held.elapsed())));
+    QVERIFY(stillFull);
+}
+
 void TestRovidovidiWindow::tipBubbleHoldsThenFades()
 {
     bringUp(window);
@@ -272,17 +306,8 @@ void TestRovidovidiWindow::tipBubbleHoldsThenFades()
 
     window->showTip(QStringLiteral("截图已保存"));
     QVERIFY(tip->isVisible());
-    // The platform keeps the opacity in 1/255 steps.
-    const auto fullStrength = [tip]() { return qAbs(tip->windowOpacity() - 0.9) < 0.01; };
+    const auto fullStrength = [tip]() { return atFullStrength(tip); };
     QVERIFY(fullStrength());
-    // Timers never fire early: within the 2000 ms hold it is still at full
-    // strength (checked only when this process really got back in time).
-    QElapsedTimer held;
-    held.start();
-    QTest::qWait(1000);
-    const bool stillFull = fullStrength();
-    if (held.elapsed() < 1900)
-        QVERIFY(stillFull);
     QTRY_VERIFY_WITH_TIMEOUT(!fullStrength(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(tip->windowOpacity() <= 0.01, 15000);
     QVERIFY(tip->isVisible());
@@ -528,22 +553,30 @@ void TestRovidovidiWindow::embeddedCloseWhileRecording()
     host->messages.clear();
 
     // The answer: 1 "是" (keep), 2 "否" (discard), 0 closed without a choice.
+    // The choice's click is timed on the host's clock.
     ModalDriver driver;
+    qint64 chosenAt = -1;
+    const auto choose = [&](const QString &button) {
+        return [&, button](QWidget *modal) {
+            chosenAt = host->clock.elapsed();
+            ModalDriver::clickButton(button)(modal);
+        };
+    };
     if (answer == 1)
-        driver.queue(ModalDriver::clickButton(QStringLiteral("是")));
+        driver.queue(choose(QStringLiteral("是")));
     else if (answer == 2)
-        driver.queue(ModalDriver::clickButton(QStringLiteral("否")));
-    QElapsedTimer closing;
-    closing.start();
+        driver.queue(choose(QStringLiteral("否")));
     window->onCloseBtnClick();
     QVERIFY(driver.sawText(QStringLiteral("当前录制文件未保存，您是否要保存文件？")));
     // After a choice the host hears of the close only a second later.
-    if (closeSent)
-        QVERIFY(closing.elapsed() >= 1000);
-    if (closeSent)
+    if (closeSent) {
         QTRY_VERIFY(host->received(QStringLiteral("message_closeWindow")));
-    else
+        QVERIFY(chosenAt >= 0);
+        const qint64 after = host->arrivedAt(QStringLiteral("message_closeWindow")) - chosenAt;
+        QVERIFY2(after >= 1000, qPrintable(QStringLiteral("%1 ms after the choice").arg(after)));
+    } else {
         QTest::qWait(1500);
+    }
     QCOMPARE(host->received(QStringLiteral("message_closeWindow")), closeSent);
     if (answer == 0) {
         // Nothing else happened: the recording still runs.
