@@ -92,6 +92,11 @@ public:
         return server.listen(LocalSocketHelper::socketPath(name));
     }
     bool received(const QString &message) const { return messages.contains(message); }
+    void clear()
+    {
+        messages.clear();
+        arrivals.clear();
+    }
     // When a message first arrived, on this peer's clock; -1 when it has not.
     qint64 arrivedAt(const QString &message) const { return arrivals.value(message, -1); }
     int count(const QString &prefix) const
@@ -275,17 +280,24 @@ void TestRovidovidiWindow::closePolicy()
 namespace {
 // The platform keeps the opacity in 1/255 steps.
 bool atFullStrength(const TransparentTipDialog *tip) { return qAbs(tip->windowOpacity() - 0.9) < 0.01; }
+
+// Brings the window up and shows a tip: the tip bubble when it is shown at
+// full strength, else null.
+TransparentTipDialog *showFreshTip(RovidovidiWindow *window)
+{
+    bringUp(window);
+    TransparentTipDialog *tip = window->tipBubble();
+    if (!QTest::qWaitForWindowExposed(window) || !tip)
+        return nullptr;
+    window->showTip(QStringLiteral("截图已保存"));
+    return tip->isVisible() && atFullStrength(tip) ? tip : nullptr;
+}
 } // namespace
 
 void TestRovidovidiWindow::tipBubbleHoldsAtFullStrength()
 {
-    bringUp(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    TransparentTipDialog *tip = window->tipBubble();
+    TransparentTipDialog *tip = showFreshTip(window);
     QVERIFY(tip);
-    window->showTip(QStringLiteral("截图已保存"));
-    QVERIFY(tip->isVisible());
-    QVERIFY(atFullStrength(tip));
     // Timers never fire early: within the 2000 ms hold it is still at full
     // strength. A process that got back too late cannot tell.
     QElapsedTimer held;
@@ -299,15 +311,9 @@ void TestRovidovidiWindow::tipBubbleHoldsAtFullStrength()
 
 void TestRovidovidiWindow::tipBubbleHoldsThenFades()
 {
-    bringUp(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    TransparentTipDialog *tip = window->tipBubble();
+    TransparentTipDialog *tip = showFreshTip(window);
     QVERIFY(tip);
-
-    window->showTip(QStringLiteral("截图已保存"));
-    QVERIFY(tip->isVisible());
     const auto fullStrength = [tip]() { return atFullStrength(tip); };
-    QVERIFY(fullStrength());
     QTRY_VERIFY_WITH_TIMEOUT(!fullStrength(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(tip->windowOpacity() <= 0.01, 15000);
     QVERIFY(tip->isVisible());
@@ -550,7 +556,7 @@ void TestRovidovidiWindow::embeddedCloseWhileRecording()
     window->preview()->start();
     QTRY_VERIFY(GlobalSignal::g->isRecording());
     const QString file = window->recorder()->get_output_file_name();
-    host->messages.clear();
+    host->clear();
 
     // The answer: 1 "是" (keep), 2 "否" (discard), 0 closed without a choice.
     // The choice's click is timed on the host's clock.

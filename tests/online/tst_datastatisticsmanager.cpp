@@ -21,6 +21,7 @@
 #include <QJsonArray>
 #include <QHostAddress>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -590,8 +591,13 @@ void TestDataStatisticsManager::keyOverrides()
     const QString key = startup ? StatisticsConfig::startupBeaconKey() : StatisticsConfig::applicationKey(false, false);
     qunsetenv(variable.constData());
     QCOMPARE(key, taken ? QString::fromLatin1(value) : built);
-    if (!taken)
-        QCOMPARE(countLines(peekLog(), QStringLiteral("StatisticsConfig::keyOrOverride skip:")), 1);
+    // A malformed override is said once per variable, at its first use.
+    static QSet<QByteArray> said;
+    if (!taken) {
+        const int expected = said.contains(variable) ? 0 : 1;
+        said.insert(variable);
+        QCOMPARE(countLines(peekLog(), QStringLiteral("StatisticsConfig::keyOrOverride skip:")), expected);
+    }
 }
 
 void TestDataStatisticsManager::timerSeam_data()
