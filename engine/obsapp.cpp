@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <exception>
+#include <string>
 
 OBSApp *OBSApp::instance = nullptr;
 
@@ -141,9 +142,14 @@ int OBSApp::startupSteps()
         }
     }
 
+    // The name has whole seconds: a start within the same second as the
+    // previous one would empty that start's log, so it gets "-1", "-2" ...
+    // (the rotation reads only the date and time in front).
     const std::string logName = GenerateTimeDateFilename("txt", false);
-    const std::string logsPrefix = GetPrefix("logs") + "/" + logName;
-    GetConfigPath(path, sizeof(path), logsPrefix.c_str());
+    const std::string logStem = GetPrefix("logs") + "/" + logName.substr(0, logName.size() - strlen(".txt"));
+    GetConfigPath(path, sizeof(path), (logStem + ".txt").c_str());
+    for (int n = 1; n < 1000 && os_file_exists(path); n++)
+        GetConfigPath(path, sizeof(path), (logStem + "-" + std::to_string(n) + ".txt").c_str());
     printf("log file:%s\n", path);
     fflush(stdout);
 

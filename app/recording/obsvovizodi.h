@@ -172,12 +172,17 @@ private:
     // Index of the first engine monitor within the tolerance of the area, or -1.
     int matchMonitor(double x, double y, double width, double height);
     void launchForcedStop();
+    // Adds the time since the last start, resume or tick to the recorded time.
+    void countRecordedTime();
     QString nextFileBaseName(const QString &folder, const QString &base) const;
 
     bool windowMode = false;
     bool refreshPending = false;
     bool cameraCreated = false;
+    // Milliseconds of a monotonic clock at the last start, resume or tick.
     qint64 lastTickTime = 0;
+    qint64 recordedMs = 0;
+    // Whole seconds of recordedMs: what is shown and reported.
     int recordedSeconds = 0;
     QString recordSize;
     bool paused = false;

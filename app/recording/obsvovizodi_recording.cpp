@@ -20,6 +20,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <chrono>
+
 namespace {
 
 // The engine's output is forced this long after a stop that must not hang.
@@ -28,7 +30,15 @@ constexpr int kForcedStopDelayMs = 100;
 // after its stop.
 constexpr int kPendingRefreshDelayMs = 100;
 
-qint64 nowSeconds() { return QDateTime::currentSecsSinceEpoch(); }
+// Whole wall-clock seconds counted per tick lose what lies between the last
+// tick and a pause or stop, and a tick that lands early adds nothing; a clock
+// that is set moves them too. The recorded time is summed in milliseconds of a
+// monotonic clock instead.
+qint64 monotonicMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // What the stop job needs, copied when it is launched: the GUI thread may
 // start the next recording as soon as the stop has been announced.
@@ -96,6 +106,7 @@ void OBSVovizodi::start()
     emit GlobalSignal::g->RecordStartSignal();
     // A pause left over from an earlier recording must not hold the new one.
     paused = false;
+    recordedMs = 0;
     recordedSeconds = 0;
 
     const QString videoFolder = KORInfo::USER_VIDEO_PATH;
@@ -127,7 +138,7 @@ void OBSVovizodi::start()
     refreshQuality(true, false);
     engine->start_recording();
 
-    lastTickTime = nowSeconds();
+    lastTickTime = monotonicMs();
     checkTimer->start();
 }
 
@@ -137,10 +148,11 @@ void OBSVovizodi::pause_recording(bool pause)
         return;
     paused = pause;
     if (paused) {
+        countRecordedTime();
         if (checkTimer->isActive())
             checkTimer->stop();
     } else {
-        lastTickTime = nowSeconds();
+        lastTickTime = monotonicMs();
         checkTimer->start();
     }
     engine->pause_recording(paused);
@@ -161,11 +173,17 @@ double OBSVovizodi::freeDiskGiB(const QString &folder) const
     return total > 0 ? free : -1.0;
 }
 
+void OBSVovizodi::countRecordedTime()
+{
+    const qint64 now = monotonicMs();
+    recordedMs += now - lastTickTime;
+    lastTickTime = now;
+    recordedSeconds = int(recordedMs / 1000);
+}
+
 void OBSVovizodi::onRecordingCheck()
 {
-    const qint64 now = nowSeconds();
-    recordedSeconds += int(now - lastTickTime);
-    lastTickTime = now;
+    countRecordedTime();
 
     const QString root = RecordingOptions::textOption(QStringLiteral("saveRootPath"));
     const double free = freeDiskGiB(root);
@@ -216,6 +234,8 @@ void OBSVovizodi::stop()
     GlobalSignal::g->setRecording(false);
     GlobalSignal::g->stoppingRecord = true;
     checkTimer->stop();
+    if (!paused)
+        countRecordedTime();
 
     StopJob job;
     job.engine = engine;
@@ -223,6 +243,7 @@ void OBSVovizodi::stop()
     job.outputFileName = outputFileName;
     job.recordedSeconds = recordedSeconds;
     job.audioOnly = audioOnly;
+    recordedMs = 0;
     recordedSeconds = 0;
 
     QEventLoop loop;
@@ -258,6 +279,7 @@ void OBSVovizodi::cancel()
     GlobalSignal::g->setRecording(false);
     engine->stop_recording();
     checkTimer->stop();
+    recordedMs = 0;
     recordedSeconds = 0;
     paused = false;
     emit GlobalSignal::g->RecordCancelSignal();

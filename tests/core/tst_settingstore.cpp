@@ -1,6 +1,7 @@
 // The option store's file, defaults, new-day rule and credentials. Each case
 // starts from no settings file; stores are made with a fixed date, so "a
 // start" is constructing a SettingStore over the same file.
+#include "secrettool.h"
 #include "testmain.h"
 
 #include "core/credentialstore.h"
@@ -179,14 +180,7 @@ bool TestSettingStore::credentialStoreExpected()
 
 QString TestSettingStore::lookUpWithSecretTool(const QString &key)
 {
-    // qtkeychain files Secret Service items under these two attributes.
-    QProcess tool;
-    tool.start(QStringLiteral("secret-tool"),
-               {QStringLiteral("lookup"), QStringLiteral("server"), CredentialStore::defaultServiceName(),
-                QStringLiteral("user"), key});
-    if (!tool.waitForFinished(60000))
-        return QStringLiteral("<secret-tool did not finish>");
-    return QString::fromUtf8(tool.readAllStandardOutput());
+    return CapdeckTest::secretToolLookup(CredentialStore::defaultServiceName(), key);
 }
 
 void TestSettingStore::firstStartWritesEveryDefault()

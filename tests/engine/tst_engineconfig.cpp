@@ -5,6 +5,7 @@
 // format and codec reset, canvas sizes and the encoder files.
 #include "enginelibrary.h"
 #include "enginetesthelpers.h"
+#include "secrettool.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -367,6 +368,14 @@ private Q_SLOTS:
         QVERIFY(logs.contains(QStringLiteral("SetConfigProperty: [Service] [key] []")));
         QVERIFY(!logs.contains(QStringLiteral("sk-live-5ecr3t")));
         QVERIFY(!logs.contains(QStringLiteral("pw-hunter2x")));
+
+        // The read-back above may come from the engine's cache: the item
+        // itself is read by another process, under this entry's service.
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            QSKIP("no D-Bus session, so no credential store to read back from");
+        const QString service = qEnvironmentVariable("CAPDECK_KEYRING_SERVICE") + QStringLiteral("-engine");
+        QCOMPARE(CapdeckTest::secretToolLookup(service, QStringLiteral("Service/key")), QStringLiteral("sk-live-5ecr3t"));
+        QCOMPARE(CapdeckTest::secretToolLookup(service, QStringLiteral("Service/password")), QString());
     }
 
     // The canvas calls save the file and reset video.

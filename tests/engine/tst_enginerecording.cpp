@@ -83,9 +83,11 @@ private Q_SLOTS:
     }
 
     // A second start while recording changes nothing, nor do pause and
-    // resume; a forced stop releases a stop blocked on another thread, and
-    // the file is still finished.
-    void forcedStopReleasesBlockedStop()
+    // resume; a forced stop while the stop on another thread is under way
+    // (record state 3) still leaves a finished file, and recording works
+    // again. That the forced stop releases a stop that would block is shown
+    // with a muxer that never reports (tst_enginestopbound).
+    void forcedStopDuringStopKeepsTheFile()
     {
         const QString path = CapdeckTest::testDir() + QStringLiteral("/recording two.mp4");
         engine.setString("OutPath", path.toUtf8().constData());
@@ -113,9 +115,17 @@ private Q_SLOTS:
             engine.fn<void (*)()>("obs_tolvo_stop_recording")();
             stopped = true;
         });
+        // Forced only once the worker's stop is under way: the muxer takes
+        // its last packets and writes the index meanwhile, far longer than
+        // this loop needs to see the state.
+        clock.start();
+        while (engine.recordState() != 3 && !stopped.load() && clock.elapsed() < 30000)
+            std::this_thread::yield();
+        const bool underWay = engine.recordState() == 3 && !stopped.load();
         engine.fn<void (*)()>("obs_tolvo_force_stop_recording")();
         const bool released = pumpUntil([&] { return stopped.load(); }, 30000);
         worker.join();
+        QVERIFY(underWay);
         QVERIFY(released);
         QVERIFY(pumpUntil([&] { return engine.recordState() == 4; }, 30000));
         QVERIFY(!probe(path).value(QStringLiteral("streams")).toArray().isEmpty());

@@ -3,6 +3,7 @@
 // recording runs.
 #include "enginelibrary.h"
 #include "enginetesthelpers.h"
+#include "secrettool.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -190,6 +191,12 @@ private Q_SLOTS:
                      "obs_tolvo_config_stream_settings")("rtmp://127.0.0.1/live", "sk-first-91c", 1, "user",
                                                          "pw-first-91c"),
                  0);
+        // The stream service holds them in memory, for the next stream.
+        obs_service_t *service = obs_get_service_by_name("default_service");
+        QVERIFY(service);
+        const QString heldKey = QString::fromUtf8(obs_service_get_key(service));
+        obs_service_release(service);
+        QCOMPARE(heldKey, QStringLiteral("sk-first-91c"));
         call(QStringLiteral("string"), "key", QStringLiteral("sk-named-42d"));
         call(QStringLiteral("string"), "pwd", QStringLiteral("pw-named-42d"));
         call(QStringLiteral("string"), "Server", QStringLiteral("rtmp://127.0.0.1/other"));
@@ -203,6 +210,14 @@ private Q_SLOTS:
             QVERIFY2(!ini.contains(QLatin1String(secret)), secret);
             QVERIFY2(!logs.contains(QLatin1String(secret)), secret);
         }
+        // Nor are they kept in the credential store (only the Service
+        // section's key and password are), read by another process.
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            QSKIP("no D-Bus session, so no credential store to look in");
+        const QString stored = CapdeckTest::secretToolSearch(qEnvironmentVariable("CAPDECK_KEYRING_SERVICE")
+                                                             + QStringLiteral("-engine"));
+        for (const char *secret : {"sk-first-91c", "pw-first-91c", "sk-named-42d", "pw-named-42d"})
+            QVERIFY2(!stored.contains(QLatin1String(secret)), secret);
     }
 
     // Bitrate, preset and rate control reach both encoder settings files.

@@ -4,10 +4,16 @@
 #include "testmain.h"
 #include "testpaths.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 // The engine's folders live under the configuration root it reads from
@@ -32,6 +38,28 @@ QString readAll(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(f.readAll());
+}
+
+// Runs a start-up with standard output caught in a file and returns the path
+// the start printed as its log file ("log file:%s"); empty when none.
+QString startPrintingLog(const EngineLibrary &engine, int *result)
+{
+    const QString caught = CapdeckTest::testDir() + QStringLiteral("/startup-stdout.txt");
+    fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    const int fd = open(caught.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (saved < 0 || fd < 0)
+        return QString();
+    dup2(fd, STDOUT_FILENO);
+    close(fd);
+    *result = engine.startup();
+    fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    for (const QString &line : readAll(caught).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("log file:")))
+            return line.mid(int(strlen("log file:")));
+    return QString();
 }
 
 QString newestLog(const QString &root)
@@ -171,16 +199,52 @@ private Q_SLOTS:
         config("appVersion", "2.3.4");
         config("crashRptEnable", "");
         config("AppKey", "ignored");
-        QCOMPARE(engine.startup(), 0);
-        const QString log = readAll(newestLog(root));
+        int started = -1;
+        const QString firstPath = startPrintingLog(engine, &started);
+        QCOMPARE(started, 0);
+        QVERIFY(firstPath.startsWith(root + QStringLiteral("/tolvo-recorder/logs/")));
+        const QString log = readAll(firstPath);
         QVERIFY(log.contains(QStringLiteral(": installCrashRpt")));
         QVERIFY(log.contains(QStringLiteral(": use appName:capdeck_x64")));
         QVERIFY(log.contains(QStringLiteral(": use appVersion:2.3.4")));
         engine.shutdown();
         config("crashRptDisable", "");
-        QCOMPARE(engine.startup(), 0);
-        QVERIFY(!readAll(newestLog(root)).contains(QStringLiteral("installCrashRpt")) ||
-                logFiles(root).size() == 2);
+        const QString secondPath = startPrintingLog(engine, &started);
+        QCOMPARE(started, 0);
+        QVERIFY(!secondPath.isEmpty() && secondPath != firstPath);
+        const QString second = readAll(secondPath);
+        QVERIFY(second.contains(QStringLiteral("====AppStartup done====")));
+        QVERIFY(!second.contains(QStringLiteral("installCrashRpt")));
+        QVERIFY(readAll(firstPath).contains(QStringLiteral(": installCrashRpt")));
+        QCOMPARE(logFiles(root).size(), 2);
+    }
+
+    // A start whose name (whole seconds) is taken by an earlier start's log
+    // writes "<name>-1.txt" and leaves that log as it was. The names of the
+    // next seconds are taken beforehand, so the start cannot miss them.
+    void startInTheSameSecondKeepsTheEarlierLog()
+    {
+        const QString root = freshConfigRoot(QStringLiteral("samesecond"));
+        const QString logs = root + QStringLiteral("/tolvo-recorder/logs/");
+        QDir().mkpath(logs);
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList taken;
+        for (int s = 0; s < 20; s++) {
+            const QString name = now.addSecs(s).toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
+            QFile earlier(logs + name + QStringLiteral(".txt"));
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier start\n");
+            taken << name;
+        }
+        int started = -1;
+        const QString path = startPrintingLog(engine, &started);
+        QCOMPARE(started, 0);
+        const QString name = QFileInfo(path).fileName();
+        QVERIFY2(name.endsWith(QLatin1String("-1.txt")) && taken.contains(name.chopped(int(strlen("-1.txt")))),
+                 qPrintable(name));
+        QVERIFY(readAll(path).contains(QStringLiteral("====AppStartup done====")));
+        QCOMPARE(readAll(logs + name.chopped(int(strlen("-1.txt"))) + QStringLiteral(".txt")),
+                 QStringLiteral("earlier start\n"));
     }
 
     void folderFailureStopsBeforeLibobs()

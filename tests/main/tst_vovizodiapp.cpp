@@ -3,10 +3,12 @@
 // the embedded mode) and the clipboard's attribution key.
 
 #include "../online/statisticstestsupport.h"
+#include "logcapture.h"
 #include "testmain.h"
 
 #include "core/api.h"
 #include "core/globalsignal.h"
+#include "core/korglobalvariant.h"
 #include "core/korinfo.h"
 #include "core/settingstore.h"
 #include "main/vovizodiapp.h"
@@ -62,6 +64,8 @@ private slots:
     void replacedButtonAtTheSameAddressReports();
     void tolvoKeyFromClipboard_data();
     void tolvoKeyFromClipboard();
+    void instanceTextsRaiseTheirSignals_data();
+    void instanceTextsRaiseTheirSignals();
     void embeddedReportsGoToTheHostOnly();
 
 private:
@@ -274,6 +278,60 @@ void TestVovizodiApp::tolvoKeyFromClipboard()
     QGuiApplication::clipboard()->setText(clipboard);
     QCOMPARE(VovizodiApp::getTolvoKeyFromClipboard(), expected);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+}
+
+void TestVovizodiApp::instanceTextsRaiseTheirSignals_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("shows");
+    QTest::addColumn<QString>("launchUrl");
+    QTest::addColumn<QString>("secret"); // in no log line
+
+    QTest::newRow("open") << QByteArray("open") << true << QString() << QString();
+    QTest::newRow("open in capitals") << QByteArray("OPEN") << true << QString() << QString();
+    QTest::newRow("url") << QByteArray("url:capdeck://open/page?lang=ja") << false
+                         << QStringLiteral("capdeck://open/page?lang=ja") << QString();
+    QTest::newRow("url with a token") << QByteArray("url:capdeck://login?token=t0k-9Zq3&lang=ja") << false
+                                      << QStringLiteral("capdeck://login?token=t0k-9Zq3&lang=ja")
+                                      << QStringLiteral("t0k-9Zq3");
+}
+
+// A second start's text on the instance channel: "open" shows the main
+// window, "url:" hands the launch address (whole, the token too) to the
+// browser-message handlers; the log never holds the token.
+void TestVovizodiApp::instanceTextsRaiseTheirSignals()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, shows);
+    QFETCH(QString, launchUrl);
+    QFETCH(QString, secret);
+    KORInfo::IS_TOLVO = false;
+    KORInfo::SingleAppSeverName = QStringLiteral("dozedozuvud");
+    static bool listening = false;
+    if (!listening)
+        QVERIFY(vApp()->listen());
+    listening = true;
+    KORGlobalVariant::Obj()->launchUrl.clear();
+    QSignalSpy shown(GlobalSignal::g, &GlobalSignal::showRovidovidiSignal);
+    QSignalSpy browser(GlobalSignal::g, &GlobalSignal::receiveBrowserMessage);
+    const CapdeckTest::LogCapture log;
+
+    QLocalSocket second;
+    QVERIFY(LocalSocketHelper::connectToServer(&second, KORInfo::SingleAppSeverName, 10000));
+    second.write(text);
+    second.flush();
+    second.disconnectFromServer();
+    if (shows) {
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 20000);
+        QCOMPARE(browser.size(), 0);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(browser.size(), 1, 20000);
+        QCOMPARE(shown.size(), 0);
+        QCOMPARE(KORGlobalVariant::Obj()->launchUrl, launchUrl);
+    }
+    QVERIFY(!log.linesWith(QStringLiteral("VovizodiApp::onNewConnection")).isEmpty());
+    if (!secret.isEmpty())
+        QVERIFY2(log.linesWith(secret).isEmpty(), qPrintable(log.linesWith(secret).join(QLatin1Char('\n'))));
 }
 
 void TestVovizodiApp::embeddedReportsGoToTheHostOnly()

@@ -36,6 +36,7 @@
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
@@ -71,6 +72,7 @@ QStringList actionTexts(const QList<QAction *> &actions)
 class HostPeer : public QObject
 {
 public:
+    HostPeer() { clock.start(); }
     bool listen(const QString &name)
     {
         QLocalServer::removeServer(LocalSocketHelper::socketPath(name));
@@ -81,6 +83,8 @@ public:
                 int end;
                 while ((end = buffer.indexOf("\n\t")) >= 0) {
                     messages << QUrl::fromPercentEncoding(buffer.left(end));
+                    if (!arrivals.contains(messages.last()))
+                        arrivals.insert(messages.last(), clock.elapsed());
                     buffer.remove(0, end + 2);
                 }
             });
@@ -88,6 +92,13 @@ public:
         return server.listen(LocalSocketHelper::socketPath(name));
     }
     bool received(const QString &message) const { return messages.contains(message); }
+    void clear()
+    {
+        messages.clear();
+        arrivals.clear();
+    }
+    // When a message first arrived, on this peer's clock; -1 when it has not.
+    qint64 arrivedAt(const QString &message) const { return arrivals.value(message, -1); }
     int count(const QString &prefix) const
     {
         int n = 0;
@@ -100,6 +111,8 @@ public:
     QPointer<QLocalSocket> socket;
     QByteArray buffer;
     QStringList messages;
+    QHash<QString, qint64> arrivals;
+    QElapsedTimer clock;
 };
 
 // Brings the window up; in the embedded edition the host does the showing.
@@ -125,6 +138,7 @@ private slots:
     void oneInstanceAndItsState();
     void firstShowRunsOnce();
     void closePolicy();
+    void tipBubbleHoldsAtFullStrength();
     void tipBubbleHoldsThenFades();
     void dockMenu();
     void digitsTest_data();
@@ -263,26 +277,43 @@ void TestRovidovidiWindow::closePolicy()
     QCOMPARE(closeApp.count(), 2);
 }
 
-void TestRovidovidiWindow::tipBubbleHoldsThenFades()
+namespace {
+// The platform keeps the opacity in 1/255 steps.
+bool atFullStrength(const TransparentTipDialog *tip) { return qAbs(tip->windowOpacity() - 0.9) < 0.01; }
+
+// Brings the window up and shows a tip: the tip bubble when it is shown at
+// full strength, else null.
+TransparentTipDialog *showFreshTip(RovidovidiWindow *window)
 {
     bringUp(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
     TransparentTipDialog *tip = window->tipBubble();
-    QVERIFY(tip);
-
+    if (!QTest::qWaitForWindowExposed(window) || !tip)
+        return nullptr;
     window->showTip(QStringLiteral("截图已保存"));
-    QVERIFY(tip->isVisible());
-    // The platform keeps the opacity in 1/255 steps.
-    const auto fullStrength = [tip]() { return qAbs(tip->windowOpacity() - 0.9) < 0.01; };
-    QVERIFY(fullStrength());
+    return tip->isVisible() && atFullStrength(tip) ? tip : nullptr;
+}
+} // namespace
+
+void TestRovidovidiWindow::tipBubbleHoldsAtFullStrength()
+{
+    TransparentTipDialog *tip = showFreshTip(window);
+    QVERIFY(tip);
     // Timers never fire early: within the 2000 ms hold it is still at full
-    // strength (checked only when this process really got back in time).
+    // strength. A process that got back too late cannot tell.
     QElapsedTimer held;
     held.start();
     QTest::qWait(1000);
-    const bool stillFull = fullStrength();
-    if (held.elapsed() < 1900)
-        QVERIFY(stillFull);
+    const bool stillFull = atFullStrength(tip);
+    if (held.elapsed() >= 1900)
+        QSKIP(qPrintable(QStringLiteral("the hold was not checked: back after %1 ms of its 2000").arg(held.elapsed())));
+    QVERIFY(stillFull);
+}
+
+void TestRovidovidiWindow::tipBubbleHoldsThenFades()
+{
+    TransparentTipDialog *tip = showFreshTip(window);
+    QVERIFY(tip);
+    const auto fullStrength = [tip]() { return atFullStrength(tip); };
     QTRY_VERIFY_WITH_TIMEOUT(!fullStrength(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(tip->windowOpacity() <= 0.01, 15000);
     QVERIFY(tip->isVisible());
@@ -525,25 +556,33 @@ void TestRovidovidiWindow::embeddedCloseWhileRecording()
     window->preview()->start();
     QTRY_VERIFY(GlobalSignal::g->isRecording());
     const QString file = window->recorder()->get_output_file_name();
-    host->messages.clear();
+    host->clear();
 
     // The answer: 1 "是" (keep), 2 "否" (discard), 0 closed without a choice.
+    // The choice's click is timed on the host's clock.
     ModalDriver driver;
+    qint64 chosenAt = -1;
+    const auto choose = [&](const QString &button) {
+        return [&, button](QWidget *modal) {
+            chosenAt = host->clock.elapsed();
+            ModalDriver::clickButton(button)(modal);
+        };
+    };
     if (answer == 1)
-        driver.queue(ModalDriver::clickButton(QStringLiteral("是")));
+        driver.queue(choose(QStringLiteral("是")));
     else if (answer == 2)
-        driver.queue(ModalDriver::clickButton(QStringLiteral("否")));
-    QElapsedTimer closing;
-    closing.start();
+        driver.queue(choose(QStringLiteral("否")));
     window->onCloseBtnClick();
     QVERIFY(driver.sawText(QStringLiteral("当前录制文件未保存，您是否要保存文件？")));
     // After a choice the host hears of the close only a second later.
-    if (closeSent)
-        QVERIFY(closing.elapsed() >= 1000);
-    if (closeSent)
+    if (closeSent) {
         QTRY_VERIFY(host->received(QStringLiteral("message_closeWindow")));
-    else
+        QVERIFY(chosenAt >= 0);
+        const qint64 after = host->arrivedAt(QStringLiteral("message_closeWindow")) - chosenAt;
+        QVERIFY2(after >= 1000, qPrintable(QStringLiteral("%1 ms after the choice").arg(after)));
+    } else {
         QTest::qWait(1500);
+    }
     QCOMPARE(host->received(QStringLiteral("message_closeWindow")), closeSent);
     if (answer == 0) {
         // Nothing else happened: the recording still runs.

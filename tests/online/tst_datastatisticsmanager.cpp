@@ -3,6 +3,7 @@
 // normal exit, the resend of a previous run's backlog, and the configuration
 // (keys, timer seam), against the fake service server.
 
+#include "sysdeviceid.h"
 #include "testmain.h"
 
 #include "statisticstestsupport.h"
@@ -20,6 +21,7 @@
 #include <QJsonArray>
 #include <QHostAddress>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -32,6 +34,8 @@ using namespace StatisticsTest;
 namespace {
 
 const QString kOperationsPath = QStringLiteral("/api/events/push");
+// Records per upload at most.
+constexpr int kBatchLimit = 10000;
 
 QByteArray readBacklog()
 {
@@ -199,7 +203,7 @@ void TestDataStatisticsManager::recordFieldsAndBacklogForm()
     QCOMPARE(saved.keys(), (QStringList{"ch", "created_at", "event", "loginType", "page_no", "uid", "ver"}));
     QCOMPARE(saved.value("event").toString(), QStringLiteral("启动"));
     QCOMPARE(saved.value("page_no").toString(), QStringLiteral("1.0.1"));
-    QCOMPARE(saved.value("uid").toString(), KOR::getMacAddress());
+    QCOMPARE(saved.value("uid").toString(), CapdeckTest::sysDeviceId());
     QCOMPARE(saved.value("loginType").toString(), QStringLiteral("6"));
     QCOMPARE(saved.value("ver").toString(), QStringLiteral("5.6.7"));
     QCOMPARE(saved.value("ch").toString(), QStringLiteral("store"));
@@ -295,7 +299,7 @@ void TestDataStatisticsManager::emptyUploadSendsNothingAndWritesEmptyArray()
 void TestDataStatisticsManager::batchesKeepOrderAndLimit()
 {
     auto manager = makeManager();
-    const int total = DataStatisticsManager::MaxBatchSize + 1;
+    const int total = kBatchLimit + 1;
     for (int i = 0; i < total; ++i)
         manager->reportOperation(record(i));
 
@@ -309,7 +313,7 @@ void TestDataStatisticsManager::batchesKeepOrderAndLimit()
     QString problem;
     QJsonArray sent = uploadedRecords(m_server.lastRequest(), &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QCOMPARE(sent.size(), DataStatisticsManager::MaxBatchSize);
+    QCOMPARE(sent.size(), kBatchLimit);
     for (int i = 0; i < sent.size(); ++i) {
         if (sent.at(i).toObject().value("n").toString() != QString::number(i))
             QFAIL(qPrintable(QStringLiteral("record %1 out of order").arg(i)));
@@ -462,7 +466,7 @@ void TestDataStatisticsManager::largeBacklogIsResentInBatches()
 {
     // A previous run that could not upload for a long time left more than
     // one batch behind.
-    const int total = DataStatisticsManager::MaxBatchSize + 2;
+    const int total = kBatchLimit + 2;
     QJsonArray array;
     for (int i = 0; i < total; ++i)
         array.append(QJsonObject{{"n", QString::number(i)}});
@@ -478,10 +482,10 @@ void TestDataStatisticsManager::largeBacklogIsResentInBatches()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // The two may arrive in either order; together they are the backlog.
     std::sort(batches.begin(), batches.end(), [](const QJsonArray &a, const QJsonArray &b) { return a.size() > b.size(); });
-    QCOMPARE(batches.at(0).size(), DataStatisticsManager::MaxBatchSize);
+    QCOMPARE(batches.at(0).size(), kBatchLimit);
     QCOMPARE(batches.at(1).size(), 2);
     QCOMPARE(batches.at(0).first().toObject().value("n").toString(), QStringLiteral("0"));
-    QCOMPARE(batches.at(1).first().toObject().value("n").toString(), QString::number(DataStatisticsManager::MaxBatchSize));
+    QCOMPARE(batches.at(1).first().toObject().value("n").toString(), QString::number(kBatchLimit));
 }
 
 void TestDataStatisticsManager::dataFolderIsCreatedAndWritesAreWhole()
@@ -587,8 +591,13 @@ void TestDataStatisticsManager::keyOverrides()
     const QString key = startup ? StatisticsConfig::startupBeaconKey() : StatisticsConfig::applicationKey(false, false);
     qunsetenv(variable.constData());
     QCOMPARE(key, taken ? QString::fromLatin1(value) : built);
-    if (!taken)
-        QVERIFY(countLines(peekLog(), QStringLiteral("StatisticsConfig::keyOrOverride skip:")) <= 1);
+    // A malformed override is said once per variable, at its first use.
+    static QSet<QByteArray> said;
+    if (!taken) {
+        const int expected = said.contains(variable) ? 0 : 1;
+        said.insert(variable);
+        QCOMPARE(countLines(peekLog(), QStringLiteral("StatisticsConfig::keyOrOverride skip:")), expected);
+    }
 }
 
 void TestDataStatisticsManager::timerSeam_data()

@@ -4,6 +4,7 @@
 // callback, certificate checks and the absence of cookies, against the fake
 // service server. Runs on a private 1280x720 screen.
 
+#include "sysdeviceid.h"
 #include "testmain.h"
 
 #include "statisticstestsupport.h"
@@ -337,7 +338,7 @@ void TestStatisticsTransports::eventBeaconFields()
     QCOMPARE(fields.value("kwint_plat").toString(), QStringLiteral("pc"));
     QCOMPARE(fields.value("kwint_ak").toString(), QStringLiteral(CAPDECK_TEST_STATISTICS_APP_KEY));
     QCOMPARE(fields.value("kwint_ch").toString(), QStringLiteral("store"));
-    QCOMPARE(fields.value("kwint_uid").toString(), KOR::getMacAddress());
+    QCOMPARE(fields.value("kwint_uid").toString(), CapdeckTest::sysDeviceId());
     QCOMPARE(fields.value("kwint_sdkv").toString(), QStringLiteral("1"));
     QCOMPARE(fields.value("kwint_appver").toString(), QStringLiteral("2.0.1"));
     QCOMPARE(fields.value("kwint_et").toString(), eventType);
@@ -389,7 +390,7 @@ void TestStatisticsTransports::eventPushFields()
     QCOMPARE(fields.value("kwint_bid").toString(), QStringLiteral("b-7"));
     QCOMPARE(fields.value("kwint_eid").toString(), QStringLiteral("enter_record"));
     QCOMPARE(fields.value("kwint_ak").toString(), manager->applicationKey());
-    QCOMPARE(fields.value("kwint_uid").toString(), KOR::getMacAddress());
+    QCOMPARE(fields.value("kwint_uid").toString(), CapdeckTest::sysDeviceId());
     QCOMPARE(fields.value("kwint_sid").toString(), manager->sessionId());
     QCOMPARE(fields.value("kwint_appver").toString(), QStringLiteral("2.0.1"));
     QVERIFY(fields.value("kwint_ts").isDouble());
@@ -449,7 +450,7 @@ void TestStatisticsTransports::queryReportsKeepOrderAndValues()
     QCOMPARE(request.path, QStringLiteral("/api/Lurmaso/log/device"));
     auto items = orderedItems(request.rawQuery);
     QCOMPARE(keysOf(items), (QStringList{"device", "versionCode", "bid"}));
-    QCOMPARE(valueOf(items, "device"), KOR::getMacAddress());
+    QCOMPARE(valueOf(items, "device"), CapdeckTest::sysDeviceId());
     QCOMPARE(valueOf(items, "versionCode"), QStringLiteral("2.0.1"));
     QCOMPARE(valueOf(items, "bid"), QStringLiteral("-1"));
 
@@ -562,7 +563,7 @@ void TestStatisticsTransports::startupBeaconForm()
     QVERIFY(clitime >= before && clitime <= after);
     for (const char *one : {"addonver", "gameid", "loaderver", "logid", "networktype", "phone", "v"})
         QCOMPARE(valueOf(items, one), base64("1"));
-    QCOMPARE(valueOf(items, "machineid"), base64(KOR::getMacAddress()));
+    QCOMPARE(valueOf(items, "machineid"), base64(CapdeckTest::sysDeviceId()));
     QCOMPARE(valueOf(items, "ostype"), base64(QStringLiteral("32位")));
     QCOMPARE(valueOf(items, "osver"), base64(KOR::getSystenVersion()));
     QCOMPARE(valueOf(items, "vendor"), base64(QStringLiteral("岚栎")));
@@ -597,7 +598,7 @@ void TestStatisticsTransports::analyticsEvent()
     QCOMPARE(document.toJson(QJsonDocument::Indented), request.body);
     const QJsonObject body = document.object();
     QCOMPARE(body.keys(), (QStringList{"client_id", "events", "non_personalized_ads", "user_id"}));
-    QCOMPARE(body.value("client_id").toString(), KOR::getMacAddress());
+    QCOMPARE(body.value("client_id").toString(), CapdeckTest::sysDeviceId());
     QCOMPARE(body.value("user_id").toString(), signedIn ? QStringLiteral("b-11") : QString());
     QCOMPARE(body.value("non_personalized_ads"), QJsonValue(false));
     const QJsonArray events = body.value("events").toArray();
@@ -758,7 +759,7 @@ void TestStatisticsTransports::deviceReport()
     QCOMPARE(manager->getMonintorResolutionInfo(), QStringLiteral("1280*720"));
     QCOMPARE(manager->getGPUCardModel(), QStringList{QStringLiteral("null")});
     QCOMPARE(manager->getRamMemory(), kMemoryText);
-    QCOMPARE(manager->getMacAddress(), KOR::getMacAddress());
+    QCOMPARE(manager->getMacAddress(), CapdeckTest::sysDeviceId());
 
     manager->reportDeviceInfo();
     QVERIFY(m_server.waitForRequests(1));
@@ -769,7 +770,7 @@ void TestStatisticsTransports::deviceReport()
     const QJsonObject fields = paramFields(request.rawQuery.toLatin1(), &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(fields.keys(), (QStringList{"appname", "ch", "device_info", "os_bit", "os_ver", "uid", "ver"}));
-    QCOMPARE(fields.value("uid").toString(), KOR::getMacAddress());
+    QCOMPARE(fields.value("uid").toString(), CapdeckTest::sysDeviceId());
     QCOMPARE(fields.value("appname").toString(), KORInfo::PINDO_APPNAME);
     QCOMPARE(fields.value("ver").toString(), QStringLiteral("2.0.1"));
     QCOMPARE(fields.value("ch").toString(), QStringLiteral("store"));

@@ -9,6 +9,7 @@
 #include "core/modellocator.h"
 #include "core/settingstore.h"
 #include "fakeengine.h"
+#include "logcapture.h"
 #include "recording/crashreportconfig.h"
 #include "recording/obsvovizodi.h"
 #include "recording/previewlabel.h"
@@ -20,6 +21,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonValue>
 #include <QRegularExpression>
@@ -574,6 +576,36 @@ private Q_SLOTS:
         controller->stop();
     }
 
+    // Spans between pauses shorter than the one-second check still add up,
+    // and so does the part after the last tick: four spans of 550 ms (no tick
+    // in any) report two seconds. The test's own clock gives the expectation.
+    void pausedSpansAddUp()
+    {
+        QSignalSpy finished(GlobalSignal::g, &GlobalSignal::RecordVideoStopSignal);
+        controller->start();
+        QElapsedTimer span;
+        span.start();
+        qint64 recordedMs = 0;
+        for (int i = 0; i < 4; ++i) {
+            QTest::qWait(550);
+            if (i < 3) {
+                recordedMs += span.elapsed();
+                controller->pause_recording(true);
+                QTest::qWait(300);
+                span.restart();
+                controller->pause_recording(false);
+            }
+        }
+        recordedMs += span.elapsed();
+        controller->stop();
+        QCOMPARE(finished.size(), 1);
+        const int seconds = finished.at(0).at(0).toMap().value("time").toInt();
+        const QString counted = QStringLiteral("%1 s for %2 ms").arg(seconds).arg(recordedMs);
+        QVERIFY2(seconds >= (recordedMs - 50) / 1000 && seconds <= (recordedMs + 50) / 1000, qPrintable(counted));
+        QVERIFY2(seconds >= 2, qPrintable(counted));
+        QCOMPARE(controller->recordedTime(), 0);
+    }
+
     void settingsDuringRecordingWaitForTheStop()
     {
         controller->start();
@@ -587,12 +619,21 @@ private Q_SLOTS:
         QVERIFY(!controller->isRefreshPending());
     }
 
+    // The key reaches the engine (the stand-in's call list holds it) and no
+    // log line of the program, from any thread.
     void liveStreamNeverLogsTheKey()
     {
         fake.clearCalls();
-        controller->start_live_stream("rtmp://example.invalid/app", "secret-key");
-        QVERIFY(fake.calls().contains("obs_tolvo_config_stream_settings(rtmp://example.invalid/app,secret-key,0,,)"));
+        const CapdeckTest::LogCapture log;
+        controller->start_live_stream("rtmp://example.invalid/app", "secret-key-7Hq");
+        QVERIFY(fake.calls().contains("obs_tolvo_config_stream_settings(rtmp://example.invalid/app,secret-key-7Hq,0,,)"));
         QCOMPARE(fake.calls().last(), QStringLiteral("obs_tolvo_start_streaming()"));
+        controller->onStreamingConnected(0);
+        controller->stop_live_stream();
+        QCoreApplication::processEvents();
+        // The capture works: the server address is logged.
+        QVERIFY2(!log.linesWith(QStringLiteral("rtmp://example.invalid/app")).isEmpty(), qPrintable(log.lines().join('\n')));
+        QVERIFY2(log.linesWith(QStringLiteral("7Hq")).isEmpty(), qPrintable(log.linesWith(QStringLiteral("7Hq")).join('\n')));
     }
 
     // --- Preview surface and facade ---------------------------------------------------------

@@ -162,20 +162,33 @@ private Q_SLOTS:
     void pauseLeavesThePausedSpanOut()
     {
         QSignalSpy finished(GlobalSignal::g, &GlobalSignal::RecordVideoStopSignal);
-        QVERIFY(startRecording());
+        // The test's own clock around the calls: the recorded time is what
+        // lies between start and pause and between resume and stop, counted
+        // to the millisecond (a tick that lands short of a second, or the
+        // part after the last tick, is not lost).
+        QElapsedTimer span;
+        controller->start();
+        span.start();
+        QVERIFY(pumpUntil([&] { return controller->get_obs_record_state() == 2; }, 30000));
+        // Spans of 1.7 s and 1.8 s keep the sum well off a whole second.
         const QString path = controller->get_output_file_name();
-        pump(1500);
+        pump(1700);
+        qint64 recordedMs = span.elapsed();
         controller->pause_recording(true);
         pump(3000);
+        span.restart();
         controller->pause_recording(false);
-        pump(1500);
+        pump(1800);
+        recordedMs += span.elapsed();
         controller->stop();
         QCOMPARE(finished.size(), 1);
         const int seconds = finished.at(0).at(0).toMap().value(QStringLiteral("time")).toInt();
-        QVERIFY2(seconds >= 2 && seconds <= 4, qPrintable(QString::number(seconds)));
-        // 6 s went by; the file holds about the 3 s recorded.
+        const QString counted = QStringLiteral("%1 s for %2 ms").arg(seconds).arg(recordedMs);
+        QVERIFY2(recordedMs >= 3500, qPrintable(counted));
+        QVERIFY2(seconds >= (recordedMs - 50) / 1000 && seconds <= (recordedMs + 50) / 1000, qPrintable(counted));
+        // 6.5 s went by; the file holds about the 3.5 s recorded.
         const double length = duration(probe(path));
-        QVERIFY2(length > 2.0 && length < 4.8, qPrintable(QString::number(length)));
+        QVERIFY2(length > 2.5 && length < 5.3, qPrintable(QString::number(length)));
     }
 
     void audioOnlyBecomesMp3()

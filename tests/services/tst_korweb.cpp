@@ -1,6 +1,7 @@
 // KOR input checks, launch URLs, the device identifier and page opening
 // (through a URL handler standing in for the desktop's opener).
 
+#include "sysdeviceid.h"
 #include "testmain.h"
 
 #include "core/api.h"
@@ -11,7 +12,6 @@
 #include <QDesktopServices>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkInterface>
 #include <QRegularExpression>
 
 using Pairs = QList<QPair<QString, QString>>;
@@ -239,19 +239,10 @@ void TestKorWeb::takeUrlInfo()
 void TestKorWeb::macAddress()
 {
     const QString id = KOR::getMacAddress();
-    bool eligible = false;
-    for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
-        const auto f = iface.flags();
-        if (f.testFlag(QNetworkInterface::IsUp) && f.testFlag(QNetworkInterface::IsRunning)
-            && !f.testFlag(QNetworkInterface::IsLoopBack) && !iface.hardwareAddress().isEmpty())
-            eligible = true;
-    }
-    if (!eligible) {
-        QVERIFY(id.isEmpty()); // loopback only
-        return;
-    }
-    QVERIFY2(QRegularExpression(QStringLiteral("^([0-9A-F]{2}:){5}[0-9A-F]{2}$")).match(id).hasMatch(),
-             qPrintable(id));
+    QCOMPARE(id, CapdeckTest::sysDeviceId());
+    if (!id.isEmpty())
+        QVERIFY2(QRegularExpression(QStringLiteral("^([0-9A-F]{2}:){5}[0-9A-F]{2}$")).match(id).hasMatch(),
+                 qPrintable(id));
     QCOMPARE(KOR::getMacAddress(), id);
 }
 
@@ -328,7 +319,7 @@ void TestKorWeb::channelLinkFields()
     const QJsonObject fields = channelOf(m_opened.urls.first());
     QCOMPARE(fields.value("kwint_ak").toString(), QStringLiteral("ak-1"));
     QCOMPARE(fields.value("kwint_ch").toString(), KORInfo::PINDO_CHANNEL);
-    QCOMPARE(fields.value("kwint_uid").toString(), KOR::getMacAddress());
+    QCOMPARE(fields.value("kwint_uid").toString(), CapdeckTest::sysDeviceId());
     QCOMPARE(fields.value("kwint_appver").toString(), KORInfo::PINDO_VERSION);
     QCOMPARE(fields.value("kwint_sid").toString(), QStringLiteral("sid-1"));
     QVERIFY(fields.value("kwint_ts").isDouble());

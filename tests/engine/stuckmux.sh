@@ -1,0 +1,8 @@
+#!/bin/sh
+# Stands in for libobs's muxer process (tst_enginestopbound mounts it over the
+# real one in a mount namespace of its own): it takes everything it is sent
+# and, once the stream ends, stays until it is killed, so the recording output
+# never reports its stop. It notes its process id for the test.
+echo $$ > "$KESTREL_TEST_MUX_PID_FILE"
+cat > /dev/null
+exec sleep 600

@@ -1,0 +1,153 @@
+// The stop of a recording whose muxer never reports the end: the blocking
+// stop gives up after its time-out (shortened here) and forces the output, and
+// a forced stop from another thread releases it at once. The muxer is a
+// stand-in bind-mounted over libobs's own in a mount namespace of this process.
+#include "enginelibrary.h"
+#include "enginetesthelpers.h"
+#include "testmain.h"
+#include "testpaths.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <thread>
+
+#include <sched.h>
+#include <sys/mount.h>
+
+using EngineTest::pumpFor;
+using EngineTest::pumpUntil;
+
+namespace {
+// Why the stand-in could not be put in place; empty when it is.
+QString &standInProblem()
+{
+    static QString problem;
+    return problem;
+}
+
+// Run before any thread exists, so that the whole process, and every muxer
+// it starts, sees the stand-in.
+void mountStandInMuxer()
+{
+    if (unshare(CLONE_NEWNS) != 0) {
+        standInProblem() = QStringLiteral("no mount namespace: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+        return;
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+        || mount(CAPDECK_TEST_STUCK_MUX, KESTREL_TEST_MUX_PATH, nullptr, MS_BIND, nullptr) != 0)
+        standInProblem() = QStringLiteral("cannot mount the stand-in muxer: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+}
+} // namespace
+
+class EngineStopBoundTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    EngineLibrary engine;
+    QString pidFile;
+
+    // Starts a recording, lets it run a second and starts the blocking stop
+    // on a worker; the caller joins it.
+    bool recordThenStop(const QString &name, std::thread *worker, std::atomic<bool> *stopped)
+    {
+        QFile::remove(pidFile);
+        if (!EngineTest::startRecording(engine, CapdeckTest::testDir() + QLatin1Char('/') + name))
+            return false;
+        pumpFor(1000);
+        *worker = std::thread([this, stopped] {
+            engine.fn<void (*)()>("obs_tolvo_stop_recording")();
+            *stopped = true;
+        });
+        return true;
+    }
+
+    // Ends the stand-in, so that the output can report its stop after all.
+    bool releaseMuxer()
+    {
+        QFile file(pidFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const pid_t pid = pid_t(file.readAll().trimmed().toInt());
+        if (pid <= 0 || kill(pid, SIGKILL) != 0)
+            return false;
+        return pumpUntil([&] { return engine.recordState() == 4; }, 30000);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!standInProblem().isEmpty())
+            QSKIP(qPrintable(standInProblem()));
+        QVERIFY2(engine.isLoaded(), qPrintable(engine.error()));
+        pidFile = CapdeckTest::testDir() + QStringLiteral("/mux.pid");
+        qputenv("KESTREL_TEST_MUX_PID_FILE", pidFile.toUtf8());
+        EngineTest::freshConfigRoot(QStringLiteral("stopbound"));
+        QCOMPARE(engine.startup(), 0);
+    }
+
+    void cleanupTestCase() { engine.shutdown(); }
+
+    // Without a report the stop returns after its time-out, having forced
+    // the output, instead of keeping its caller forever.
+    void stopWithoutReportEndsAtTheTimeOut()
+    {
+        qputenv("KESTREL_STOP_TIMEOUT_MS", "1500");
+        std::thread worker;
+        std::atomic<bool> stopped{false};
+        QVERIFY(recordThenStop(QStringLiteral("bounded.mp4"), &worker, &stopped));
+        QElapsedTimer clock;
+        clock.start();
+        const bool returned = pumpUntil([&] { return stopped.load(); }, 60000);
+        const qint64 took = clock.elapsed();
+        worker.join();
+        QVERIFY(returned);
+        QVERIFY2(took >= 1400 && took < 15000, qPrintable(QString::number(took)));
+        QCOMPARE(engine.recordState(), 3); // the muxer has still not reported
+        QVERIFY(EngineTest::engineLogs().contains(
+            QStringLiteral("OBSBasic::StopRecording: no stop reported within 1500 ms, forcing it")));
+        QVERIFY(QFile::exists(pidFile));
+        QVERIFY(releaseMuxer());
+    }
+
+    // A stop that blocks (seen in record state 3, not returning) is released
+    // by a forced stop from another thread at once, long before its time-out.
+    void forcedStopReleasesBlockedStop()
+    {
+        qputenv("KESTREL_STOP_TIMEOUT_MS", "120000");
+        std::thread worker;
+        std::atomic<bool> stopped{false};
+        QVERIFY(recordThenStop(QStringLiteral("forced.mp4"), &worker, &stopped));
+        const bool stopping = pumpUntil([&] { return engine.recordState() == 3; }, 30000);
+        pumpFor(1000);
+        const bool blocked = !stopped.load();
+        QElapsedTimer clock;
+        clock.start();
+        engine.fn<void (*)()>("obs_tolvo_force_stop_recording")();
+        const bool released = pumpUntil([&] { return stopped.load(); }, 60000);
+        const qint64 took = clock.elapsed();
+        worker.join();
+        QVERIFY(stopping);
+        QVERIFY(blocked);
+        QVERIFY(released);
+        QVERIFY2(took < 10000, qPrintable(QString::number(took)));
+        QVERIFY(releaseMuxer());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    mountStandInMuxer();
+    CapdeckTest::setApplicationNames();
+    QApplication app(argc, argv);
+    EngineStopBoundTest tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_enginestopbound.moc"
