@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Confirm</translation>
     </message>
     <message>
         <source>未检测到有效的音频输入设备</source>
@@ -96,7 +96,7 @@
     <name>DeleteFileTipDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notice</translation>
     </message>
     <message>
         <source>是否确定移除列表已选中的文件？</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notice</translation>
     </message>
     <message>
         <source>当前显卡暂不支持，请更新显卡驱动或尝试切换显卡驱动；若依旧无法启动，很可能是因为本机硬件与该软件不兼容，请联系客服解决。</source>
@@ -238,7 +238,7 @@
     <name>KORConfirmDialog</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -256,14 +256,65 @@
     </message>
 </context>
 <context>
+    <name>KORPermissionDialog</name>
+    <message>
+        <source>拓沃录屏屏幕录制引导</source>
+        <translation>Tolvo Screen Recorder setup guide</translation>
+    </message>
+    <message>
+        <source>为保证您录制的质量，请您按照以下的步骤</source>
+        <translation>For a good recording, follow these steps</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;开始录制：&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第一步：&lt;/span&gt;在拓沃录屏的设置页中选好录屏参数&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第二步：&lt;/span&gt;在首页设置录制区域和音频，并点击开始录制&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第三步：&lt;/span&gt;再打开您需要录制的其他软件&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第四步：&lt;/span&gt;录制已开始，您可以进行操作&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;To start recording:&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;Step 1: &lt;/span&gt;Choose the recording settings in Settings&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;Step 2: &lt;/span&gt;Choose the region and audio on the home page, then click Record&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;Step 3: &lt;/span&gt;Open the program you want to record&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;Step 4: &lt;/span&gt;The recording is running; go ahead&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>允许授权</source>
+        <translation>Allow</translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的摄像头权限以支持录制您的电脑摄像头，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation>Tolvo Screen Recorder needs access to your camera to record it. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的麦克风权限以录制您的声音及系统音，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation>Tolvo Screen Recorder needs access to your microphone to record your voice and system sound. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的屏幕录制权限以支持录屏您电脑屏幕，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation>Tolvo Screen Recorder needs screen recording permission to record your screen. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的辅助功能权限以支持更多系统辅助功能，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation>Tolvo Screen Recorder needs accessibility permission for more system features. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
+    </message>
+    <message>
+        <source>为保证您录制xxxx</source>
+        <translation>For a good recording</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>已授权，下一步</source>
+        <translation>Allowed, next</translation>
+    </message>
+</context>
+<context>
     <name>KORWarningDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notice</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -400,7 +451,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notice</translation>
     </message>
     <message>
         <source>录像器没有启动</source>
@@ -422,7 +473,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notice</translation>
     </message>
     <message>
         <source>窗口关闭中</source>
@@ -430,7 +481,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -504,7 +555,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -800,7 +851,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notice</translation>
     </message>
     <message>
         <source>录制文件写入失败，请先结束录制，
@@ -816,7 +867,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>(强制生成)</source>
@@ -903,11 +954,11 @@
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancel</translation>
     </message>
     <message>
         <source>应用</source>
@@ -1252,7 +1303,7 @@
     </message>
     <message>
         <source>不再提示</source>
-        <translation>Don't show again</translation>
+        <translation>Don&apos;t show again</translation>
     </message>
     <message>
         <source>确认</source>
@@ -1300,7 +1351,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>温馨提示</source>

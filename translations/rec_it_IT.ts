@@ -256,6 +256,57 @@
     </message>
 </context>
 <context>
+    <name>KORPermissionDialog</name>
+    <message>
+        <source>拓沃录屏屏幕录制引导</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>为保证您录制的质量，请您按照以下的步骤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;开始录制：&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第一步：&lt;/span&gt;在拓沃录屏的设置页中选好录屏参数&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第二步：&lt;/span&gt;在首页设置录制区域和音频，并点击开始录制&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第三步：&lt;/span&gt;再打开您需要录制的其他软件&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第四步：&lt;/span&gt;录制已开始，您可以进行操作&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>允许授权</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的摄像头权限以支持录制您的电脑摄像头，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的麦克风权限以录制您的声音及系统音，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的屏幕录制权限以支持录屏您电脑屏幕，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的辅助功能权限以支持更多系统辅助功能，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>为保证您录制xxxx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已授权，下一步</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KORWarningDialog</name>
     <message>
         <source>提示</source>

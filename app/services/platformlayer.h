@@ -48,11 +48,20 @@ std::string getDataPath(const std::string &name);
 // --- Permissions --------------------------------------------------------------
 
 // Linux asks for no consent, so every kind answers kPermissionAuthorized and
-// `prompt` changes nothing. The environment variable CAPDECK_DENY_PERMISSIONS,
-// a comma-separated list of kinds by number (0-3) or name ("audio"/"microphone",
-// "video"/"camera", "screen", "accessibility"), forces those kinds to
-// kPermissionDenied so that the permission guide's paths can be exercised.
-// A type outside 0 to 3 gives kPermissionNotDetermined.
+// `prompt` changes nothing. Two environment variables force answers, so that
+// the permission guide's paths can be exercised; kinds are given by number
+// (0-3) or name ("audio"/"microphone", "video"/"camera", "screen",
+// "accessibility"), answers by number (0-3) or name ("undetermined",
+// "restricted", "denied", "granted"):
+// - CAPDECK_DENY_PERMISSIONS, a comma-separated list of kinds, forces those
+//   kinds to kPermissionDenied (it wins over the other variable);
+// - CAPDECK_PERMISSION_STATES, comma-separated "kind=answer[:prompt answer]"
+//   items, e.g. "camera=undetermined:denied,screen=restricted": an
+//   undetermined kind answers kPermissionNotDetermined until a check with
+//   `prompt`, which gives the prompt answer (granted when none is named) and
+//   keeps it for the rest of the process.
+// An unknown item is logged once and ignored. A type outside 0 to 3 gives
+// kPermissionNotDetermined.
 MacPermissionStatus CheckPermissionWithPrompt(MacPermissionType type, bool prompt);
 // There is no privacy settings page to open on Linux: logs and returns.
 void OpenMacOSPrivacyPreferences(const char *pane);

@@ -6,11 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <unistd.h>
@@ -40,20 +44,94 @@ QString executableFile()
 
 // --- Permissions --------------------------------------------------------------
 
+// A kind by number (0-3) or name, -1 when unknown.
+int permissionKind(const QString &item)
+{
+    static const char *const names[4][2] = {
+        {"audio", "microphone"}, {"video", "camera"}, {"screen", "screencapture"}, {"accessibility", "accessibility"}};
+    for (int type = 0; type < 4; ++type) {
+        if (item == QString::number(type) || item == QLatin1String(names[type][0])
+            || item == QLatin1String(names[type][1]))
+            return type;
+    }
+    return -1;
+}
+
+// An answer by number (0-3) or name, -1 when unknown.
+int permissionStatus(const QString &item)
+{
+    static const char *const names[4] = {"undetermined", "restricted", "denied", "granted"};
+    for (int status = 0; status < 4; ++status) {
+        if (item == QString::number(status) || item == QLatin1String(names[status]))
+            return status;
+    }
+    return -1;
+}
+
+// Each unknown item of the switches is logged once per process.
+void logUnknownPermissionItem(const char *variable, const QString &item)
+{
+    static QMutex mutex;
+    static QSet<QString> logged;
+    QMutexLocker lock(&mutex);
+    const QString key = QLatin1String(variable) + QLatin1Char('=') + item;
+    if (logged.contains(key))
+        return;
+    logged.insert(key);
+    qWarning().noquote() << "DRXPlatform-linux CheckPermissionWithPrompt skip: unknown item in" << variable << item;
+}
+
 bool deniedByEnvironment(MacPermissionType type)
 {
     const QString list = qEnvironmentVariable("CAPDECK_DENY_PERMISSIONS");
-    if (list.isEmpty())
-        return false;
-    static const char *const names[4][2] = {
-        {"audio", "microphone"}, {"video", "camera"}, {"screen", "screencapture"}, {"accessibility", "accessibility"}};
     for (const QString &raw : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString item = raw.trimmed().toLower();
-        if (item == QString::number(int(type)) || item == QLatin1String(names[type][0])
-            || item == QLatin1String(names[type][1]))
+        const int kind = permissionKind(item);
+        if (kind < 0)
+            logUnknownPermissionItem("CAPDECK_DENY_PERMISSIONS", item);
+        else if (kind == int(type))
             return true;
     }
     return false;
+}
+
+// CAPDECK_PERMISSION_STATES: "kind=answer[:prompt answer]" items separated by
+// commas. A kind "undetermined" (not asked yet) answers 0 until it is checked
+// with a prompt; the prompt then gives its answer (granted when none is
+// named), which the kind keeps for the rest of the process, as a real consent
+// would. Returns -1 for a kind the variable does not name.
+int forcedByEnvironment(MacPermissionType type, bool prompt)
+{
+    static QMutex mutex;
+    static QString seenList;
+    static int answered[4] = {-1, -1, -1, -1};
+    const QString list = qEnvironmentVariable("CAPDECK_PERMISSION_STATES");
+    QMutexLocker lock(&mutex);
+    if (list != seenList) {
+        // Another set of states: earlier prompt answers no longer hold.
+        seenList = list;
+        std::fill(std::begin(answered), std::end(answered), -1);
+    }
+    for (const QString &raw : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString item = raw.trimmed().toLower();
+        const QStringList parts = item.split(QLatin1Char('='));
+        const int kind = parts.size() == 2 ? permissionKind(parts.at(0).trimmed()) : -1;
+        const QStringList answers = parts.size() == 2 ? parts.at(1).split(QLatin1Char(':')) : QStringList();
+        const int status = answers.isEmpty() ? -1 : permissionStatus(answers.at(0).trimmed());
+        const int onPrompt = answers.size() > 1 ? permissionStatus(answers.at(1).trimmed()) : kPermissionAuthorized;
+        if (kind < 0 || status < 0 || onPrompt < 0 || answers.size() > 2) {
+            logUnknownPermissionItem("CAPDECK_PERMISSION_STATES", item);
+            continue;
+        }
+        if (kind != int(type))
+            continue;
+        if (status != kPermissionNotDetermined)
+            return status;
+        if (answered[kind] < 0 && prompt)
+            answered[kind] = onPrompt;
+        return answered[kind] < 0 ? int(kPermissionNotDetermined) : answered[kind];
+    }
+    return -1;
 }
 
 // --- Autostart entries ----------------------------------------------------------
@@ -261,15 +339,21 @@ std::string getDataPath(const std::string &name)
 
 MacPermissionStatus CheckPermissionWithPrompt(MacPermissionType type, bool prompt)
 {
-    Q_UNUSED(prompt) // no consent prompts exist on Linux
     qDebug().noquote() << "DRXPlatform-linux CheckPermissionWithPrompt type:" << int(type);
     static const char *const what[4] = {"audio device access", "video device access", "screen capture",
                                         "accessibility"};
     if (int(type) < 0 || int(type) > 3)
         return kPermissionNotDetermined;
-    const MacPermissionStatus status = deniedByEnvironment(type) ? kPermissionDenied : kPermissionAuthorized;
-    qInfo().noquote() << "DRXPlatform-linux [Linux] Permission for" << what[type]
-                      << (status == kPermissionAuthorized ? "granted" : "denied");
+    static const char *const answers[4] = {"not determined", "restricted", "denied", "granted"};
+    MacPermissionStatus status = kPermissionAuthorized;
+    if (deniedByEnvironment(type)) {
+        status = kPermissionDenied;
+    } else {
+        const int forced = forcedByEnvironment(type, prompt);
+        if (forced >= 0)
+            status = MacPermissionStatus(forced);
+    }
+    qInfo().noquote() << "DRXPlatform-linux [Linux] Permission for" << what[type] << answers[status];
     return status;
 }
 

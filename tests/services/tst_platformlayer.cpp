@@ -154,6 +154,63 @@ private slots:
         QVERIFY(HasScreenCapturePermissionInMac1015());
     }
 
+    void forcedStates_data()
+    {
+        QTest::addColumn<QByteArray>("deny");
+        QTest::addColumn<QByteArray>("states");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("prompted");
+        QTest::newRow("restricted") << QByteArray() << QByteArray("screen=restricted") << 2 << 1 << 1;
+        QTest::newRow("granted by name") << QByteArray() << QByteArray("camera=granted") << 1 << 3 << 3;
+        QTest::newRow("not asked, prompt grants") << QByteArray() << QByteArray("camera=undetermined") << 1 << 0 << 3;
+        QTest::newRow("not asked, prompt denies") << QByteArray() << QByteArray("Microphone = undetermined : denied")
+                                                  << 0 << 0 << 2;
+        QTest::newRow("by numbers") << QByteArray() << QByteArray("1=0:1") << 1 << 0 << 1;
+        QTest::newRow("other kinds stay granted") << QByteArray() << QByteArray("camera=denied") << 0 << 3 << 3;
+        QTest::newRow("deny wins") << QByteArray("camera") << QByteArray("camera=granted") << 1 << 2 << 2;
+    }
+    // An undetermined kind answers 0 until a prompt, which gives its answer;
+    // the answer then holds without a prompt too.
+    void forcedStates()
+    {
+        QFETCH(QByteArray, deny);
+        QFETCH(QByteArray, states);
+        QFETCH(int, type);
+        QFETCH(int, before);
+        QFETCH(int, prompted);
+        qunsetenv("CAPDECK_DENY_PERMISSIONS");
+        if (!deny.isEmpty())
+            qputenv("CAPDECK_DENY_PERMISSIONS", deny);
+        qputenv("CAPDECK_PERMISSION_STATES", states);
+        QCOMPARE(int(CheckPermissionWithPrompt(MacPermissionType(type), false)), before);
+        QCOMPARE(int(CheckPermissionWithPrompt(MacPermissionType(type), false)), before);
+        QCOMPARE(int(CheckPermissionWithPrompt(MacPermissionType(type), true)), prompted);
+        QCOMPARE(int(CheckPermissionWithPrompt(MacPermissionType(type), false)), prompted);
+        qunsetenv("CAPDECK_PERMISSION_STATES");
+        qunsetenv("CAPDECK_DENY_PERMISSIONS");
+    }
+
+    // A new set of states forgets the earlier prompt answers; unknown items
+    // are logged once and ignored.
+    void forcedStatesChangeAndBadItems()
+    {
+        qputenv("CAPDECK_PERMISSION_STATES", "camera=undetermined:denied");
+        QCOMPARE(int(CheckPermissionWithPrompt(kVideoDeviceAccess, true)), 2);
+        qputenv("CAPDECK_PERMISSION_STATES", "camera=undetermined:denied ");
+        QCOMPARE(int(CheckPermissionWithPrompt(kVideoDeviceAccess, false)), 0);
+
+        qputenv("CAPDECK_PERMISSION_STATES", "webcam=denied,camera=maybe,screen=denied:granted:x,camera=denied");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unknown item in CAPDECK_PERMISSION_STATES webcam=denied")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unknown item in CAPDECK_PERMISSION_STATES camera=maybe")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unknown item in CAPDECK_PERMISSION_STATES screen=denied:granted:x")));
+        QCOMPARE(int(CheckPermissionWithPrompt(kVideoDeviceAccess, false)), 2);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("unknown item")));
+        QCOMPARE(int(CheckPermissionWithPrompt(kVideoDeviceAccess, false)), 2);
+        QCOMPARE(int(CheckPermissionWithPrompt(kScreenCapture, false)), 3);
+        qunsetenv("CAPDECK_PERMISSION_STATES");
+    }
+
     void autostartEntry()
     {
         const QString program = m_root + QStringLiteral("/apps/capdeck");
