@@ -10,8 +10,11 @@
 #include "core/korinfo.h"
 #include "core/settingstore.h"
 #include "media/datacenter.h"
+#include "media/filelistdialogs.h"
 #include "online/datastatisticsmanager.h"
 #include "services/korsystem.h"
+#include "services/usernotice.h"
+#include "widgets/korconfirmdialog.h"
 
 #include <QClipboard>
 #include <QDebug>
@@ -26,6 +29,20 @@
 namespace {
 // Parentless modal windows shown minus those hidden, for the whole process.
 int modalWindowCount = 0;
+
+// The stores' notices about the user's files. A question waits for the
+// answer; a plain notice is shown from the event loop, since the store that
+// gave it may be in the middle of a change.
+bool showUserNotice(const QString &text, bool question)
+{
+    if (question) {
+        KORConfirmDialog dialog(QString(), text, QString(), QString(), nullptr, nullptr, FileListDialogs::mainWindow());
+        dialog.showCenter(FileListDialogs::mainWindow());
+        return dialog.exec() == 1;
+    }
+    QTimer::singleShot(0, qApp, [text] { FileListDialogs::warn(QString(), text, FileListDialogs::mainWindow()); });
+    return false;
+}
 } // namespace
 
 VovizodiApp::VovizodiApp(int &argc, char **argv)
@@ -78,6 +95,7 @@ void VovizodiApp::init()
     initialised = true;
     qInfo().noquote() << "VovizodiApp::init";
 
+    UserNotice::setHandler(showUserNotice);
     settingStore = SettingStore::Obj();
     dataCenter = DataCenter::Obj();
 
