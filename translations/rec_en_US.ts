@@ -11,6 +11,33 @@
         <source>(标记)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>请在设置中选择一个只属于你的文件夹。</source>
+        <translation>Please choose a folder of your own in the settings.</translation>
+    </message>
+    <message>
+        <source>媒体列表文件 %1 无法安全使用（%2），已保持原样：本次运行中列表的更改不会保存到该文件。</source>
+        <translation>The media list file %1 cannot be used safely (%2) and was left as it is: changes to the list in this run are not saved to it.</translation>
+    </message>
+    <message>
+        <source>以及另外 %1 个文件</source>
+        <translation>and %1 more files</translation>
+    </message>
+    <message>
+        <source>这些文件不在录像或截图文件夹中：已从列表中移除，文件保留在原处。
+%1</source>
+        <translation>These files are not in the video or screenshot folder: they were removed from the list and left in place.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWidget</name>
+    <message>
+        <source>只能打开视频、音频或图片文件：
+%1</source>
+        <translation>Only video, audio and image files can be opened:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KORConfirmDialog</name>
@@ -128,6 +155,29 @@
     </message>
 </context>
 <context>
+    <name>PrivateFile</name>
+    <message>
+        <source>它是一个链接</source>
+        <translation>it is a link</translation>
+    </message>
+    <message>
+        <source>它不是普通文件</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>它属于另一个用户</source>
+        <translation>it belongs to another user</translation>
+    </message>
+    <message>
+        <source>属于另一个用户</source>
+        <translation>is owned by another user</translation>
+    </message>
+    <message>
+        <source>可被其他用户写入</source>
+        <translation>can be written by other users</translation>
+    </message>
+</context>
+<context>
     <name>RecordTime</name>
     <message>
         <source>*{font-size: 12px;font-family: Microsoft YaHei;font-weight: 400;color: #333333;}</source>
@@ -223,6 +273,21 @@
     <message>
         <source>录制时长不可小于10秒</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingStore</name>
+    <message>
+        <source>保存文件夹 %1 %2：其他用户可能读取、替换或删除其中的录像和列表。</source>
+        <translation>The save folder %1 %2: other users could read, replace or delete the recordings and lists in it.</translation>
+    </message>
+    <message>
+        <source>仍要使用它吗？</source>
+        <translation>Use it anyway?</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 无法安全使用（%2），已保持原样：本次运行使用默认设置，更改不会保存。</source>
+        <translation>The settings file %1 cannot be used safely (%2) and was left as it is: this run uses the default settings and changes are not saved.</translation>
     </message>
 </context>
 <context>

@@ -446,7 +446,7 @@ private slots:
         QTest::newRow("a script") << kVideo << "run.sh" << "";
         QTest::newRow("a desktop file") << kVideo << "launch.desktop" << "";
         QTest::newRow("a program behind a video name") << kVideo << "clip.mp4" << "/bin/sh";
-        QTest::newRow("a video as a screenshot") << kScreenshot << "clip.mp4" << "";
+        QTest::newRow("a video as a screenshot") << kScreenshot << "shown.mp4" << "";
     }
 
     void nonMediaEntryIsNotOpened()
