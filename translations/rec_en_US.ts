@@ -12,21 +12,21 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>请在设置中选择一个只属于你的文件夹。</source>
-        <translation>Please choose a folder of your own in the settings.</translation>
+        <source>请在设置中另选一个文件夹。</source>
+        <translation>Choose another folder in the settings.</translation>
     </message>
     <message>
-        <source>媒体列表文件 %1 无法安全使用（%2），已保持原样：本次运行中列表的更改不会保存到该文件。</source>
-        <translation>The media list file %1 cannot be used safely (%2) and was left as it is: changes to the list in this run are not saved to it.</translation>
+        <source>列表文件 %1 已保持原样（%2），本次的列表更改不会保存。</source>
+        <translation>The list file %1 was left as it is (%2); list changes are not saved this time.</translation>
     </message>
     <message>
         <source>以及另外 %1 个文件</source>
         <translation>and %1 more files</translation>
     </message>
     <message>
-        <source>这些文件不在录像或截图文件夹中：已从列表中移除，文件保留在原处。
+        <source>这些文件不在录像或截图文件夹中，已从列表移除，文件仍在原处：
 %1</source>
-        <translation>These files are not in the video or screenshot folder: they were removed from the list and left in place.
+        <translation>These files are not in the video or screenshot folder; they left the list but stay in place:
 %1</translation>
     </message>
 </context>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>可被其他用户写入</source>
-        <translation>can be written by other users</translation>
+        <translation>is writable by others</translation>
     </message>
 </context>
 <context>
@@ -278,16 +278,16 @@
 <context>
     <name>SettingStore</name>
     <message>
-        <source>保存文件夹 %1 %2：其他用户可能读取、替换或删除其中的录像和列表。</source>
-        <translation>The save folder %1 %2: other users could read, replace or delete the recordings and lists in it.</translation>
+        <source>保存文件夹 %1 %2，其他用户可能读取、替换或删除其中的文件。</source>
+        <translation>The save folder %1 %2: others could read, replace or delete files in it.</translation>
     </message>
     <message>
         <source>仍要使用它吗？</source>
         <translation>Use it anyway?</translation>
     </message>
     <message>
-        <source>设置文件 %1 无法安全使用（%2），已保持原样：本次运行使用默认设置，更改不会保存。</source>
-        <translation>The settings file %1 cannot be used safely (%2) and was left as it is: this run uses the default settings and changes are not saved.</translation>
+        <source>设置文件 %1 已保持原样（%2），本次使用默认设置且不保存更改。</source>
+        <translation>The settings file %1 was left as it is (%2); this run uses the defaults and saves no changes.</translation>
     </message>
 </context>
 <context>

@@ -212,7 +212,7 @@ void SettingStore::_loadSettings()
     if (state == PrivateFile::State::Refused) {
         // A link or another user's file: never read, copied or replaced.
         qWarning() << "SettingStore::_loadSettings skip: left alone" << path << why;
-        UserNotice::tell(tr("设置文件 %1 无法安全使用（%2），已保持原样：本次运行使用默认设置，更改不会保存。")
+        UserNotice::tell(tr("设置文件 %1 已保持原样（%2），本次使用默认设置且不保存更改。")
                              .arg(QDir::toNativeSeparators(path), why));
         m_options = m_defaults;
         loadCredentials();

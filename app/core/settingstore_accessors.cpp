@@ -216,7 +216,7 @@ void SettingStore::setUserPath(const QString &folder)
 
 QString SettingStore::userRootWarning(const QString &folder, const QString &risk)
 {
-    return tr("保存文件夹 %1 %2：其他用户可能读取、替换或删除其中的录像和列表。")
+    return tr("保存文件夹 %1 %2，其他用户可能读取、替换或删除其中的文件。")
         .arg(QDir::toNativeSeparators(folder), risk);
 }
 

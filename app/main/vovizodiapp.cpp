@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -40,7 +41,18 @@ bool showUserNotice(const QString &text, bool question)
         dialog.showCenter(FileListDialogs::mainWindow());
         return dialog.exec() == 1;
     }
-    QTimer::singleShot(0, qApp, [text] { FileListDialogs::warn(QString(), text, FileListDialogs::mainWindow()); });
+    // One dialog at a time, in order: a notice given while one is open waits.
+    static QStringList waiting;
+    static bool showing = false;
+    waiting << text;
+    if (showing)
+        return false;
+    showing = true;
+    QTimer::singleShot(0, qApp, [] {
+        while (!waiting.isEmpty())
+            FileListDialogs::warn(QString(), waiting.takeFirst(), FileListDialogs::mainWindow());
+        showing = false;
+    });
     return false;
 }
 } // namespace

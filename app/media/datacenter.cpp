@@ -203,7 +203,7 @@ void DataCenter::warnAboutRoot() const
             continue;
         qWarning() << "DataCenter::warnAboutRoot" << folder << risk;
         UserNotice::tell(SettingStore::userRootWarning(folder, risk) + QLatin1Char('\n')
-                         + tr("请在设置中选择一个只属于你的文件夹。"));
+                         + tr("请在设置中另选一个文件夹。"));
         return;
     }
 }
@@ -214,7 +214,7 @@ void DataCenter::tellLeftAlone(const QString &path, const QString &why)
     if (m_toldLeftAlone.contains(path))
         return;
     m_toldLeftAlone.insert(path);
-    UserNotice::tell(tr("媒体列表文件 %1 无法安全使用（%2），已保持原样：本次运行中列表的更改不会保存到该文件。")
+    UserNotice::tell(tr("列表文件 %1 已保持原样（%2），本次的列表更改不会保存。")
                          .arg(QDir::toNativeSeparators(path), why));
 }
 
@@ -710,7 +710,7 @@ void DataCenter::tellLeftInPlace(const QStringList &paths)
     QStringList named = paths.mid(0, kMaxNamedLeftovers);
     if (paths.size() > kMaxNamedLeftovers)
         named << tr("以及另外 %1 个文件").arg(paths.size() - kMaxNamedLeftovers);
-    UserNotice::tell(tr("这些文件不在录像或截图文件夹中：已从列表中移除，文件保留在原处。\n%1")
+    UserNotice::tell(tr("这些文件不在录像或截图文件夹中，已从列表移除，文件仍在原处：\n%1")
                          .arg(named.join(QLatin1Char('\n'))));
 }
 
