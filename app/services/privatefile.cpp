@@ -17,11 +17,6 @@ constexpr int kMaxAsideNumber = 1000;
 constexpr int kPrivateFileMode = 0600;
 constexpr int kPrivateFolderMode = 0700;
 
-QString tr_(const char *text)
-{
-    return QCoreApplication::translate("PrivateFile", text);
-}
-
 QByteArray native(const QString &path)
 {
     return QFile::encodeName(path);
@@ -32,11 +27,11 @@ PrivateFile::State judge(const struct stat &st, QString *why)
 {
     QString reason;
     if (S_ISLNK(st.st_mode))
-        reason = tr_("它是一个链接");
+        reason = QCoreApplication::translate("PrivateFile", "它是一个链接");
     else if (!S_ISREG(st.st_mode))
-        reason = tr_("它不是普通文件");
+        reason = QCoreApplication::translate("PrivateFile", "它不是普通文件");
     else if (st.st_uid != ::geteuid())
-        reason = tr_("它属于另一个用户");
+        reason = QCoreApplication::translate("PrivateFile", "它属于另一个用户");
     if (reason.isEmpty())
         return PrivateFile::State::Usable;
     if (why)
@@ -87,7 +82,7 @@ int openOwn(const QString &path, PrivateFile::State *state, QString *why)
         } else if (errno == ELOOP) {
             *state = PrivateFile::State::Refused;
             if (why)
-                *why = tr_("它是一个链接");
+                *why = QCoreApplication::translate("PrivateFile", "它是一个链接");
         } else {
             *state = PrivateFile::State::Failed;
             if (why)
@@ -244,8 +239,8 @@ QString PrivateFile::folderRisk(const QString &folder)
     if (folder.isEmpty() || ::stat(native(folder).constData(), &st) != 0)
         return QString();
     if (st.st_uid != ::geteuid())
-        return tr_("属于另一个用户");
+        return QCoreApplication::translate("PrivateFile", "属于另一个用户");
     if (st.st_mode & (S_IWGRP | S_IWOTH))
-        return tr_("可被其他用户写入");
+        return QCoreApplication::translate("PrivateFile", "可被其他用户写入");
     return QString();
 }
