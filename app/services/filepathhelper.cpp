@@ -133,7 +133,7 @@ QString FilePathHelper::_joinAndMakePath(const QString &folder, const QString &f
     QString result = root.isEmpty() ? KORInfo::PATH : root;
     if (!folder.isEmpty()) {
         result = join({result, folder});
-        if (!QDir(result).exists() && !PrivateFile::makeFolder(result))
+        if (!QDir(result).exists() && !QDir().mkpath(result))
             qWarning() << "FilePathHelper::_joinAndMakePath skip: cannot create" << result;
     }
     if (!file.isEmpty())
