@@ -201,8 +201,10 @@ void SettingStore::setUserPath(const QString &folder)
     if (canonical.isEmpty())
         return;
     const QString risk = PrivateFile::folderRisk(canonical);
-    if (!risk.isEmpty() && !UserNotice::ask(userRootWarning(canonical, risk) + QLatin1Char('\n') + tr("仍要使用它吗？"))) {
-        qWarning() << "SettingStore::setUserPath skip: the user kept the current folder instead of" << canonical << risk;
+    if (!risk.isEmpty()
+        && !UserNotice::ask(userRootWarning(canonical, risk) + QLatin1Char('\n') + tr("仍要使用它吗？"))) {
+        qWarning() << "SettingStore::setUserPath skip: the user kept the current folder instead of" << canonical
+                   << risk;
         return;
     }
     setOption(QStringLiteral("saveRootPath"), canonical);
