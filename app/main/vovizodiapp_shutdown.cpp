@@ -16,6 +16,7 @@
 #include "recording/recordpreview.h"
 #include "widgets/korconfirmdialog.h"
 
+#include "services/usernotice.h"
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLocalServer>
@@ -25,6 +26,8 @@
 
 VovizodiApp::~VovizodiApp()
 {
+    // Its dialogs need this object.
+    UserNotice::setHandler({});
     delete trayIcon;
     trayIcon = nullptr;
 }
