@@ -141,6 +141,13 @@ QString IntSpinBoxWidget::textFromValue(QVariant v) const
 
 int IntSpinBoxWidget::valueFromText(QString text) const
 {
+    return readText(text, nullptr);
+}
+
+int IntSpinBoxWidget::readText(const QString &text, bool *read) const
+{
+    if (read)
+        *read = true;
     if (text.isEmpty())
         return m_minimum;
     if (!m_symbol.isEmpty()) {
@@ -155,6 +162,8 @@ int IntSpinBoxWidget::valueFromText(QString text) const
     }
     bool ok = false;
     const int number = text.toInt(&ok, 10);
+    if (read)
+        *read = ok;
     return ok ? number : m_minimum;
 }
 
@@ -187,7 +196,14 @@ void IntSpinBoxWidget::set_widget_enabled(bool enabled)
 
 void IntSpinBoxWidget::onEditText()
 {
-    const int v = valueFromText(m_input->text());
+    bool read = false;
+    const int v = readText(m_input->text(), &read);
+    // A text with no number in it (the symbol alone, a stray letter) changes
+    // nothing: the value stays and is shown again.
+    if (!read) {
+        setValue(m_value);
+        return;
+    }
     setValue(v);
     sendValueChangedByManualSignal(v);
 }

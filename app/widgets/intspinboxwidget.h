@@ -69,6 +69,9 @@ protected:
 
 private:
     void buildForm();
+    // valueFromText; `read` tells whether the text held a number at all
+    // (an empty text counts: it reads as the minimum).
+    int readText(const QString &text, bool *read) const;
     void stepUp();
     void stepDown();
     static quint32 now();

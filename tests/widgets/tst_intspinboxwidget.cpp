@@ -55,15 +55,15 @@ private slots:
     {
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("reported");
+        QTest::addColumn<int>("reported");  // -1: nothing reported, the value stays 20
         QTest::newRow("with the symbol") << "%" << "50%" << 50;
         QTest::newRow("clamped with the symbol") << "%" << "150%" << 100;
         QTest::newRow("digits alone, not clamped") << "%" << "500" << 500;
         QTest::newRow("empty") << "%" << "" << 0;
-        QTest::newRow("the symbol alone") << "%" << "%" << 0;
+        QTest::newRow("the symbol alone") << "%" << "%" << -1;
         QTest::newRow("no symbol") << "" << "42" << 42;
         QTest::newRow("two-letter symbol") << "px" << "30px" << 30;
-        QTest::newRow("symbol in the middle") << "px" << "3px0" << 0;
+        QTest::newRow("symbol in the middle") << "px" << "3px0" << -1;
     }
 
     void typedText()
@@ -76,9 +76,13 @@ private slots:
         QSignalSpy spy(&box, &IntSpinBoxWidget::valueChangedByManual);
         box.lineEdit()->setText(typed);
         QTest::keyClick(box.lineEdit(), Qt::Key_Return);
-        QCOMPARE(reports(spy), QList<int>{reported});
-        QCOMPARE(box.value(), reported);
-        QCOMPARE(box.lineEdit()->text(), QString::number(reported) + symbol);
+        QCOMPARE(reports(spy), reported < 0 ? QList<int>{} : QList<int>{reported});
+        const int shown = reported < 0 ? 20 : reported;
+        QCOMPARE(box.value(), shown);
+        QCOMPARE(box.lineEdit()->text(), QString::number(shown) + symbol);
+        // The reading itself follows the rules: no number reads as the minimum.
+        if (reported < 0)
+            QCOMPARE(box.valueFromText(typed), 0);
     }
 
     void validatorFollowsTheSymbol()
