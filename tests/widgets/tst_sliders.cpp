@@ -187,6 +187,13 @@ private slots:
         QTRY_VERIFY(popup.isVisible());
         sendLeave(anchor);
         QTRY_VERIFY(!popup.isVisible());
+        // Losing activation counts as leaving.
+        sendEnter(anchor);
+        QTRY_VERIFY(popup.isVisible());
+        sendEnter(&popup);
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&popup, &deactivate);
+        QTRY_VERIFY(!popup.isVisible());
     }
 
     void popupWithoutAnchor()
