@@ -170,6 +170,21 @@
         </message>
     </context>
     <context>
+        <name>ElidedLabel</name>
+        <message>
+            <source>复制</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>点击复制</source>
+            <translation>Click to copy</translation>
+        </message>
+        <message>
+            <source>已复制</source>
+            <translation>Copied</translation>
+        </message>
+    </context>
+    <context>
         <name>FootBarWidget</name>
         <message>
             <source>已录制时长</source>
@@ -262,10 +277,36 @@
         </message>
     </context>
     <context>
+        <name>IntSpinBoxWidget</name>
+        <message>
+            <source>IntSpinBox</source>
+            <translation>IntSpinBox</translation>
+        </message>
+        <message>
+            <source>00</source>
+            <translation>00</translation>
+        </message>
+    </context>
+    <context>
         <name>KORConfirmDialog</name>
         <message>
             <source>取消</source>
             <translation type="unfinished">Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>KORElidedLabel</name>
+        <message>
+            <source>复制</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>单击复制文本</source>
+            <translation>Click to copy the text</translation>
+        </message>
+        <message>
+            <source>已复制</source>
+            <translation>Copied</translation>
         </message>
     </context>
     <context>
