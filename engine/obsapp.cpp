@@ -3,6 +3,7 @@
 #include "enginelog.h"
 #include "obsbasic.h"
 #include "platform.h"
+#include "privatefiles.h"
 
 #include <obs.h>
 #include <obs-nix-platform.h>
@@ -13,6 +14,7 @@
 
 #include <X11/Xlib.h>
 
+#include <csignal>
 #include <cstring>
 #include <exception>
 
@@ -105,6 +107,16 @@ bool setNixPlatform()
     obs_set_nix_platform_display(display);
     return true;
 }
+// The muxer's helper reads packets from a pipe: when it has failed, libobs's
+// next write would end the whole process with SIGPIPE instead of reporting
+// the error. A handler the host installed stays.
+void ignoreBrokenPipes()
+{
+    struct sigaction current;
+    if (sigaction(SIGPIPE, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+        current.sa_handler == SIG_DFL)
+        signal(SIGPIPE, SIG_IGN);
+}
 } // namespace
 
 int OBSApp::AppStartup()
@@ -128,13 +140,20 @@ int OBSApp::startupSteps()
         return -1;
     }
 
+    ignoreBrokenPipes();
+
+    char ownRoot[512];
+    if (GetConfigPath(ownRoot, sizeof(ownRoot), GetEditionFolder()) <= 0) {
+        blog(LOG_ERROR, "Failed to create required user directories");
+        return -1;
+    }
     for (const char *name : {"basic", "logs", "profiler_data", "plugin_config"}) {
         const std::string prefix = GetPrefix(name);
         if (GetConfigPath(path, sizeof(path), prefix.c_str()) <= 0) {
             blog(LOG_ERROR, "Failed to create required user directories");
             return -1;
         }
-        if (os_mkdirs(path) == MKDIR_ERROR) {
+        if (!PrivateFiles::makeDirs(path, ownRoot)) {
             blog(LOG_ERROR, "Failed to create directory %s", path);
             blog(LOG_ERROR, "Failed to create required user directories");
             return -1;
@@ -147,7 +166,7 @@ int OBSApp::startupSteps()
     printf("log file:%s\n", path);
     fflush(stdout);
 
-    logFile = fopen(path, "w+");
+    logFile = PrivateFiles::createFile(path);
     if (logFile) {
         delete_oldest_file("logs");
         SetCurrentLogFile(logFile);
@@ -187,8 +206,10 @@ int OBSApp::startupSteps()
     // builds defaults, and nothing the user chose is lost for good.
     if (GetConfigPath(path, sizeof(path), GetConfigName()) > 0) {
         const std::string backup = std::string(path) + ".bak";
-        if (os_file_exists(path) && os_rename(path, backup.c_str()) == 0)
+        if (os_file_exists(path) && os_rename(path, backup.c_str()) == 0) {
+            PrivateFiles::restrict(backup);
             blog(LOG_DEBUG, "delete ini file done");
+        }
     }
     return -1;
 }
