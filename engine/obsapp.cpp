@@ -109,13 +109,11 @@ bool setNixPlatform()
 }
 // The muxer's helper reads packets from a pipe: when it has failed, libobs's
 // next write would end the whole process with SIGPIPE instead of reporting
-// the error. A handler the host installed stays.
+// the error (write then fails with EPIPE). This holds over any handler the
+// host had, which could only end the process as well.
 void ignoreBrokenPipes()
 {
-    struct sigaction current;
-    if (sigaction(SIGPIPE, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
-        current.sa_handler == SIG_DFL)
-        signal(SIGPIPE, SIG_IGN);
+    signal(SIGPIPE, SIG_IGN);
 }
 } // namespace
 

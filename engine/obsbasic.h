@@ -281,7 +281,7 @@ public:
     std::atomic<bool> streamingStopping{false};
     std::mutex stopLock;
     std::condition_variable stopCondition;
-    bool stopReported = false; // guarded by stopLock
+    bool stopReported = false; // guarded by stopLock; the current take's stop was reported
 
     OBSService service;
     OBSData serviceSettings;
