@@ -80,6 +80,9 @@ private Q_SLOTS:
 
     void cleanupTestCase() { engine.shutdown(); }
 
+    // Each case starts without the marker, so a case only fails for its own.
+    void init() { QFile::remove(workDir + QLatin1Char('/') + QLatin1String(Marker)); }
+
     void awkwardNames_data()
     {
         QTest::addColumn<QString>("folder");
