@@ -22,12 +22,6 @@ using SetProperty = int (*)(const char *, const char *, const char *);
 // Every command planted in a name creates this file in the working folder.
 const char Marker[] = "x";
 
-int modeOf(const QString &path)
-{
-    struct stat st;
-    return stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-}
-
 // The engine's private folder of links.
 QString linkFolder()
 {

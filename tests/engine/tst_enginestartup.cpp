@@ -1,6 +1,7 @@
 // Engine start-up and shut-down on the X display: folders, configuration,
 // log files and their rotation, the failure paths, restarts.
 #include "enginelibrary.h"
+#include "enginetesthelpers.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -14,33 +15,13 @@
 namespace {
 // The engine's folders live under the configuration root it reads from
 // XDG_CONFIG_HOME at each call, so every case gets a fresh root.
-QString freshConfigRoot(const QString &name)
-{
-    const QString root = CapdeckTest::testDir() + QStringLiteral("/config-") + name;
-    QDir(root).removeRecursively();
-    QDir().mkpath(root);
-    qputenv("XDG_CONFIG_HOME", root.toUtf8());
-    return root;
-}
+using EngineTest::freshConfigRoot;
+using EngineTest::modeOf;
+using EngineTest::readAll;
 
 QStringList logFiles(const QString &root)
 {
     return QDir(root + QStringLiteral("/tolvo-recorder/logs")).entryList(QDir::Files, QDir::Name);
-}
-
-QString readAll(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(f.readAll());
-}
-
-// The permission bits of a file or folder; -1 when it is missing.
-int modeOf(const QString &path)
-{
-    struct stat st;
-    return stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 bool writeFile(const QString &path, const QByteArray &text, int mode)
