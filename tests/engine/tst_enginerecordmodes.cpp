@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -240,6 +241,9 @@ private Q_SLOTS:
                      60000),
                  "the recorder never started");
         QVERIFY(recording);
+        // On a loaded machine the first packets, which the muxer needs
+        // before it writes anything, can come seconds after the start.
+        QVERIFY2(pumpUntil([&] { return QFileInfo(path).size() > 0; }, 60000), "the muxer never wrote");
         pumpFor(3000);
         child.kill();
         QVERIFY(child.waitForFinished(30000));
