@@ -107,6 +107,7 @@ bool setNixPlatform()
     obs_set_nix_platform_display(display);
     return true;
 }
+
 // The muxer's helper reads packets from a pipe: when it has failed, libobs's
 // next write would end the whole process with SIGPIPE instead of reporting
 // the error (write then fails with EPIPE). This holds over any handler the
