@@ -415,6 +415,9 @@ void RovidovidiWindow::initUI()
             &RovidovidiWindow::before_on_mode_menu_sub_clicked);
     connect(modeBox, &RecordModeDedicatedComboBox::mainMenuClicked, this,
             &RovidovidiWindow::on_main_mode_main_menu_clicked);
+    StyledRecordModeComboBox *audioBox = vovizodiWidget->audioComboBox;
+    connect(audioBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &RovidovidiWindow::onAudioComboxIndexChanged);
     connect(vovizodiWidget->definitionBtn, &QAbstractButton::clicked, ui->settingBtn, &QToolButton::click);
 
     // Schedule and tips.
@@ -452,8 +455,11 @@ void RovidovidiWindow::initUI()
     connect(settingDialog, &SettingDialog::changeVolume, foot->volumeSlider, &ExtSlider::setValue);
     connect(settingDialog, &SettingDialog::changeVoice, foot->voiceSlider, &ExtSlider::setValue);
 
+    // Sound: the stored source applied to the engine and the foot bar.
+    _refreshAudioDevice();
     if (RecordPreview *p = preview())
         p->onSettingChanged();
+    readConf();
 
     deleteShortcut = new QShortcut(QKeySequence(QStringLiteral("DELETE")), this);
     deleteShortcut->setContext(Qt::WindowShortcut);

@@ -200,6 +200,14 @@ public slots:
     void setRecordDefinition(QString definition);
     QString reset_record_definition();
 
+    // Audio sources, devices, mute, volume and levels (rovidovidiwindow_audio.cpp).
+    void onAudioComboxIndexChanged(int type);
+    void _refreshAudioDevice();
+    void readConf();
+    int getRecordVolumeValue();
+    int getRecordVoiceValue();
+    void on_audio_only();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;

@@ -229,6 +229,8 @@ void TestVovizodiApp::clickReportsReachTheService()
     QVERIFY(waitForReport(expected.last()));
     QList<Report> uploaded = uploadedReports();
     uploaded.removeAll({QStringLiteral("启动"), QStringLiteral("1.0.1")});
+    // The start-up selects a fresh user's audio source on the options page.
+    QVERIFY(uploaded.removeOne({QStringLiteral("首页-功能-选择录制音频-麦克风和系统"), QStringLiteral("2.17.1")}));
     QCOMPARE(uploaded, expected);
 }
 
