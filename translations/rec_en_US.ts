@@ -38,6 +38,29 @@
     </message>
 </context>
 <context>
+    <name>MacSystemSoundTipDialog</name>
+    <message>
+        <source>未检测到声音驱动！</source>
+        <translation>No sound driver found!</translation>
+    </message>
+    <message>
+        <source>需要安装声音驱动来录制系统声音 </source>
+        <translation>A sound driver is needed to record the system sound </translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>安装驱动</source>
+        <translation>Install driver</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
     <name>ModelLocator</name>
     <message>
         <source>标清 480P</source>
@@ -223,6 +246,32 @@
     <message>
         <source>录制时长不可小于10秒</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RovidovidiWindow</name>
+    <message>
+        <source>内装麦克风</source>
+        <translation>Built-in Microphone</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>系统默认设备</source>
+        <translation>System default device</translation>
+    </message>
+    <message>
+        <source>音频</source>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>

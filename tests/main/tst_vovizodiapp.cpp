@@ -3,6 +3,7 @@
 // the embedded mode) and the clipboard's attribution key.
 
 #include "../online/statisticstestsupport.h"
+#include "../mainwindow/modaldriver.h"
 #include "testmain.h"
 
 #include "core/api.h"
@@ -82,7 +83,11 @@ void TestVovizodiApp::initTestCase()
     // Batches leave a moment after each click instead of every five minutes.
     qputenv(StatisticsConfig::BatchIntervalEnv, "300");
     KORInfo::IS_TOLVO = false;
+    // No engine runs here: a fresh user's source takes the system sound, and
+    // with no output to take it from the sound-driver tip waits for a click.
+    ModalDriver tips;
     vApp()->init();
+    QVERIFY(tips.sawText(QStringLiteral("未检测到声音驱动！")));
 }
 
 QList<Report> TestVovizodiApp::uploadedReports()

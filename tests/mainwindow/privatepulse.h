@@ -16,6 +16,9 @@
 #include <QStringList>
 #include <QThread>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 class PrivatePulse
 {
 public:
@@ -46,6 +49,8 @@ public:
         env.insert(QStringLiteral("HOME"), dir);
         daemon.setProcessEnvironment(env);
         daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // A test that dies without its destructor still takes its server along.
+        daemon.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         daemon.start(QStringLiteral("pulseaudio"),
                      {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("-n"),
                       QStringLiteral("-F"), script.fileName(),
