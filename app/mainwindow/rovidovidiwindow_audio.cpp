@@ -528,11 +528,15 @@ void RovidovidiWindow::selectAudioInput()
     }
     if (n >= 2)
         form->comboBox->show();
+    if (n >= 3) {
+        // The kept chooser may still carry the tip page's title.
+        form->label->setText(QCoreApplication::translate("AudioWidget", "麦克风选择"));
+        form->stackedWidget->setCurrentIndex(kChooserChoicePage);
+    }
     bool choose = false;
     if (n == 2) {
         selectQuietly(micDevices.at(1) == chosenMicrophone() ? 1 : 0);
     } else if (n == 3) {
-        form->stackedWidget->setCurrentIndex(kChooserChoicePage);
         if (isBuiltInMicrophone(micDevices.at(1), builtIn))
             selectQuietly(1);
         else if (isBuiltInMicrophone(micDevices.at(2), builtIn))
@@ -540,7 +544,6 @@ void RovidovidiWindow::selectAudioInput()
         else
             choose = true;
     } else if (n >= 4) {
-        form->stackedWidget->setCurrentIndex(kChooserChoicePage);
         choose = true;
     }
     if (choose) {

@@ -371,6 +371,8 @@ private slots:
             // The newly plugged device is preselected.
             const QString fresh = "Bluetooth Mic";
             QCOMPARE(chooser->ui->comboBox->currentText(), fresh);
+            // Not the title of the tip shown before.
+            QCOMPARE(chooser->ui->label->text(), QString("麦克风选择"));
             QCOMPARE(chooser->ui->comboBox->itemText(0), QString("系统默认设备"));
             QCOMPARE(chooser->ui->startRecordBtn->text(), QString("确定"));
             chooser->ui->startRecordBtn->click();
