@@ -398,6 +398,29 @@
         </message>
     </context>
     <context>
+        <name>MacSystemSoundTipDialog</name>
+        <message>
+            <source>未检测到声音驱动！</source>
+            <translation>No sound driver found!</translation>
+        </message>
+        <message>
+            <source>需要安装声音驱动来录制系统声音 </source>
+            <translation>A sound driver is needed to record the system sound </translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>安装驱动</source>
+            <translation>Install driver</translation>
+        </message>
+        <message>
+            <source>提示</source>
+            <translation>Notice</translation>
+        </message>
+    </context>
+    <context>
         <name>ModelLocator</name>
         <message>
             <source>标清 480P</source>
@@ -942,7 +965,7 @@
         </message>
         <message>
             <source>提示</source>
-            <translation type="unfinished">Notice</translation>
+            <translation>Notice</translation>
         </message>
         <message>
             <source>录制文件写入失败，请先结束录制，
@@ -958,7 +981,7 @@
         </message>
         <message>
             <source>确定</source>
-            <translation type="unfinished">OK</translation>
+            <translation>OK</translation>
         </message>
         <message>
             <source>(强制生成)</source>
@@ -1008,6 +1031,10 @@
             <source>请启动游戏后开始录制</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>内装麦克风</source>
+            <translation>Built-in Microphone</translation>
+        </message>
     </context>
     <context>
         <name>SettingDialog</name>
@@ -1021,7 +1048,7 @@
         </message>
         <message>
             <source>音频</source>
-            <translation type="unfinished" />
+            <translation>Audio</translation>
         </message>
         <message>
             <source>功能</source>
@@ -1078,6 +1105,10 @@
         <message>
             <source>设置-热键</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>系统默认设备</source>
+            <translation>System default device</translation>
         </message>
     </context>
     <context>
