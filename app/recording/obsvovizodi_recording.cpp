@@ -126,6 +126,8 @@ void OBSVovizodi::start()
     engine->set_string("OutPath", path.constData());
     refreshQuality(true, false);
     engine->start_recording();
+    if (endRefusedStart())
+        return;
 
     lastTickTime = nowSeconds();
     checkTimer->start();
@@ -163,6 +165,8 @@ double OBSVovizodi::freeDiskGiB(const QString &folder) const
 
 void OBSVovizodi::onRecordingCheck()
 {
+    if (endOnEngineError())
+        return;
     const qint64 now = nowSeconds();
     recordedSeconds += int(now - lastTickTime);
     lastTickTime = now;
