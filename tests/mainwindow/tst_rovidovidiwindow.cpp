@@ -28,6 +28,7 @@
 #include "recording/obsvovizodi.h"
 #include "recording/recordpreview.h"
 #include "recording/statusthread.h"
+#include "services/korgeometry.h"
 #include "services/localsockethelper.h"
 #include "settings/settingdialog.h"
 #include "widgets/kordialog.h"
@@ -37,6 +38,8 @@
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QScopeGuard>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
@@ -55,7 +58,9 @@
 
 #include <xcb/xcb.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -177,6 +182,7 @@ private slots:
     void headBarAndPages();
     void settingsButtonAndMask();
     void addressesOpened();
+    void nothingToOpenWithIsSaid();
     void embeddedHostMessages();
     void embeddedCloseWhileRecording_data();
     void embeddedCloseWhileRecording();
@@ -537,6 +543,35 @@ void TestRovidovidiWindow::addressesOpened()
     QTRY_COMPARE(catcher.urls.size(), 4);
     QCOMPARE(catcher.urls.at(2), QUrl(API::URL_COURSE));
     QCOMPARE(catcher.urls.at(3), QUrl(API::URL_TOLVO_RECORD_DOCUMENT_COURSR));
+}
+
+// No xdg-open, no browser, no file manager (a PATH of an empty folder): the
+// service button, a help page and showing a folder each say what could not
+// be opened, in a warning over the window.
+void TestRovidovidiWindow::nothingToOpenWithIsSaid()
+{
+    bringUp(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QString empty = CapdeckTest::testDir() + QStringLiteral("/no-programs");
+    const QString folder = CapdeckTest::testDir() + QStringLiteral("/shown folder");
+    QVERIFY(QDir().mkpath(empty) && QDir().mkpath(folder));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(empty));
+    auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
+
+    Ui::RovidovidiMainWindow *ui = window->form();
+    const QList<std::pair<std::function<void()>, QString>> ways{
+        {[ui] { ui->serviceBtn->click(); }, QUrl(API::URL_QQ_HELP).host()},
+        {[this] { window->helpMenuForTest()->actions().at(1)->trigger(); }, QUrl(API::URL_COURSE).host()},
+        {[folder] { KOR::openFileOrDir(folder); }, folder},
+    };
+    for (const auto &way : ways) {
+        ModalDriver driver;
+        way.first();
+        QTRY_COMPARE_WITH_TIMEOUT(driver.seen.size(), 1, 20000);
+        QVERIFY2(driver.sawText(QStringLiteral("无法打开")), qPrintable(driver.seen.join("|")));
+        QVERIFY2(driver.sawText(way.second), qPrintable(driver.seen.join("|") + " / " + way.second));
+    }
 }
 
 void TestRovidovidiWindow::embeddedHostMessages()
