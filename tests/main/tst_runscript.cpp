@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -97,15 +98,25 @@ private slots:
         run.setChildProcessModifier([] { setsid(); });
         run.start(QStringLiteral("bash"), {QStringLiteral(CAPDECK_TEST_SOURCE_DIR) + QStringLiteral("/scripts/run")});
         QVERIFY(run.waitForStarted());
+        // On a failure below: nothing of this run stays behind.
+        auto stopAll = qScopeGuard([&run] {
+            if (run.state() != QProcess::NotRunning) {
+                ::kill(-pid_t(run.processId()), SIGTERM);
+                if (!run.waitForFinished(90000))
+                    ::kill(-pid_t(run.processId()), SIGKILL);
+            }
+            for (const Process &p : orphans())
+                ::kill(p.pid, SIGKILL);
+        });
 
+        const QString ready = QStringLiteral("press Ctrl+C to stop it");
         QString output;
         QDeadlineTimer deadline(300000);
-        while (!output.contains(QStringLiteral("keeps running")) && run.state() == QProcess::Running
-               && !deadline.hasExpired()) {
+        while (!output.contains(ready) && run.state() == QProcess::Running && !deadline.hasExpired()) {
             run.waitForReadyRead(500);
             output += QString::fromUtf8(run.readAll());
         }
-        QVERIFY2(output.contains(QStringLiteral("keeps running")), qPrintable(output));
+        QVERIFY2(output.contains(ready), qPrintable(output));
 
         const QStringList lines = output.split(QLatin1Char('\n'));
         QCOMPARE(lines.filter(QStringLiteral("private virtual display")).size(), 1);
