@@ -838,12 +838,15 @@ private slots:
         QStringList texts;
         DialogDriver driver;
         typeFolder(driver, target);
-        if (!makeable)
-            answerWarning(driver, &texts);
+        // Answered in every case, so that an unexpected warning fails the
+        // test instead of holding it.
+        DialogDriver warnings;
+        answerWarning(warnings, &texts);
         pane->setFolderButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(driver.done(), kWaitMs);
 
         if (makeable) {
+            QVERIFY2(texts.isEmpty(), qPrintable(texts.join("|")));
             QVERIFY(QFileInfo(target).isDir());
             QCOMPARE(SettingStore::Obj()->getOption(optionKey).toString(), target);
             QCOMPARE(pane->folderEdit()->text(), target);
@@ -855,6 +858,7 @@ private slots:
             }
             return;
         }
+        QTRY_VERIFY_WITH_TIMEOUT(warnings.done(), kWaitMs);
         QVERIFY2(texts.join("\n").contains("无法创建该文件夹"), qPrintable(texts.join("|")));
         QVERIFY2(texts.join("\n").contains(target), qPrintable(texts.join("|")));
         QVERIFY(!QFileInfo::exists(target));
