@@ -21,6 +21,13 @@
         </message>
     </context>
     <context>
+        <name>AbstractRovidovidiDialog</name>
+        <message>
+            <source>无损</source>
+            <translation>Original size</translation>
+        </message>
+    </context>
+    <context>
         <name>AudioWidget</name>
         <message>
             <source>麦克风选择</source>
@@ -398,6 +405,21 @@
         </message>
     </context>
     <context>
+        <name>ListWidget</name>
+        <message>
+            <source>无法创建该文件夹，存储目录未修改：
+%1</source>
+            <translation>This folder cannot be created; the storage folder is unchanged:
+%1</translation>
+        </message>
+        <message>
+            <source>所选路径不是文件夹，存储目录未修改：
+%1</source>
+            <translation>The chosen path is not a folder; the storage folder is unchanged:
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>MacSystemSoundTipDialog</name>
         <message>
             <source>未检测到声音驱动！</source>
@@ -444,7 +466,7 @@
         </message>
         <message>
             <source>无损画质</source>
-            <translation type="unfinished" />
+            <translation>Original size</translation>
         </message>
         <message>
             <source>自定义</source>
@@ -945,7 +967,7 @@
         </message>
         <message>
             <source>录制失败</source>
-            <translation type="unfinished" />
+            <translation>Recording failed</translation>
         </message>
         <message>
             <source>检测到系统声音与麦克风声音均处于关闭状态,请开启后点击开始录制.</source>
@@ -1034,6 +1056,34 @@
         <message>
             <source>内装麦克风</source>
             <translation>Built-in Microphone</translation>
+        </message>
+        <message>
+            <source>无法打开：%1
+系统中没有可以打开它的程序（浏览器、文件管理器或 xdg-open）。</source>
+            <translation>Could not open: %1
+No program on this system can open it (a web browser, a file manager or xdg-open).</translation>
+        </message>
+        <message>
+            <source>保存路径无法写入!
+%1</source>
+            <translation>The save folder cannot be written!
+%1</translation>
+        </message>
+        <message>
+            <source>录制无法开始：无法在此文件夹中写入录制文件。
+%1</source>
+            <translation>The recording could not start: no recording file can be written in this folder.
+%1</translation>
+        </message>
+        <message>
+            <source>录制过程中出错，录制已结束。已写入的内容保存在：
+%1</source>
+            <translation>An error ended the recording. What was recorded is kept in:
+%1</translation>
+        </message>
+        <message>
+            <source>无损</source>
+            <translation>Original size</translation>
         </message>
     </context>
     <context>

@@ -7,16 +7,21 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
 
 namespace {
 
-const QString LanguageFile = QStringLiteral("./lang.la");
+// Left in the bundle by earlier versions; read once, never written.
+const QString BundleLanguageFile = QStringLiteral("./lang.la");
 const QString InstallerFile = QStringLiteral("./language_config.ini");
 
 QString localeText(const QLocale &locale)
@@ -61,14 +66,32 @@ QString installerLanguage()
     return value;
 }
 
-void writeLanguageFile(const QString &code)
+void writeLanguageFile(const QByteArray &content)
 {
-    QFile file(LanguageFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning().noquote() << "installTranslation skip: cannot write" << LanguageFile << file.errorString();
-        return;
-    }
-    file.write(code.toUtf8());
+    const QString path = userLanguageFile();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        qWarning().noquote() << "installTranslation skip: cannot write" << path << file.errorString();
+}
+
+// The stored choice: the user's own file, else (once) the one an earlier
+// version left in the bundle, which then becomes the user's. Null when none.
+QByteArray storedLanguage()
+{
+    // Not null even when empty: a file was there.
+    const auto present = [](const QByteArray &line) { return line.isNull() ? QByteArray("") : line; };
+    QFile user(userLanguageFile());
+    if (user.open(QIODevice::ReadOnly))
+        return present(user.readLine());
+    QFile bundle(BundleLanguageFile);
+    if (!bundle.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray content = bundle.readAll();
+    qInfo().noquote() << "installTranslation keeps the bundle's language file for this user:" << userLanguageFile();
+    writeLanguageFile(content);
+    const int end = content.indexOf('\n');
+    return present(end < 0 ? content : content.left(end + 1));
 }
 
 QString firstStartLanguage(const QLocale &systemLocale)
@@ -76,7 +99,7 @@ QString firstStartLanguage(const QLocale &systemLocale)
     qInfo().noquote() << "installTranslation first install, local:" << localeText(systemLocale);
     if (systemLanguageAllowed() && LanguageType::ALL_LANGUAGE_QT.contains(systemLocale.language())) {
         const QString code = LanguageType::localSystemLanguage(systemLocale);
-        writeLanguageFile(code);
+        writeLanguageFile(code.toUtf8());
         qInfo().noquote() << "installTranslation first install, get by system local:" << code;
         return code;
     }
@@ -92,6 +115,11 @@ QString firstStartLanguage(const QLocale &systemLocale)
 }
 
 } // namespace
+
+QString userLanguageFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/lang.la");
+}
 
 QPair<QString, QString> translationFilesFor(const QString &language)
 {
@@ -123,14 +151,13 @@ void installTranslation(QApplication *app, const QString &launchLanguage, const 
     QString language = LanguageType::DEAFAULT_LANGUAGE;
     KORInfo::APP_LANGUAGE = language;
 
-    QFile file(LanguageFile);
-    if (file.exists() && file.open(QIODevice::ReadOnly)) {
+    const QByteArray storedLine = storedLanguage();
+    if (!storedLine.isNull()) {
         // The whole first line, line end included: a code followed by a line
         // end is not a code, and leaves the default.
-        const QString stored = QString::fromUtf8(file.readLine());
+        const QString stored = QString::fromUtf8(storedLine);
         if (LanguageType::ALL_LANGUAGES.contains(stored))
             language = stored;
-        file.close();
     } else {
         language = firstStartLanguage(systemLocale);
     }

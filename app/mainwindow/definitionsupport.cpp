@@ -51,6 +51,14 @@ void placeText(QRadioButton *button, const QFontMetrics &metrics, const QString 
     button->move(241 + (62 - w) / 2, 7);
 }
 
+// "无损" is the definition "100%": the captured size kept, not lossless
+// encoding. It is translated in the context of each caller; listed here for
+// the translation tools.
+[[maybe_unused]] const char *const kOriginalSizeTexts[] = {
+    QT_TRANSLATE_NOOP("AbstractRovidovidiDialog", "无损"),
+    QT_TRANSLATE_NOOP("RovidovidiWindow", "无损"),
+};
+
 QString text(const QString &quality, bool keepOthers, const char *context)
 {
     if (quality == "480")

@@ -26,6 +26,7 @@
 #include "recording/recordpreview.h"
 #include "recording/recordtimerdialog.h"
 #include "recording/statusthread.h"
+#include "services/desktopopener.h"
 #include "services/korweb.h"
 #include "settings/settingdialog.h"
 #include "tools/floatwindow.h"
@@ -397,6 +398,14 @@ void RovidovidiWindow::initUI()
     connect(ui->widget_left_btn, &ButtonWidget::openEditorView, this, &RovidovidiWindow::openEditorView);
     ui->widget_work->setStyleSheet(QStringLiteral("QWidget#widget_work{background-color: #EFEFEF;}"));
 
+    // A click that opened nothing (no browser, file manager or xdg-open) is
+    // said, in the style of the file list's warnings; queued, so the opener's
+    // caller has finished first.
+    connect(DesktopOpener::instance(), &DesktopOpener::openFailed, this, [this](const QString &target) {
+        showRecordWarning(tr("提示"), tr("无法打开：%1\n系统中没有可以打开它的程序（浏览器、文件管理器或 xdg-open）。")
+                                          .arg(target));
+    }, Qt::QueuedConnection);
+
     // Options page and the status poller.
     vovizodiWidget = new VovizodiWidget(ui->widget_main);
     statusThread = new StatusThread();
@@ -407,6 +416,10 @@ void RovidovidiWindow::initUI()
         connect(rec, &OBSVovizodi::currentTimeSignal, this, &RovidovidiWindow::onShowCurrentTime);
         connect(rec, &OBSVovizodi::captureWindowMinimized, this, &RovidovidiWindow::onCaptureWindowMinimized);
         connect(rec, &OBSVovizodi::captureWindowResizeOrClose, this, &RovidovidiWindow::onCaptureWindowResizeOrClose);
+        // Queued: the message waits until the bridge has finished its call.
+        connect(rec, &OBSVovizodi::recordStartRefused, this, &RovidovidiWindow::onRecordStartRefused,
+                Qt::QueuedConnection);
+        connect(rec, &OBSVovizodi::recordFailed, this, &RovidovidiWindow::onRecordFailed, Qt::QueuedConnection);
     }
     connect(vovizodiWidget->recordTab, &QAbstractButton::clicked, foot, &FootBarWidget::showRecBtn);
     connect(vovizodiWidget->liveTab, &QAbstractButton::clicked, foot, &FootBarWidget::showLiveBtn);

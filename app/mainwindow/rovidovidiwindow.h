@@ -166,6 +166,9 @@ public slots:
     void onCaptureWindowMinimizedTimeout();
     void stopCaptureWindowMinimizedTimer();
     void onCaptureWindowResizeOrClose();
+    // The engine did not start the take, or its output failed during it.
+    void onRecordStartRefused(const QString &folder);
+    void onRecordFailed(const QString &folder);
     void onStopTimeout();
     void onVideoItemAdd(QVariantMap data);
     void show_try_tip(bool onScreen, QString text, int msec);
@@ -388,6 +391,11 @@ private:
     // The write check: the output file must exist by now, else the user is
     // told and the recording is forced to stop.
     void checkOutputWritten();
+    // Whether recordings can be written in the folder the recording goes to;
+    // names the folder that cannot be written, or returns an empty text.
+    static QString unwritableSaveFolder(const QString &saveRoot);
+    // The idle look after a take: controls unlocked, times and icons reset.
+    void restoreIdleLook(bool showWindow);
     // Hides the camera box when it shows (leaving a mode with a camera).
     void dropPipCamera();
     // The wait between a scheduled stop and the exit it asks for: 3000 ms,

@@ -33,6 +33,7 @@
 #include "widgets/aboutvovizodimacdialog.h"
 #include "widgets/gifplayer.h"
 #include "widgets/korconfirmdialog.h"
+#include "widgets/kordialog.h"
 #include "widgets/korwarningdialog.h"
 #include "widgets/korwechataccountswidget.h"
 #include "widgets/transparenttipdialog.h"
@@ -374,7 +375,7 @@ void RovidovidiWindow::onSettingBtnClick()
         return;
     if (isVisible() && !isMinimized()) {
         settingMask->setGeometry(geometry());
-        settingMask->show();
+        KORDialog::showAbove(settingMask, this);
     }
     settingDialog->setCurrentTab(tr("录制"));
     settingDialog->set_show_flag(true);

@@ -38,6 +38,8 @@
 #include "widgets/tryrecordtipdialog.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QDebug>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -45,6 +47,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+
+#include <unistd.h>
 
 namespace {
 
@@ -198,6 +202,12 @@ void RovidovidiWindow::_startRecord(bool unused)
     if (!folderInfo.isDir()) {
         qInfo().noquote() << "RovidovidiWindow::_startRecord skip: the save path is no folder" << folder;
         showRecordWarning(QString(), tr("保存路径必须为文件夹!"));
+        return;
+    }
+    const QString unwritable = unwritableSaveFolder(folder);
+    if (!unwritable.isEmpty()) {
+        qInfo().noquote() << "RovidovidiWindow::_startRecord skip: cannot write in" << unwritable;
+        showRecordWarning(QString(), tr("保存路径无法写入!\n%1").arg(QDir::toNativeSeparators(unwritable)));
         return;
     }
 
@@ -397,6 +407,18 @@ void RovidovidiWindow::onStopTimeout()
 
 void RovidovidiWindow::onRecordStoped()
 {
+    restoreIdleLook(!property("stopFrmHotkey").toBool());
+    if (KORInfo::IS_TOLVO) {
+        if (VovizodiApp *app = VovizodiApp::current())
+            app->sendMessageToKOR(QStringLiteral("message_RecordStoped"), QString());
+    } else {
+        stopOpGoogleAnalysisEvent(QStringLiteral("finish_recording"));
+    }
+    recordSeconds = -1;
+}
+
+void RovidovidiWindow::restoreIdleLook(bool showWindow)
+{
     if (stopTimer->isActive())
         stopTimer->stop();
     FootBarWidget *foot = ui->widget_foot_bar;
@@ -404,7 +426,7 @@ void RovidovidiWindow::onRecordStoped()
 
     if (floatWindow)
         floatWindow->hide();
-    if (!property("stopFrmHotkey").toBool())
+    if (showWindow)
         onShowWindow();
 
     ui->widget_head_bar->setEnabled(true);
@@ -429,14 +451,36 @@ void RovidovidiWindow::onRecordStoped()
         if (!GlobalSignal::g->isRecording())
             vovizodiWidget->modeComboBox->setEnabled(true);
     });
+}
 
-    if (KORInfo::IS_TOLVO) {
-        if (app)
-            app->sendMessageToKOR(QStringLiteral("message_RecordStoped"), QString());
-    } else {
-        stopOpGoogleAnalysisEvent(QStringLiteral("finish_recording"));
-    }
+QString RovidovidiWindow::unwritableSaveFolder(const QString &saveRoot)
+{
+    // Recordings go to the video folder, which the start creates when it is
+    // missing: then the save folder itself must take it. access() also answers
+    // for a read-only file system, where the permission bits still say yes.
+    const QString video = KORInfo::USER_VIDEO_PATH;
+    const bool videoBelongs = !video.isEmpty() && QDir(QFileInfo(video).absolutePath()) == QDir(saveRoot);
+    const QString folder = videoBelongs && QFileInfo(video).isDir() ? video : saveRoot;
+    const QByteArray path = QFile::encodeName(folder);
+    return ::access(path.constData(), W_OK | X_OK) == 0 ? QString() : folder;
+}
+
+// --- The engine ends a take ---------------------------------------------------------
+
+void RovidovidiWindow::onRecordStartRefused(const QString &folder)
+{
+    qWarning().noquote() << "RovidovidiWindow::onRecordStartRefused nothing was recorded in" << folder;
+    restoreIdleLook(true);
     recordSeconds = -1;
+    showRecordWarning(tr("录制失败"), tr("录制无法开始：无法在此文件夹中写入录制文件。\n%1")
+                                         .arg(QDir::toNativeSeparators(folder)));
+}
+
+void RovidovidiWindow::onRecordFailed(const QString &folder)
+{
+    qWarning().noquote() << "RovidovidiWindow::onRecordFailed the recording in" << folder << "ended with an error";
+    showRecordWarning(tr("录制失败"), tr("录制过程中出错，录制已结束。已写入的内容保存在：\n%1")
+                                         .arg(QDir::toNativeSeparators(folder)));
 }
 
 // --- Cancel ------------------------------------------------------------------------

@@ -238,21 +238,37 @@ void ListWidget::onSelectPath()
     } else {
         current = SettingStore::Obj()->getScreenshotPath();
     }
-    showFolder(chosen);
 
-    const bool changed = QFileInfo(chosen).isDir() && !sameFolder(chosen, current);
     if (KORInfo::IS_TOLVO) {
         // The host owns the folders in embedded mode; it is only told.
-        if (changed)
+        showFolder(chosen);
+        if (QFileInfo(chosen).isDir() && !sameFolder(chosen, current))
             sendToHost(video ? QStringLiteral("changeUserPath") : QStringLiteral("changeScreenshotPath"), chosen);
         return;
     }
-    if (!changed)
+    // A folder typed into the chooser may not exist yet: confirming it makes
+    // it, with its parents. The field only ever shows the folder in use.
+    if (!QFileInfo::exists(chosen) && !QDir().mkpath(chosen)) {
+        qWarning().noquote() << "ListWidget::onSelectPath skip: cannot create" << chosen;
+        const char *text = QT_TRANSLATE_NOOP("ListWidget", "无法创建该文件夹，存储目录未修改：\n%1");
+        FileListDialogs::warn(QString(), tr_("ListWidget", text).arg(QDir::toNativeSeparators(chosen)),
+                              FileListDialogs::mainWindow());
         return;
-    if (video)
-        applyVideoFolder(chosen);
-    else
-        applyScreenshotFolder(chosen);
+    }
+    if (!QFileInfo(chosen).isDir()) {
+        qWarning().noquote() << "ListWidget::onSelectPath skip: not a folder" << chosen;
+        const char *text = QT_TRANSLATE_NOOP("ListWidget", "所选路径不是文件夹，存储目录未修改：\n%1");
+        FileListDialogs::warn(QString(), tr_("ListWidget", text).arg(QDir::toNativeSeparators(chosen)),
+                              FileListDialogs::mainWindow());
+        return;
+    }
+    if (!sameFolder(chosen, current)) {
+        if (video)
+            applyVideoFolder(chosen);
+        else
+            applyScreenshotFolder(chosen);
+    }
+    showFolder(slashed(video ? KORInfo::USER_PATH : SettingStore::Obj()->getScreenshotPath()));
 }
 
 void ListWidget::applyVideoFolder(const QString &chosen)

@@ -8,7 +8,8 @@
 //
 // Files: obsvovizodi.cpp (start-up and capture sources),
 // obsvovizodi_output.cpp (output settings, quality, audio),
-// obsvovizodi_recording.cpp (start, pause, stop, cancel, the check, streaming).
+// obsvovizodi_recording.cpp (start, pause, stop, cancel, the check, streaming),
+// obsvovizodi_failures.cpp (a start the engine refuses, an output that fails).
 //
 // Threads: everything runs on the GUI thread except three pool jobs (the stop
 // job, the forced stop and the window watch). The stop job gets copies of the
@@ -164,6 +165,12 @@ signals:
     void currentTimeSignal(int seconds);
     void captureWindowMinimized(int windowId);
     void captureWindowResizeOrClose();
+    // The engine refused to start the recording (nothing was recorded); the
+    // recording flag is already cleared. `folder` is where the file was to go.
+    void recordStartRefused(const QString &folder);
+    // The engine's output failed during the recording; the recording has been
+    // stopped (what was written is kept and listed as after any stop).
+    void recordFailed(const QString &folder);
 
 private:
     void startUp(PreviewLabel *view);
@@ -174,6 +181,11 @@ private:
     void launchForcedStop();
     // Adds the time since the last start, resume or tick to the recorded time.
     void countRecordedTime();
+    // Right after the engine's start: true (and the take ended) when it refused.
+    bool endRefusedStart();
+    // From the recording check: true (and the take ended) at an error state.
+    bool endOnEngineError();
+    QString outputFolder() const;
     QString nextFileBaseName(const QString &folder, const QString &base) const;
 
     bool windowMode = false;

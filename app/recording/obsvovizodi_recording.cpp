@@ -137,6 +137,8 @@ void OBSVovizodi::start()
     engine->set_string("OutPath", path.constData());
     refreshQuality(true, false);
     engine->start_recording();
+    if (endRefusedStart())
+        return;
 
     lastTickTime = monotonicMs();
     checkTimer->start();
@@ -183,6 +185,8 @@ void OBSVovizodi::countRecordedTime()
 
 void OBSVovizodi::onRecordingCheck()
 {
+    if (endOnEngineError())
+        return;
     countRecordedTime();
 
     const QString root = RecordingOptions::textOption(QStringLiteral("saveRootPath"));

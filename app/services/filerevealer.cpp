@@ -1,11 +1,12 @@
 #include "services/filerevealer.h"
 
+#include "services/desktopopener.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -19,7 +20,7 @@ bool FileRevealer::openFolder(const QString &folder)
     const QFileInfo info(folder);
     if (!info.isDir())
         return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    return DesktopOpener::openLocal(info.absoluteFilePath());
 }
 
 bool FileRevealer::reveal(const QString &file)

@@ -2,12 +2,12 @@
 
 #include "core/api.h"
 #include "core/korinfo.h"
+#include "services/desktopopener.h"
 #include "services/jsonhelper.h"
 #include "services/textuitility.h"
 
 #include <QDateTime>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QJsonObject>
 #include <QNetworkInterface>
 #include <QRegularExpression>
@@ -79,7 +79,7 @@ bool openUrl(const QUrl &url)
         return false;
     }
     qDebug().noquote() << "KOR::openUrl: " + shownUrl(url);
-    return QDesktopServices::openUrl(url);
+    return DesktopOpener::openUrl(url);
 }
 
 bool openUrl(const char *text)

@@ -47,6 +47,13 @@ void KORFrame::showCenter(QWidget *widget)
     show();
 }
 
+QWidget *KORFrame::ownerWindow() const
+{
+    if (m_centerOnWidget)
+        return m_centerOnWidget->window();
+    return KORDialog::ownerWindow();
+}
+
 void KORFrame::setNotifyShownHideCloseEvent(bool on)
 {
     notifyShownHideClose = on;

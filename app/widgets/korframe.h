@@ -39,6 +39,8 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // The widget to centre on names the window the frame was opened from.
+    QWidget *ownerWindow() const override;
     void updateDragRect();
     void updateResizeRect();
     void updateCursor(const QPoint &pos);

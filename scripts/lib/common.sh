@@ -17,10 +17,10 @@ CAPDECK_PACKAGES=(
   libxcb-composite0-dev libxcb-xtest0-dev libxcb-keysyms1-dev libxcomposite-dev libxfixes-dev
   libxrandr-dev libxtst-dev libegl-dev libgl-dev libgl1-mesa-dri libjpeg-dev
   xvfb xauth x11-utils xcompmgr pulseaudio pulseaudio-utils dbus dbus-x11
-  gnome-keyring libsecret-tools fonts-noto-cjk
+  gnome-keyring libsecret-tools fonts-noto-cjk xdotool
 )
 # What only the tests need.
-CAPDECK_TEST_PACKAGES=(qt6-httpserver-dev xdotool openssl trayer)
+CAPDECK_TEST_PACKAGES=(qt6-httpserver-dev openssl trayer)
 
 log() { echo "[capdeck] $*"; }
 
@@ -94,20 +94,31 @@ start_dbus_keyring() {
   CAPDECK_SESSION_PIDS+=("$(echo "$out" | sed -n 2p)")
   mkdir -p "$CAPDECK_SESSION/keyring-home"
   # An unlocked login keyring (created on first use) serves every test's
-  # secrets; each test entry uses a service name of its own.
+  # secrets; each test entry uses a service name of its own. Kept in the
+  # foreground of a background job, so that its own process id is known.
   printf 'capdeck' | HOME=$CAPDECK_SESSION/keyring-home gnome-keyring-daemon --unlock \
-        --components=secrets --daemonize >/dev/null 2>&1 || return 0
-  local pid
-  pid=$(pgrep -n -x gnome-keyring-d || true)
-  [ -n "$pid" ] && CAPDECK_SESSION_PIDS+=("$pid")
+        --components=secrets --foreground >/dev/null 2>&1 &
+  CAPDECK_SESSION_PIDS+=("$!")
+  local i
+  for i in $(seq 1 100); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true' && return 0
+    sleep 0.1
+  done
+  log "the keyring did not answer: secrets stay in memory"
   return 0
 }
 
 start_session() {
-  CAPDECK_SESSION=$(mktemp -d /tmp/capdeck-session.XXXXXX)
+  CAPDECK_SESSION=$(mktemp -d "${TMPDIR:-/tmp}/capdeck-session.XXXXXX")
   start_display || return 1
+  # The bus first: the sound server (and anything else) would otherwise
+  # autolaunch a bus of its own for the display, which nobody stops.
+  if ! start_dbus_keyring; then
+    log "no D-Bus session: secrets stay in memory"
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
+  fi
   start_sound || return 1
-  start_dbus_keyring || log "no D-Bus session: secrets stay in memory"
   export QT_QPA_PLATFORM=xcb
 }
 
@@ -116,15 +127,16 @@ stop_session() {
   for pid in "${CAPDECK_SESSION_PIDS[@]}"; do
     kill "$pid" 2>/dev/null || true
   done
-  # Some are not children of this shell (the keyring daemonizes): wait for
-  # those by polling.
+  # Some are not children of this shell (the D-Bus daemon forks): wait for
+  # those by polling; whatever still runs after 2 s is killed.
   for pid in "${CAPDECK_SESSION_PIDS[@]}"; do
-    wait "$pid" 2>/dev/null || true
     local i
     for i in $(seq 1 20); do
       kill -0 "$pid" 2>/dev/null || break
       sleep 0.1
     done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
   done
   CAPDECK_SESSION_PIDS=()
   [ -n "${CAPDECK_SESSION:-}" ] && rm -rf "$CAPDECK_SESSION"

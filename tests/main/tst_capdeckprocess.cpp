@@ -2,6 +2,7 @@
 // test's own (a link to the built executable, its own update and channel
 // files), with a local server of the test posing as the running instance.
 
+#include "main/installtranslation.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -110,6 +111,9 @@ Bundle TestCapdeckProcess::makeBundle()
     QFile::link(built + QStringLiteral("/translations"), bundle.contents() + QStringLiteral("/translations"));
     QFile::copy(built + QStringLiteral("/update.xml"), bundle.contents() + QStringLiteral("/update.xml"));
     QFile::copy(built + QStringLiteral("/resources/version.xml"), bundle.contents() + QStringLiteral("/resources/version.xml"));
+    // A fresh installation for a user who has not chosen a language yet (the
+    // choice is the user's, kept beside the settings, not in the bundle).
+    QFile::remove(userLanguageFile());
     return bundle;
 }
 
@@ -401,9 +405,11 @@ void TestCapdeckProcess::becomesTheInstance()
     QVERIFY2(output.contains(QStringLiteral("run_main_gui display name: ") + displayName), qPrintable(output));
     const QString dpiLine = noHdpi ? QStringLiteral("Disable High Dpi Scaling") : QStringLiteral("Enable High Dpi Scaling");
     QVERIFY2(output.contains(dpiLine), qPrintable(output));
-    QFile langFile(bundle.contents() + QStringLiteral("/lang.la"));
+    // The choice is kept for this user; nothing is written into the bundle.
+    QFile langFile(userLanguageFile());
     QVERIFY(langFile.open(QIODevice::ReadOnly));
     QCOMPARE(langFile.readAll(), QByteArray("de_DE"));
+    QVERIFY(!QFile::exists(bundle.contents() + QStringLiteral("/lang.la")));
 
     // It now holds the instance channel: a second start hands over to it.
     QLocalSocket probe;

@@ -1,4 +1,5 @@
-// The language choice: "./lang.la", the system language, the service's
+// The language choice: the user's "lang.la" (AppDataLocation), one an earlier
+// version left in the bundle ("./lang.la"), the system language, the service's
 // answer (fake service server), the installer's INI file and the launch
 // URL's language, and the catalogues each language loads from the bundle.
 
@@ -8,10 +9,12 @@
 #include "core/korinfo.h"
 #include "main/installtranslation.h"
 #include "main/languagetype.h"
+#include "mainwindow/definitionsupport.h"
 #include "serviceserver/fakeserviceserver.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -38,6 +41,7 @@ private slots:
     void languageChoice();
     void catalogues_data();
     void catalogues();
+    void definitionBadgeInEnglish();
 
 private:
     void removeTranslators();
@@ -64,6 +68,9 @@ void TestInstallTranslation::init()
     QVERIFY(QDir::setCurrent(m_dir->path()));
     m_server.clearReplies();
     m_server.clearRequests();
+    QFile::remove(userLanguageFile());
+    // The user's file is under this entry's own data folder, never the bundle.
+    QVERIFY(!userLanguageFile().startsWith(CapdeckTest::bundleDir()));
 }
 
 void TestInstallTranslation::cleanup()
@@ -81,39 +88,45 @@ void TestInstallTranslation::removeTranslators()
 
 void TestInstallTranslation::languageChoice_data()
 {
-    QTest::addColumn<QString>("langFile");        // content of ./lang.la, or kNoFile
+    QTest::addColumn<QString>("langFile");        // content of the user's lang.la, or kNoFile
+    QTest::addColumn<QString>("bundleFile");      // content of the bundle's ./lang.la, or kNoFile
     QTest::addColumn<QString>("system");          // system locale name
     QTest::addColumn<QString>("service");         // "unreachable", "not json", or the reply's JSON
     QTest::addColumn<QString>("installer");       // Settings/Language, or kNoFile
     QTest::addColumn<QString>("launch");          // the launch URL's language
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<QString>("langFileAfter");   // kNoFile: still absent
+    QTest::addColumn<QString>("langFileAfter");   // the user's file after; kNoFile: still absent
     QTest::addColumn<bool>("asked");              // the service was asked
 
     const QString allow = QStringLiteral(R"({"code":0,"msg":"","data":"1"})");
     const QString deny = QStringLiteral(R"({"code":0,"msg":"","data":"0"})");
 
-    QTest::newRow("file fr_FR, no query") << "fr_FR" << "de_DE" << allow << kNoFile << "" << "fr_FR" << "fr_FR" << false;
-    QTest::newRow("file cn keeps the default") << "cn" << "de_DE" << allow << kNoFile << "" << "cn" << "cn" << false;
-    QTest::newRow("file fr is no code") << "fr" << "de_DE" << allow << kNoFile << "" << "cn" << "fr" << false;
-    QTest::newRow("file with a line end") << "fr_FR\n" << "de_DE" << allow << kNoFile << "" << "cn" << "fr_FR\n" << false;
-    QTest::newRow("german system, service unreachable") << kNoFile << "de_DE" << "unreachable" << kNoFile << "" << "de_DE" << "de_DE" << true;
-    QTest::newRow("german system, service allows") << kNoFile << "de_DE" << allow << kNoFile << "" << "de_DE" << "de_DE" << true;
-    QTest::newRow("service reply not json") << kNoFile << "ja_JP" << "not json" << kNoFile << "" << "jp" << "jp" << true;
-    QTest::newRow("service error code") << kNoFile << "es_ES" << R"({"code":1,"data":"0"})" << kNoFile << "" << "es_ES" << "es_ES" << true;
-    QTest::newRow("service denies, installer EN") << kNoFile << "de_DE" << deny << "EN" << "" << "en" << kNoFile << true;
-    QTest::newRow("service denies, installer de_de") << kNoFile << "fr_FR" << deny << "de_de" << "" << "de_DE" << kNoFile << true;
-    QTest::newRow("service denies, installer unknown") << kNoFile << "fr_FR" << deny << "ko" << "" << "cn" << kNoFile << true;
-    QTest::newRow("service denies, data no number") << kNoFile << "de_DE" << R"({"code":0,"data":"yes"})" << kNoFile << "" << "cn" << kNoFile << true;
-    QTest::newRow("chinese system, installer jp") << kNoFile << "zh_CN" << allow << "jp" << "" << "jp" << kNoFile << true;
-    QTest::newRow("korean system, no installer") << kNoFile << "ko_KR" << allow << kNoFile << "" << "cn" << kNoFile << true;
-    QTest::newRow("launch jp over the file") << "fr_FR" << "de_DE" << allow << kNoFile << "jp" << "jp" << "fr_FR" << false;
-    QTest::newRow("launch cn ignored") << "fr_FR" << "de_DE" << allow << kNoFile << "cn" << "fr_FR" << "fr_FR" << false;
+    QTest::newRow("file fr_FR, no query") << "fr_FR" << kNoFile << "de_DE" << allow << kNoFile << "" << "fr_FR" << "fr_FR" << false;
+    QTest::newRow("file cn keeps the default") << "cn" << kNoFile << "de_DE" << allow << kNoFile << "" << "cn" << "cn" << false;
+    QTest::newRow("file fr is no code") << "fr" << kNoFile << "de_DE" << allow << kNoFile << "" << "cn" << "fr" << false;
+    QTest::newRow("file with a line end") << "fr_FR\n" << kNoFile << "de_DE" << allow << kNoFile << "" << "cn" << "fr_FR\n" << false;
+    QTest::newRow("german system, service unreachable") << kNoFile << kNoFile << "de_DE" << "unreachable" << kNoFile << "" << "de_DE" << "de_DE" << true;
+    QTest::newRow("german system, service allows") << kNoFile << kNoFile << "de_DE" << allow << kNoFile << "" << "de_DE" << "de_DE" << true;
+    QTest::newRow("service reply not json") << kNoFile << kNoFile << "ja_JP" << "not json" << kNoFile << "" << "jp" << "jp" << true;
+    QTest::newRow("service error code") << kNoFile << kNoFile << "es_ES" << R"({"code":1,"data":"0"})" << kNoFile << "" << "es_ES" << "es_ES" << true;
+    QTest::newRow("service denies, installer EN") << kNoFile << kNoFile << "de_DE" << deny << "EN" << "" << "en" << kNoFile << true;
+    QTest::newRow("service denies, installer de_de") << kNoFile << kNoFile << "fr_FR" << deny << "de_de" << "" << "de_DE" << kNoFile << true;
+    QTest::newRow("service denies, installer unknown") << kNoFile << kNoFile << "fr_FR" << deny << "ko" << "" << "cn" << kNoFile << true;
+    QTest::newRow("service denies, data no number") << kNoFile << kNoFile << "de_DE" << R"({"code":0,"data":"yes"})" << kNoFile << "" << "cn" << kNoFile << true;
+    QTest::newRow("chinese system, installer jp") << kNoFile << kNoFile << "zh_CN" << allow << "jp" << "" << "jp" << kNoFile << true;
+    QTest::newRow("korean system, no installer") << kNoFile << kNoFile << "ko_KR" << allow << kNoFile << "" << "cn" << kNoFile << true;
+    QTest::newRow("launch jp over the file") << "fr_FR" << kNoFile << "de_DE" << allow << kNoFile << "jp" << "jp" << "fr_FR" << false;
+    // The bundle's file of an earlier version is read once and becomes the user's.
+    QTest::newRow("bundle file only") << kNoFile << "jp" << "de_DE" << allow << kNoFile << "" << "jp" << "jp" << false;
+    QTest::newRow("bundle file with a line end") << kNoFile << "jp\nx" << "de_DE" << allow << kNoFile << "" << "cn" << "jp\nx" << false;
+    QTest::newRow("user file over the bundle's") << "fr_FR" << "jp" << "de_DE" << allow << kNoFile << "" << "fr_FR" << "fr_FR" << false;
+    QTest::newRow("launch cn ignored") << "fr_FR" << kNoFile << "de_DE" << allow << kNoFile << "cn" << "fr_FR" << "fr_FR" << false;
 }
 
 void TestInstallTranslation::languageChoice()
 {
     QFETCH(QString, langFile);
+    QFETCH(QString, bundleFile);
     QFETCH(QString, system);
     QFETCH(QString, service);
     QFETCH(QString, installer);
@@ -123,9 +136,15 @@ void TestInstallTranslation::languageChoice()
     QFETCH(bool, asked);
 
     if (langFile != kNoFile) {
-        QFile file(QStringLiteral("lang.la"));
+        QVERIFY(QDir().mkpath(QFileInfo(userLanguageFile()).absolutePath()));
+        QFile file(userLanguageFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(langFile.toUtf8());
+    }
+    if (bundleFile != kNoFile) {
+        QFile file(QStringLiteral("lang.la"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bundleFile.toUtf8());
     }
     if (installer != kNoFile) {
         QFile file(QStringLiteral("language_config.ini"));
@@ -143,7 +162,15 @@ void TestInstallTranslation::languageChoice()
     m_server.exportServiceBase();
 
     QCOMPARE(KORInfo::APP_LANGUAGE, expected);
-    QFile after(QStringLiteral("lang.la"));
+    // Nothing is written into the bundle: its file, if any, is as it was.
+    QFile bundleAfter(QStringLiteral("lang.la"));
+    if (bundleFile == kNoFile) {
+        QVERIFY(!bundleAfter.exists());
+    } else {
+        QVERIFY(bundleAfter.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(bundleAfter.readAll()), bundleFile);
+    }
+    QFile after(userLanguageFile());
     if (langFileAfter == kNoFile) {
         QVERIFY(!after.exists());
     } else {
@@ -177,7 +204,8 @@ void TestInstallTranslation::catalogues()
     QFETCH(QString, programFile);
 
     QCOMPARE(translationFilesFor(language), qMakePair(qtFile, programFile));
-    QFile file(QStringLiteral("lang.la"));
+    QVERIFY(QDir().mkpath(QFileInfo(userLanguageFile()).absolutePath()));
+    QFile file(userLanguageFile());
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(language.toUtf8());
     file.close();
@@ -186,6 +214,23 @@ void TestInstallTranslation::catalogues()
     QCOMPARE(qApp->findChildren<QTranslator *>().size(), 2);
     QCOMPARE(KORInfo::displayAppName(false, false), appName);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+}
+
+// "无损" is the definition "100%" (the captured size kept), not lossless
+// encoding: in English the badge says so, wherever it is shown.
+void TestInstallTranslation::definitionBadgeInEnglish()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(userLanguageFile()).absolutePath()));
+    QFile file(userLanguageFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(LanguageType::English.toUtf8());
+    file.close();
+    installTranslation(qApp, QString(), QLocale(QStringLiteral("en_US")));
+    QCOMPARE(KORInfo::APP_LANGUAGE, LanguageType::English);
+    for (const char *context : {"RovidovidiWindow", "AbstractRovidovidiDialog"})
+        QCOMPARE(DefinitionSupport::text(QStringLiteral("100%"), true, context), QStringLiteral("Original size"));
+    QCOMPARE(QCoreApplication::translate("ModelLocator", "无损画质"), QStringLiteral("Original size"));
+    QCOMPARE(DefinitionSupport::text(QStringLiteral("720"), true, "RovidovidiWindow"), QStringLiteral("720P"));
 }
 
 CAPDECK_TEST_MAIN(TestInstallTranslation)

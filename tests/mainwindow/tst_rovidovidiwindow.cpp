@@ -28,15 +28,19 @@
 #include "recording/obsvovizodi.h"
 #include "recording/recordpreview.h"
 #include "recording/statusthread.h"
+#include "services/korgeometry.h"
 #include "services/localsockethelper.h"
 #include "settings/settingdialog.h"
 #include "widgets/kordialog.h"
+#include "widgets/korwarningdialog.h"
 #include "widgets/transparenttipdialog.h"
 
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
+#include <QScopeGuard>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
@@ -53,7 +57,11 @@
 #include <QtTest>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <xcb/xcb.h>
+
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -115,6 +123,48 @@ public:
     QElapsedTimer clock;
 };
 
+// Where a top-level widget is in the X server's stack of the root's children
+// (0 = bottom); -1 when it is not there. No window manager runs on this test's
+// display, so Qt's windows are the root's own children.
+int stackIndex(QWidget *widget)
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    // Never makes a native window itself: that would put it on top.
+    const WId id = widget->internalWinId();
+    if (!x11 || !id)
+        return -1;
+    xcb_connection_t *c = x11->connection();
+    xcb_flush(c);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (!tree)
+        return -1;
+    const xcb_window_t *children = xcb_query_tree_children(tree);
+    const int count = xcb_query_tree_children_length(tree);
+    int index = -1;
+    for (int i = 0; i < count; ++i)
+        if (children[i] == xcb_window_t(id))
+            index = i;
+    free(tree);
+    return index;
+}
+
+// Puts the widget's X window on top of its siblings, as a click on it or
+// another program could.
+void raiseInServer(QWidget *widget)
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    const quint32 above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(x11->connection(), xcb_window_t(widget->winId()), XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    xcb_flush(x11->connection());
+}
+
+bool shownAbove(QWidget *dialog, QWidget *window)
+{
+    const int d = stackIndex(dialog);
+    return d >= 0 && d > stackIndex(window);
+}
+
 // Brings the window up; in the embedded edition the host does the showing.
 void bringUp(RovidovidiWindow *window)
 {
@@ -146,6 +196,7 @@ private slots:
     void headBarAndPages();
     void settingsButtonAndMask();
     void addressesOpened();
+    void nothingToOpenWithIsSaid();
     void embeddedHostMessages();
     void embeddedCloseWhileRecording_data();
     void embeddedCloseWhileRecording();
@@ -456,8 +507,14 @@ void TestRovidovidiWindow::settingsButtonAndMask()
     QDialog *mask = masks().first();
 
     // The settings button, the options page's quality button and the
-    // window's definition click all open the dialog with the mask over the window.
+    // window's definition click all open the dialog with the mask over the
+    // window, and the dialog over both, as the window's transient child, also
+    // when the window was raised above them since their last show (no window
+    // manager runs here to stack them).
     for (int way = 0; way < 3; ++way) {
+        raiseInServer(window);
+        QTRY_VERIFY2(stackIndex(window) > stackIndex(settings),
+                     qPrintable(QString("window %1, settings %2").arg(stackIndex(window)).arg(stackIndex(settings))));
         if (way == 0)
             window->form()->settingBtn->click();
         else if (way == 1)
@@ -467,8 +524,26 @@ void TestRovidovidiWindow::settingsButtonAndMask()
         QTRY_VERIFY(settings->isVisible());
         QVERIFY(mask->isVisible());
         QCOMPARE(mask->geometry(), window->geometry());
+        QCOMPARE(settings->windowHandle()->transientParent(), window->windowHandle());
+        QTRY_VERIFY(shownAbove(mask, window));
+        QTRY_VERIFY(shownAbove(settings, mask));
         settings->hide();
         QTRY_VERIFY(!mask->isVisible());
+    }
+
+    // A dialog built without a parent and shown from the window is its
+    // transient child too, above it.
+    {
+        KORWarningDialog warning(QString(), QStringLiteral("above"), QString(), nullptr, nullptr);
+        warning.show();
+        QTRY_VERIFY(warning.isVisible());
+        warning.hide();
+        raiseInServer(window);
+        QTRY_VERIFY(stackIndex(window) > stackIndex(&warning));
+        warning.showCenter(window);
+        QTRY_VERIFY(warning.isVisible());
+        QCOMPARE(warning.windowHandle()->transientParent(), window->windowHandle());
+        QTRY_VERIFY(shownAbove(&warning, window));
     }
 
     // On a minimised window: the dialog without the mask.
@@ -502,6 +577,35 @@ void TestRovidovidiWindow::addressesOpened()
     QTRY_COMPARE(catcher.urls.size(), 4);
     QCOMPARE(catcher.urls.at(2), QUrl(API::URL_COURSE));
     QCOMPARE(catcher.urls.at(3), QUrl(API::URL_TOLVO_RECORD_DOCUMENT_COURSR));
+}
+
+// No xdg-open, no browser, no file manager (a PATH of an empty folder): the
+// service button, a help page and showing a folder each say what could not
+// be opened, in a warning over the window.
+void TestRovidovidiWindow::nothingToOpenWithIsSaid()
+{
+    bringUp(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QString empty = CapdeckTest::testDir() + QStringLiteral("/no-programs");
+    const QString folder = CapdeckTest::testDir() + QStringLiteral("/shown folder");
+    QVERIFY(QDir().mkpath(empty) && QDir().mkpath(folder));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(empty));
+    auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
+
+    Ui::RovidovidiMainWindow *ui = window->form();
+    const QList<std::pair<std::function<void()>, QString>> ways{
+        {[ui] { ui->serviceBtn->click(); }, QUrl(API::URL_QQ_HELP).host()},
+        {[this] { window->helpMenuForTest()->actions().at(1)->trigger(); }, QUrl(API::URL_COURSE).host()},
+        {[folder] { KOR::openFileOrDir(folder); }, folder},
+    };
+    for (const auto &way : ways) {
+        ModalDriver driver;
+        way.first();
+        QTRY_COMPARE_WITH_TIMEOUT(driver.seen.size(), 1, 20000);
+        QVERIFY2(driver.sawText(QStringLiteral("无法打开")), qPrintable(driver.seen.join("|")));
+        QVERIFY2(driver.sawText(way.second), qPrintable(driver.seen.join("|") + " / " + way.second));
+    }
 }
 
 void TestRovidovidiWindow::embeddedHostMessages()

@@ -103,6 +103,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
         fake.setBlockStop(false);
         fake.setWritesFile(true);
+        fake.clearInt("obs_tolvo_get_record_state");
         fake.clearCalls();
         freeGiB = 100;
         setOption("saveRootPath", saveRoot);
@@ -244,6 +245,54 @@ private slots:
         QVERIFY(foot->forceStopTipLabel->text().isEmpty());
         window->noSpaceTip()->close();
         QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
+    }
+
+    // The engine ends the take: a start it refuses leaves the idle look at
+    // once with the folder named and nothing listed; an output that fails
+    // later is stopped at the next check (what was written is kept) and said.
+    void engineEndsTheTake_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("afterStart");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("listed");
+        QTest::newRow("start refused") << -4 << false << "录制无法开始" << 0;
+        QTest::newRow("refused at the first check") << -4 << true << "录制无法开始" << 0;
+        QTest::newRow("output failed") << -5 << true << "录制过程中出错" << 1;
+    }
+    void engineEndsTheTake()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, afterStart);
+        QFETCH(QString, message);
+        QFETCH(int, listed);
+        QSignalSpy finished(GlobalSignal::g, &GlobalSignal::RecordVideoStopSignal);
+        QSignalSpy stopped(GlobalSignal::g, &GlobalSignal::RecordStopSignal);
+        ModalDriver driver;
+        if (afterStart) {
+            QVERIFY(startRecording());
+            fake.setInt("obs_tolvo_get_record_state", state);
+        } else {
+            fake.setInt("obs_tolvo_get_record_state", state);
+            window->onRecordBtnClick();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!driver.seen.isEmpty(), kWaitMs);
+        QCOMPARE(driver.seen.size(), 1);
+        QVERIFY2(driver.sawText(message), qPrintable(driver.seen.join("|")));
+        QVERIFY2(driver.sawText(QDir::toNativeSeparators(saveRoot + "/video")), qPrintable(driver.seen.join("|")));
+        QVERIFY(!GlobalSignal::g->isRecording());
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
+        QVERIFY(foot->recordButton->isEnabled());
+        QCOMPARE(foot->timeLabel->text(), QString("00:00:00"));
+        QCOMPARE(finished.count(), listed);
+        // The engine's side of the take was ended too: the next start is a new one.
+        QVERIFY(!fake.calls("obs_tolvo_stop_recording").isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(window->optionsPage()->modeComboBox->isEnabled(), kWaitMs);
+        fake.clearInt("obs_tolvo_get_record_state");
+        QVERIFY(startRecording());
+        window->stopRecord();
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
+        QVERIFY(stopped.count() >= 1);
     }
 
     // The file must exist by the check second; a tick that jumps past it

@@ -1,7 +1,10 @@
 // The main window with the real engine on the shared display, end to end:
 // the record button records the whole screen, a region and audio only into
 // real files (checked with ffprobe) that reach the media library; a cancel
-// leaves no file and no item.
+// leaves no file and no item. A save folder on a read-only file system (a
+// private mount namespace, in a child run of this test) is refused by the
+// start checks, and a start the engine refuses there ends at once.
+#include "modaldriver.h"
 #include "testmain.h"
 #include "windowtestoptions.h"
 #include "testpaths.h"
@@ -25,8 +28,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+
+#include <sys/mount.h>
 
 namespace {
 constexpr int kWaitMs = 60000;
@@ -47,6 +53,10 @@ QJsonObject firstStream(const QJsonObject &info, const QString &type)
             return s.toObject();
     return {};
 }
+
+// Set in the child run that owns a private mount namespace: the folder to
+// mount a read-only file system on.
+const char *const kReadOnlyChild = "CAPDECK_TEST_READONLY_FOLDER";
 
 double duration(const QJsonObject &info) { return info.value("format").toObject().value("duration").toString().toDouble(); }
 } // namespace
@@ -146,6 +156,90 @@ private slots:
         // The new item is shown, its name open for editing, on the file list.
         QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
         page->modeComboBox->setCurrentIndex(0);
+    }
+
+    // The parent runs this function again in a child of `unshare --mount`,
+    // where the child mounts a read-only tmpfs over a folder of its own.
+    void readOnlySaveFolder()
+    {
+        const QString roFolder = qEnvironmentVariable(kReadOnlyChild);
+        if (roFolder.isEmpty()) {
+            QProcess probe;
+            probe.start("unshare", {"--mount", "--propagation", "private", "--", "true"});
+            if (!probe.waitForFinished(20000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+                QSKIP("a private mount namespace is not available here (needs root and unshare -m)");
+            const QString folder = CapdeckTest::testDir() + "/readonly";
+            QVERIFY(QDir().mkpath(folder));
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(kReadOnlyChild, folder);
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start("unshare", {"--mount", "--propagation", "private", "--",
+                                    QCoreApplication::applicationFilePath(), "readOnlySaveFolder"});
+            QVERIFY(child.waitForFinished(240000));
+            const QString output = QString::fromLocal8Bit(child.readAll());
+            // The verdict is the child's own: the engine's shut-down at its
+            // exit may still crash now and then, after every test has run.
+            QVERIFY2(output.contains("PASS   : TestRovidovidiWindowEngine::readOnlySaveFolder()"), qPrintable(output));
+            QVERIFY2(output.contains("Totals: 3 passed, 0 failed, 0 skipped"), qPrintable(output));
+            return;
+        }
+
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
+        // Large enough a limit for the free-space checks; nothing can be written.
+        QVERIFY2(::mount("tmpfs", QFile::encodeName(roFolder).constData(), "tmpfs", MS_RDONLY, "size=4g") == 0,
+                 qPrintable(QString::fromLocal8Bit(strerror(errno))));
+        SettingStore *store = SettingStore::Obj();
+        const QString savedRoot = store->getOption("saveRootPath").toString();
+        store->setOption("saveRootPath", roFolder);
+        store->refreshPath();
+        const int listed = DataCenter::Obj()->videoList()->size();
+        QSignalSpy finished(GlobalSignal::g, &GlobalSignal::RecordVideoStopSignal);
+
+        // The start checks refuse the folder, naming it; the engine is not asked.
+        {
+            ModalDriver driver;
+            window->onRecordBtnClick();
+            QCOMPARE(driver.seen.size(), 1);
+            QVERIFY2(driver.sawText("保存路径无法写入!"), qPrintable(driver.seen.join("|")));
+            QVERIFY2(driver.sawText(roFolder), qPrintable(driver.seen.join("|")));
+            QVERIFY(!GlobalSignal::g->isRecording());
+            QCOMPARE(rec->get_obs_record_state(), 0);
+        }
+
+        // A start that reaches the engine anyway: the engine refuses it, the
+        // take ends at once with the folder named, and nothing is listed.
+        {
+            ModalDriver driver;
+            rec->start();
+            QCOMPARE(rec->get_obs_record_state(), -4);
+            QVERIFY(!GlobalSignal::g->isRecording());
+            QTRY_VERIFY_WITH_TIMEOUT(!driver.seen.isEmpty(), kWaitMs);
+            QVERIFY2(driver.sawText("录制无法开始"), qPrintable(driver.seen.join("|")));
+            QVERIFY2(driver.sawText(roFolder + "/video"), qPrintable(driver.seen.join("|")));
+            QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
+            FootBarWidget *foot = window->findChild<FootBarWidget *>();
+            QCOMPARE(foot->timeLabel->text(), QString("00:00:00"));
+            QVERIFY(foot->recordButton->isEnabled());
+        }
+        QTest::qWait(1500);
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(DataCenter::Obj()->videoList()->size(), listed);
+
+        // With a writable folder again the next start records (the free
+        // space of the shared disk is not what this checks).
+        store->setOption("saveRootPath", savedRoot);
+        store->refreshPath();
+        rec->setDiskSpaceFunction([](const QString &) { return 100.0; });
+        auto restoreDiskSpace = qScopeGuard([this] { rec->setDiskSpaceFunction(nullptr); });
+        ModalDriver unexpected;
+        window->onRecordBtnClick();
+        QVERIFY2(unexpected.seen.isEmpty(), qPrintable(unexpected.seen.join("|")));
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalSignal::g->isRecording() && rec->get_obs_record_state() == 2, kWaitMs);
+        window->onRecordBtnClick();
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kWaitMs);
     }
 
     void cancelLeavesNothing()

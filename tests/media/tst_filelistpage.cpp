@@ -175,6 +175,16 @@ void chooseFolder(DialogDriver &driver, const QString &folder, std::function<voi
         dialog->accept();
     });
 }
+// Types `path` into the name field of the next folder chooser and confirms it.
+void typeFolder(DialogDriver &driver, const QString &path)
+{
+    driver.when<KORFileDialog>([path](KORFileDialog *dialog) {
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        QVERIFY(name);
+        name->setText(path);
+        dialog->accept();
+    });
+}
 } // namespace
 
 class TstFileListPage : public QObject
@@ -828,6 +838,65 @@ private slots:
         QCOMPARE(changed.size(), 0);
         QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), m_root);
         QCOMPARE(pane->folderEdit()->text(), current);
+    }
+
+    // A folder typed into the chooser that does not exist is made (with its
+    // parents) and used; one that cannot be made is refused with a message,
+    // and the field keeps showing the folder in use.
+    void typedFolderIsMadeOrRefused_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("makeable");
+        QTest::newRow("video, new") << kVideo << true;
+        QTest::newRow("screenshot, new") << kScreenshot << true;
+        QTest::newRow("video, under a file") << kVideo << false;
+        QTest::newRow("screenshot, under a file") << kScreenshot << false;
+    }
+
+    void typedFolderIsMadeOrRefused()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, makeable);
+        const bool video = type == kVideo;
+        ListWidget *pane = video ? m_page->videoPane() : m_page->screenshotPane();
+        const QString before = pane->folderEdit()->text();
+        const QString optionKey = video ? "saveRootPath" : "screenshot_path";
+        const QString optionBefore = SettingStore::Obj()->getOption(optionKey).toString();
+        QFile plain(m_root + "/a file");
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        auto removePlain = qScopeGuard([&plain] { plain.remove(); });
+        const QString target = makeable ? QFileInfo(m_dir.filePath("root")).canonicalFilePath() + "-typed/a/b"
+                                        : m_root + "/a file/sub";
+        QStringList texts;
+        DialogDriver driver;
+        typeFolder(driver, target);
+        // Answered in every case, so that an unexpected warning fails the
+        // test instead of holding it.
+        DialogDriver warnings;
+        answerWarning(warnings, &texts);
+        pane->setFolderButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), kWaitMs);
+
+        if (makeable) {
+            QVERIFY2(texts.isEmpty(), qPrintable(texts.join("|")));
+            QVERIFY(QFileInfo(target).isDir());
+            QCOMPARE(SettingStore::Obj()->getOption(optionKey).toString(), target);
+            QCOMPARE(pane->folderEdit()->text(), target);
+            if (video) {
+                QCOMPARE(KORInfo::USER_PATH, target);
+                QCOMPARE(KORInfo::USER_VIDEO_PATH, target + "/video");
+            } else {
+                QCOMPARE(screenshotFolder(), target);
+            }
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(warnings.done(), kWaitMs);
+        QVERIFY2(texts.join("\n").contains("无法创建该文件夹"), qPrintable(texts.join("|")));
+        QVERIFY2(texts.join("\n").contains(target), qPrintable(texts.join("|")));
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(SettingStore::Obj()->getOption(optionKey).toString(), optionBefore);
+        QCOMPARE(pane->folderEdit()->text(), before);
     }
 
     void screenshotFolderChange()

@@ -44,6 +44,7 @@ public:
         return matching;
     }
     void setInt(const char *function, int value) { call<void (*)(const char *, int)>("fake_kestrel_set_int", function, value); }
+    void clearInt(const char *function) { call<void (*)(const char *)>("fake_kestrel_clear_int", function); }
     void setText(const char *function, const char *text)
     {
         call<void (*)(const char *, const char *)>("fake_kestrel_set_text", function, text);

@@ -1,7 +1,7 @@
 // End to end with the real engine on the shared display: the facade starts
 // libkestrel with the preview in its native widget, and the controller
-// records, pauses, converts audio-only recordings to MP3 and cancels; files
-// are checked with ffprobe.
+// records, pauses, converts audio-only recordings to MP3 and cancels, and
+// records each definition at its size; files are checked with ffprobe.
 #include "core/globalsignal.h"
 #include "core/info.h"
 #include "core/korinfo.h"
@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -208,6 +209,42 @@ private Q_SLOTS:
         QCOMPARE(stream(probe(mp3), QStringLiteral("audio")).value(QStringLiteral("codec_name")).toString(),
                  QStringLiteral("mp3"));
         QVERIFY(!QFile::exists(recorded));
+    }
+
+    // "100%" (shown as "无损", Original size) keeps the captured size exactly;
+    // a height keeps the screen's aspect ratio. Registered also on a
+    // 1280 x 1024 screen, where no height coincides with the screen's.
+    void definitionSizes_data()
+    {
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<int>("height"); // 0: the captured size
+        QTest::newRow("100%") << "100%" << 0;
+        QTest::newRow("1080") << "1080" << 1080;
+        QTest::newRow("720") << "720" << 720;
+        QTest::newRow("480") << "480" << 480;
+    }
+    void definitionSizes()
+    {
+        QFETCH(QString, quality);
+        QFETCH(int, height);
+        const QSize screen = QGuiApplication::primaryScreen()->size() * QGuiApplication::primaryScreen()->devicePixelRatio();
+        SettingStore::Obj()->setOption(QStringLiteral("quality"), quality);
+        QVERIFY(startRecording());
+        const QString path = controller->get_output_file_name();
+        pump(1500);
+        controller->stop();
+        SettingStore::Obj()->setOption(QStringLiteral("quality"), QStringLiteral("100%"));
+        const QJsonObject video = stream(probe(path), QStringLiteral("video"));
+        const QSize recorded(video.value(QStringLiteral("width")).toInt(), video.value(QStringLiteral("height")).toInt());
+        const QString shown = QStringLiteral("%1x%2 of a %3x%4 screen").arg(recorded.width()).arg(recorded.height())
+                                  .arg(screen.width()).arg(screen.height());
+        if (height == 0) {
+            QVERIFY2(recorded == screen, qPrintable(shown));
+            return;
+        }
+        QVERIFY2(recorded.height() == height, qPrintable(shown));
+        const double width = double(screen.width()) * height / screen.height();
+        QVERIFY2(qAbs(recorded.width() - width) <= 2.0, qPrintable(shown));
     }
 
     void cancelLeavesNoFile()

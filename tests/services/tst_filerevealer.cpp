@@ -6,6 +6,7 @@
 #include "testmain.h"
 #include "testpaths.h"
 
+#include "services/desktopopener.h"
 #include "services/korgeometry.h"
 #include "services/screenhelper.h"
 
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QUrl>
 
 namespace {
@@ -151,6 +154,43 @@ private slots:
         bus.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
     }
 
+    // What cannot be opened is announced, whether the opener reports failure
+    // or is not there at all; what opens is not.
+    void failureIsAnnounced_data()
+    {
+        QTest::addColumn<QString>("opener"); // "works", "fails", "missing"
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("opener works") << "works" << false;
+        QTest::newRow("opener reports failure") << "fails" << true;
+        QTest::newRow("no xdg-open on PATH") << "missing" << true;
+    }
+    void failureIsAnnounced()
+    {
+        QFETCH(QString, opener);
+        QFETCH(bool, announced);
+        const QByteArray path = qgetenv("PATH");
+        auto restore = qScopeGuard([&path] {
+            qputenv("PATH", path);
+            QFile::remove(g_root + QStringLiteral("/fails"));
+        });
+        if (opener == QLatin1String("fails"))
+            QVERIFY(writeFile(g_root + QStringLiteral("/fails"), ""));
+        if (opener == QLatin1String("missing"))
+            qputenv("PATH", QFile::encodeName(g_root + QStringLiteral("/no-programs")));
+        QSignalSpy failed(DesktopOpener::instance(), &DesktopOpener::openFailed);
+
+        KOR::openFileOrDir(m_folder);
+        if (opener != QLatin1String("missing"))
+            QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{m_folder}, 20000);
+        if (announced) {
+            QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 20000);
+            QCOMPARE(failed.first().first().toString(), m_folder);
+        } else {
+            QTest::qWait(500);
+            QCOMPARE(failed.size(), 0);
+        }
+    }
+
     void cleanupTestCase()
     {
         if (g_bus) {
@@ -167,8 +207,11 @@ int main(int argc, char **argv)
     QDir(g_root).removeRecursively();
     g_log = g_root + QStringLiteral("/xdg-open.log");
     const QString bin = g_root + QStringLiteral("/bin");
+    // Reports failure (as xdg-open does when nothing can open the item)
+    // while the file "fails" exists.
     if (!writeFile(bin + QStringLiteral("/xdg-open"),
-                   "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + g_log.toUtf8() + "\"\n", true))
+                   "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + g_log.toUtf8() + "\"\n"
+                   "[ -e \"" + g_root.toUtf8() + "/fails\" ] && exit 4\nexit 0\n", true))
         return 1;
     qputenv("PATH", bin.toUtf8() + ':' + qgetenv("PATH"));
     // Desktop detection would otherwise pick a desktop's own opener.

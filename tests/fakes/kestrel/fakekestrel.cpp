@@ -216,6 +216,14 @@ KESTREL_EXPORT void fake_kestrel_set_int(const char *function, int value)
     s.ints[function] = value;
 }
 
+// Drops the scripted answer: the export answers as it plays again.
+KESTREL_EXPORT void fake_kestrel_clear_int(const char *function)
+{
+    FakeState &s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.ints.erase(function);
+}
+
 // The text of a list export, a new-text export or a buffer filler. Buffer
 // fillers with a key use "function:key" or "function:key:arg".
 KESTREL_EXPORT void fake_kestrel_set_text(const char *function, const char *value)

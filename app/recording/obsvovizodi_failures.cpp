@@ -1,0 +1,55 @@
+// What ends a take because of the engine: a start it refused (the output did
+// not start, e.g. a folder it cannot write) and an output that failed while
+// recording (the muxer died, the disk went away). Either way the window must
+// not go on counting a recording that writes nothing.
+#include "recording/obsvovizodi.h"
+
+#include "core/globalsignal.h"
+#include "recording/obstolvo.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+// The engine's record states (RecordStateCode) that mean the output is gone.
+constexpr int kStartFailed = -4;
+constexpr int kStoppedWithError = -5;
+} // namespace
+
+QString OBSVovizodi::outputFolder() const { return QFileInfo(outputPath).absolutePath(); }
+
+bool OBSVovizodi::endRefusedStart()
+{
+    const int state = engine->get_record_state();
+    if (state != kStartFailed)
+        return false;
+    qWarning().noquote() << "OBSVovizodi::endRefusedStart the engine did not start the recording, state" << state
+                         << outputPath;
+    checkTimer->stop();
+    // Ends the engine's side of the take, so that the next start is not taken
+    // for a repeat of this one; no output is active, so it returns at once.
+    engine->stop_recording();
+    GlobalSignal::g->setRecording(false);
+    paused = false;
+    recordedSeconds = 0;
+    emit recordStartRefused(outputFolder());
+    return true;
+}
+
+bool OBSVovizodi::endOnEngineError()
+{
+    const int state = engine->get_record_state();
+    if (state == kStartFailed)
+        return endRefusedStart();
+    if (state != kStoppedWithError)
+        return false;
+    qWarning().noquote() << "OBSVovizodi::endOnEngineError the engine's output failed, state" << state
+                         << "; stopping the recording of" << outputPath;
+    const QString folder = outputFolder();
+    // The engine's output has already ended, so the stop returns quickly and
+    // keeps whatever reached the file.
+    stop();
+    emit recordFailed(folder);
+    return true;
+}
