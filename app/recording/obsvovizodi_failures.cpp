@@ -32,6 +32,7 @@ bool OBSVovizodi::endRefusedStart()
     engine->stop_recording();
     GlobalSignal::g->setRecording(false);
     paused = false;
+    recordedMs = 0;
     recordedSeconds = 0;
     emit recordStartRefused(outputFolder());
     return true;
