@@ -236,7 +236,7 @@ void TestKORShowKeyboardApp::parentWatcher()
             QCOMPARE(process->state(), QProcess::Running);
         }
     } else {
-        QVERIFY2(waitFor(process, QStringLiteral("_watchParent: watching " + pid), 20000), qPrintable(m_output[process]));
+        QVERIFY2(waitFor(process, QStringLiteral("_watchParent: watching ") + pid, 20000), qPrintable(m_output[process]));
         QCOMPARE(process->state(), QProcess::Running);
         QVERIFY(parent.waitForFinished(parentSeconds * 1000 + 20000));
         clock.restart();
