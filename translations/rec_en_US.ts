@@ -1066,6 +1066,13 @@
         </message>
     </context>
     <context>
+        <name>ShowKeyboardWidget</name>
+        <message>
+            <source>键盘信息</source>
+            <translation>Key display</translation>
+        </message>
+    </context>
+    <context>
         <name>TeleprompterDialog</name>
         <message>
             <source>提词器</source>

@@ -193,9 +193,10 @@ void TestKORShowKeyboardApp::windowPlace()
         QProcess xdotool;
         xdotool.start(QStringLiteral("xdotool"),
                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                       QString::number(process->processId()), QStringLiteral("getwindowgeometry"), QStringLiteral("%@")});
+                       QString::number(process->processId()), QString(), QStringLiteral("getwindowgeometry"), QStringLiteral("%@")});
+        xdotool.setProcessChannelMode(QProcess::MergedChannels);
         xdotool.waitForFinished(10000);
-        geometry = QString::fromUtf8(xdotool.readAllStandardOutput());
+        geometry = QString::fromUtf8(xdotool.readAll());
         if (!geometry.contains(QStringLiteral("340x360")))
             QTest::qWait(200);
     }

@@ -9,6 +9,7 @@
 #include "services/korwindowshookobject.h"
 #include "tools/showkeyboarditem.h"
 #include "tools/showkeyboardwidget.h"
+#include "widgets/platformcompositing.h"
 
 #include <QDirIterator>
 #include <QFontMetrics>
@@ -134,6 +135,7 @@ private slots:
     void look();
     void switchedOffMakesNoBubble();
     void escapeDoesNotClose();
+    void shapedToItsBubblesWithoutCompositor();
 
     void keySourceOnlyWhileInstalled();
     void typedKeysMakeBubbles();
@@ -423,6 +425,26 @@ void TestShowKeyboardWidget::escapeDoesNotClose()
     QCOMPARE(closed.count(), 0);
     window->close();
     QCOMPARE(closed.count(), 1);
+}
+
+void TestShowKeyboardWidget::shapedToItsBubblesWithoutCompositor()
+{
+    // The entry's display runs no compositing manager.
+    QVERIFY(!PlatformCompositing::isCompositingManagerRunning());
+    ShowKeyboardWidget *window = makeWindow();
+    // No bubble: nothing of the window is left on screen.
+    QVERIFY(!window->mask().isEmpty());
+    QVERIFY(!window->mask().intersects(window->rect()));
+
+    BubbleRecorder recorder(window);
+    feed(window, {down(XK_Control_L), down(XK_c)});
+    QTRY_COMPARE(recorder.texts(), QStringList{"Ctrl+C"});
+    QLabel *label = labelOf(recorder.items().first());
+    const QRect bubble(label->mapTo(window, QPoint(0, 0)), label->size());
+    QTRY_COMPARE(window->mask().boundingRect(), bubble);
+    // The rounded corners are cut off too.
+    QVERIFY(!window->mask().contains(bubble.topLeft()));
+    QVERIFY(window->mask().contains(bubble.center()));
 }
 
 // --- The key source -------------------------------------------------------------
