@@ -1188,6 +1188,13 @@ No program on this system can open it (a web browser, a file manager or xdg-open
         </message>
     </context>
     <context>
+        <name>ShowKeyboardWidget</name>
+        <message>
+            <source>键盘信息</source>
+            <translation>Key display</translation>
+        </message>
+    </context>
+    <context>
         <name>TeleprompterDialog</name>
         <message>
             <source>提词器</source>

@@ -5,6 +5,7 @@
 #include "core/korinfo.h"
 #include "main/installtranslation.h"
 #include "main/isetup.h"
+#include "main/korshowkeyboardapp.h"
 #include "main/runmaingui.h"
 #include "main/vovizodiapp.h"
 
@@ -48,6 +49,17 @@ int runPlayer(int &argc, char **argv)
     app.setStyleSheet(VovizodiApp::readStyleSheet());
     // No window: the process stays until it is ended from outside.
     qInfo().noquote() << "main: player mode";
+    return app.exec();
+}
+
+int runKeyboard(int &argc, char **argv)
+{
+    KORShowKeyboardApp app(argc, argv);
+    if (!app.isListening()) {
+        qCritical().noquote() << "main: the key display cannot take its name, exiting";
+        return KORShowKeyboardApp::CannotListen;
+    }
+    qInfo().noquote() << "main: key-display mode";
     return app.exec();
 }
 
@@ -101,6 +113,6 @@ int main(int argc, char **argv)
     if (modes.browser)
         return modeNotAvailable("web-page");
     if (modes.keyboard)
-        return modeNotAvailable("key-display");
+        return runKeyboard(argc, argv);
     return run_main_gui(argc, argv);
 }

@@ -218,10 +218,13 @@ void TestCapdeckProcess::dispatch_data()
                                                         << QStringList{"main: player mode"} << none;
     QTest::newRow("browser before keyboard") << QStringList{"-keyboard", "-browser"} << int(NoDebugFlag) << false
                                              << kModeNotAvailable << QStringList{"the web-page mode"} << none;
-    QTest::newRow("keyboard") << QStringList{"-keyboard"} << int(NoDebugFlag) << false << kModeNotAvailable
-                              << QStringList{"socket dozedozuvud", "the key-display mode"} << none;
+    QTest::newRow("keyboard") << QStringList{"-keyboard"} << int(NoDebugFlag) << false << kRunsOn
+                              << QStringList{"socket dozedozuvud", "main: key-display mode"} << none;
     QTest::newRow("tidy with keyboard") << QStringList{"-tidy", "-keyboard"} << int(NoDebugFlag) << false
-                                        << kModeNotAvailable << QStringList{"embedded socket pindo", "the key-display mode"} << none;
+                                        << kRunsOn << QStringList{"embedded socket pindo", "main: key-display mode"} << none;
+    QTest::newRow("browser before keyboard, any order") << QStringList{"-browser", "-keyboard"} << int(NoDebugFlag)
+                                                        << false << kModeNotAvailable << QStringList{"the web-page mode"}
+                                                        << none;
     QTest::newRow("player without its arguments") << QStringList{"-player"} << int(NoDebugFlag) << false << kRefused
                                                   << QStringList{"player mode needs"} << none;
     QTest::newRow("ignored spellings") << QStringList{"--update", "-Update", "-update=1", "-browser ", "tidy"}
@@ -257,6 +260,8 @@ void TestCapdeckProcess::dispatch()
         QProcess *process = start(bundle, args, QProcessEnvironment::systemEnvironment());
         QString output;
         QVERIFY2(waitForOutput(process, &output, markers.last()), qPrintable(output));
+        for (const QString &marker : markers)
+            QVERIFY2(output.contains(marker), qPrintable(marker + QStringLiteral(" not in:\n") + output));
         QCOMPARE(process->state(), QProcess::Running);
         stop(process);
         QCOMPARE(takeHandOvers(&instance), handOvers);
