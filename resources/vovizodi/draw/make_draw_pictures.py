@@ -88,7 +88,7 @@ def size_lines(x, y):
 
 def size_dot(n):
     # A dot as wide as the pen, scaled so that 30 still fits the 20-pixel icon.
-    r = max(0.8, min(9.0, n * 0.3 + 0.5))
+    r = min(9.0, 1.3 + n * 0.26)
 
     def pixel(x, y):
         return (*LIGHT, int(max(0.0, min(1.0, r - math.hypot(x - 10, y - 10) + 0.5)) * 255))
