@@ -141,6 +141,102 @@
         </message>
     </context>
     <context>
+        <name>DrawingBoard</name>
+        <message>
+            <source>画板需要合成管理器（例如 xcompmgr）才能透明显示。当前没有运行合成管理器，画板无法打开。</source>
+            <translation>The drawing board needs a compositing manager (such as xcompmgr) to be see-through. None is running, so the drawing board cannot open.</translation>
+        </message>
+        <message>
+            <source>标记截图保存失败，无法写入文件夹 %1。</source>
+            <translation>The marked screenshot could not be saved: the folder %1 cannot be written.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DrawingBoardColorControl</name>
+        <message>
+            <source>DrawingBoardControl</source>
+            <translation>Colors</translation>
+        </message>
+    </context>
+    <context>
+        <name>DrawingBoardControl</name>
+        <message>
+            <source>DrawingBoardControl</source>
+            <translation>Drawing tools</translation>
+        </message>
+        <message>
+            <source>鼠标</source>
+            <translation>Mouse</translation>
+        </message>
+        <message>
+            <source>Ctrl+Alt+1</source>
+            <translation>Ctrl+Alt+1</translation>
+        </message>
+        <message>
+            <source>移动</source>
+            <translation>Move</translation>
+        </message>
+        <message>
+            <source>移动标记的内容 (Ctrl+Alt+2)</source>
+            <translation>Move the marks (Ctrl+Alt+2)</translation>
+        </message>
+        <message>
+            <source>画笔</source>
+            <translation>Pen</translation>
+        </message>
+        <message>
+            <source>Ctrl+Alt+3</source>
+            <translation>Ctrl+Alt+3</translation>
+        </message>
+        <message>
+            <source>高亮</source>
+            <translation>Highlight</translation>
+        </message>
+        <message>
+            <source>Ctrl+Alt+4</source>
+            <translation>Ctrl+Alt+4</translation>
+        </message>
+        <message>
+            <source>箭头</source>
+            <translation>Arrow</translation>
+        </message>
+        <message>
+            <source>Ctrl+Alt+5</source>
+            <translation>Ctrl+Alt+5</translation>
+        </message>
+        <message>
+            <source>矩形</source>
+            <translation>Rectangle</translation>
+        </message>
+        <message>
+            <source>Ctrl+Alt+6</source>
+            <translation>Ctrl+Alt+6</translation>
+        </message>
+        <message>
+            <source>清除</source>
+            <translation>Erase</translation>
+        </message>
+        <message>
+            <source>Ctrl+Alt+7</source>
+            <translation>Ctrl+Alt+7</translation>
+        </message>
+        <message>
+            <source>颜色</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>大小</source>
+            <translation>Size</translation>
+        </message>
+    </context>
+    <context>
+        <name>DrawingBoardSizeControl</name>
+        <message>
+            <source>DrawingBoardControl</source>
+            <translation>Pen sizes</translation>
+        </message>
+    </context>
+    <context>
         <name>EditorPage</name>
         <message>
             <source>剪辑-立即打开</source>
