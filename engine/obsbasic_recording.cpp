@@ -276,6 +276,9 @@ void OBSBasic::StartStreaming()
     if (!outputHandler->StreamingActive()) {
         if (!outputHandler->SetupStreaming(GetService())) {
             blog(LOG_DEBUG, "!outputHandler->SetupStreaming");
+            // Reported as a failed connection: without a state change the
+            // application would wait for a connection that never comes.
+            outputHandler->streamState = StreamStateFromStopCode(OBS_OUTPUT_CONNECT_FAILED);
             return;
         }
         outputHandler->StartStreaming(GetService());

@@ -1,7 +1,8 @@
 // The main window with the real engine on the shared display, end to end:
 // the record button records the whole screen, a region and audio only into
 // real files (checked with ffprobe) that reach the media library; a cancel
-// leaves no file and no item.
+// leaves no file and no item. Screenshots are JPEG stills of the engine's
+// picture, listed at once, with the tip only while the window shows.
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -16,9 +17,12 @@
 #include "media/datacenter.h"
 #include "recording/obstolvo.h"
 #include "recording/obsvovizodi.h"
+#include "widgets/transparenttipdialog.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QLabel>
 #include <QJsonDocument>
@@ -173,6 +177,62 @@ private slots:
         FootBarWidget *foot = window->findChild<FootBarWidget *>();
         QCOMPARE(foot->timeLabel->text(), QString("00:00:00"));
         QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
+    }
+
+    // Each shot is written before the request returns: one library item, a
+    // JPEG of the recording size, reported once on the bus; the tip shows
+    // only while the window does.
+    void screenshots_data()
+    {
+        QTest::addColumn<bool>("windowShown");
+        QTest::newRow("window shown") << true;
+        QTest::newRow("window hidden") << false;
+    }
+    void screenshots()
+    {
+        QFETCH(bool, windowShown);
+        static QElapsedTimer sinceShot;
+        // Requests within a second of the last one are dropped.
+        if (sinceShot.isValid())
+            QTRY_VERIFY_WITH_TIMEOUT(sinceShot.elapsed() > 1100, kWaitMs);
+        TransparentTipDialog *tip = window->tipBubble();
+        tip->hide();
+        if (!windowShown)
+            window->hide();
+        const int listed = DataCenter::Obj()->screenshotList()->size();
+        QSignalSpy reported(GlobalSignal::g, &GlobalSignal::PhotoFileAddSignal);
+
+        window->onScreenshotClicked();
+        sinceShot.start();
+        QCOMPARE(DataCenter::Obj()->screenshotList()->size(), listed + 1);
+        const QString path = DataCenter::resolvedPath(
+            "screenshot", DataCenter::Obj()->screenshotList()->first()->value("path").toString());
+        QVERIFY2(QFileInfo(path).fileName().startsWith("screenshot_"), qPrintable(path));
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        const QImage image = reader.read();
+        QVERIFY(!image.isNull());
+        int width = 0;
+        int height = 0;
+        window->getRecordSize(&width, &height);
+        QCOMPARE(image.size(), QSize(width, height));
+        QCOMPARE(tip->isVisible(), windowShown);
+        if (windowShown) {
+            QStringList texts;
+            for (QLabel *label : tip->findChildren<QLabel *>())
+                texts << label->text();
+            QVERIFY2(texts.contains("截屏已保存至“截屏存储目录”中\n更高录制清晰度可截取更高清图片"),
+                     qPrintable(texts.join("|")));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 1, kWaitMs);
+        QCOMPARE(reported.at(0).at(0).toString(), path);
+        QTest::qWait(200);
+        QCOMPARE(reported.count(), 1);
+        QCOMPARE(DataCenter::Obj()->screenshotList()->size(), listed + 1);
+        if (!windowShown) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
     }
 };
 

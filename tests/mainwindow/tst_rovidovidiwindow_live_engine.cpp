@@ -1,0 +1,205 @@
+// The main window streaming with the real engine to an ffmpeg RTMP receiver
+// on 127.0.0.1: the connected look and a user stop without the end hint (the
+// received stream read by ffprobe), the receiver killed after connecting, a
+// port nobody listens on, and an address whose stream the engine cannot set
+// up. Each failure ends idle with its result box; the key is never logged.
+#include "../engine/enginetesthelpers.h"
+#include "modaldriver.h"
+#include "rtmpreceiver.h"
+#include "testmain.h"
+#include "testpaths.h"
+
+#include "core/globalsignal.h"
+#include "core/settingstore.h"
+#include "mainwindow/footbarwidget.h"
+#include "mainwindow/rovidovidiwindow.h"
+#include "mainwindow/vovizodiwidget.h"
+#include "recording/obstolvo.h"
+#include "settings/settingdialog.h"
+#include "widgets/progressdlg.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMutex>
+#include <QToolButton>
+
+namespace {
+constexpr int kWaitMs = 60000;
+const char *const kKey = "sk-window-3b8e71";
+
+QMutex g_logLock;
+QStringList g_logLines;
+QtMessageHandler g_previousHandler = nullptr;
+void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    {
+        QMutexLocker locker(&g_logLock);
+        g_logLines << message;
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+} // namespace
+
+class TestRovidovidiWindowLiveEngine : public QObject
+{
+    Q_OBJECT
+
+    RovidovidiWindow *window = nullptr;
+    FootBarWidget *foot = nullptr;
+
+    ProgressDlg *box() const { return window->liveDialog(); }
+    bool busyShown() const
+    {
+        return box() && box()->isVisible() && box()->findChild<QToolButton *>("closeBtn")->isHidden();
+    }
+    bool resultShown(const QString &text) const
+    {
+        return box() && box()->isVisible() && !box()->findChild<QToolButton *>("closeBtn")->isHidden()
+               && box()->findChild<QLabel *>("msg_label")->text() == text;
+    }
+    bool idle() const
+    {
+        return !GlobalSignal::g->hasLiving() && foot->liveButton->isEnabled()
+               && foot->liveButton->text() == "开始直播" && !busyShown();
+    }
+    void setServer(const QString &url)
+    {
+        SettingStore::Obj()->setOption("streamUrl", url);
+        SettingStore::Obj()->setOption("streamKey", QString::fromLatin1(kKey));
+    }
+    // The live button, then the engine's first connection.
+    bool goLive()
+    {
+        foot->liveButton->click();
+        if (!GlobalSignal::g->hasLiving() || !busyShown())
+            return false;
+        return QTest::qWaitFor([this] { return foot->liveButton->isEnabled() && !busyShown(); }, kWaitMs)
+               && foot->liveButton->text() == "结束直播";
+    }
+    // A start that fails ends idle, with the connection-failure result.
+    void expectConnectFailure()
+    {
+        foot->liveButton->click();
+        QVERIFY(GlobalSignal::g->hasLiving() || resultShown("无网络连接"));
+        QTRY_VERIFY_WITH_TIMEOUT(idle() && resultShown("无网络连接"), kWaitMs);
+        QCOMPARE(foot->liveButton->text(), QString("开始直播"));
+        box()->findChild<QToolButton *>("closeBtn")->click();
+        // The dismissed result opens the live settings.
+        QTRY_VERIFY(window->settingsDialog()->isVisible());
+        window->settingsDialog()->hide();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QFileInfo::exists(CapdeckTest::engineLibraryPath()));
+        OBSTolvo::setLibraryPath(CapdeckTest::engineLibraryPath());
+        QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
+        SettingStore *store = SettingStore::Obj();
+        const QString root = CapdeckTest::testDir() + "/save";
+        QVERIFY(QDir().mkpath(root));
+        store->setOption("saveRootPath", root);
+        store->setOption("recordLogo", false);
+        store->setOption("hotkeySound", false);
+        store->refreshPath();
+        g_previousHandler = qInstallMessageHandler(captureMessage);
+
+        window = RovidovidiWindow::getInstance();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        foot = window->findChild<FootBarWidget *>();
+        QVERIFY(foot);
+        QVERIFY(idle());
+    }
+
+    void init() { QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs); }
+
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(g_previousHandler);
+        QStringList lines;
+        {
+            QMutexLocker locker(&g_logLock);
+            lines = g_logLines;
+        }
+        // Neither the window nor the engine wrote the key anywhere.
+        QVERIFY(!lines.join('\n').contains(kKey));
+        QVERIFY(!EngineTest::engineLogs().isEmpty());
+        QVERIFY(!EngineTest::engineLogs().contains(kKey));
+        if (GlobalSignal::g->hasLiving())
+            window->_stop_stream(false);
+    }
+
+    // Connected: the live look; the user's stop ends it without the hint,
+    // and the receiver got H.264 and AAC.
+    void streamsAndStopsByUser()
+    {
+        const quint16 port = CapdeckTest::freeLocalPort();
+        const QString received = CapdeckTest::testDir() + "/window-stream.flv";
+        QProcess receiver;
+        QVERIFY(CapdeckTest::startRtmpReceiver(receiver, port, QString("live/%1").arg(kKey), received));
+        setServer(QString("rtmp://127.0.0.1:%1/live").arg(port));
+
+        QVERIFY(goLive());
+        QCOMPARE(window->optionsPage()->currentTab(), 1);
+        QVERIFY(window->liveOnAirMark()->isVisible());
+        QVERIFY(GlobalSignal::g->hasLiving());
+        QTest::qWait(2000); // some picture for the receiver
+
+        ModalDriver driver;
+        foot->liveButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
+        QVERIFY(!window->liveOnAirMark()->isVisible());
+        QTest::qWait(500);
+        QVERIFY2(driver.seen.isEmpty(), qPrintable(driver.seen.join("|")));
+        QVERIFY(!box()->isVisible());
+
+        QTRY_VERIFY_WITH_TIMEOUT(receiver.state() == QProcess::NotRunning, kWaitMs);
+        const QJsonObject info = EngineTest::probe(received);
+        QCOMPARE(EngineTest::codecsOf(info), QStringList({"aac", "h264"}));
+        QVERIFY(EngineTest::durationOf(info) > 0.0);
+    }
+
+    // The receiver dies while live: the broken-connection result and idle.
+    void receiverKilledAfterConnecting()
+    {
+        const quint16 port = CapdeckTest::freeLocalPort();
+        QProcess receiver;
+        QVERIFY(CapdeckTest::startRtmpReceiver(receiver, port, QString("live/%1").arg(kKey),
+                                               CapdeckTest::testDir() + "/killed.flv"));
+        setServer(QString("rtmp://127.0.0.1:%1/live").arg(port));
+        QVERIFY(goLive());
+        QTest::qWait(1000);
+
+        receiver.kill();
+        QVERIFY(receiver.waitForFinished(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(idle() && resultShown("无网络连接"), kWaitMs);
+        box()->findChild<QToolButton *>("closeBtn")->click();
+        window->settingsDialog()->hide();
+    }
+
+    // Nothing listens on the port: the connection-failure result.
+    void closedPort()
+    {
+        setServer(QString("rtmp://127.0.0.1:%1/live").arg(CapdeckTest::freeLocalPort()));
+        expectConnectFailure();
+        // No stream of the cases before was left running (it would refuse
+        // the new configuration).
+        QVERIFY(!EngineTest::engineLogs().contains("can not config service on streaming"));
+    }
+
+    // An address whose stream the engine cannot set up: it reports a failed
+    // connection, so the busy box closes with the same result.
+    void unusableAddress()
+    {
+        const int before = EngineTest::engineLogs().count("!outputHandler->SetupStreaming");
+        setServer(QString("srt://127.0.0.1:%1").arg(CapdeckTest::freeLocalPort()));
+        expectConnectFailure();
+        QCOMPARE(EngineTest::engineLogs().count("!outputHandler->SetupStreaming"), before + 1);
+    }
+};
+
+CAPDECK_TEST_MAIN(TestRovidovidiWindowLiveEngine)
+#include "tst_rovidovidiwindow_live_engine.moc"
