@@ -167,7 +167,7 @@ int OBSBasic::GetStreamState()
     if (outputsRebuilding)
         return -1;
     std::lock_guard<std::mutex> lock(handlerLock);
-    return outputHandler ? outputHandler->streamState.exchange(-1) : -1;
+    return outputHandler ? outputHandler->streamState.exchange(-1) : handlerlessStreamState.exchange(-1);
 }
 
 void OBSBasic::SetServerURL(const char *url)
@@ -271,6 +271,7 @@ void OBSBasic::StartStreaming()
     applyPending(serviceResetPending, [this] { ResetService(); });
     if (!outputHandler) {
         blog(LOG_WARNING, "OBSBasic::StartStreaming: no output handler, nothing started");
+        handlerlessStreamState = StreamStateFromStopCode(OBS_OUTPUT_CONNECT_FAILED);
         return;
     }
     if (!outputHandler->StreamingActive()) {

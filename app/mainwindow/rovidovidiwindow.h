@@ -365,6 +365,7 @@ public:
     class ProgressDlg *liveDialog() const { return liveProgressDialog; }
     class QToolButton *liveOnAirMark() const { return liveIndicator; }
     int liveConnections() const { return liveConnectCount; }
+    FloatWindow *floatingToolbar() const { return floatWindow; }
 
 private:
     void connectLiveSlots();

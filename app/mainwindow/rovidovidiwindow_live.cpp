@@ -187,8 +187,8 @@ void RovidovidiWindow::streamResult(int result)
         if (previous == -1) {
             updateLiveStartStatus();
         } else if (previous >= kLiveRestorationsTolerated) {
-            _stop_stream(false);
             qInfo().noquote() << "RovidovidiWindow::streamResult 直播重连次数:" << liveConnectCount;
+            _stop_stream(false);
             // Reported as a bad address; the coming stop code ends the live state.
             code = kLiveBadPath;
         }
@@ -322,18 +322,20 @@ void RovidovidiWindow::showLiveStopTipDlg()
     dialog.exec();
 }
 
+// The tab titles are translated as the settings dialog translates them, so
+// the lookup by title holds in every language.
 void RovidovidiWindow::showLiveSettingTab()
 {
     onSettingBtnClick();
     if (settingDialog)
-        settingDialog->setCurrentTab(tr("直播"));
+        settingDialog->setCurrentTab(QCoreApplication::translate("SettingDialog", "直播"));
 }
 
 void RovidovidiWindow::showAudioSettingTab()
 {
     onSettingBtnClick();
     if (settingDialog)
-        settingDialog->setCurrentTab(tr("音频"));
+        settingDialog->setCurrentTab(QCoreApplication::translate("SettingDialog", "音频"));
 }
 
 void RovidovidiWindow::convenientLivingFailed()

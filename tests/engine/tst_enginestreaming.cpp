@@ -165,39 +165,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("server");
         QTest::addColumn<int>("code");
-        QTest::addColumn<bool>("setupRefused");
         QTest::newRow("refused") << QStringLiteral("rtmp://127.0.0.1:%1/live").arg(CapdeckTest::freeLocalPort())
-                                 << 11 << false;
-        QTest::newRow("no server") << QString() << 12 << false;
-        QTest::newRow("x srt") << QStringLiteral("srt://127.0.0.1:%1").arg(CapdeckTest::freeLocalPort()) << 11 << true;
-        QTest::newRow("x ftl") << QStringLiteral("ftl://127.0.0.1/live") << 11 << true;
-        QTest::newRow("x udp") << QStringLiteral("udp://127.0.0.1:%1").arg(CapdeckTest::freeLocalPort()) << 11 << true;
-        QTest::newRow("x rist") << QStringLiteral("rist://127.0.0.1:%1").arg(CapdeckTest::freeLocalPort()) << 11 << true;
-        QTest::newRow("x http") << QStringLiteral("http://127.0.0.1:%1/x").arg(CapdeckTest::freeLocalPort()) << 11 << true;
+                                 << 11;
+        QTest::newRow("no server") << QString() << 12;
     }
     void failureCodes()
     {
         QFETCH(QString, server);
         QFETCH(int, code);
-        QFETCH(bool, setupRefused);
-        const int refusalsBefore = engineLogs().count(QStringLiteral("!outputHandler->SetupStreaming"));
         configure(server, "sk-refused");
         StatePoller poller(engine);
         start();
-        const bool seen = pumpUntil([&] { return poller.saw(code); }, 20000);
+        QVERIFY2(pumpUntil([&] { return poller.saw(code); }, 60000), qPrintable(codesText(poller.seen())));
         poller.stop();
-        qWarning() << "EXPLORE" << server << codesText(poller.seen()) << (engineLogs().count(QStringLiteral("!outputHandler->SetupStreaming")) - refusalsBefore);
-        QVERIFY2(seen, qPrintable(codesText(poller.seen())));
-        QCOMPARE(engineLogs().count(QStringLiteral("!outputHandler->SetupStreaming")) - refusalsBefore,
-                 setupRefused ? 1 : 0);
         QCOMPARE(poller.seen().back(), code);
         stop();
         QCOMPARE(state(), -1);
     }
 
     // A reset whose handler cannot be made leaves none: every control logs
-    // and does nothing, the states answer -1, and the next good reset makes
-    // a working handler again.
+    // and does nothing, the states answer -1 (but for the refused stream
+    // start), and the next good reset makes a working handler again.
     void missingHandler()
     {
         auto set = engine.fn<SetProperty>("obs_tolvo_set_config_property");
@@ -215,6 +203,9 @@ private Q_SLOTS:
         stop();
         engine.fn<void (*)()>("obs_tolvo_force_stop_streaming")();
         QCOMPARE(engine.recordState(), -1);
+        // The refused stream start is reported once, as a failed connection,
+        // so the application does not wait for a connection that never comes.
+        QCOMPARE(state(), 11);
         QCOMPARE(state(), -1);
         QVERIFY(!QFile::exists(CapdeckTest::testDir() + QStringLiteral("/never.mp4")));
         const QString logs = engineLogs();

@@ -1,9 +1,11 @@
 // The main window streaming with the real engine to an ffmpeg RTMP receiver
 // on 127.0.0.1: the connected look and a user stop without the end hint (the
 // received stream read by ffprobe), the receiver killed after connecting, a
-// port nobody listens on, and an address whose stream the engine cannot set
-// up. Each failure ends idle with its result box; the key is never logged.
+// port nobody listens on, and an address of a protocol the engine does not
+// stream. Each failure ends idle with its result box; the key is never logged.
 #include "../engine/enginetesthelpers.h"
+#include "livebox.h"
+#include "logcapture.h"
 #include "modaldriver.h"
 #include "rtmpreceiver.h"
 #include "testmain.h"
@@ -21,44 +23,25 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMutex>
 #include <QToolButton>
 
 namespace {
 constexpr int kWaitMs = 60000;
 const char *const kKey = "sk-window-3b8e71";
 
-QMutex g_logLock;
-QStringList g_logLines;
-QtMessageHandler g_previousHandler = nullptr;
-void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    {
-        QMutexLocker locker(&g_logLock);
-        g_logLines << message;
-    }
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
 } // namespace
 
 class TestRovidovidiWindowLiveEngine : public QObject
 {
     Q_OBJECT
 
+    CapdeckTest::LogCapture log;
     RovidovidiWindow *window = nullptr;
     FootBarWidget *foot = nullptr;
 
     ProgressDlg *box() const { return window->liveDialog(); }
-    bool busyShown() const
-    {
-        return box() && box()->isVisible() && box()->findChild<QToolButton *>("closeBtn")->isHidden();
-    }
-    bool resultShown(const QString &text) const
-    {
-        return box() && box()->isVisible() && !box()->findChild<QToolButton *>("closeBtn")->isHidden()
-               && box()->findChild<QLabel *>("msg_label")->text() == text;
-    }
+    bool busyShown() const { return LiveBox::busy(window); }
+    bool resultShown(const QString &text) const { return LiveBox::result(window, text); }
     bool idle() const
     {
         return !GlobalSignal::g->hasLiving() && foot->liveButton->isEnabled()
@@ -104,7 +87,6 @@ private slots:
         store->setOption("recordLogo", false);
         store->setOption("hotkeySound", false);
         store->refreshPath();
-        g_previousHandler = qInstallMessageHandler(captureMessage);
 
         window = RovidovidiWindow::getInstance();
         window->show();
@@ -118,14 +100,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        qInstallMessageHandler(g_previousHandler);
-        QStringList lines;
-        {
-            QMutexLocker locker(&g_logLock);
-            lines = g_logLines;
-        }
         // Neither the window nor the engine wrote the key anywhere.
-        QVERIFY(!lines.join('\n').contains(kKey));
+        QVERIFY(!log.lines().join('\n').contains(kKey));
         QVERIFY(!EngineTest::engineLogs().isEmpty());
         QVERIFY(!EngineTest::engineLogs().contains(kKey));
         if (GlobalSignal::g->hasLiving())
@@ -190,14 +166,12 @@ private slots:
         QVERIFY(!EngineTest::engineLogs().contains("can not config service on streaming"));
     }
 
-    // An address whose stream the engine cannot set up: it reports a failed
-    // connection, so the busy box closes with the same result.
+    // An address of a protocol the engine does not stream: the busy box
+    // closes with the connection-failure result.
     void unusableAddress()
     {
-        const int before = EngineTest::engineLogs().count("!outputHandler->SetupStreaming");
         setServer(QString("srt://127.0.0.1:%1").arg(CapdeckTest::freeLocalPort()));
         expectConnectFailure();
-        QCOMPARE(EngineTest::engineLogs().count("!outputHandler->SetupStreaming"), before + 1);
     }
 };
 

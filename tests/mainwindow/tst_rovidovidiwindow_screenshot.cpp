@@ -4,6 +4,7 @@
 // finished shot is reported once, and the buttons of the options page, the
 // floating toolbar and the region frame each take a shot.
 #include "../recording/fakeengine.h"
+#include "logcapture.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -30,21 +31,6 @@ constexpr int kWaitMs = 20000;
 // The window drops requests closer than a second to the last accepted one.
 constexpr int kDebounceMs = 1000;
 
-QStringList g_logLines;
-QtMessageHandler g_previousHandler = nullptr;
-void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    g_logLines << message; // GUI thread only in this test
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-int linesWith(const QString &text)
-{
-    int n = 0;
-    for (const QString &line : g_logLines)
-        n += line.contains(text) ? 1 : 0;
-    return n;
-}
 } // namespace
 
 class TestRovidovidiWindowScreenshot : public QObject
@@ -52,6 +38,7 @@ class TestRovidovidiWindowScreenshot : public QObject
     Q_OBJECT
 
     FakeEngine fake;
+    CapdeckTest::LogCapture log;
     RovidovidiWindow *window = nullptr;
     // Since the last request the window accepted.
     QElapsedTimer sinceShot;
@@ -98,18 +85,15 @@ private slots:
         SettingStore::Obj()->setOption("saveRootPath", root);
         SettingStore::Obj()->setOption("recordLogo", false);
         SettingStore::Obj()->refreshPath();
-        g_previousHandler = qInstallMessageHandler(captureMessage);
-        fake.setText("obs_tolvo_get_record_size", "1280:720");
 
         window = RovidovidiWindow::getInstance();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
-    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
     void init()
     {
         fake.clearCalls();
-        g_logLines.clear();
+        log.clear();
     }
 
     // The second of two requests 300 ms apart leaves only its log line.
@@ -120,9 +104,15 @@ private slots:
         QTest::qWait(300);
         window->onScreenshotClicked();
         QCOMPARE(requestedPaths(), QStringList{path});
-        QCOMPARE(linesWith("请勿频繁操作"), 1);
-        QVERIFY(fake.calls().contains(QString("obs_tolvo_get_thumbnail(%1,1280,720,100)").arg(path)));
-        QTRY_COMPARE_WITH_TIMEOUT(linesWith("截图失败"), 1, kWaitMs);
+        QCOMPARE(log.count("请勿频繁操作"), 1);
+        // At the recording size, best quality.
+        int width = 0;
+        int height = 0;
+        window->getRecordSize(&width, &height);
+        QVERIFY(width > 0 && height > 0);
+        QVERIFY2(fake.calls().contains(QString("obs_tolvo_get_thumbnail(%1,%2,%3,100)").arg(path).arg(width).arg(height)),
+                 qPrintable(fake.calls("obs_tolvo_get_thumbnail").join("|")));
+        QTRY_COMPARE_WITH_TIMEOUT(log.count("截图失败"), 1, kWaitMs);
     }
 
     // A file never written: one failure line, no sooner than half a second,
@@ -134,10 +124,10 @@ private slots:
         clock.start();
         const QString path = shoot([this] { window->onScreenshotClicked(); });
         QVERIFY(!path.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(linesWith("截图失败"), 1, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(log.count("截图失败"), 1, kWaitMs);
         QVERIFY(clock.elapsed() >= 500);
         QTest::qWait(300);
-        QCOMPARE(linesWith("截图失败"), 1);
+        QCOMPARE(log.count("截图失败"), 1);
         QCOMPARE(added.count(), 0);
         QCOMPARE(listed(path), 0);
     }
@@ -159,9 +149,10 @@ private slots:
         QCOMPARE(added.count(), 2);
         QCOMPARE(added.at(0).at(0).toString(), paths.at(0));
         QCOMPARE(added.at(1).at(0).toString(), paths.at(1));
-        QCOMPARE(linesWith("截图失败"), 0);
-        for (const QString &path : paths)
+        for (const QString &path : paths) {
+            QCOMPARE(log.count(path), 0);
             QCOMPARE(listed(path), 0);
+        }
     }
 
     // Each of the window's screenshot buttons takes one shot.
@@ -179,7 +170,7 @@ private slots:
         if (button == "options page") {
             target = window->optionsPage()->screenshotBtn;
         } else if (button == "floating toolbar") {
-            auto *toolbar = window->findChild<FloatWindow *>();
+            FloatWindow *toolbar = window->floatingToolbar();
             QVERIFY(toolbar);
             target = toolbar->findChild<QToolButton *>("screen_btn");
         } else {

@@ -1,0 +1,30 @@
+#pragma once
+// Keeps every Qt message of the process while it lives (from any thread) and
+// passes each on to the handler that was installed before it. One at a time.
+
+#include <QMutex>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace CapdeckTest {
+class LogCapture
+{
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
+
+    QStringList lines() const;
+    // Lines holding `text`.
+    int count(const QString &text) const;
+    void clear();
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+    mutable QMutex lock;
+    QStringList kept;
+    QtMessageHandler previous = nullptr;
+};
+} // namespace CapdeckTest
