@@ -376,6 +376,8 @@ private:
     class ProgressDlg *ensureLiveProgressDialog();
     // Closes the live box only while it shows the busy state.
     void closeLiveBusyDlg();
+    // Adds a written screenshot to the library, with the tip.
+    void listScreenshot(const QString &path);
     void nextLiveAnimationFrame();
     void showLiveAnimationFrame();
 

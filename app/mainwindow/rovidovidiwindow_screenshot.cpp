@@ -3,8 +3,8 @@
 // Screenshots: a still of the engine's composed picture (not a grab of the
 // screen), asked from the options page, the floating toolbar, the region
 // frame and the hotkey. The engine may write the file at once or later; the
-// window adds a file that is there at once to the library and reports every
-// finished shot on the bus after a short wait.
+// window lists a written file in the library (at once, or at the check half
+// a second later) and reports every finished shot on the bus.
 
 #include "core/globalsignal.h"
 #include "mainwindow/iconbotton.h"
@@ -75,15 +75,20 @@ void RovidovidiWindow::appendToTakeScreenshotTask(QString path, int width, int h
     if (RecordPreview *p = preview())
         p->get_thumbnail(path.toLocal8Bit().constData(), width, height, kScreenshotQuality);
 
+    const bool written = QFileInfo::exists(path);
     screenshotTasks.append(QVariantMap{{QStringLiteral("path"), path},
                                        {QStringLiteral("time"), monotonicMs()},
                                        {QStringLiteral("width"), width},
-                                       {QStringLiteral("height"), height}});
+                                       {QStringLiteral("height"), height},
+                                       {QStringLiteral("listed"), written}});
+    if (written)
+        listScreenshot(path);
+}
 
-    if (QFileInfo::exists(path)) {
-        DataCenter::Obj()->add_screenshot(path, true, true, false, QString());
-        showTip(tr("截屏已保存至“截屏存储目录”中\n更高录制清晰度可截取更高清图片"));
-    }
+void RovidovidiWindow::listScreenshot(const QString &path)
+{
+    DataCenter::Obj()->add_screenshot(path, true, true, false, QString());
+    showTip(tr("截屏已保存至“截屏存储目录”中\n更高录制清晰度可截取更高清图片"));
 }
 
 void RovidovidiWindow::checkTakeScreenShotTask()
@@ -103,5 +108,10 @@ void RovidovidiWindow::checkTakeScreenShotTask()
         qWarning().noquote() << "RovidovidiWindow::checkTakeScreenShotTask 截图失败:" << path;
         return;
     }
+    // The engine writes on its own threads and usually finishes after the
+    // request has returned: such a shot is listed now, or it would be lost
+    // to the library.
+    if (!task.value(QStringLiteral("listed")).toBool())
+        listScreenshot(path);
     emit GlobalSignal::g->PhotoFileAddSignal(path);
 }

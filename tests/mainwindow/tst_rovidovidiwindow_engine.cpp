@@ -2,7 +2,7 @@
 // the record button records the whole screen, a region and audio only into
 // real files (checked with ffprobe) that reach the media library; a cancel
 // leaves no file and no item. Screenshots are JPEG stills of the engine's
-// picture, listed at once, with the tip only while the window shows.
+// picture, listed once written, with the tip only while the window shows.
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -179,9 +179,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
     }
 
-    // Each shot is written before the request returns: one library item, a
-    // JPEG of the recording size, reported once on the bus; the tip shows
-    // only while the window does.
+    // The engine writes each shot on its own threads: the JPEG, at the
+    // recording size, is listed once and reported once on the bus; the tip
+    // shows only while the window does.
     void screenshots_data()
     {
         QTest::addColumn<bool>("windowShown");
@@ -204,9 +204,12 @@ private slots:
 
         window->onScreenshotClicked();
         sinceShot.start();
+        QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 1, kWaitMs);
+        const QString path = reported.at(0).at(0).toString();
         QCOMPARE(DataCenter::Obj()->screenshotList()->size(), listed + 1);
-        const QString path = DataCenter::resolvedPath(
-            "screenshot", DataCenter::Obj()->screenshotList()->first()->value("path").toString());
+        QCOMPARE(DataCenter::resolvedPath("screenshot",
+                                          DataCenter::Obj()->screenshotList()->first()->value("path").toString()),
+                 path);
         QVERIFY2(QFileInfo(path).fileName().startsWith("screenshot_"), qPrintable(path));
         QImageReader reader(path);
         QCOMPARE(reader.format(), QByteArray("jpeg"));
@@ -224,8 +227,6 @@ private slots:
             QVERIFY2(texts.contains("截屏已保存至“截屏存储目录”中\n更高录制清晰度可截取更高清图片"),
                      qPrintable(texts.join("|")));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 1, kWaitMs);
-        QCOMPARE(reported.at(0).at(0).toString(), path);
         QTest::qWait(200);
         QCOMPARE(reported.count(), 1);
         QCOMPARE(DataCenter::Obj()->screenshotList()->size(), listed + 1);

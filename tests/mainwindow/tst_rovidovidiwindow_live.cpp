@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
 constexpr int kWaitMs = 20000;
 const char *const kUrl = "rtmp://127.0.0.1:1935/live";
@@ -40,7 +42,7 @@ class TestRovidovidiWindowLive : public QObject
     Q_OBJECT
 
     FakeEngine fake;
-    CapdeckTest::LogCapture log;
+    std::unique_ptr<CapdeckTest::LogCapture> log;
     RovidovidiWindow *window = nullptr;
     FootBarWidget *foot = nullptr;
 
@@ -94,6 +96,7 @@ class TestRovidovidiWindowLive : public QObject
 private slots:
     void initTestCase()
     {
+        log = std::make_unique<CapdeckTest::LogCapture>();
         QVERIFY2(fake.isLoaded(), qPrintable(fake.error()));
         QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
         const QString root = CapdeckTest::testDir() + "/save";
@@ -136,6 +139,8 @@ private slots:
         if (GlobalSignal::g->isRecording())
             window->cancelRecord();
     }
+
+    void cleanupTestCase() { log.reset(); }
 
 
     // Connected: the live side of the page, the red button and the on-air
@@ -200,7 +205,7 @@ private slots:
         QCOMPARE(fake.calls("obs_tolvo_stop_streaming").size(), 1);
         QVERIFY(resultShown("无效的直播rtmp地址或直播码"));
         QVERIFY(GlobalSignal::g->hasLiving());
-        QVERIFY(log.lines().join("\n").contains("直播重连次数: 4"));
+        QVERIFY(log->lines().join("\n").contains("直播重连次数: 4"));
         ModalDriver driver;
         deliver(2);
         QVERIFY(idle());
@@ -394,7 +399,7 @@ private slots:
         QVERIFY(resultShown("无效的直播rtmp地址或直播码"));
         for (QLabel *label : window->findChildren<QLabel *>())
             QVERIFY(!label->text().contains(kKey));
-        const QString logs = log.lines().join("\n");
+        const QString logs = log->lines().join("\n");
         QVERIFY(logs.contains("OBSVovizodi::start_live_stream"));
         QVERIFY(!logs.contains(kKey));
     }

@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
 constexpr int kWaitMs = 60000;
 const char *const kKey = "sk-window-3b8e71";
@@ -35,7 +37,7 @@ class TestRovidovidiWindowLiveEngine : public QObject
 {
     Q_OBJECT
 
-    CapdeckTest::LogCapture log;
+    std::unique_ptr<CapdeckTest::LogCapture> log;
     RovidovidiWindow *window = nullptr;
     FootBarWidget *foot = nullptr;
 
@@ -77,6 +79,7 @@ class TestRovidovidiWindowLiveEngine : public QObject
 private slots:
     void initTestCase()
     {
+        log = std::make_unique<CapdeckTest::LogCapture>();
         QVERIFY(QFileInfo::exists(CapdeckTest::engineLibraryPath()));
         OBSTolvo::setLibraryPath(CapdeckTest::engineLibraryPath());
         QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
@@ -101,7 +104,8 @@ private slots:
     void cleanupTestCase()
     {
         // Neither the window nor the engine wrote the key anywhere.
-        QVERIFY(!log.lines().join('\n').contains(kKey));
+        QVERIFY(!log->lines().join('\n').contains(kKey));
+        log.reset();
         QVERIFY(!EngineTest::engineLogs().isEmpty());
         QVERIFY(!EngineTest::engineLogs().contains(kKey));
         if (GlobalSignal::g->hasLiving())
@@ -123,6 +127,7 @@ private slots:
         QVERIFY(window->liveOnAirMark()->isVisible());
         QVERIFY(GlobalSignal::g->hasLiving());
         QTest::qWait(2000); // some picture for the receiver
+        QVERIFY2(GlobalSignal::g->hasLiving() && foot->liveButton->text() == "结束直播", "the stream broke by itself");
 
         ModalDriver driver;
         foot->liveButton->click();

@@ -26,6 +26,8 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
 constexpr int kWaitMs = 20000;
 // The window drops requests closer than a second to the last accepted one.
@@ -38,7 +40,7 @@ class TestRovidovidiWindowScreenshot : public QObject
     Q_OBJECT
 
     FakeEngine fake;
-    CapdeckTest::LogCapture log;
+    std::unique_ptr<CapdeckTest::LogCapture> log;
     RovidovidiWindow *window = nullptr;
     // Since the last request the window accepted.
     QElapsedTimer sinceShot;
@@ -78,6 +80,7 @@ class TestRovidovidiWindowScreenshot : public QObject
 private slots:
     void initTestCase()
     {
+        log = std::make_unique<CapdeckTest::LogCapture>();
         QVERIFY2(fake.isLoaded(), qPrintable(fake.error()));
         QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
         const QString root = CapdeckTest::testDir() + "/save";
@@ -90,10 +93,11 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
+    void cleanupTestCase() { log.reset(); }
     void init()
     {
         fake.clearCalls();
-        log.clear();
+        log->clear();
     }
 
     // The second of two requests 300 ms apart leaves only its log line.
@@ -104,7 +108,7 @@ private slots:
         QTest::qWait(300);
         window->onScreenshotClicked();
         QCOMPARE(requestedPaths(), QStringList{path});
-        QCOMPARE(log.count("请勿频繁操作"), 1);
+        QCOMPARE(log->count("请勿频繁操作"), 1);
         // At the recording size, best quality.
         int width = 0;
         int height = 0;
@@ -112,7 +116,7 @@ private slots:
         QVERIFY(width > 0 && height > 0);
         QVERIFY2(fake.calls().contains(QString("obs_tolvo_get_thumbnail(%1,%2,%3,100)").arg(path).arg(width).arg(height)),
                  qPrintable(fake.calls("obs_tolvo_get_thumbnail").join("|")));
-        QTRY_COMPARE_WITH_TIMEOUT(log.count("截图失败"), 1, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(log->count("截图失败"), 1, kWaitMs);
     }
 
     // A file never written: one failure line, no sooner than half a second,
@@ -124,16 +128,16 @@ private slots:
         clock.start();
         const QString path = shoot([this] { window->onScreenshotClicked(); });
         QVERIFY(!path.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(log.count("截图失败"), 1, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(log->count("截图失败"), 1, kWaitMs);
         QVERIFY(clock.elapsed() >= 500);
         QTest::qWait(300);
-        QCOMPARE(log.count("截图失败"), 1);
+        QCOMPARE(log->count("截图失败"), 1);
         QCOMPARE(added.count(), 0);
         QCOMPARE(listed(path), 0);
     }
 
-    // Files written after the request returned: each shot reported once on
-    // the bus, with its own path, and left to the bus's listeners.
+    // Files written after the request returned (as the real engine does):
+    // each shot listed and reported on the bus once, with its own path.
     void lateFilesReportedOnce()
     {
         QSignalSpy added(GlobalSignal::g, &GlobalSignal::PhotoFileAddSignal);
@@ -149,9 +153,10 @@ private slots:
         QCOMPARE(added.count(), 2);
         QCOMPARE(added.at(0).at(0).toString(), paths.at(0));
         QCOMPARE(added.at(1).at(0).toString(), paths.at(1));
+        // Listed at the check, once each.
         for (const QString &path : paths) {
-            QCOMPARE(log.count(path), 0);
-            QCOMPARE(listed(path), 0);
+            QCOMPARE(log->count(path), 0);
+            QCOMPARE(listed(path), 1);
         }
     }
 

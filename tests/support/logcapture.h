@@ -1,6 +1,8 @@
 #pragma once
 // Keeps every Qt message of the process while it lives (from any thread) and
-// passes each on to the handler that was installed before it. One at a time.
+// passes each on to the handler that was installed before it. One at a time;
+// make it once the test run has started (in initTestCase), since QtTest
+// installs its own handler when the run starts.
 
 #include <QMutex>
 #include <QStringList>

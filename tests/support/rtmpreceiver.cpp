@@ -31,7 +31,7 @@ bool startRtmpReceiver(QProcess &receiver, quint16 port, const QString &app, con
 {
     receiver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     receiver.start(QStringLiteral("ffmpeg"),
-                   {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                   {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("warning"),
                     QStringLiteral("-listen"), QStringLiteral("1"), QStringLiteral("-i"),
                     QStringLiteral("rtmp://127.0.0.1:%1/%2").arg(port).arg(app), QStringLiteral("-c"),
                     QStringLiteral("copy"), QStringLiteral("-y"), file});
