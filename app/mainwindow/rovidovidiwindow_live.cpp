@@ -49,7 +49,7 @@ constexpr int kLiveRestorationsTolerated = 3;
 constexpr int kLiveAnimationMs = 500;
 constexpr int kLiveAnimationFrames = 3;
 // Gap between the on-air indicator and the big foot-bar button it precedes.
-constexpr int kLiveIndicatorGap = 16;
+constexpr int kLiveIndicatorGap = 10;
 
 const char *const kLoadingImage = "resources/vovizodi/image/loading.png";
 const char *const kLiveErrorImage = "resources/vovizodi/blue/live_error.png";
@@ -174,6 +174,7 @@ void RovidovidiWindow::setLiveFlag(bool on)
 
 void RovidovidiWindow::streamResult(int result)
 {
+    qInfo() << "RovidovidiWindow::streamResult" << result << "connections:" << liveConnectCount;
     if (result == kLiveStopping || isSettingStreamTesting())
         return;
 
@@ -256,7 +257,9 @@ void RovidovidiWindow::updateLiveStopStatus()
     stopOnLiveAnimation();
 }
 
-bool RovidovidiWindow::isSettingDialogHidden() const { return !settingDialog || settingDialog->isHidden(); }
+// Not isHidden(): the dialog, a window of its own, never counts as hidden
+// before its first show.
+bool RovidovidiWindow::isSettingDialogHidden() const { return !settingDialog || !settingDialog->isVisible(); }
 
 bool RovidovidiWindow::isSettingStreamTesting() const { return settingDialog && settingDialog->streamTesting; }
 
@@ -375,7 +378,7 @@ void RovidovidiWindow::startOnLiveAnimation()
         liveIndicator->setText(tr("直播中"));
         liveIndicator->setFocusPolicy(Qt::NoFocus);
         liveIndicator->setAttribute(Qt::WA_TransparentForMouseEvents);
-        liveIndicator->setFixedSize(84, 28);
+        liveIndicator->setFixedSize(76, 28);
     }
     liveAnimationTimerId = startTimer(kLiveAnimationMs);
     showLiveAnimationFrame();

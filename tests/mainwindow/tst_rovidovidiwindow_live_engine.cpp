@@ -44,6 +44,19 @@ class TestRovidovidiWindowLiveEngine : public QObject
     ProgressDlg *box() const { return window->liveDialog(); }
     bool busyShown() const { return LiveBox::busy(window); }
     bool resultShown(const QString &text) const { return LiveBox::result(window, text); }
+    // What the live controls show, for failure messages.
+    QString state() const
+    {
+        auto *message = box() ? box()->findChild<QLabel *>("msg_label") : nullptr;
+        return QString("living %1, button '%2' %3, box %4 '%5', busy %6, settings %7")
+            .arg(GlobalSignal::g->hasLiving())
+            .arg(foot->liveButton->text())
+            .arg(foot->liveButton->isEnabled())
+            .arg(box() && box()->isVisible())
+            .arg(message ? message->text() : QString())
+            .arg(busyShown())
+            .arg(window->settingsDialog()->isVisible());
+    }
     bool idle() const
     {
         return !GlobalSignal::g->hasLiving() && foot->liveButton->isEnabled()
@@ -68,8 +81,7 @@ class TestRovidovidiWindowLiveEngine : public QObject
     {
         foot->liveButton->click();
         QVERIFY(GlobalSignal::g->hasLiving() || resultShown("无网络连接"));
-        QTRY_VERIFY_WITH_TIMEOUT(idle() && resultShown("无网络连接"), kWaitMs);
-        QCOMPARE(foot->liveButton->text(), QString("开始直播"));
+        QTRY_VERIFY2_WITH_TIMEOUT(idle() && resultShown("无网络连接"), qPrintable(state()), kWaitMs);
         box()->findChild<QToolButton *>("closeBtn")->click();
         // The dismissed result opens the live settings.
         QTRY_VERIFY(window->settingsDialog()->isVisible());
@@ -126,12 +138,12 @@ private slots:
         QCOMPARE(window->optionsPage()->currentTab(), 1);
         QVERIFY(window->liveOnAirMark()->isVisible());
         QVERIFY(GlobalSignal::g->hasLiving());
-        QTest::qWait(2000); // some picture for the receiver
+        QTest::qWait(4000); // some picture for the receiver, on a busy machine too
         QVERIFY2(GlobalSignal::g->hasLiving() && foot->liveButton->text() == "结束直播", "the stream broke by itself");
 
         ModalDriver driver;
         foot->liveButton->click();
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(idle(), qPrintable(state()), kWaitMs);
         QVERIFY(!window->liveOnAirMark()->isVisible());
         QTest::qWait(500);
         QVERIFY2(driver.seen.isEmpty(), qPrintable(driver.seen.join("|")));
@@ -156,7 +168,7 @@ private slots:
 
         receiver.kill();
         QVERIFY(receiver.waitForFinished(30000));
-        QTRY_VERIFY_WITH_TIMEOUT(idle() && resultShown("无网络连接"), kWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(idle() && resultShown("无网络连接"), qPrintable(state()), kWaitMs);
         box()->findChild<QToolButton *>("closeBtn")->click();
         window->settingsDialog()->hide();
     }
