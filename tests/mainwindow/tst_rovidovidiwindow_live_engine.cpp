@@ -122,6 +122,10 @@ private slots:
         QVERIFY(!EngineTest::engineLogs().contains(kKey));
         if (GlobalSignal::g->hasLiving())
             window->_stop_stream(false);
+        // The close sequence of the application: the poller ends and the
+        // engine shuts down before the process exits.
+        window->closeCap();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Connected: the live look; the user's stop ends it without the hint,
