@@ -279,6 +279,10 @@ public:
     std::atomic<bool> recordingStarted{false};
     std::atomic<bool> recordingStopping{false};
     std::atomic<bool> streamingStopping{false};
+    // The stream state while there is no output handler to hold it: a start
+    // refused for want of one is reported here (read and cleared like the
+    // handler's), so the application is not left waiting for a connection.
+    std::atomic<int> handlerlessStreamState{-1};
     std::mutex stopLock;
     std::condition_variable stopCondition;
     bool stopReported = false; // guarded by stopLock; the current take's stop was reported

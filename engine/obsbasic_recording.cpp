@@ -171,7 +171,7 @@ int OBSBasic::GetStreamState()
     if (outputsRebuilding)
         return -1;
     std::lock_guard<std::mutex> lock(handlerLock);
-    return outputHandler ? outputHandler->streamState.exchange(-1) : -1;
+    return outputHandler ? outputHandler->streamState.exchange(-1) : handlerlessStreamState.exchange(-1);
 }
 
 void OBSBasic::SetServerURL(const char *url)
@@ -275,11 +275,15 @@ void OBSBasic::StartStreaming()
     applyPending(serviceResetPending, [this] { ResetService(); });
     if (!outputHandler) {
         blog(LOG_WARNING, "OBSBasic::StartStreaming: no output handler, nothing started");
+        handlerlessStreamState = StreamStateFromStopCode(OBS_OUTPUT_CONNECT_FAILED);
         return;
     }
     if (!outputHandler->StreamingActive()) {
         if (!outputHandler->SetupStreaming(GetService())) {
             blog(LOG_DEBUG, "!outputHandler->SetupStreaming");
+            // Reported as a failed connection: without a state change the
+            // application would wait for a connection that never comes.
+            outputHandler->streamState = StreamStateFromStopCode(OBS_OUTPUT_CONNECT_FAILED);
             return;
         }
         outputHandler->StartStreaming(GetService());

@@ -1181,6 +1181,46 @@ No program on this system can open it (a web browser, a file manager or xdg-open
             <source>无损</source>
             <translation>Original size</translation>
         </message>
+        <message>
+            <source>首页-功能-结束直播</source>
+            <translation>Home-Features-End live stream</translation>
+        </message>
+        <message>
+            <source>首页-功能-开始直播</source>
+            <translation>Home-Features-Start live stream</translation>
+        </message>
+        <message>
+            <source>暂停录制时 ，无法开启直播，请先
+结束或恢复录制后重试。</source>
+            <translation>Live streaming cannot start while the recording is paused.
+Stop or resume the recording, then try again.</translation>
+        </message>
+        <message>
+            <source>连接中...</source>
+            <translation>Connecting...</translation>
+        </message>
+        <message>
+            <source>无效的直播rtmp地址或直播码</source>
+            <translation>Invalid RTMP address or stream key</translation>
+        </message>
+        <message>
+            <source>无网络连接</source>
+            <translation>No network connection</translation>
+        </message>
+        <message>
+            <source>直播已结束</source>
+            <translation>The live stream has ended</translation>
+        </message>
+        <message>
+            <source>直播中</source>
+            <translation>Live</translation>
+        </message>
+        <message>
+            <source>截屏已保存至“截屏存储目录”中
+更高录制清晰度可截取更高清图片</source>
+            <translation>Screenshot saved to the screenshot folder.
+A higher recording quality gives sharper screenshots.</translation>
+        </message>
     </context>
     <context>
         <name>SettingDialog</name>

@@ -160,6 +160,8 @@ RovidovidiWindow::RovidovidiWindow(QWidget *parent)
     convenientLiving = false;
     overlays.clear();
     overlaysHiddenForAudio = false;
+    connectLiveSlots();
+    connectScreenshotSlots();
 
     right_button_menu();
     screenshotTasks.clear();

@@ -237,9 +237,6 @@ public slots:
     void setVoiceButtonStyleSheet(bool muted, bool hovered);
     void update_volume_info();
     void on_audio_only();
-    // Opens the settings dialog on its audio tab. The least form the audio
-    // box needs; the live-streaming part of the window owns it.
-    void showAudioSettingTab();
 
 public:
     // Read by tests.
@@ -401,4 +398,62 @@ private:
     // The wait between a scheduled stop and the exit it asks for: 3000 ms,
     // CAPDECK_SCHEDULE_EXIT_MS sets it for tests.
     static int scheduleExitDelayMs();
+
+    // --- live streaming (rovidovidiwindow_live.cpp) and screenshots
+    // (rovidovidiwindow_screenshot.cpp) ---
+public slots:
+    void onLiveBtnClick();
+    void startLiving(bool unused = false);
+    void _start_stream(QString url, QString key);
+    void _stop_stream(bool unused = false);
+    void _startLiving();
+    void _stopLiving();
+    void streamResult(int result);
+    void updateLiveStartStatus();
+    void updateLiveStopStatus();
+    void showLiveStopTipDlg();
+    void showLiveConnectingDlg(QString text, QString imagePath, int width, int height);
+    void showLiveInfoDlg(QString text, QString imagePath);
+    void showLiveSettingTab();
+    void showAudioSettingTab();
+    void convenientLivingFailed();
+    void close_settings_live_error_tip_dialog();
+    void on_obs_start_steam(QString url, QString key);
+    void on_obs_stop_steam();
+    void startOnLiveAnimation();
+    void stopOnLiveAnimation();
+    void onScreenshotClicked();
+    void on_screenshot_signal();
+    void appendToTakeScreenshotTask(QString path, int width, int height);
+    void checkTakeScreenShotTask();
+
+public:
+    // The live-button style sheet of animation frame `index` (0, 1 or 2).
+    static QString getOnLiveButtonStyleSheet(int index);
+    bool isSettingDialogHidden() const;
+    // Read by tests: the live busy and result box (null before the first
+    // start) and the on-air mark shown while live.
+    class ProgressDlg *liveDialog() const { return liveProgressDialog; }
+    class QToolButton *liveOnAirMark() const { return liveIndicator; }
+    int liveConnections() const { return liveConnectCount; }
+    FloatWindow *floatingToolbar() const { return floatWindow; }
+
+private:
+    void connectLiveSlots();
+    void connectScreenshotSlots();
+    bool isSettingStreamTesting() const;
+    // Sets the bus's live flag and refreshes what follows it on the foot bar.
+    void setLiveFlag(bool on);
+    class ProgressDlg *ensureLiveProgressDialog();
+    // Closes the live box only while it shows the busy state.
+    void closeLiveBusyDlg();
+    // Adds a written screenshot to the library, with the tip.
+    void listScreenshot(const QString &path);
+    void nextLiveAnimationFrame();
+    void showLiveAnimationFrame();
+
+    class ProgressDlg *liveProgressDialog = nullptr;
+    // The live box shows the busy state (no close button).
+    bool liveBusyShown = false;
+    class QToolButton *liveIndicator = nullptr;
 };

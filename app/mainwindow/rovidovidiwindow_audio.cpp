@@ -654,13 +654,3 @@ void RovidovidiWindow::saveAudioOptions()
     store->saveOption(false);
     store->setOption(kVoiceFlag, current);
 }
-
-// --- the settings dialog's audio tab ----------------------------------------------
-
-void RovidovidiWindow::showAudioSettingTab()
-{
-    onSettingBtnClick();
-    // The tab's own title, translated as the dialog translates it.
-    if (settingDialog)
-        settingDialog->setCurrentTab(QCoreApplication::translate("SettingDialog", "音频"));
-}

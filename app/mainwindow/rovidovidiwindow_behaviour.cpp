@@ -163,7 +163,9 @@ bool RovidovidiWindow::eventFilter(QObject *watched, QEvent *event)
 void RovidovidiWindow::timerEvent(QTimerEvent *event)
 {
     if (liveAnimationTimerId && event->timerId() == liveAnimationTimerId)
-        liveAnimationFrame = liveAnimationFrame < 2 ? liveAnimationFrame + 1 : 0;
+        nextLiveAnimationFrame();
+    else if (screenshotTimerId && event->timerId() == screenshotTimerId)
+        checkTakeScreenShotTask();
     QObject::timerEvent(event);
 }
 

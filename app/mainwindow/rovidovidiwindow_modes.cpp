@@ -176,6 +176,7 @@ RedFrame *RovidovidiWindow::ensureRedFrame()
     redFrame = new RedFrame(nullptr);
     connect(redFrame, &RedFrame::closeRedFrameSignal, this, &RovidovidiWindow::on_close_red_frame_signal);
     connect(redFrame, &RedFrame::recordSignal, this, &RovidovidiWindow::on_record_signal);
+    connect(redFrame, &RedFrame::screenshotSignal, this, &RovidovidiWindow::on_screenshot_signal);
     connect(redFrame, &RedFrame::updateAreaModeIndexSignal, this, &RovidovidiWindow::on_update_area_mode_index);
     connect(redFrame, &RedFrame::switch_monitor_signal, this, &RovidovidiWindow::switch_monitor);
     return redFrame;

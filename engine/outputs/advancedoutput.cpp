@@ -440,7 +440,8 @@ bool AdvancedOutput::StartStreaming(obs_service_t *service)
         blog(LOG_DEBUG, "StartStreaming.... done");
         return true;
     }
-    streamState = 0;
+    // A connection failure, not idle (see SimpleOutput::StartStreaming).
+    streamState = StreamStateFromStopCode(OBS_OUTPUT_CONNECT_FAILED);
     const char *error = obs_output_get_last_error(streamOutput);
     lastError = error ? error : "";
     const char *type = obs_service_get_output_type(service);

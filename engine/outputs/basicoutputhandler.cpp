@@ -31,7 +31,9 @@ void BasicOutputHandler::ConnectStreamSignals()
     streamSignals.emplace_back(handler, "starting", OBSStreamStarting, this);
     streamSignals.emplace_back(handler, "stopping", OBSStreamStopping, this);
     streamSignals.emplace_back(handler, "start", OBSStartStreaming, this);
-    streamSignals.emplace_back(handler, "connection_break", OBSBreakStreaming, this);
+    // libobs 29 announces a broken connection as "reconnect" (it then tries
+    // again on its own); it has no "connection_break" signal.
+    streamSignals.emplace_back(handler, "reconnect", OBSBreakStreaming, this);
     streamSignals.emplace_back(handler, "reconnect_success", OBSReconnectSuccessStreaming, this);
     streamSignals.emplace_back(handler, "stop", OBSStopStreaming, this);
 }

@@ -367,7 +367,10 @@ bool SimpleOutput::StartStreaming(obs_service_t *service)
     if (obs_output_start(streamOutput))
         return true;
     blog(LOG_DEBUG, "obs_output_start error");
-    streamState = 0;
+    // A connection failure, not idle: the 1 stored above and this code come
+    // within one call, and a poller that missed the 1 would take a plain idle
+    // for "nothing happened" and wait for a connection forever.
+    streamState = StreamStateFromStopCode(OBS_OUTPUT_CONNECT_FAILED);
     return false;
 }
 

@@ -3,6 +3,7 @@
 // the configuration changes, and the failure codes of refused connections.
 #include "enginelibrary.h"
 #include "enginetesthelpers.h"
+#include "rtmpreceiver.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -13,7 +14,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTcpServer>
 #include <QThread>
 
 #include <atomic>
@@ -25,30 +25,6 @@ namespace {
 using namespace EngineTest;
 using ConfigStream = int (*)(const char *, const char *, int, const char *, const char *);
 using SetProperty = int (*)(const char *, const char *, const char *);
-
-// A port nobody listens on right now.
-quint16 freePort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
-}
-
-// True once a socket listens on 127.0.0.1:port (read from /proc, so that
-// probing does not use up the receiver's single connection).
-bool listening(quint16 port)
-{
-    QFile tcp(QStringLiteral("/proc/net/tcp"));
-    if (!tcp.open(QIODevice::ReadOnly))
-        return false;
-    const QString local = QStringLiteral(":%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
-    for (const QByteArray &line : tcp.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() > 3 && fields[1].endsWith(local.toLatin1()) && fields[3] == "0A")
-            return true;
-    }
-    return false;
-}
 
 // Polls the stream state every millisecond on its own thread, as the
 // application does, and keeps every code it reads.
@@ -140,17 +116,11 @@ private Q_SLOTS:
     // changed on the main thread, which rebuilds (updates) the outputs.
     void streamsToReceiver()
     {
-        const quint16 port = freePort();
+        const quint16 port = CapdeckTest::freeLocalPort();
         const QString received = CapdeckTest::testDir() + QStringLiteral("/received.flv");
         QProcess receiver;
-        receiver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        receiver.start(QStringLiteral("ffmpeg"),
-                       {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                        QStringLiteral("-listen"), QStringLiteral("1"), QStringLiteral("-i"),
-                        QStringLiteral("rtmp://127.0.0.1:%1/live/sk-stream-7f3a").arg(port), QStringLiteral("-c"),
-                        QStringLiteral("copy"), QStringLiteral("-y"), received});
-        QVERIFY(receiver.waitForStarted(30000));
-        QVERIFY2(pumpUntil([&] { return listening(port); }, 30000), "receiver never listened");
+        QVERIFY2(CapdeckTest::startRtmpReceiver(receiver, port, QStringLiteral("live/sk-stream-7f3a"), received),
+                 "receiver never listened");
 
         configure(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port), "sk-stream-7f3a");
         StatePoller poller(engine);
@@ -195,7 +165,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("server");
         QTest::addColumn<int>("code");
-        QTest::newRow("refused") << QStringLiteral("rtmp://127.0.0.1:%1/live").arg(freePort()) << 11;
+        QTest::newRow("refused") << QStringLiteral("rtmp://127.0.0.1:%1/live").arg(CapdeckTest::freeLocalPort())
+                                 << 11;
         QTest::newRow("no server") << QString() << 12;
     }
     void failureCodes()
@@ -213,8 +184,8 @@ private Q_SLOTS:
     }
 
     // A reset whose handler cannot be made leaves none: every control logs
-    // and does nothing, the states answer -1, and the next good reset makes
-    // a working handler again.
+    // and does nothing, the states answer -1 (but for the refused stream
+    // start), and the next good reset makes a working handler again.
     void missingHandler()
     {
         auto set = engine.fn<SetProperty>("obs_tolvo_set_config_property");
@@ -232,6 +203,9 @@ private Q_SLOTS:
         stop();
         engine.fn<void (*)()>("obs_tolvo_force_stop_streaming")();
         QCOMPARE(engine.recordState(), -1);
+        // The refused stream start is reported once, as a failed connection,
+        // so the application does not wait for a connection that never comes.
+        QCOMPARE(state(), 11);
         QCOMPARE(state(), -1);
         QVERIFY(!QFile::exists(CapdeckTest::testDir() + QStringLiteral("/never.mp4")));
         const QString logs = engineLogs();

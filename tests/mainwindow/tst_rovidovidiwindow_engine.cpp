@@ -4,6 +4,8 @@
 // leaves no file and no item. A save folder on a read-only file system (a
 // private mount namespace, in a child run of this test) is refused by the
 // start checks, and a start the engine refuses there ends at once.
+// Screenshots are JPEG stills of the engine's picture, listed once written,
+// with the tip only while the window shows.
 #include "modaldriver.h"
 #include "testmain.h"
 #include "windowtestoptions.h"
@@ -20,9 +22,12 @@
 #include "media/datacenter.h"
 #include "recording/obstolvo.h"
 #include "recording/obsvovizodi.h"
+#include "widgets/transparenttipdialog.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QLabel>
 #include <QJsonDocument>
@@ -261,6 +266,63 @@ private slots:
         FootBarWidget *foot = window->findChild<FootBarWidget *>();
         QCOMPARE(foot->timeLabel->text(), QString("00:00:00"));
         QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
+    }
+
+    // The engine writes each shot on its own threads: the JPEG, at the
+    // recording size, is listed once and reported once on the bus; the tip
+    // shows only while the window does.
+    void screenshots_data()
+    {
+        QTest::addColumn<bool>("windowShown");
+        QTest::newRow("window shown") << true;
+        QTest::newRow("window hidden") << false;
+    }
+    void screenshots()
+    {
+        QFETCH(bool, windowShown);
+        static QElapsedTimer sinceShot;
+        // Requests within a second of the last one are dropped.
+        if (sinceShot.isValid())
+            QTRY_VERIFY_WITH_TIMEOUT(sinceShot.elapsed() > 1100, kWaitMs);
+        TransparentTipDialog *tip = window->tipBubble();
+        tip->hide();
+        if (!windowShown)
+            window->hide();
+        const int listed = DataCenter::Obj()->screenshotList()->size();
+        QSignalSpy reported(GlobalSignal::g, &GlobalSignal::PhotoFileAddSignal);
+
+        window->onScreenshotClicked();
+        sinceShot.start();
+        QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 1, kWaitMs);
+        const QString path = reported.at(0).at(0).toString();
+        QCOMPARE(DataCenter::Obj()->screenshotList()->size(), listed + 1);
+        QCOMPARE(DataCenter::resolvedPath("screenshot",
+                                          DataCenter::Obj()->screenshotList()->first()->value("path").toString()),
+                 path);
+        QVERIFY2(QFileInfo(path).fileName().startsWith("screenshot_"), qPrintable(path));
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        const QImage image = reader.read();
+        QVERIFY(!image.isNull());
+        int width = 0;
+        int height = 0;
+        window->getRecordSize(&width, &height);
+        QCOMPARE(image.size(), QSize(width, height));
+        QCOMPARE(tip->isVisible(), windowShown);
+        if (windowShown) {
+            QStringList texts;
+            for (QLabel *label : tip->findChildren<QLabel *>())
+                texts << label->text();
+            QVERIFY2(texts.contains("截屏已保存至“截屏存储目录”中\n更高录制清晰度可截取更高清图片"),
+                     qPrintable(texts.join("|")));
+        }
+        QTest::qWait(200);
+        QCOMPARE(reported.count(), 1);
+        QCOMPARE(DataCenter::Obj()->screenshotList()->size(), listed + 1);
+        if (!windowShown) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
     }
 };
 

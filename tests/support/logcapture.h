@@ -1,9 +1,10 @@
 #pragma once
-// Every Qt log line of the process while an instance lives (from any thread),
-// still passed on to the handler that was installed before. One at a time.
+// Keeps every Qt message of the process while it lives (from any thread) and
+// passes each on to the handler that was installed before it. One at a time;
+// make it once the test run has started (in initTestCase), since QtTest
+// installs its own handler when the run starts.
 
 #include <QMutex>
-#include <QMutexLocker>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -11,50 +12,22 @@ namespace CapdeckTest {
 class LogCapture
 {
 public:
-    LogCapture()
-    {
-        {
-            QMutexLocker locker(&lock());
-            captured().clear();
-        }
-        previous() = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture() { qInstallMessageHandler(previous()); }
+    LogCapture();
+    ~LogCapture();
     LogCapture(const LogCapture &) = delete;
     LogCapture &operator=(const LogCapture &) = delete;
 
-    QStringList lines() const
-    {
-        QMutexLocker locker(&lock());
-        return captured();
-    }
-    // The captured lines that contain `text`.
+    QStringList lines() const;
+    // Lines holding `text`, and how many there are.
     QStringList linesWith(const QString &text) const { return lines().filter(text); }
+    int count(const QString &text) const;
+    void clear();
 
 private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        {
-            QMutexLocker locker(&lock());
-            captured().append(message);
-        }
-        if (previous())
-            previous()(type, context, message);
-    }
-    static QMutex &lock()
-    {
-        static QMutex mutex;
-        return mutex;
-    }
-    static QStringList &captured()
-    {
-        static QStringList list;
-        return list;
-    }
-    static QtMessageHandler &previous()
-    {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+    mutable QMutex lock;
+    QStringList kept;
+    QtMessageHandler previous = nullptr;
 };
 } // namespace CapdeckTest
