@@ -3,6 +3,7 @@
 #include "enginelog.h"
 #include "obsbasic.h"
 #include "platform.h"
+#include "privatefiles.h"
 
 #include <obs.h>
 #include <obs-nix-platform.h>
@@ -13,6 +14,7 @@
 
 #include <X11/Xlib.h>
 
+#include <csignal>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -106,6 +108,15 @@ bool setNixPlatform()
     obs_set_nix_platform_display(display);
     return true;
 }
+
+// The muxer's helper reads packets from a pipe: when it has failed, libobs's
+// next write would end the whole process with SIGPIPE instead of reporting
+// the error (write then fails with EPIPE). This holds over any handler the
+// host had, which could only end the process as well.
+void ignoreBrokenPipes()
+{
+    signal(SIGPIPE, SIG_IGN);
+}
 } // namespace
 
 int OBSApp::AppStartup()
@@ -129,13 +140,20 @@ int OBSApp::startupSteps()
         return -1;
     }
 
+    ignoreBrokenPipes();
+
+    char ownRoot[512];
+    if (GetConfigPath(ownRoot, sizeof(ownRoot), GetEditionFolder()) <= 0) {
+        blog(LOG_ERROR, "Failed to create required user directories");
+        return -1;
+    }
     for (const char *name : {"basic", "logs", "profiler_data", "plugin_config"}) {
         const std::string prefix = GetPrefix(name);
         if (GetConfigPath(path, sizeof(path), prefix.c_str()) <= 0) {
             blog(LOG_ERROR, "Failed to create required user directories");
             return -1;
         }
-        if (os_mkdirs(path) == MKDIR_ERROR) {
+        if (!PrivateFiles::makeDirs(path, ownRoot)) {
             blog(LOG_ERROR, "Failed to create directory %s", path);
             blog(LOG_ERROR, "Failed to create required user directories");
             return -1;
@@ -153,7 +171,7 @@ int OBSApp::startupSteps()
     printf("log file:%s\n", path);
     fflush(stdout);
 
-    logFile = fopen(path, "w+");
+    logFile = PrivateFiles::createFile(path);
     if (logFile) {
         delete_oldest_file("logs");
         SetCurrentLogFile(logFile);
@@ -193,8 +211,10 @@ int OBSApp::startupSteps()
     // builds defaults, and nothing the user chose is lost for good.
     if (GetConfigPath(path, sizeof(path), GetConfigName()) > 0) {
         const std::string backup = std::string(path) + ".bak";
-        if (os_file_exists(path) && os_rename(path, backup.c_str()) == 0)
+        if (os_file_exists(path) && os_rename(path, backup.c_str()) == 0) {
+            PrivateFiles::restrict(backup);
             blog(LOG_DEBUG, "delete ini file done");
+        }
     }
     return -1;
 }

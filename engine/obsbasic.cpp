@@ -57,8 +57,7 @@ OBSBasic::~OBSBasic()
     imageHandler.reset();
     thumbnailBusy = false;
 
-    if (basicConfig)
-        config_save_safe(basicConfig, "tmp", nullptr);
+    SaveConfig();
 
     {
         std::lock_guard<std::mutex> lock(volControlsLock);

@@ -281,7 +281,7 @@ public:
     std::atomic<bool> streamingStopping{false};
     std::mutex stopLock;
     std::condition_variable stopCondition;
-    bool stopReported = false; // guarded by stopLock
+    bool stopReported = false; // guarded by stopLock; the current take's stop was reported
 
     OBSService service;
     OBSData serviceSettings;
@@ -402,3 +402,7 @@ private:
 // Reads a libobs settings object from a JSON file in the configuration root;
 // null when the file is missing or not a JSON object.
 OBSData GetDataFromJsonFile(const char *jsonFile);
+// Writes it there atomically, private to the user (see PrivateFiles).
+bool SaveDataToJsonFile(obs_data_t *data, const char *jsonFile);
+// The encoder settings files of the configuration root.
+extern const char *const EncoderJsonFiles[2];

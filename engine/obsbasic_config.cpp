@@ -4,6 +4,7 @@
 #include "obsbasic.h"
 
 #include "platform.h"
+#include "privatefiles.h"
 #include "volcontrol.h"
 
 #include <util/platform.h>
@@ -30,12 +31,21 @@ bool OBSBasic::InitBasicConfig()
         config_close(basicConfig);
         basicConfig = nullptr;
     }
+    // Files written before they were private become so now (the folder
+    // they lie in is the user's configuration folder, not ours).
+    PrivateFiles::restrict(path);
+    for (const char *file : EncoderJsonFiles) {
+        char jsonPath[512];
+        if (GetConfigPath2(jsonPath, sizeof(jsonPath), file) > 0)
+            PrivateFiles::restrict(jsonPath);
+    }
     const int code = config_open(&basicConfig, path, CONFIG_OPEN_ALWAYS);
     if (code != CONFIG_SUCCESS) {
         // A file that exists but cannot be parsed is kept aside, then rebuilt.
         if (code == CONFIG_ERROR && os_file_exists(path)) {
             const std::string aside = std::string(path) + ".corrupt";
             os_rename(path, aside.c_str());
+            PrivateFiles::restrict(aside);
             if (config_open(&basicConfig, path, CONFIG_OPEN_ALWAYS) != CONFIG_SUCCESS) {
                 blog(LOG_ERROR, "Failed to open basic.ini: %d", code);
                 return false;
@@ -53,8 +63,10 @@ bool OBSBasic::InitBasicConfig()
 
 void OBSBasic::SaveConfig()
 {
-    if (basicConfig)
-        config_save_safe(basicConfig, "tmp", nullptr);
+    char path[512];
+    if (!basicConfig || GetConfigPath(path, sizeof(path), GetConfigName()) < 1)
+        return;
+    PrivateFiles::save(path, [this] { return config_save_safe(basicConfig, "tmp", nullptr) == CONFIG_SUCCESS; });
 }
 
 namespace {
@@ -284,6 +296,16 @@ void OBSBasic::InitOBSCallbacks()
             }
         },
         this);
+}
+
+const char *const EncoderJsonFiles[2] = {"recordEncoder.json", "streamEncoder.json"};
+
+bool SaveDataToJsonFile(obs_data_t *data, const char *jsonFile)
+{
+    char path[512];
+    if (GetConfigPath2(path, sizeof(path), jsonFile) <= 0)
+        return false;
+    return PrivateFiles::save(path, [&] { return obs_data_save_json_safe(data, path, "tmp", nullptr); });
 }
 
 OBSData GetDataFromJsonFile(const char *jsonFile)

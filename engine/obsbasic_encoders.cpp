@@ -216,10 +216,6 @@ int OBSBasic::SetEncoderConfig(std::map<std::string, OBSData> &settings, const c
 void OBSBasic::ClearEncoderJsonData()
 {
     OBSDataAutoRelease empty = obs_data_create();
-    for (const char *file : {"recordEncoder.json", "streamEncoder.json"}) {
-        char path[512];
-        if (GetConfigPath2(path, sizeof(path), file) <= 0)
-            continue;
-        obs_data_save_json_safe(empty, path, "tmp", nullptr);
-    }
+    for (const char *file : EncoderJsonFiles)
+        SaveDataToJsonFile(empty, file);
 }

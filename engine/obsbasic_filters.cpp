@@ -358,7 +358,7 @@ void OBSBasic::SetCursorCorlor(const char *name, int color)
     if (isEmpty(name) || !basicConfig)
         return;
     config_set_int(basicConfig, "General", name, color);
-    config_save_safe(basicConfig, "tmp", nullptr);
+    SaveConfig();
 }
 
 void OBSBasic::SetCursorVisible(const char *name, int on)
@@ -366,7 +366,7 @@ void OBSBasic::SetCursorVisible(const char *name, int on)
     if (isEmpty(name) || !basicConfig)
         return;
     config_set_int(basicConfig, "General", name, on);
-    config_save_safe(basicConfig, "tmp", nullptr);
+    SaveConfig();
 }
 
 void OBSBasic::GetBaseResolution(int &cx, int &cy)

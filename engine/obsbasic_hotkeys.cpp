@@ -270,6 +270,5 @@ void OBSBasic::SetHotkeyByName(const char *key, const char *value)
     }
     hotkeySettings->SetHotkeys(uint32_t(vk), mod, def->name);
     hotkeySettings->SaveHotkeySettings();
-    if (basicConfig)
-        config_save_safe(basicConfig, "tmp", nullptr);
+    SaveConfig();
 }

@@ -39,10 +39,18 @@ void OBSBasic::StartRecording()
         // for it rather than let this start pass unnoticed.
         for (int i = 0; i < 1000 && outputHandler->RecordingActive(); i++)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (outputHandler->RecordingActive())
+        if (outputHandler->RecordingActive()) {
             blog(LOG_WARNING, "OBSBasic::StartRecording: the previous recording is still stopping");
-        else
+        } else {
+            // From here on a stop report belongs to this take; a stop asked
+            // for after the output already ended (a failed muxer) returns
+            // at once instead of waiting for a report that came before.
+            {
+                std::lock_guard<std::mutex> lock(stopLock);
+                stopReported = false;
+            }
             outputHandler->StartRecording();
+        }
     }
     recordingStarted = true;
     recordingStopping = false;
@@ -70,10 +78,6 @@ void OBSBasic::StopRecording()
     if (!recordingStarted)
         return;
     if (outputHandler && outputHandler->RecordingActive()) {
-        {
-            std::lock_guard<std::mutex> lock(stopLock);
-            stopReported = false;
-        }
         outputHandler->StopRecording(recordingStopping);
         std::unique_lock<std::mutex> lock(stopLock);
         if (!stopCondition.wait_for(lock, StopWaitLimit(), [this] { return stopReported; })) {

@@ -27,17 +27,14 @@ void rewriteEncoderFile(const char *file, Fn fn)
     if (!data)
         return;
     fn(data.Get());
-    char path[512];
-    if (GetConfigPath2(path, sizeof(path), file) <= 0)
-        return;
-    obs_data_save_json_safe(data, path, "tmp", nullptr);
+    SaveDataToJsonFile(data, file);
 }
 
 template <typename Fn>
 void rewriteEncoderFiles(Fn fn)
 {
-    rewriteEncoderFile("recordEncoder.json", fn);
-    rewriteEncoderFile("streamEncoder.json", fn);
+    for (const char *file : EncoderJsonFiles)
+        rewriteEncoderFile(file, fn);
 }
 
 bool isHotkeyName(const char *name)

@@ -158,6 +158,11 @@ const char *GetConfigName()
     return currentEdition().config;
 }
 
+const char *GetEditionFolder()
+{
+    return currentEdition().folder;
+}
+
 const char *OBSApp::GetRenderModule() const
 {
     const char *renderer = nullptr;

@@ -29,4 +29,6 @@ bool SetDisplayAffinitySupported();
 // Edition folders and files chosen by marker files in the working directory.
 std::string GetPrefix(const char *name);
 const char *GetConfigName();
+// The edition's own folder below the configuration path ("tolvo-recorder").
+const char *GetEditionFolder();
 bool _ExistsFile(const char *path);

@@ -1,1369 +1,1506 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
-<context>
-    <name>AboutVovizodiMacDialog</name>
-    <message>
-        <source>Copyright © capdeck</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>用户协议</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关于%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>版本：V%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AudioWidget</name>
-    <message>
-        <source>麦克风选择</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确认</source>
-        <translation type="unfinished">Confirm</translation>
-    </message>
-    <message>
-        <source>未检测到有效的音频输入设备</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>系统默认设备</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ButtonWidget</name>
-    <message>
-        <source>首页-录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2.1</source>
-        <translation type="unfinished">2.1</translation>
-    </message>
-    <message>
-        <source>首页-列表</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2.2</source>
-        <translation type="unfinished">2.2</translation>
-    </message>
-    <message>
-        <source>首页-剪辑</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2.4</source>
-        <translation type="unfinished">2.4</translation>
-    </message>
-</context>
-<context>
-    <name>ConfirmDialog</name>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Notice</translation>
-    </message>
-</context>
-<context>
-    <name>DataCenter</name>
-    <message>
-        <source>截屏</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(标记)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DeleteFileTipDialog</name>
-    <message>
-        <source>提示</source>
-        <translation type="unfinished">Notice</translation>
-    </message>
-    <message>
-        <source>是否确定移除列表已选中的文件？</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>永久删除本地文件（不可恢复）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>EditorPage</name>
-    <message>
-        <source>剪辑-立即打开</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5.2</source>
-        <translation type="unfinished">5.2</translation>
-    </message>
-    <message>
-        <source>立即下载</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>拓沃影编</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>拓沃转码站</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>立即打开</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FootBarWidget</name>
-    <message>
-        <source>已录制时长</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>系统音量</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>开始录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>结束录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>开始直播</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>结束直播</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>生成中...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>静音</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>麦克风音量</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>继续录制 (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>暂停录制 (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FrameTitleBarPlus</name>
-    <message>
-        <source>拓沃软件</source>
-        <translation>Tolvo Software</translation>
-    </message>
-</context>
-<context>
-    <name>GIFPlayer</name>
-    <message>
-        <source>教程</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>跳过教程</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上一步</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下一步</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HintDialog</name>
-    <message>
-        <source>错误</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation type="unfinished">Notice</translation>
-    </message>
-    <message>
-        <source>当前显卡暂不支持，请更新显卡驱动或尝试切换显卡驱动；若依旧无法启动，很可能是因为本机硬件与该软件不兼容，请联系客服解决。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>联系客服</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KORConfirmDialog</name>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>KORMain</name>
-    <message>
-        <source>加载必要组件...</source>
-        <translation>Loading required components...</translation>
-    </message>
-</context>
-<context>
-    <name>KORNewMessageDialog</name>
-    <message>
-        <source>消息</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KORPermissionDialog</name>
-    <message>
-        <source>拓沃录屏屏幕录制引导</source>
-        <translation>Tolvo Screen Recorder setup guide</translation>
-    </message>
-    <message>
-        <source>为保证您录制的质量，请您按照以下的步骤</source>
-        <translation>For a good recording, follow these steps</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;开始录制：&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第一步：&lt;/span&gt;在拓沃录屏的设置页中选好录屏参数&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第二步：&lt;/span&gt;在首页设置录制区域和音频，并点击开始录制&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第三步：&lt;/span&gt;再打开您需要录制的其他软件&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第四步：&lt;/span&gt;录制已开始，您可以进行操作&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;To start recording:&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;Step 1: &lt;/span&gt;Choose the recording settings in Settings&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;Step 2: &lt;/span&gt;Choose the region and audio on the home page, then click Record&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;Step 3: &lt;/span&gt;Open the program you want to record&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;Step 4: &lt;/span&gt;The recording is running; go ahead&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>上一步</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>允许授权</source>
-        <translation>Allow</translation>
-    </message>
-    <message>
-        <source>拓沃录屏需要获取您的摄像头权限以支持录制您的电脑摄像头，授权完成后可能需要您重启拓沃录屏。</source>
-        <translation>Tolvo Screen Recorder needs access to your camera to record it. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
-    </message>
-    <message>
-        <source>拓沃录屏需要获取您的麦克风权限以录制您的声音及系统音，授权完成后可能需要您重启拓沃录屏。</source>
-        <translation>Tolvo Screen Recorder needs access to your microphone to record your voice and system sound. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
-    </message>
-    <message>
-        <source>拓沃录屏需要获取您的屏幕录制权限以支持录屏您电脑屏幕，授权完成后可能需要您重启拓沃录屏。</source>
-        <translation>Tolvo Screen Recorder needs screen recording permission to record your screen. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
-    </message>
-    <message>
-        <source>拓沃录屏需要获取您的辅助功能权限以支持更多系统辅助功能，授权完成后可能需要您重启拓沃录屏。</source>
-        <translation>Tolvo Screen Recorder needs accessibility permission for more system features. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
-    </message>
-    <message>
-        <source>为保证您录制xxxx</source>
-        <translation>For a good recording</translation>
-    </message>
-    <message>
-        <source>完成</source>
-        <translation>Done</translation>
-    </message>
-    <message>
-        <source>已授权，下一步</source>
-        <translation>Allowed, next</translation>
-    </message>
-</context>
-<context>
-    <name>KORWarningDialog</name>
-    <message>
-        <source>提示</source>
-        <translation type="unfinished">Notice</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation type="unfinished">OK</translation>
-    </message>
-</context>
-<context>
-    <name>KORWeChatAccountsWidget</name>
-    <message>
-        <source>关注拓沃公众号
+    <context>
+        <name>AboutVovizodiMacDialog</name>
+        <message>
+            <source>Copyright © capdeck</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>用户协议</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>关于%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>版本：V%1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>AudioWidget</name>
+        <message>
+            <source>麦克风选择</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>确认</source>
+            <translation type="unfinished">Confirm</translation>
+        </message>
+        <message>
+            <source>未检测到有效的音频输入设备</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>系统默认设备</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ButtonWidget</name>
+        <message>
+            <source>首页-录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2.1</source>
+            <translation type="unfinished">2.1</translation>
+        </message>
+        <message>
+            <source>首页-列表</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2.2</source>
+            <translation type="unfinished">2.2</translation>
+        </message>
+        <message>
+            <source>首页-剪辑</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2.4</source>
+            <translation type="unfinished">2.4</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConfirmDialog</name>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>提示</source>
+            <translation>Notice</translation>
+        </message>
+    </context>
+    <context>
+        <name>DataCenter</name>
+        <message>
+            <source>截屏</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(标记)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>请在设置中另选一个文件夹。</source>
+            <translation>Choose another folder in the settings.</translation>
+        </message>
+        <message>
+            <source>列表文件 %1 已保持原样（%2），本次的列表更改不会保存。</source>
+            <translation>The list file %1 was left as it is (%2); list changes are not saved this time.</translation>
+        </message>
+        <message>
+            <source>以及另外 %1 个文件</source>
+            <translation>and %1 more files</translation>
+        </message>
+        <message>
+            <source>这些文件不在录像或截图文件夹中，已从列表移除，文件仍在原处：
+%1</source>
+            <translation>These files are not in the video or screenshot folder; they left the list but stay in place:
+%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeleteFileTipDialog</name>
+        <message>
+            <source>提示</source>
+            <translation type="unfinished">Notice</translation>
+        </message>
+        <message>
+            <source>是否确定移除列表已选中的文件？</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>永久删除本地文件（不可恢复）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>删除</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>取消</source>
+            <translation type="unfinished">Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>EditorPage</name>
+        <message>
+            <source>剪辑-立即打开</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>5.2</source>
+            <translation type="unfinished">5.2</translation>
+        </message>
+        <message>
+            <source>立即下载</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>拓沃影编</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>拓沃转码站</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>立即打开</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>EditorWidget</name>
+        <message>
+            <source>只能打开视频、音频或图片文件：
+%1</source>
+            <translation>Only video, audio and image files can be opened:
+%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ElidedLabel</name>
+        <message>
+            <source>复制</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>点击复制</source>
+            <translation>Click to copy</translation>
+        </message>
+        <message>
+            <source>已复制</source>
+            <translation>Copied</translation>
+        </message>
+    </context>
+    <context>
+        <name>FootBarWidget</name>
+        <message>
+            <source>已录制时长</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>系统音量</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>开始录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>结束录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>开始直播</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>结束直播</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>生成中...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>静音</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>麦克风音量</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>继续录制 (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>暂停录制 (%1)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>FrameTitleBarPlus</name>
+        <message>
+            <source>拓沃软件</source>
+            <translation>Tolvo Software</translation>
+        </message>
+    </context>
+    <context>
+        <name>GIFPlayer</name>
+        <message>
+            <source>教程</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>跳过教程</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>上一步</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>下一步</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HintDialog</name>
+        <message>
+            <source>错误</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>提示</source>
+            <translation type="unfinished">Notice</translation>
+        </message>
+        <message>
+            <source>当前显卡暂不支持，请更新显卡驱动或尝试切换显卡驱动；若依旧无法启动，很可能是因为本机硬件与该软件不兼容，请联系客服解决。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>联系客服</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>IntSpinBoxWidget</name>
+        <message>
+            <source>IntSpinBox</source>
+            <translation>IntSpinBox</translation>
+        </message>
+        <message>
+            <source>00</source>
+            <translation>00</translation>
+        </message>
+    </context>
+    <context>
+        <name>KORConfirmDialog</name>
+        <message>
+            <source>取消</source>
+            <translation type="unfinished">Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>KORElidedLabel</name>
+        <message>
+            <source>复制</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>单击复制文本</source>
+            <translation>Click to copy the text</translation>
+        </message>
+        <message>
+            <source>已复制</source>
+            <translation>Copied</translation>
+        </message>
+    </context>
+    <context>
+        <name>KORMain</name>
+        <message>
+            <source>加载必要组件...</source>
+            <translation>Loading required components...</translation>
+        </message>
+    </context>
+    <context>
+        <name>KORNewMessageDialog</name>
+        <message>
+            <source>消息</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KORPermissionDialog</name>
+        <message>
+            <source>拓沃录屏屏幕录制引导</source>
+            <translation>Tolvo Screen Recorder setup guide</translation>
+        </message>
+        <message>
+            <source>为保证您录制的质量，请您按照以下的步骤</source>
+            <translation>For a good recording, follow these steps</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;开始录制：&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;第一步：&lt;/span&gt;在拓沃录屏的设置页中选好录屏参数&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;第二步：&lt;/span&gt;在首页设置录制区域和音频，并点击开始录制&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;第三步：&lt;/span&gt;再打开您需要录制的其他软件&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;第四步：&lt;/span&gt;录制已开始，您可以进行操作&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;To start recording:&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;Step 1: &lt;/span&gt;Choose the recording settings in Settings&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;Step 2: &lt;/span&gt;Choose the region and audio on the home page, then click Record&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;Step 3: &lt;/span&gt;Open the program you want to record&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;Step 4: &lt;/span&gt;The recording is running; go ahead&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>上一步</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>允许授权</source>
+            <translation>Allow</translation>
+        </message>
+        <message>
+            <source>拓沃录屏需要获取您的摄像头权限以支持录制您的电脑摄像头，授权完成后可能需要您重启拓沃录屏。</source>
+            <translation>Tolvo Screen Recorder needs access to your camera to record it. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
+        </message>
+        <message>
+            <source>拓沃录屏需要获取您的麦克风权限以录制您的声音及系统音，授权完成后可能需要您重启拓沃录屏。</source>
+            <translation>Tolvo Screen Recorder needs access to your microphone to record your voice and system sound. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
+        </message>
+        <message>
+            <source>拓沃录屏需要获取您的屏幕录制权限以支持录屏您电脑屏幕，授权完成后可能需要您重启拓沃录屏。</source>
+            <translation>Tolvo Screen Recorder needs screen recording permission to record your screen. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
+        </message>
+        <message>
+            <source>拓沃录屏需要获取您的辅助功能权限以支持更多系统辅助功能，授权完成后可能需要您重启拓沃录屏。</source>
+            <translation>Tolvo Screen Recorder needs accessibility permission for more system features. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
+        </message>
+        <message>
+            <source>为保证您录制xxxx</source>
+            <translation>For a good recording</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <translation>Done</translation>
+        </message>
+        <message>
+            <source>已授权，下一步</source>
+            <translation>Allowed, next</translation>
+        </message>
+    </context>
+    <context>
+        <name>KORWarningDialog</name>
+        <message>
+            <source>提示</source>
+            <translation type="unfinished">Notice</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation type="unfinished">OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>KORWeChatAccountsWidget</name>
+        <message>
+            <source>关注拓沃公众号
 了解更多资讯和教程</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>公众号</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ModelLocator</name>
-    <message>
-        <source>标清 480P</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>高清 720P</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>超清 1080P</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>极致 2K</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>极致 4K</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>无损画质</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>20 fps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>23.976 fps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>24 fps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>25 fps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>29.97 fps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30 fps (推荐)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>60 fps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>120 fps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自定义 (最高200 fps)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mp4 (推荐)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>flv</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mov</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mkv</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NetworkHelper</name>
-    <message>
-        <source>TimeOut@</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Pindo</name>
-    <message>
-        <source>开始录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打开面板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>退出拓沃</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>使用教程</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>退出</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>主界面</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation type="unfinished">Notice</translation>
-    </message>
-    <message>
-        <source>录像器没有启动</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PopupFontSlider</name>
-    <message>
-        <source>设置字体</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ProgressDlg</name>
-    <message>
-        <source>错误</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation type="unfinished">Notice</translation>
-    </message>
-    <message>
-        <source>窗口关闭中</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation type="unfinished">OK</translation>
-    </message>
-</context>
-<context>
-    <name>QStyledItemDelegate</name>
-    <message>
-        <source>点击选择窗口</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RecordTime</name>
-    <message>
-        <source>*{font-size: 12px;font-family: Microsoft YaHei;font-weight: 400;color: #333333;}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>屏幕录制开始时间</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>background-color: #F5F5F5;color: #999999;border-radius: 4px;padding: 0px 8px;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>屏幕录制开始时间设置后，请勿退出拓沃录屏</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>开始时间：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>background-color: #F7F7F7;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自动停止屏幕录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>当达到预定录制时长或结束时间时，录制将自动停止。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: #999999;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>仅本次</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>每次</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>录制时长：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: #FF4D4F;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>结束时间：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>完成录制后：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation type="unfinished">OK</translation>
-    </message>
-</context>
-<context>
-    <name>RecordTimerDialog</name>
-    <message>
-        <source>不做任何操作</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>退出</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>定时录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 后开始录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>开始时间需在当前系统时间2分钟后，请重新设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>结束时间不可在当前时间前，请重新设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>录制时长不可小于10秒</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RedFrame</name>
-    <message>
-        <source>恢复</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>全屏幕</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>选择录制区域</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RovidovidiMainWindow</name>
-    <message>
-        <source>拓沃录屏</source>
-        <translation type="unfinished">Tolvo Screen Recorder</translation>
-    </message>
-</context>
-<context>
-    <name>RovidovidiWindow</name>
-    <message>
-        <source>录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>列表</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>剪辑</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>转码站</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>选择录制区域</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>320x240(4:3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>480x268(16:9)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>480x360(4:3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>640x360(16:9)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>640x480(4:3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>848x480(16:9)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1024x768(4:3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1280x720(16:9)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1920x1080(16:9)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-拓沃录屏</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2.5</source>
-        <translation type="unfinished">2.5</translation>
-    </message>
-    <message>
-        <source>首页-帮助</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2.8</source>
-        <translation type="unfinished">2.8</translation>
-    </message>
-    <message>
-        <source>首页-客服</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2.9</source>
-        <translation type="unfinished">2.9</translation>
-    </message>
-    <message>
-        <source>首页-消息</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2.10</source>
-        <translation type="unfinished">2.10</translation>
-    </message>
-    <message>
-        <source>首页-设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2.11</source>
-        <translation type="unfinished">2.11</translation>
-    </message>
-    <message>
-        <source>首页-关闭</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2.12</source>
-        <translation type="unfinished">2.12</translation>
-    </message>
-    <message>
-        <source>首页-最小化</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2.13</source>
-        <translation type="unfinished">2.13</translation>
-    </message>
-    <message>
-        <source>最小化</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>消息</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>客服</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QQ客服：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>帮助</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>主菜单</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>当前录制文件未保存，您是否要保存文件？</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>是</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>否</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>当前版本已为最新版本~</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>开始录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示提词器</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>开启标记</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示主界面</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>停止录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;关于%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>偏好设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>拓沃录屏屏幕录制引导</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>强制生成视频会丢失部分录制时长</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-功能-结束录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-功能-开始录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>温馨提示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>窗口录制模式下，你可以正常使用其他程序，录制中请勿对录制窗口调整大小或关闭，否则将会自动结束录制！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>录制失败</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检测到系统声音与麦克风声音均处于关闭状态,请开启后点击开始录制.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保存路径不存在!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保存路径必须为文件夹!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>磁盘空间不足，请及时清理</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation type="unfinished">Notice</translation>
-    </message>
-    <message>
-        <source>录制文件写入失败，请先结束录制，
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>公众号</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>MacSystemSoundTipDialog</name>
+        <message>
+            <source>未检测到声音驱动！</source>
+            <translation>No sound driver found!</translation>
+        </message>
+        <message>
+            <source>需要安装声音驱动来录制系统声音 </source>
+            <translation>A sound driver is needed to record the system sound </translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>安装驱动</source>
+            <translation>Install driver</translation>
+        </message>
+        <message>
+            <source>提示</source>
+            <translation>Notice</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModelLocator</name>
+        <message>
+            <source>标清 480P</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>高清 720P</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>超清 1080P</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>极致 2K</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>极致 4K</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无损画质</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>自定义</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>20 fps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>23.976 fps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>24 fps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>25 fps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>29.97 fps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>30 fps (推荐)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>60 fps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>120 fps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>自定义 (最高200 fps)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mp4 (推荐)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>flv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mov</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mkv</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NetworkHelper</name>
+        <message>
+            <source>TimeOut@</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Pindo</name>
+        <message>
+            <source>开始录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>打开面板</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>设置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>退出拓沃</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>使用教程</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>退出</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>主界面</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>提示</source>
+            <translation type="unfinished">Notice</translation>
+        </message>
+        <message>
+            <source>录像器没有启动</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>PopupFontSlider</name>
+        <message>
+            <source>设置字体</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>PrivateFile</name>
+        <message>
+            <source>它是一个链接</source>
+            <translation>it is a link</translation>
+        </message>
+        <message>
+            <source>它不是普通文件</source>
+            <translation>it is not a regular file</translation>
+        </message>
+        <message>
+            <source>它属于另一个用户</source>
+            <translation>it belongs to another user</translation>
+        </message>
+        <message>
+            <source>属于另一个用户</source>
+            <translation>is owned by another user</translation>
+        </message>
+        <message>
+            <source>可被其他用户写入</source>
+            <translation>is writable by others</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressDlg</name>
+        <message>
+            <source>错误</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>提示</source>
+            <translation type="unfinished">Notice</translation>
+        </message>
+        <message>
+            <source>窗口关闭中</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>确定</source>
+            <translation type="unfinished">OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>QStyledItemDelegate</name>
+        <message>
+            <source>点击选择窗口</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>RecordTime</name>
+        <message>
+            <source>*{font-size: 12px;font-family: Microsoft YaHei;font-weight: 400;color: #333333;}</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>屏幕录制开始时间</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>background-color: #F5F5F5;color: #999999;border-radius: 4px;padding: 0px 8px;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>屏幕录制开始时间设置后，请勿退出拓沃录屏</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>开始时间：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>background-color: #F7F7F7;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>自动停止屏幕录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>当达到预定录制时长或结束时间时，录制将自动停止。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>color: #999999;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>仅本次</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>每次</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>录制时长：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>color: #FF4D4F;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>结束时间：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>完成录制后：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>确定</source>
+            <translation type="unfinished">OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordTimerDialog</name>
+        <message>
+            <source>不做任何操作</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>退出</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>定时录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 后开始录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>开始时间需在当前系统时间2分钟后，请重新设置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>结束时间不可在当前时间前，请重新设置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>录制时长不可小于10秒</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>RedFrame</name>
+        <message>
+            <source>恢复</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>全屏幕</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>选择录制区域</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>RovidovidiMainWindow</name>
+        <message>
+            <source>拓沃录屏</source>
+            <translation type="unfinished">Tolvo Screen Recorder</translation>
+        </message>
+    </context>
+    <context>
+        <name>RovidovidiWindow</name>
+        <message>
+            <source>录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>列表</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>剪辑</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>转码站</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>选择录制区域</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>320x240(4:3)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>480x268(16:9)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>480x360(4:3)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>640x360(16:9)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>640x480(4:3)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>848x480(16:9)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1024x768(4:3)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1280x720(16:9)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1920x1080(16:9)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-拓沃录屏</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2.5</source>
+            <translation type="unfinished">2.5</translation>
+        </message>
+        <message>
+            <source>首页-帮助</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2.8</source>
+            <translation type="unfinished">2.8</translation>
+        </message>
+        <message>
+            <source>首页-客服</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2.9</source>
+            <translation type="unfinished">2.9</translation>
+        </message>
+        <message>
+            <source>首页-消息</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2.10</source>
+            <translation type="unfinished">2.10</translation>
+        </message>
+        <message>
+            <source>首页-设置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2.11</source>
+            <translation type="unfinished">2.11</translation>
+        </message>
+        <message>
+            <source>首页-关闭</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2.12</source>
+            <translation type="unfinished">2.12</translation>
+        </message>
+        <message>
+            <source>首页-最小化</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2.13</source>
+            <translation type="unfinished">2.13</translation>
+        </message>
+        <message>
+            <source>最小化</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>设置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>消息</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>客服</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>QQ客服：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>帮助</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>主菜单</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>当前录制文件未保存，您是否要保存文件？</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>是</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>否</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>当前版本已为最新版本~</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>开始录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>显示提词器</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>开启标记</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>显示主界面</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>停止录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;关于%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>偏好设置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>拓沃录屏屏幕录制引导</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>强制生成视频会丢失部分录制时长</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-功能-结束录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-功能-开始录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>温馨提示</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>窗口录制模式下，你可以正常使用其他程序，录制中请勿对录制窗口调整大小或关闭，否则将会自动结束录制！</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>录制失败</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>检测到系统声音与麦克风声音均处于关闭状态,请开启后点击开始录制.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>保存路径不存在!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>保存路径必须为文件夹!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>磁盘空间不足，请及时清理</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>提示</source>
+            <translation>Notice</translation>
+        </message>
+        <message>
+            <source>录制文件写入失败，请先结束录制，
 再尝试在设置-录制-编码器，
 更改编码器类型后重新录制
 （点击确定后自动结束录制）
 如需帮助请联系客服QQ:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>联系客服</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation type="unfinished">OK</translation>
-    </message>
-    <message>
-        <source>(强制生成)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>该磁盘空间不足，已为您自动保存录制视频。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>录制的应用窗口区域发生最小化，已为你自动暂停录制，还原窗口后自动开始录制。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>录制已被暂停，还原窗口后继续。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>录制的应用窗口区域已变化（可能出现关闭、调整窗口区域大小等操作），已为你自动结束录制。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>为保证录制稳定性，建议您在正式录制前先测试录制效果</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>有</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>没有</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>开启</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>不开启</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示器%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>请启动游戏后开始录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SettingDialog</name>
-    <message>
-        <source>设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>音频</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>功能</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>存储</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>直播</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>鼠标</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>热键</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation type="unfinished">OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
-    </message>
-    <message>
-        <source>应用</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>设置-录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>设置-音频</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>设置-功能</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>设置-存储</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>设置-直播</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>设置-热键</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SettingNavRecord</name>
-    <message>
-        <source>流畅优先</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>质量优先</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TeleprompterDialog</name>
-    <message>
-        <source>提词器</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>在此输入台词，录屏时对着看，防止忘词</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>点击可调整提词器文案大小</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>显示提词器后，录制提词器弹窗</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>隐藏提词器后，不录制提词器弹窗</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UserSettingWidget</name>
-    <message>
-        <source>新手教程</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>视频教程</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>文字教程</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>用户调研</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>意见反馈</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>微信公众号</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UserWidget</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-已登录点击头像-查看信息</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>登录</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VovizodiApp</name>
-    <message>
-        <source>拓沃</source>
-        <translation>Tolvo</translation>
-    </message>
-    <message>
-        <source>拓沃录屏</source>
-        <translation>Tolvo Screen Recorder</translation>
-    </message>
-    <message>
-        <source>启动</source>
-        <translation>Launch</translation>
-    </message>
-    <message>
-        <source>首页-未登录点击头像-登录</source>
-        <translation>Home-Avatar clicked signed out-Sign in</translation>
-    </message>
-    <message>
-        <source>2.6.1</source>
-        <translation>2.6.1</translation>
-    </message>
-    <message>
-        <source>Vendle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>./resources/logo/logo_pause.png</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>./resources/logo/logo_recording.png</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>./resources/logo/logo.png</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>结束录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>当前录制文件未保存，您是否要保存文件？</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>是</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>否</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>警告</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>不能同时启动两个应用</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>退出</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>拓沃影编</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>拓沃转码站</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VovizodiWidget</name>
-    <message>
-        <source>录制清晰度</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>选择摄像头</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>选择显示器</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>本地录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>在线直播</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>选择录制区域</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>选择录制音频</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>选择视频录制模式</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>— 最近使用 —</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>选择音频录制模式</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>辅助工具</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>添加图片</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>添加文字</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>定时录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>截图</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>开启提词器</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>开启录制后根据当前设置状态判断是否显示右上角悬浮窗</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>开启标记</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-功能-本地录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-功能-在线直播</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-功能-选择录制模式-全屏录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-功能-选择录制模式-区域录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-功能-选择录制模式-摄像头录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-功能-选择录制模式-音频录制录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-功能-选择录制音频-麦克风</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-功能-选择录制音频-系统</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-功能-选择录制音频-麦克风和系统</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-功能-选择录制音频-不录音频</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-功能-选择录制音频-录制设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-功能-工具-添加图片</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-功能-工具-添加文字</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-功能-工具-开启/关闭摄像头</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-功能-工具-定时录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-功能-去水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>首页-功能-无损（分辨率）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>嵌入摄像头</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关闭摄像头</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WarningDialog</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>不再提示</source>
-        <translation>Don&apos;t show again</translation>
-    </message>
-    <message>
-        <source>确认</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Notice</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>WindowCaptureDialog</name>
-    <message>
-        <source>窗口录制</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>全部</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>列表中未找到窗口（窗口预览页面不显示最小化应用窗口，请将窗口最大化）点击</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>刷新</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>录制窗口:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未选择</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1. 窗口录制模式下，你可以正常使用其他程序，录制中请勿对录制窗口调整大小或关闭，否则将会自动结束录制
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>联系客服</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>(强制生成)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>该磁盘空间不足，已为您自动保存录制视频。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>录制的应用窗口区域发生最小化，已为你自动暂停录制，还原窗口后自动开始录制。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>录制已被暂停，还原窗口后继续。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>录制的应用窗口区域已变化（可能出现关闭、调整窗口区域大小等操作），已为你自动结束录制。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>为保证录制稳定性，建议您在正式录制前先测试录制效果</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>有</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>没有</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>开启</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不开启</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>显示器%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>请启动游戏后开始录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>内装麦克风</source>
+            <translation>Built-in Microphone</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingDialog</name>
+        <message>
+            <source>设置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>音频</source>
+            <translation>Audio</translation>
+        </message>
+        <message>
+            <source>功能</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>存储</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>直播</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>鼠标</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>热键</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>确定</source>
+            <translation type="unfinished">OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation type="unfinished">Cancel</translation>
+        </message>
+        <message>
+            <source>应用</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>设置-录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>设置-音频</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>设置-功能</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>设置-存储</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>设置-直播</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>设置-热键</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>系统默认设备</source>
+            <translation>System default device</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingNavRecord</name>
+        <message>
+            <source>流畅优先</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>质量优先</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>SettingStore</name>
+        <message>
+            <source>保存文件夹 %1 %2，其他用户可能读取、替换或删除其中的文件。</source>
+            <translation>The save folder %1 %2: others could read, replace or delete files in it.</translation>
+        </message>
+        <message>
+            <source>仍要使用它吗？</source>
+            <translation>Use it anyway?</translation>
+        </message>
+        <message>
+            <source>设置文件 %1 已保持原样（%2），本次使用默认设置且不保存更改。</source>
+            <translation>The settings file %1 was left as it is (%2); this run uses the defaults and saves no changes.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TeleprompterDialog</name>
+        <message>
+            <source>提词器</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>在此输入台词，录屏时对着看，防止忘词</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>点击可调整提词器文案大小</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>显示提词器后，录制提词器弹窗</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>隐藏提词器后，不录制提词器弹窗</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>UserSettingWidget</name>
+        <message>
+            <source>新手教程</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>视频教程</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>文字教程</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>用户调研</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>意见反馈</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>微信公众号</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>UserWidget</name>
+        <message>
+            <source>Form</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-已登录点击头像-查看信息</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>登录</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>VovizodiApp</name>
+        <message>
+            <source>拓沃</source>
+            <translation>Tolvo</translation>
+        </message>
+        <message>
+            <source>拓沃录屏</source>
+            <translation>Tolvo Screen Recorder</translation>
+        </message>
+        <message>
+            <source>启动</source>
+            <translation>Launch</translation>
+        </message>
+        <message>
+            <source>首页-未登录点击头像-登录</source>
+            <translation>Home-Avatar clicked signed out-Sign in</translation>
+        </message>
+        <message>
+            <source>2.6.1</source>
+            <translation>2.6.1</translation>
+        </message>
+        <message>
+            <source>Vendle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>./resources/logo/logo_pause.png</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>./resources/logo/logo_recording.png</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>./resources/logo/logo.png</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>结束录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>当前录制文件未保存，您是否要保存文件？</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>是</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>否</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>警告</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不能同时启动两个应用</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>退出</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>拓沃影编</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>拓沃转码站</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>VovizodiWidget</name>
+        <message>
+            <source>录制清晰度</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>选择摄像头</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>选择显示器</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>本地录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>在线直播</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>选择录制区域</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>选择录制音频</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>选择视频录制模式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>— 最近使用 —</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>选择音频录制模式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>辅助工具</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>添加图片</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>添加文字</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>定时录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>截图</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>开启提词器</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>开启录制后根据当前设置状态判断是否显示右上角悬浮窗</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>开启标记</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-功能-本地录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-功能-在线直播</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-功能-选择录制模式-全屏录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-功能-选择录制模式-区域录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-功能-选择录制模式-摄像头录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-功能-选择录制模式-音频录制录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-功能-选择录制音频-麦克风</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-功能-选择录制音频-系统</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-功能-选择录制音频-麦克风和系统</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-功能-选择录制音频-不录音频</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-功能-选择录制音频-录制设置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-功能-工具-添加图片</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-功能-工具-添加文字</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-功能-工具-开启/关闭摄像头</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-功能-工具-定时录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-功能-去水印</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首页-功能-无损（分辨率）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>嵌入摄像头</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>关闭摄像头</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>WarningDialog</name>
+        <message>
+            <source>Form</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不再提示</source>
+            <translation>Don't show again</translation>
+        </message>
+        <message>
+            <source>确认</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>提示</source>
+            <translation>Notice</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowCaptureDialog</name>
+        <message>
+            <source>窗口录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>全部</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>列表中未找到窗口（窗口预览页面不显示最小化应用窗口，请将窗口最大化）点击</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>刷新</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>录制窗口:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>未选择</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1. 窗口录制模式下，你可以正常使用其他程序，录制中请勿对录制窗口调整大小或关闭，否则将会自动结束录制
 2. 窗口预览页面不显示最小化应用窗口，可最大化后，点击刷新按钮</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation type="unfinished">OK</translation>
-    </message>
-    <message>
-        <source>温馨提示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未选择录制的应用窗口程序，请先选择已打开的应用后点击确定。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口，点击刷新按钮后重新选择</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>确定</source>
+            <translation type="unfinished">OK</translation>
+        </message>
+        <message>
+            <source>温馨提示</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>未选择录制的应用窗口程序，请先选择已打开的应用后点击确定。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口，点击刷新按钮后重新选择</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

@@ -54,6 +54,14 @@ void RecordModeDedicatedComboBox::on_main_menu_action(QAction *input_action)
     StyledRecordModeComboBox::on_main_menu_action(input_action);
 }
 
+void RecordModeDedicatedComboBox::subMenuDropped(QMenu *menu)
+{
+    if (m_titleAction && m_titleAction->parent() == menu)
+        m_titleAction = nullptr;
+    if (m_lastAction && m_lastAction->parent() == menu)
+        m_lastAction = nullptr;
+}
+
 void RecordModeDedicatedComboBox::on_last_action_clicked()
 {
     if (!m_lastAction)

@@ -28,8 +28,11 @@ public slots:
     void on_last_action_clicked();
     void on_last_record_rect_changed(QString text);
 
+protected:
+    void subMenuDropped(QMenu *menu) override;
+
 private:
-    // Cleared with their sub-menu.
+    // Forgotten when their sub-menu is cleared.
     QPointer<QAction> m_titleAction;
     QPointer<QAction> m_lastAction;
 };

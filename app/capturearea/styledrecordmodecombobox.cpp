@@ -1,5 +1,8 @@
 #include "capturearea/styledrecordmodecombobox.h"
 
+#include "capturearea/customiconstyle.h"
+#include "capturearea/menustyle.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QListView>
@@ -13,9 +16,9 @@ const char kBoxStyle[] =
     "QComboBox{ border-style: none; border-radius: 2px; padding: 20px 0px 0px 42px; background-color:#FFFFFF; "
     "color:#333333;font-family:'Microsoft YaHei'; font-size:14px; } QComboBox:hover{ background-color: #F3F7FF; }"
     "QComboBox QAbstractItemView::item{ height: 42px; width: 154px; }QComboBox{padding: 1px 1px 1px 42px;}";
-const char kSubMenuStyle[] =
-    "QMenu:item {height: 30px; padding: 0px 30px 0px 30px;font-size: 12px; color: #333333;background: #FFFFFF;}"
-    "QMenu:item:hover {background-color: #F3F7FF; color: #333333;}QMenu:item:disabled {color:#999999;background: none;}";
+// The mode pictures in the main menu.
+constexpr int kMenuIconSize = 26;
+constexpr int kSubMenuMinimumWidth = 162;
 } // namespace
 
 StyledRecordModeComboBox::StyledRecordModeComboBox(QMap<int, QJsonObject> *map, QWidget *parent)
@@ -40,9 +43,15 @@ StyledRecordModeComboBox::StyledRecordModeComboBox(QMap<int, QJsonObject> *map, 
 
     menuButton = new QToolButton(this);
     menuButton->hide();
-    m_mainMenu = new QMenu(menuButton);
+    m_mainMenu = new ComboboxMenu(menuButton);
     m_mainMenu->setMouseTracking(true);
     m_mainMenu->setFocusPolicy(Qt::StrongFocus);
+    // Parented to the box after the button, so it outlives the menu using it.
+    auto *iconStyle = new CustomIconStyle;
+    iconStyle->setParent(this);
+    iconStyle->setIconSize(kMenuIconSize);
+    m_mainMenu->setStyle(iconStyle);
+    m_mainMenu->setStyleSheet(MenuStyle::main_menu);
     for (int i = 0; i < n; ++i) {
         const QJsonObject entry = modeMap.value(i);
         auto *action = new QAction(entry.value("name").toString(), m_mainMenu);
@@ -67,6 +76,8 @@ StyledRecordModeComboBox::StyledRecordModeComboBox(QMap<int, QJsonObject> *map, 
         m_mainMenu->addAction(action);
     }
     menuButton->setMenu(m_mainMenu);
+    connect(m_mainMenu, &ComboboxMenu::mainMenuClicked, this,
+            &StyledRecordModeComboBox::on_has_sub_menu_main_action_clicked);
 }
 
 QAction *StyledRecordModeComboBox::mainAction(int main) const
@@ -84,11 +95,10 @@ QMenu *StyledRecordModeComboBox::subMenuFor(int main)
         return nullptr;
     if (!action->menu()) {
         auto *menu = new QMenu;
-        menu->setStyleSheet(kSubMenuStyle);
-        menu->setMinimumWidth(162);
+        menu->setStyleSheet(MenuStyle::sub_menu);
+        menu->setMinimumWidth(kSubMenuMinimumWidth);
         // The sub-menu has no parent widget; it goes with the box.
         connect(this, &QObject::destroyed, menu, &QObject::deleteLater);
-        subMenus.append(menu);
         action->setMenu(menu);
     }
     return action->menu();
@@ -121,6 +131,9 @@ void StyledRecordModeComboBox::set_sub_action_checked(int main, int sub, bool bl
     if (!action || !action->menu())
         return;
     const QList<QAction *> items = action->menu()->actions();
+    // A position that names no item leaves the marks as they are.
+    if (sub < 0 || sub >= items.size())
+        return;
     for (int k = 0; k < items.size(); ++k) {
         if (!items[k]->isCheckable())
             continue;
@@ -131,14 +144,55 @@ void StyledRecordModeComboBox::set_sub_action_checked(int main, int sub, bool bl
     }
 }
 
-void StyledRecordModeComboBox::clear_sub_action(int main)
+void StyledRecordModeComboBox::unckeck_sub_actions(int main, bool block)
 {
     QAction *action = mainAction(main);
     if (!action || !action->menu())
         return;
-    action->menu()->clear();
-    action->setMenu(nullptr);
+    for (QAction *item : action->menu()->actions()) {
+        if (!item->isCheckable())
+            continue;
+        const bool was = block ? item->blockSignals(true) : item->signalsBlocked();
+        item->setChecked(false);
+        if (block)
+            item->blockSignals(was);
+    }
 }
+
+void StyledRecordModeComboBox::clear_sub_action(int main)
+{
+    QAction *action = mainAction(main);
+    if (action)
+        dropSubMenu(action);
+}
+
+void StyledRecordModeComboBox::clear_main_action()
+{
+    // Later, not now: this may run from a main action's own signal.
+    for (QAction *action : m_mainMenu->actions()) {
+        dropSubMenu(action);
+        m_mainMenu->removeAction(action);
+        if (action->parent() == m_mainMenu)
+            action->deleteLater();
+    }
+}
+
+void StyledRecordModeComboBox::dropSubMenu(QAction *main)
+{
+    QMenu *menu = main->menu();
+    if (!menu)
+        return;
+    subMenuDropped(menu);
+    // Emptied and detached at once; deleted later because the caller may be
+    // one of its actions' slots (the device lists are rebuilt from them).
+    for (QAction *item : menu->actions())
+        menu->removeAction(item);
+    main->setMenu(nullptr);
+    menu->hide();
+    menu->deleteLater();
+}
+
+void StyledRecordModeComboBox::subMenuDropped(QMenu *) {}
 
 void StyledRecordModeComboBox::setEnabled(bool enabled)
 {
@@ -168,9 +222,25 @@ void StyledRecordModeComboBox::on_main_menu_action(QAction *input_action)
         emit mainMenuClicked(index);
         return;
     }
+    const int inForce = currentIndex();
     setCurrentIndex(index);
+    if (modeMap.value(index).value("command").toBool() && currentIndex() == index) {
+        // The entry opened something; the mode in force stays on show.
+        const QSignalBlocker quiet(this);
+        setCurrentIndex(inForce);
+        onIndexChanged(inForce);
+    }
     if (index == 1)
         emit mainMenuClicked(1);
+}
+
+void StyledRecordModeComboBox::on_has_sub_menu_main_action_clicked(int index)
+{
+    if (!m_mainMenu)
+        return;
+    const QList<QAction *> items = m_mainMenu->actions();
+    if (index >= 0 && index < items.size())
+        on_main_menu_action(items.at(index));
 }
 
 void StyledRecordModeComboBox::selectSubAction(QAction *action, bool beforeSignal, const QVariantMap &dict)

@@ -1,9 +1,11 @@
 #include "core/settingsmodel.h"
 
 #include "core/settingstore.h"
+#include "services/privatefile.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 SettingsModel *SettingsModel::Obj()
@@ -28,6 +30,12 @@ QString SettingsModel::fileName()
 
 void SettingsModel::initModel()
 {
+    // QSettings creates its file with the umask's mode and keeps the mode of
+    // one that exists: the file is made (or kept) 0600 in a 0700 folder first.
+    PrivateFile::makeFolder(QFileInfo(fileName()).absolutePath());
+    QString why;
+    if (PrivateFile::prepare(fileName(), &why) != PrivateFile::State::Usable)
+        qWarning() << "SettingsModel::initModel cannot make the file private:" << fileName() << why;
     m_settings = std::make_unique<QSettings>(fileName(), QSettings::IniFormat);
     migrateLegacyRateControl();
     // Reset at every start: a tip switched off stays off for this run only.

@@ -2,7 +2,9 @@
 
 #include "core/korinfo.h"
 #include "services/korgeometry.h"
+#include "services/privatefile.h"
 #include "services/securityhelper.h"
+#include "services/usernotice.h"
 
 #include <QDebug>
 #include <QDir>
@@ -204,12 +206,23 @@ QString SettingStore::_getSettingsFilename() const
 void SettingStore::_loadSettings()
 {
     const QString path = _getSettingsFilename();
-    const QByteArray bytes = SecurityHelper::decryptFile(path);
+    QByteArray scrambled;
+    QString why;
+    const PrivateFile::State state = PrivateFile::read(path, &scrambled, &why);
+    if (state == PrivateFile::State::Refused) {
+        // A link or another user's file: never read, copied or replaced.
+        qWarning() << "SettingStore::_loadSettings skip: left alone" << path << why;
+        UserNotice::tell(tr("设置文件 %1 已保持原样（%2），本次使用默认设置且不保存更改。")
+                             .arg(QDir::toNativeSeparators(path), why));
+        m_options = m_defaults;
+        loadCredentials();
+        return;
+    }
+    const QByteArray bytes = SecurityHelper::decrypt(scrambled, SecurityHelper::builtInKey());
 
     if (bytes.isEmpty()) {
-        const QFileInfo info(path);
-        if (info.exists() && info.size() > 0) {
-            qWarning() << "SettingStore::_loadSettings cannot read" << path << ", reset to default values";
+        if (state == PrivateFile::State::Failed) {
+            qWarning() << "SettingStore::_loadSettings cannot read" << path << why << ", reset to default values";
             m_keepAsidePending = true;
         }
         m_options = m_defaults;
@@ -262,10 +275,11 @@ bool SettingStore::_saveToFile()
         storeCredentials(copy);
 
         const QString path = _getSettingsFilename();
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        PrivateFile::makeFolder(QFileInfo(path).absolutePath());
         if (m_keepAsidePending)
             keepUnreadableFileAside();
-        written = SecurityHelper::encryptFile(path, QJsonDocument(copy).toJson(QJsonDocument::Indented));
+        written = PrivateFile::write(path, SecurityHelper::encrypt(QJsonDocument(copy).toJson(QJsonDocument::Indented),
+                                                                   SecurityHelper::builtInKey()));
         if (written)
             m_keepAsidePending = false;
         else
@@ -278,13 +292,20 @@ bool SettingStore::_saveToFile()
 void SettingStore::keepUnreadableFileAside()
 {
     const QString path = _getSettingsFilename();
-    if (!QFileInfo::exists(path))
+    if (PrivateFile::inspect(path) != PrivateFile::State::Usable)
         return;
-    // Never replace an earlier copy: each unreadable file is kept.
-    QString aside = path + QStringLiteral(".corrupt");
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path + QStringLiteral(".corrupt.%1").arg(n);
-    if (QFile::copy(path, aside) || QFile::rename(path, aside))
+    // Never replaces an earlier copy: each unreadable file is kept.
+    QString aside = PrivateFile::keepAside(path, QStringLiteral(".corrupt"));
+    if (aside.isEmpty()) {
+        // Not even readable by us: moved aside whole (a rename never follows
+        // a link), under a name nothing holds yet.
+        QString free = path + QStringLiteral(".corrupt");
+        for (int n = 2; PrivateFile::inspect(free) != PrivateFile::State::Missing; ++n)
+            free = path + QStringLiteral(".corrupt.%1").arg(n);
+        if (QFile::rename(path, free))
+            aside = free;
+    }
+    if (!aside.isEmpty())
         qWarning() << "SettingStore::_saveToFile unreadable settings kept as" << aside;
     else
         qWarning() << "SettingStore::_saveToFile cannot keep the unreadable settings file aside:" << path;

@@ -94,8 +94,12 @@ public:
     void refreshPath();
     // Only for an existing folder that differs from the current one: stores
     // its canonical path, refreshes the folders, writes the file, moves the
-    // media lists there and emits settingChangeSignal.
+    // media lists there and emits settingChangeSignal. A folder owned by
+    // another user or writable by group or others is used only when the user
+    // says so after a warning (UserNotice::ask).
     void setUserPath(const QString &folder);
+    // The warning about such a folder; risk is PrivateFile::folderRisk's text.
+    static QString userRootWarning(const QString &folder, const QString &risk);
     // The same rule for screenshot_path (no media lists involved).
     void setScreenshotPath(const QString &folder);
     // screenshot_path, or USER_PATH + "/screenshot"; created when missing.

@@ -6,6 +6,8 @@
 #include "core/korinfo.h"
 #include "media/datacenter.h"
 #include "services/platformlayer.h"
+#include "services/privatefile.h"
+#include "services/usernotice.h"
 #include "services/textuitility.h"
 
 #include <QDebug>
@@ -183,8 +185,9 @@ void SettingStore::refreshPath()
     }
     KORInfo::USER_PATH = root;
     KORInfo::USER_VIDEO_PATH = root + QStringLiteral("/video");
+    // The lists live here: folders made for them are the user's alone.
     for (const QString &path : {KORInfo::USER_PATH, KORInfo::USER_VIDEO_PATH}) {
-        if (!QDir(path).exists() && !QDir().mkpath(path))
+        if (!PrivateFile::makeFolder(path))
             qWarning() << "SettingStore::refreshPath cannot create" << path;
         qInfo() << "SettingStore::refreshPath [SETTINGS PATH]" << path;
     }
@@ -197,6 +200,13 @@ void SettingStore::setUserPath(const QString &folder)
         changedFolder(getOption(QStringLiteral("saveRootPath")), folder, "SettingStore::setUserPath");
     if (canonical.isEmpty())
         return;
+    const QString risk = PrivateFile::folderRisk(canonical);
+    if (!risk.isEmpty()
+        && !UserNotice::ask(userRootWarning(canonical, risk) + QLatin1Char('\n') + tr("仍要使用它吗？"))) {
+        qWarning() << "SettingStore::setUserPath skip: the user kept the current folder instead of" << canonical
+                   << risk;
+        return;
+    }
     setOption(QStringLiteral("saveRootPath"), canonical);
     refreshPath();
     saveOption();
@@ -204,6 +214,12 @@ void SettingStore::setUserPath(const QString &folder)
     DataCenter::Obj()->refreshPath();
     DataCenter::Obj()->saveAll();
     emit settingChangeSignal();
+}
+
+QString SettingStore::userRootWarning(const QString &folder, const QString &risk)
+{
+    return tr("保存文件夹 %1 %2，其他用户可能读取、替换或删除其中的文件。")
+        .arg(QDir::toNativeSeparators(folder), risk);
 }
 
 void SettingStore::setScreenshotPath(const QString &folder)

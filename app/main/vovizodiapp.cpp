@@ -10,8 +10,11 @@
 #include "core/korinfo.h"
 #include "core/settingstore.h"
 #include "media/datacenter.h"
+#include "media/filelistdialogs.h"
 #include "online/datastatisticsmanager.h"
 #include "services/korsystem.h"
+#include "services/usernotice.h"
+#include "widgets/korconfirmdialog.h"
 
 #include <QClipboard>
 #include <QDebug>
@@ -19,6 +22,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -26,6 +30,31 @@
 namespace {
 // Parentless modal windows shown minus those hidden, for the whole process.
 int modalWindowCount = 0;
+
+// The stores' notices about the user's files. A question waits for the
+// answer; a plain notice is shown from the event loop, since the store that
+// gave it may be in the middle of a change.
+bool showUserNotice(const QString &text, bool question)
+{
+    if (question) {
+        KORConfirmDialog dialog(QString(), text, QString(), QString(), nullptr, nullptr, FileListDialogs::mainWindow());
+        dialog.showCenter(FileListDialogs::mainWindow());
+        return dialog.exec() == 1;
+    }
+    // One dialog at a time, in order: a notice given while one is open waits.
+    static QStringList waiting;
+    static bool showing = false;
+    waiting << text;
+    if (showing)
+        return false;
+    showing = true;
+    QTimer::singleShot(0, qApp, [] {
+        while (!waiting.isEmpty())
+            FileListDialogs::warn(QString(), waiting.takeFirst(), FileListDialogs::mainWindow());
+        showing = false;
+    });
+    return false;
+}
 } // namespace
 
 VovizodiApp::VovizodiApp(int &argc, char **argv)
@@ -78,6 +107,7 @@ void VovizodiApp::init()
     initialised = true;
     qInfo().noquote() << "VovizodiApp::init";
 
+    UserNotice::setHandler(showUserNotice);
     settingStore = SettingStore::Obj();
     dataCenter = DataCenter::Obj();
 

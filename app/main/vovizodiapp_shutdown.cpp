@@ -18,6 +18,7 @@
 #include "widgets/korconfirmdialog.h"
 #include "widgets/macautoruntipdialog.h"
 
+#include "services/usernotice.h"
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLocalServer>
@@ -28,6 +29,8 @@
 
 VovizodiApp::~VovizodiApp()
 {
+    // Its dialogs need this object.
+    UserNotice::setHandler({});
     delete trayIcon;
     trayIcon = nullptr;
 }

@@ -165,6 +165,11 @@ RovidovidiWindow::RovidovidiWindow(QWidget *parent)
 
     init_monitor_list();
 
+    volumeTimer = new QTimer(this);
+    volumeTimer->setInterval(100);
+    connect(volumeTimer, &QTimer::timeout, this, &RovidovidiWindow::update_volume_info);
+    volumeTimer->start();
+
     logoReportButton = new QPushButton(this);
     logoReportButton->hide();
 
@@ -415,6 +420,19 @@ void RovidovidiWindow::initUI()
             &RovidovidiWindow::before_on_mode_menu_sub_clicked);
     connect(modeBox, &RecordModeDedicatedComboBox::mainMenuClicked, this,
             &RovidovidiWindow::on_main_mode_main_menu_clicked);
+    StyledRecordModeComboBox *audioBox = vovizodiWidget->audioComboBox;
+    connect(audioBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &RovidovidiWindow::onAudioComboxIndexChanged);
+    connect(audioBox, &StyledRecordModeComboBox::actionClicked, this,
+            &RovidovidiWindow::on_mode_menu_sub_clicked_audio);
+    connect(audioBox, &StyledRecordModeComboBox::aboutPopupMenu, this,
+            &RovidovidiWindow::on_about_popup_mode_menu_audio);
+    connect(audioBox, &StyledRecordModeComboBox::actionClickedBeforeMainIndexChanged, this,
+            &RovidovidiWindow::before_on_mode_menu_sub_clicked_audio);
+    connect(foot->volumeButton, &QToolButton::clicked, this, &RovidovidiWindow::onVolumeBtnClick);
+    connect(foot->voiceButton, &QToolButton::clicked, this, &RovidovidiWindow::selectAudioInput);
+    connect(foot->volumeSlider, &ExtSlider::valueChanged, this, &RovidovidiWindow::onVolumeSliderChanged);
+    connect(foot->voiceSlider, &ExtSlider::valueChanged, this, &RovidovidiWindow::onVoiceSliderChanged);
     connect(vovizodiWidget->definitionBtn, &QAbstractButton::clicked, ui->settingBtn, &QToolButton::click);
 
     // Schedule and tips.
@@ -452,8 +470,8 @@ void RovidovidiWindow::initUI()
     connect(settingDialog, &SettingDialog::changeVolume, foot->volumeSlider, &ExtSlider::setValue);
     connect(settingDialog, &SettingDialog::changeVoice, foot->voiceSlider, &ExtSlider::setValue);
 
-    if (RecordPreview *p = preview())
-        p->onSettingChanged();
+    // Sound: the stored volumes, the devices and the stored source.
+    initAudio();
 
     deleteShortcut = new QShortcut(QKeySequence(QStringLiteral("DELETE")), this);
     deleteShortcut->setContext(Qt::WindowShortcut);

@@ -19,8 +19,10 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
+class AudioWidget;
 class EditorPage;
 class FloatWindow;
 class KORWarningDialog;
@@ -199,6 +201,70 @@ public slots:
     void on_update_area_mode_index(int index);
     void setRecordDefinition(QString definition);
     QString reset_record_definition();
+
+    // --- Audio sources, devices, mute, volume and levels (rovidovidiwindow_audio.cpp) ---
+    void onAudioComboxIndexChanged(int type);
+    void _refreshAudioDevice();
+    void readConf();
+    void initVoiceDevices();
+    // Reloads the microphones (the name is historical).
+    void loadVideoDevices(bool select);
+    void init_mic_devices_menu(QStringList names);
+    void set_current_vovizodi_voice_dev();
+    QStringList load_output_audio_devices();
+    void set_output_device(QString name);
+    void init_sys_audio_devices_menu(QStringList names);
+    void on_about_popup_mode_menu_audio();
+    void on_mode_menu_sub_clicked_audio(QVariantMap data);
+    void before_on_mode_menu_sub_clicked_audio(QVariantMap data);
+    void onVolumeBtnClick(bool drag = false);
+    void onVoiceBtnClick();
+    void onVolumeSliderChanged(int value);
+    void onVoiceSliderChanged(int value);
+    void selectAudioInput();
+    void setAudioDeviceName();
+    int getRecordVolumeValue();
+    int getRecordVoiceValue();
+    bool getRecordVolumeMuteFlag();
+    bool getRecordVoiceMuteFlag();
+    bool getIsRecordVolumeMute();
+    bool getIsRecordVoiceMute();
+    void setVoiceMute(bool mute);
+    void setVolumeButtonStyleSheet(bool muted, bool hovered);
+    void setVoiceButtonStyleSheet(bool muted, bool hovered);
+    void update_volume_info();
+    void on_audio_only();
+    // Opens the settings dialog on its audio tab. The least form the audio
+    // box needs; the live-streaming part of the window owns it.
+    void showAudioSettingTab();
+
+public:
+    // Read by tests.
+    int audioSourceKey() const { return audioModeKey; }
+    AudioWidget *microphoneChooser() const { return audioWidget; }
+    QTimer *levelTimer() const { return volumeTimer; }
+
+private:
+    // The sound part of the construction: volumes, devices and the stored source.
+    void initAudio();
+    // The settings dialog's copy of the chosen microphone (empty without the dialog).
+    QString chosenMicrophone() const;
+    void setChosenMicrophone(const QString &name);
+    // The mute toggle of the system sound or the microphone; `drag` leaves the
+    // system slider where it is. False when there was no volume to restore
+    // (nothing changed).
+    bool switchSound(bool system, bool drag);
+    // Switching a muted source on again sends its volume to the engine and the options.
+    void restoreVolume(bool system, int value);
+    // The microphone switched on in memory for a moment; the file keeps the
+    // user's flag while held (1 on, 0 off, -1 not held).
+    void holdVoiceFlagOn();
+    void releaseVoiceFlag();
+    // saveOption(false), writing the user's own microphone flag while held.
+    void saveAudioOptions();
+    int heldVoiceFlag = -1;
+    AudioWidget *audioWidget = nullptr;
+    // --- end of audio ---
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

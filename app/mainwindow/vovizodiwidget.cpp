@@ -236,8 +236,9 @@ void VovizodiWidget::buildBoxes()
     audio.insert(2, modeEntry(trMode("麦和系统音"), "icon_MICAndSystem"));
     audio.insert(3, modeEntry(trMode("不录音频"), "icon_mute"));
     const QString setting = "./resources/vovizodi/icon/setting.png";
+    // Opens the settings dialog rather than choosing a mode.
     audio.insert(4, QJsonObject{{"name", trMode("录制设置")}, {"normal", setting}, {"hover", setting},
-                                {"disable", setting}});
+                                {"disable", setting}, {"command", true}});
     audioComboBox = new StyledRecordModeComboBox(&audio, this);
     setUpBox(audioComboBox, tr("选择音频录制模式"));
 

@@ -1,6 +1,7 @@
 #include "media/datacenter.h"
 
 #include "core/globalsignal.h"
+#include "core/info.h"
 #include "core/korinfo.h"
 #include "core/settingsmodel.h"
 #include "core/settingstore.h"
@@ -8,8 +9,10 @@
 #include "media/ffmpeghelper.h"
 #include "media/screenshotlistfile.h"
 #include "media/xmlhelper.h"
+#include "services/privatefile.h"
 #include "services/screenhelper.h"
 #include "services/securityhelper.h"
+#include "services/usernotice.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,10 +21,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QSet>
 #include <QTimer>
 #include <QUuid>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -89,6 +94,61 @@ bool isInside(const QString &path, const QString &folder)
 {
     return !folder.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
 }
+
+// The leftovers named in one message at most; the log has them all.
+constexpr int kMaxNamedLeftovers = 5;
+
+// What the file list may hand to the desktop's opener, by suffix: the videos
+// and audio recordings of the video list, the pictures of the screenshot list.
+const QStringList kAudioSuffixes{QStringLiteral("mp3"), QStringLiteral("m4a"), QStringLiteral("aac"),
+                                 QStringLiteral("wav"), QStringLiteral("flac"), QStringLiteral("ogg"),
+                                 QStringLiteral("opus")};
+const QStringList kImageSuffixes{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                 QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("webp"),
+                                 QStringLiteral("tif"), QStringLiteral("tiff")};
+
+QStringList openableSuffixes(const QString &type)
+{
+    if (type == kScreenshot)
+        return kImageSuffixes;
+    if (type != kVideo)
+        return {};
+    QStringList suffixes = kAudioSuffixes;
+    for (QString pattern : Info::EXT_VIDEO.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        suffixes << pattern.remove(QStringLiteral("*.")).toLower();
+    return suffixes;
+}
+
+// The items of a scrambled video list with bare file names resolved against
+// folder. *whole is false when the bytes are no whole XML document.
+QList<QVariantMap> videoItems(const QByteArray &scrambled, const QString &folder, bool *whole)
+{
+    const QByteArray plain = SecurityHelper::decrypt(scrambled, SecurityHelper::builtInKey());
+    XmlHelper reader;
+    reader.readXml(plain, QStringLiteral("item"));
+    *whole = plain.isEmpty() || isWholeXml(plain);
+    QList<QVariantMap> items = reader.itemDatas();
+    for (QVariantMap &item : items) {
+        QString path = item.value(QStringLiteral("path")).toString();
+        if (!path.contains(QLatin1Char('/'))) {
+            path = folder + QLatin1Char('/') + path;
+            path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            item.insert(QStringLiteral("path"), path);
+        }
+    }
+    return items;
+}
+
+// Whether the screenshot list's text is no JSON at all (an empty file is).
+bool isBrokenJson(const QByteArray &text, QString *error)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    QJsonParseError parse{};
+    QJsonDocument::fromJson(text, &parse);
+    *error = parse.errorString();
+    return parse.error != QJsonParseError::NoError;
+}
 } // namespace
 
 DataCenter *DataCenter::Obj()
@@ -101,6 +161,7 @@ DataCenter::DataCenter(QObject *parent) : QObject(parent)
 {
     m_screenshotNumber = 0;
     refreshPath();
+    warnAboutRoot();
     load();
     connect(GlobalSignal::g, &GlobalSignal::RecordVideoStopSignal, this, &DataCenter::onAddRecordVideo);
     connect(GlobalSignal::g, &GlobalSignal::addVideosToMaterial, this, &DataCenter::onAddVideosToMaterial);
@@ -126,23 +187,140 @@ QString DataCenter::videoFolder()
     return folder;
 }
 
+QString DataCenter::screenshotFolder()
+{
+    QString folder = SettingStore::Obj()->getOption(QStringLiteral("screenshot_path")).toString();
+    if (folder.isEmpty())
+        folder = KORInfo::USER_PATH + QStringLiteral("/screenshot");
+    return folder;
+}
+
+void DataCenter::warnAboutRoot() const
+{
+    for (const QString &folder : {KORInfo::USER_PATH, KORInfo::USER_VIDEO_PATH}) {
+        const QString risk = PrivateFile::folderRisk(folder);
+        if (risk.isEmpty())
+            continue;
+        qWarning() << "DataCenter::warnAboutRoot" << folder << risk;
+        UserNotice::tell(SettingStore::userRootWarning(folder, risk) + QLatin1Char('\n')
+                         + tr("请在设置中另选一个文件夹。"));
+        return;
+    }
+}
+
+void DataCenter::tellLeftAlone(const QString &path, const QString &why)
+{
+    qWarning() << "DataCenter: list file left alone:" << path << why;
+    if (m_toldLeftAlone.contains(path))
+        return;
+    m_toldLeftAlone.insert(path);
+    UserNotice::tell(tr("列表文件 %1 已保持原样（%2），本次的列表更改不会保存。")
+                         .arg(QDir::toNativeSeparators(path), why));
+}
+
 void DataCenter::refreshPath()
 {
     SettingStore::Obj()->refreshPath();
     for (const QString &folder : {KORInfo::USER_VIDEO_PATH, KORInfo::USER_PATH}) {
-        if (!QDir(folder).exists() && !QDir().mkpath(folder))
+        if (!PrivateFile::makeFolder(folder))
             qWarning() << "DataCenter::refreshPath cannot create" << folder;
     }
     const QString videoFile = KORInfo::USER_VIDEO_PATH
                               + (KORInfo::IS_TOLVO ? QStringLiteral("/record_list.vz") : QStringLiteral("/video_list.vz"));
     const QString screenshotFile = KORInfo::USER_PATH + QStringLiteral("/screenshot.json");
-    // An unreadable file is kept aside only where it was found.
-    if (videoFile != m_videoListFile)
-        m_videoFileUnreadable = false;
-    if (screenshotFile != m_screenshotListFile)
-        m_screenshotFileUnreadable = false;
+    // A copy is kept aside only where its file was found.
+    const bool videoMoved = videoFile != m_videoListFile;
+    const bool screenshotsMoved = screenshotFile != m_screenshotListFile;
+    const bool first = m_videoListFile.isEmpty();
+    if (videoMoved)
+        m_videoKeepAside.clear();
+    if (screenshotsMoved)
+        m_screenshotKeepAside.clear();
     m_videoListFile = videoFile;
     m_screenshotListFile = screenshotFile;
+    // The lists held in memory go to the new folder at the next save; what
+    // its own lists hold joins them rather than being overwritten.
+    if (!first && videoMoved)
+        mergeVideoList();
+    if (!first && screenshotsMoved)
+        mergeScreenshotList();
+}
+
+int DataCenter::mergeInto(const QString &type, MediaItemList &list, const QList<QVariantMap> &found)
+{
+    QSet<QString> ids;
+    QSet<QString> paths;
+    for (const MediaItemPtr &item : std::as_const(list)) {
+        ids.insert(item->value(QStringLiteral("id")).toString());
+        paths.insert(resolvedPath(type, item->value(QStringLiteral("path")).toString()));
+    }
+    int added = 0;
+    for (const QVariantMap &item : found) {
+        const QString id = item.value(QStringLiteral("id")).toString();
+        const QString path = resolvedPath(type, item.value(QStringLiteral("path")).toString());
+        if ((!id.isEmpty() && ids.contains(id)) || (!path.isEmpty() && paths.contains(path)))
+            continue;
+        ids.insert(id);
+        paths.insert(path);
+        list.append(MediaItemPtr::create(item));
+        ++added;
+    }
+    return added;
+}
+
+void DataCenter::mergeVideoList()
+{
+    QByteArray scrambled;
+    QString why;
+    switch (PrivateFile::read(m_videoListFile, &scrambled, &why)) {
+    case PrivateFile::State::Missing:
+        return;
+    case PrivateFile::State::Refused:
+        tellLeftAlone(m_videoListFile, why);
+        return;
+    case PrivateFile::State::Failed:
+        qWarning() << "DataCenter::mergeVideoList cannot read" << m_videoListFile << why;
+        m_videoKeepAside = QStringLiteral(".corrupt");
+        return;
+    case PrivateFile::State::Usable:
+        break;
+    }
+    bool whole = true;
+    const int added = mergeInto(kVideo, m_videoList, videoItems(scrambled, videoFolder(), &whole));
+    if (!scrambled.isEmpty())
+        m_videoKeepAside = whole ? QStringLiteral(".old") : QStringLiteral(".corrupt");
+    m_videoListUsed = m_videoListUsed || !m_videoList.isEmpty();
+    qInfo() << "DataCenter::mergeVideoList" << added << "items of" << m_videoListFile << "joined the list";
+}
+
+void DataCenter::mergeScreenshotList()
+{
+    QByteArray text;
+    QString why;
+    switch (PrivateFile::read(m_screenshotListFile, &text, &why)) {
+    case PrivateFile::State::Missing:
+        return;
+    case PrivateFile::State::Refused:
+        tellLeftAlone(m_screenshotListFile, why);
+        return;
+    case PrivateFile::State::Failed:
+        qWarning() << "DataCenter::mergeScreenshotList cannot read" << m_screenshotListFile << why;
+        m_screenshotKeepAside = QStringLiteral(".corrupt");
+        return;
+    case PrivateFile::State::Usable:
+        break;
+    }
+    QString error;
+    const bool broken = isBrokenJson(text, &error);
+    int number = 0;
+    const int added = mergeInto(kScreenshot, m_screenshotList,
+                                ScreenshotListFile::parse(QString::fromUtf8(text), KORInfo::IS_TOLVO, &number));
+    // Names count on past both lists, so none repeats.
+    m_screenshotNumber = qMax(m_screenshotNumber, number);
+    if (!text.trimmed().isEmpty())
+        m_screenshotKeepAside = broken ? QStringLiteral(".corrupt") : QStringLiteral(".old");
+    m_screenshotListUsed = m_screenshotListUsed || !m_screenshotList.isEmpty();
+    qInfo() << "DataCenter::mergeScreenshotList" << added << "items of" << m_screenshotListFile << "joined the list";
 }
 
 void DataCenter::load()
@@ -153,52 +331,57 @@ void DataCenter::load()
 
 void DataCenter::loadVideoList()
 {
-    if (!QDir(KORInfo::USER_VIDEO_PATH).exists())
-        QDir().mkpath(KORInfo::USER_VIDEO_PATH);
-    if (!QFileInfo::exists(m_videoListFile)) {
-        QFile file(m_videoListFile);
-        if (!file.open(QIODevice::WriteOnly))
+    PrivateFile::makeFolder(KORInfo::USER_VIDEO_PATH);
+    QByteArray scrambled;
+    QString why;
+    switch (PrivateFile::read(m_videoListFile, &scrambled, &why)) {
+    case PrivateFile::State::Missing:
+        if (!PrivateFile::write(m_videoListFile, QByteArray()))
             qWarning() << "DataCenter::loadVideoList cannot create" << m_videoListFile;
         return;
-    }
-    XmlHelper reader;
-    reader.readDecryptFile(m_videoListFile, QStringLiteral("item"));
-    if (QFileInfo(m_videoListFile).size() > 0 && !isWholeXml(SecurityHelper::decryptFile(m_videoListFile))) {
+    case PrivateFile::State::Refused:
+        tellLeftAlone(m_videoListFile, why);
+        return;
+    case PrivateFile::State::Failed:
         qWarning() << "DataCenter::loadVideoList unreadable list file, kept until the first save:" << m_videoListFile
-                   << "items read:" << reader.itemDatas().size();
-        m_videoFileUnreadable = true;
+                   << why;
+        m_videoKeepAside = QStringLiteral(".corrupt");
+        return;
+    case PrivateFile::State::Usable:
+        break;
     }
-    const QString folder = videoFolder();
-    for (QVariantMap item : reader.itemDatas()) {
-        QString path = item.value(QStringLiteral("path")).toString();
-        if (!path.contains(QLatin1Char('/'))) {
-            path = folder + QLatin1Char('/') + path;
-            path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-            item.insert(QStringLiteral("path"), path);
-        }
+    bool whole = true;
+    for (const QVariantMap &item : videoItems(scrambled, videoFolder(), &whole))
         m_videoList.append(MediaItemPtr::create(item));
+    if (!whole) {
+        qWarning() << "DataCenter::loadVideoList unreadable list file, kept until the first save:" << m_videoListFile
+                   << "items read:" << m_videoList.size();
+        m_videoKeepAside = QStringLiteral(".corrupt");
     }
     m_videoListUsed = !m_videoList.isEmpty();
 }
 
 void DataCenter::loadScreenshotList()
 {
-    if (!QDir(KORInfo::USER_PATH).exists())
-        QDir().mkpath(KORInfo::USER_PATH);
-    if (QFileInfo::exists(m_screenshotListFile)) {
-        QFile file(m_screenshotListFile);
-        const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        QJsonParseError error{};
-        if (!text.trimmed().isEmpty()) {
-            QJsonDocument::fromJson(text, &error);
-            if (error.error != QJsonParseError::NoError) {
-                qWarning() << "DataCenter::loadScreenshotList unreadable list file, kept until the first save:"
-                           << m_screenshotListFile << error.errorString();
-                m_screenshotFileUnreadable = true;
-            }
+    PrivateFile::makeFolder(KORInfo::USER_PATH);
+    QByteArray text;
+    QString why;
+    const PrivateFile::State state = PrivateFile::read(m_screenshotListFile, &text, &why);
+    if (state == PrivateFile::State::Refused) {
+        tellLeftAlone(m_screenshotListFile, why);
+    } else if (state == PrivateFile::State::Failed) {
+        qWarning() << "DataCenter::loadScreenshotList unreadable list file, kept until the first save:"
+                   << m_screenshotListFile << why;
+        m_screenshotKeepAside = QStringLiteral(".corrupt");
+    } else if (state == PrivateFile::State::Usable) {
+        QString error;
+        if (isBrokenJson(text, &error)) {
+            qWarning() << "DataCenter::loadScreenshotList unreadable list file, kept until the first save:"
+                       << m_screenshotListFile << error;
+            m_screenshotKeepAside = QStringLiteral(".corrupt");
         }
-        for (const QVariantMap &item : ScreenshotListFile::read(m_screenshotListFile, KORInfo::IS_TOLVO,
-                                                                &m_screenshotNumber))
+        for (const QVariantMap &item :
+             ScreenshotListFile::parse(QString::fromUtf8(text), KORInfo::IS_TOLVO, &m_screenshotNumber))
             m_screenshotList.append(MediaItemPtr::create(item));
     }
     if (m_screenshotList.isEmpty())
@@ -206,18 +389,16 @@ void DataCenter::loadScreenshotList()
     m_screenshotListUsed = !m_screenshotList.isEmpty();
 }
 
-void DataCenter::keepAside(const QString &path)
+void DataCenter::keepAside(const QString &path, const QString &suffix)
 {
-    if (!QFileInfo::exists(path))
+    if (PrivateFile::inspect(path) == PrivateFile::State::Missing)
         return;
-    // Never replace an earlier copy: each unreadable file is kept.
-    QString aside = path + QStringLiteral(".corrupt");
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path + QStringLiteral(".corrupt.%1").arg(n);
-    if (QFile::copy(path, aside))
-        qWarning() << "DataCenter::save unreadable list file kept as" << aside;
+    // Never replaces an earlier copy: each file is kept.
+    const QString aside = PrivateFile::keepAside(path, suffix);
+    if (!aside.isEmpty())
+        qWarning() << "DataCenter::save list file kept as" << aside;
     else
-        qWarning() << "DataCenter::save cannot keep the unreadable list file aside:" << path;
+        qWarning() << "DataCenter::save cannot keep the list file aside:" << path;
 }
 
 void DataCenter::save(const QString &type)
@@ -235,15 +416,18 @@ void DataCenter::save(const QString &type)
         return;
     }
     const QString file = video ? m_videoListFile : m_screenshotListFile;
-    bool &unreadable = video ? m_videoFileUnreadable : m_screenshotFileUnreadable;
-    if (unreadable) {
-        keepAside(file);
-        unreadable = false;
+    QString &asideSuffix = video ? m_videoKeepAside : m_screenshotKeepAside;
+    if (!asideSuffix.isEmpty()) {
+        keepAside(file, asideSuffix);
+        asideSuffix.clear();
     }
     const bool written = video ? XmlHelper().writeEncryptFile(records(items), file)
                                : ScreenshotListFile::write(file, records(items), m_screenshotNumber);
     if (!written) {
         qWarning() << "DataCenter::save cannot write" << file << ", the list stays in memory";
+        QString why;
+        if (PrivateFile::inspect(file, &why) == PrivateFile::State::Refused)
+            tellLeftAlone(file, why);
         return;
     }
     ScreenHelper::set_path_hidden(file, true);
@@ -457,24 +641,50 @@ bool DataCenter::isApplicationFile(const QString &path) const
     return false;
 }
 
-void DataCenter::removeFile(const QString &type, const QString &stored) const
+QStringList DataCenter::mediaFolders() const
+{
+    QStringList result;
+    const QString legacy = SettingsModel::Obj()->settings()->value(QStringLiteral("screenshot_path")).toString();
+    for (const QString &folder : {videoFolder(), screenshotFolder(), legacy}) {
+        const QString canonical = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
+        if (!canonical.isEmpty() && !result.contains(canonical))
+            result << canonical;
+    }
+    return result;
+}
+
+bool DataCenter::removeFile(const QString &type, const QString &stored) const
 {
     const QString path = resolvedPath(type, stored);
     const QFileInfo info(path);
-    if (!info.exists())
-        return;
-    // A list entry names one recording or screenshot; whatever else its path
-    // may have come to name (a folder, the lists, the settings, the program)
-    // is never removed through it.
-    if (!info.isAbsolute() || !info.isFile() || isApplicationFile(path)) {
-        qWarning() << "DataCenter::del_item skip: not a media file:" << path;
-        return;
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    // A list entry names one recording or screenshot, which lies in the
+    // video or the screenshot folder. Whatever else its path may name (a
+    // document, a key, a folder, the lists, the program), also through a
+    // link, is never removed through it: a list file can be crafted.
+    const QString target = info.canonicalFilePath();
+    const QStringList folders = mediaFolders();
+    const auto inMediaFolder = [&folders](const QString &file) {
+        return std::any_of(folders.cbegin(), folders.cend(),
+                           [&file](const QString &folder) { return isInside(file, folder); });
+    };
+    if (!info.isAbsolute() || target.isEmpty() || !inMediaFolder(target) || !QFileInfo(target).isFile()
+        || isApplicationFile(target)) {
+        qWarning() << "DataCenter::del_item skip: not a media file of the video or screenshot folder, left in place:"
+                   << path;
+        return true;
     }
-    if (!QFile::remove(path))
-        qWarning() << "DataCenter::del_item cannot remove" << path;
+    if (!QFile::remove(target))
+        qWarning() << "DataCenter::del_item cannot remove" << target;
+    else if (info.isSymLink()
+             && inMediaFolder(QFileInfo(info.absolutePath()).canonicalFilePath() + QLatin1Char('/') + info.fileName()))
+        QFile::remove(path); // the entry's own link, now dangling
+    return false;
 }
 
-void DataCenter::del_item(const QString &type, const QString &id, bool deleteFile, bool notify, bool save)
+void DataCenter::takeItem(const QString &type, const QString &id, bool deleteFile, bool notify,
+                          QStringList *leftInPlace)
 {
     MediaItemList *items = list(type);
     if (!items)
@@ -483,25 +693,58 @@ void DataCenter::del_item(const QString &type, const QString &id, bool deleteFil
         const MediaItemPtr item = items->at(i);
         if (item->value(QStringLiteral("id")) != QVariant(id))
             continue;
-        if (deleteFile)
-            removeFile(type, item->value(QStringLiteral("path")).toString());
+        const QString path = item->value(QStringLiteral("path")).toString();
+        if (deleteFile && removeFile(type, path))
+            *leftInPlace << QDir::toNativeSeparators(resolvedPath(type, path));
         items->removeAt(i);
         if (notify)
             emit GlobalSignal::g->UpdateRecordVideoListSignal(type);
         break;
     }
+}
+
+void DataCenter::tellLeftInPlace(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    QStringList named = paths.mid(0, kMaxNamedLeftovers);
+    if (paths.size() > kMaxNamedLeftovers)
+        named << tr("以及另外 %1 个文件").arg(paths.size() - kMaxNamedLeftovers);
+    UserNotice::tell(tr("这些文件不在录像或截图文件夹中，已从列表移除，文件仍在原处：\n%1")
+                         .arg(named.join(QLatin1Char('\n'))));
+}
+
+void DataCenter::del_item(const QString &type, const QString &id, bool deleteFile, bool notify, bool save)
+{
+    QStringList leftInPlace;
+    takeItem(type, id, deleteFile, notify, &leftInPlace);
     if (save)
         this->save(type);
+    tellLeftInPlace(leftInPlace);
 }
 
 void DataCenter::deleteItems(const QString &type, const QStringList &ids, bool deleteFile)
 {
     if (ids.isEmpty())
         return;
+    QStringList leftInPlace;
     for (const QString &id : ids)
-        del_item(type, id, deleteFile, false, false);
+        takeItem(type, id, deleteFile, false, &leftInPlace);
     save(type);
     emit GlobalSignal::g->UpdateRecordVideoListSignal(type);
+    tellLeftInPlace(leftInPlace);
+}
+
+bool DataCenter::isOpenableMediaFile(const QString &type, const QString &path)
+{
+    // The desktop's opener picks a program by name and content; a list entry
+    // may name anything (a script, a desktop file, a link to one).
+    const QFileInfo info(path);
+    const QString target = info.canonicalFilePath();
+    if (target.isEmpty() || !QFileInfo(target).isFile())
+        return false;
+    const QStringList suffixes = openableSuffixes(type);
+    return suffixes.contains(info.suffix().toLower()) && suffixes.contains(QFileInfo(target).suffix().toLower());
 }
 
 bool DataCenter::setItemName(const QString &type, int row, const QString &name)

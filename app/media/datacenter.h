@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -34,8 +35,11 @@ public:
     ~DataCenter() override;
 
     // Recomputes the user folders (SettingStore::refreshPath), creates them
-    // and points both list files there. Nothing is moved or reloaded: a
-    // following saveAll writes the lists held in memory into the new files.
+    // (0700) and points both list files there. When a list file moves to a
+    // folder that already holds one, that list's items join the one in
+    // memory (by id, never twice the same path) and its file is kept aside as
+    // ".old" before the next save replaces it; nothing else is reloaded. A
+    // following saveAll writes the lists into the new files.
     void refreshPath();
     // Writes the list of that type ("video" or "screenshot", exactly) to its
     // list file; another text does nothing. A list that has become empty is
@@ -74,11 +78,18 @@ public:
     QString getNewScreenshotFilename(const QString &format) const;
 
     // Removes the first item with that id. With deleteFile its file goes too,
-    // but only a regular file named by an absolute path that is none of the
-    // application's own files.
+    // but only a regular file that lies, links resolved, in the video or
+    // the screenshot folder and is none of the application's own files; any
+    // other file stays where it is, and the user is told so.
     void del_item(const QString &type, const QString &id, bool deleteFile, bool notify, bool save);
-    // Removes several items, then saves and announces once.
+    // Removes several items, then saves, announces and tells once.
     void deleteItems(const QString &type, const QStringList &ids, bool deleteFile);
+
+    // Whether the file list may hand that path of an item of that type to
+    // the desktop's opener: a regular file (links resolved) whose name and
+    // target both carry a video or audio suffix ("video") or a picture suffix
+    // ("screenshot").
+    static bool isOpenableMediaFile(const QString &type, const QString &path);
 
     // Sets the display name of the item at row of that list and saves the
     // list; the file keeps its name. False when there is no such row.
@@ -108,10 +119,26 @@ private:
     void loadScreenshotList();
     // KORInfo::USER_VIDEO_PATH with "/" separators and no trailing "/".
     static QString videoFolder();
+    // The screenshot folder as the options name it; nothing is created.
+    static QString screenshotFolder();
+    // Canonical paths of the folders whose files a delete may remove.
+    QStringList mediaFolders() const;
     bool isApplicationFile(const QString &path) const;
-    void removeFile(const QString &type, const QString &path) const;
-    // Copies an unreadable list file beside itself before it is first replaced.
-    static void keepAside(const QString &path);
+    // True when a file at that path was left in place as no media file.
+    bool removeFile(const QString &type, const QString &path) const;
+    void takeItem(const QString &type, const QString &id, bool deleteFile, bool notify, QStringList *leftInPlace);
+    static void tellLeftInPlace(const QStringList &paths);
+    // Copies a list file beside itself (path + suffix, 0600) before it is
+    // first replaced.
+    static void keepAside(const QString &path, const QString &suffix);
+    // Items of the new folder's list files join the lists in memory.
+    void mergeVideoList();
+    void mergeScreenshotList();
+    static int mergeInto(const QString &type, MediaItemList &list, const QList<QVariantMap> &found);
+    // Warns before a user root others can write or own is used.
+    void warnAboutRoot() const;
+    // A list file that is a link or not the user's own: told once per path.
+    void tellLeftAlone(const QString &path, const QString &why);
     // The host application hears of new files in embedded mode.
     static void sendToHost(const QString &name, const QString &data);
 
@@ -125,7 +152,10 @@ private:
     // then may an empty list replace its file.
     bool m_videoListUsed = false;
     bool m_screenshotListUsed = false;
-    // The file could not be read at start; a copy is kept before the first save.
-    bool m_videoFileUnreadable = false;
-    bool m_screenshotFileUnreadable = false;
+    // The suffix of the copy kept before the next save replaces the file:
+    // ".corrupt" for one that could not be read, ".old" for one whose items
+    // were merged in; empty when none is due.
+    QString m_videoKeepAside;
+    QString m_screenshotKeepAside;
+    QSet<QString> m_toldLeftAlone;
 };

@@ -470,6 +470,15 @@ void EditorWidget::playFile()
                               FileListDialogs::mainWindow());
         return;
     }
+    const QString type = m_mediaType.toString();
+    if (!DataCenter::isOpenableMediaFile(type, path)) {
+        // A list file can be crafted: only media files reach the opener.
+        qWarning() << "EditorWidget::playFile skip: not a media file" << path;
+        FileListDialogs::warn(tr_("RovidovidiWindow", "提示"),
+                              tr("只能打开视频、音频或图片文件：\n%1").arg(QDir::toNativeSeparators(path)),
+                              FileListDialogs::mainWindow());
+        return;
+    }
     const QString suffix = QFileInfo(path).suffix();
     if (QFileInfo::exists(QStringLiteral("use_player")) && !suffix.isEmpty() && Info::EXT_VIDEO.contains(suffix)) {
         // The bundle's own player is not part of this edition; the marker
@@ -477,7 +486,6 @@ void EditorWidget::playFile()
         qInfo() << "EditorWidget::playFile skip: use_player is present" << path;
         return;
     }
-    const QString type = m_mediaType.toString();
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         return;
     QString message;

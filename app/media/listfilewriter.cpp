@@ -1,17 +1,14 @@
 #include "media/listfilewriter.h"
 
+#include "services/privatefile.h"
+
 #include <QDebug>
-#include <QSaveFile>
 
 bool ListFileWriter::write(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    // QSaveFile buffers small writes and its commit() does not notice when
-    // flushing that buffer fails part-way (disk full, size limit), so the
-    // flush is checked here before the rename.
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
-                         && file.commit();
+    QString why;
+    const bool written = PrivateFile::write(path, bytes, &why);
     if (!written)
-        qWarning() << "ListFileWriter::write failed, the previous file is kept:" << path << file.errorString();
+        qWarning() << "ListFileWriter::write failed, the previous file is kept:" << path << why;
     return written;
 }

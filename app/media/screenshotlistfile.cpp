@@ -1,7 +1,7 @@
 #include "media/screenshotlistfile.h"
 
 #include "media/listfilewriter.h"
-#include "services/filehelper.h"
+#include "services/privatefile.h"
 #include "services/jsonhelper.h"
 
 #include <QDebug>
@@ -74,7 +74,9 @@ bool ScreenshotListFile::write(const QString &path, const QList<QVariantMap> &it
 
 QList<QVariantMap> ScreenshotListFile::read(const QString &path, bool embedded, int *number)
 {
-    return parse(FileHelper::readFileText(path, QStringLiteral("utf-8")), embedded, number);
+    QByteArray bytes;
+    PrivateFile::read(path, &bytes);
+    return parse(QString::fromUtf8(bytes), embedded, number);
 }
 
 QList<QVariantMap> ScreenshotListFile::parse(const QString &text, bool embedded, int *number)

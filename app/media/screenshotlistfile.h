@@ -26,7 +26,8 @@ public:
 
     // The records of the file in file order. *number receives the stored
     // screenshot number; in embedded mode it is left as it was when the file
-    // gives no record. A missing or unreadable file gives no records. Records
+    // gives no record. A missing or unreadable file gives no records, and so
+    // does a link or anything but a regular file of this user. Records
     // without any member are dropped: they name no file and no id, so they
     // could never be shown or removed.
     static QList<QVariantMap> read(const QString &path, bool embedded, int *number);

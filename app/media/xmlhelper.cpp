@@ -1,6 +1,7 @@
 #include "media/xmlhelper.h"
 
 #include "media/listfilewriter.h"
+#include "services/privatefile.h"
 #include "services/securityhelper.h"
 
 #include <QBuffer>
@@ -99,7 +100,14 @@ bool XmlHelper::writeEncryptFile(const QVariantMap &root, const QList<QVariantMa
 bool XmlHelper::readDecryptFile(const QString &path, const QString &tag)
 {
     m_itemDatas.clear();
-    const QByteArray bytes = SecurityHelper::decryptFile(path);
+    QByteArray scrambled;
+    PrivateFile::read(path, &scrambled);
+    return readXml(SecurityHelper::decrypt(scrambled, SecurityHelper::builtInKey()), tag);
+}
+
+bool XmlHelper::readXml(const QByteArray &bytes, const QString &tag)
+{
+    m_itemDatas.clear();
     if (bytes.isEmpty())
         return false;
 
@@ -119,7 +127,7 @@ bool XmlHelper::readDecryptFile(const QString &path, const QString &tag)
             m_itemDatas.append(item);
     }
     if (reader.hasError())
-        qWarning() << "XmlHelper::readDecryptFile stopped at an XML error after" << m_itemDatas.size()
-                   << "items:" << reader.errorString() << path;
+        qWarning() << "XmlHelper::readXml stopped at an XML error after" << m_itemDatas.size()
+                   << "items:" << reader.errorString();
     return !m_itemDatas.isEmpty();
 }

@@ -21,8 +21,12 @@ public:
     // exactly tag, at any depth, holding at least one attribute) and, when
     // the file holds a start element, the root data with the attributes of
     // the first one. An XML error ends the read and keeps what came before.
-    // True when at least one item was read.
+    // True when at least one item was read. The file is opened without
+    // following a link and read only when it is a regular file of this user
+    // (PrivateFile); anything else reads as no items.
     bool readDecryptFile(const QString &path, const QString &tag);
+    // The same from the plain (unscrambled) document.
+    bool readXml(const QByteArray &plain, const QString &tag);
 
     // Write the root data and item data scrambled to path, atomically: on any
     // failure the previous file stays as it was and the result is false.

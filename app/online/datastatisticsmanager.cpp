@@ -6,6 +6,7 @@
 #include "online/statisticsconfig.h"
 #include "services/jsonhelper.h"
 #include "services/korweb.h"
+#include "services/privatefile.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -18,7 +19,6 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -192,7 +192,7 @@ void DataStatisticsManager::onOperationTimerTimeout()
 QString DataStatisticsManager::_getLastOprationFilename()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!QDir().mkpath(folder))
+    if (!PrivateFile::makeFolder(folder))
         qWarning().noquote() << "DataStatisticsManager::_getLastOprationFilename skip: cannot create" << folder;
     return folder + QLatin1Char('/') + QLatin1String(BacklogFileName);
 }
@@ -203,14 +203,10 @@ void DataStatisticsManager::_saveOprationToFile()
     const QMutexLocker locker(&m_lock);
     // Written whole through a temporary file, so a crash during the write
     // leaves the previous backlog rather than half of a new one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << "DataStatisticsManager::_saveOprationToFile skip:" << path << file.errorString();
-        return;
-    }
-    file.write(JsonHelper::maplistToString(m_pendingOperations).toUtf8());
-    if (!file.commit())
-        qWarning().noquote() << "DataStatisticsManager::_saveOprationToFile skip:" << path << file.errorString();
+    // 0600, never through a link.
+    QString why;
+    if (!PrivateFile::write(path, JsonHelper::maplistToString(m_pendingOperations).toUtf8(), &why))
+        qWarning().noquote() << "DataStatisticsManager::_saveOprationToFile skip:" << path << why;
 }
 
 void DataStatisticsManager::_reportLastOprations()

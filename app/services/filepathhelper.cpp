@@ -1,5 +1,7 @@
 #include "services/filepathhelper.h"
 
+#include "services/privatefile.h"
+
 #include "core/korinfo.h"
 
 #include <QCoreApplication>
@@ -32,7 +34,8 @@ FilePathHelper::FilePathHelper()
     : m_imageMaterialsFile(KORInfo::RESOURCE_PATH + QStringLiteral("/image_materials") + QStringLiteral("/image_data.json"))
 {
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!appData.isEmpty() && !QDir(appData).exists() && !QDir().mkpath(appData))
+    // It holds the settings: the user's alone when made here.
+    if (!appData.isEmpty() && !QDir(appData).exists() && !PrivateFile::makeFolder(appData))
         qWarning() << "FilePathHelper::FilePathHelper skip: cannot create" << appData;
 }
 

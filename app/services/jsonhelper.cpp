@@ -1,7 +1,9 @@
 #include "services/jsonhelper.h"
 
 #include "services/filehelper.h"
+#include "services/privatefile.h"
 
+#include <QDebug>
 #include <QUrl>
 
 namespace {
@@ -45,7 +47,10 @@ QJsonObject JsonHelper::readFileToObject(const QString &path)
 
 void JsonHelper::writeFile(const QJsonDocument &document, const QString &path)
 {
-    FileHelper::writeFileText(path, indented(document), kUtf8);
+    // The application's JSON files are the user's alone (0600, atomic, never
+    // through a link).
+    if (!PrivateFile::write(path, indented(document).toUtf8()))
+        qWarning() << "JsonHelper::writeFile skip:" << path;
 }
 
 void JsonHelper::writeFileByObject(const QJsonObject &object, const QString &path)

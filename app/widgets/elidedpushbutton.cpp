@@ -1,7 +1,8 @@
 #include "widgets/elidedpushbutton.h"
 
+#include "widgets/elidedtext.h"
+
 #include <QFont>
-#include <QFontMetrics>
 
 ElidedPushButton::ElidedPushButton(QWidget *parent) : QPushButton(parent)
 {
@@ -12,18 +13,9 @@ ElidedPushButton::ElidedPushButton(QWidget *parent) : QPushButton(parent)
 
 void ElidedPushButton::setText(const QString &text)
 {
-    if (text.isEmpty()) {
-        m_fullText.clear();
-        QPushButton::setText(QString());
-        return;
-    }
-    m_fullText = text;
-    const QString shown = QFontMetrics(font()).elidedText(text, Qt::ElideRight, width() - 11);
     // A tip from an earlier, longer text stays: the owner usually sets its
     // own tooltip as well.
-    if (shown.contains(QChar(0x2026)))
-        setToolTip(m_fullText);
-    QPushButton::setText(shown);
+    QPushButton::setText(ElidedText::elide(this, text, m_fullText));
 }
 
 void ElidedPushButton::refreshText()

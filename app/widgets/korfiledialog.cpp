@@ -2,12 +2,21 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QUrl>
 
 KORFileDialog::KORFileDialog(QWidget *parent, const QString &caption, const QString &directory,
                              const QString &filter)
     : QFileDialog(parent, caption, directory, filter)
 {
+    // Qt's own dialog on every desktop: a platform dialog would bypass the
+    // overrides below (and the stay-on-top flag).
+    setOption(QFileDialog::DontUseNativeDialog);
+    // One existing file, as getOpenFileNamePub promises: Qt's default mode
+    // would also answer names that do not exist, or the shown folder when
+    // nothing was picked.
+    setFileMode(QFileDialog::ExistingFile);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setStyleSheet(QStringLiteral(
         "QComboBox{color: #333333; height: 24;}QComboBox::disabled{color: #999999;}QLineEdit{color: #333333; "
@@ -30,7 +39,7 @@ QString KORFileDialog::getOpenFileNamePub()
 
 QString KORFileDialog::getExistingDirectoryPub()
 {
-    setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks | QFileDialog::DontUseNativeDialog);
     setFileMode(QFileDialog::Directory);
     return getOpenFileNamePub();
 }
@@ -47,17 +56,35 @@ void KORFileDialog::takeSelection()
 
 void KORFileDialog::accept()
 {
+    // Open on a folder while choosing a file enters the folder, as Qt's own
+    // dialog does; answering the folder would hand callers a "file" they
+    // cannot use.
+    const QStringList files = selectedFiles();
+    if (fileMode() == QFileDialog::ExistingFile && !files.isEmpty() && QFileInfo(files.first()).isDir()) {
+        setDirectory(files.first());
+        if (auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->clear();
+        return;
+    }
     emit acceptSignal();
 }
 
 void KORFileDialog::done(int result)
 {
-    Q_UNUSED(result)
+    // QDialog's close handling rejects a visible dialog and refuses the close
+    // while it stays visible: that reject ends the dialog for real, or the
+    // window would stay on screen after the caller had its answer.
+    if (m_closing) {
+        QFileDialog::done(result);
+        return;
+    }
     close();
 }
 
 void KORFileDialog::closeEvent(QCloseEvent *event)
 {
+    m_closing = true;
     QFileDialog::closeEvent(event);
+    m_closing = false;
     emit closeSignal();
 }

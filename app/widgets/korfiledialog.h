@@ -7,6 +7,7 @@
 // in a local event loop. One dialog serves one call; callers build it on the
 // stack. Other windows, timers and sockets keep running while the caller
 // waits, so the caller must expect anything to have happened when it returns.
+// Always Qt's own dialog, so the overrides hold on every desktop.
 class KORFileDialog : public QFileDialog
 {
     Q_OBJECT
@@ -19,6 +20,7 @@ public:
     QString getExistingDirectoryPub();
 
     // Only announces the choice: the dialog stays open until it was taken.
+    // A folder chosen while picking a file is entered instead.
     void accept() override;
     // Closes the window instead of ending a modal run, so that every way of
     // finishing goes through closeEvent.
@@ -35,4 +37,5 @@ private:
     void takeSelection();
 
     QString m_selectedPath;
+    bool m_closing = false;
 };

@@ -15,6 +15,9 @@ class MacSystemSoundTipDialog : public KORFrameTitleBar
 public:
     explicit MacSystemSoundTipDialog(QWidget *parent = nullptr);
 
+    QPushButton *okButton() const { return pushButtonOk; }
+    QPushButton *installButton() const { return pushButtonCancel; }
+
 public slots:
     void onButtonOkClicked();
     void onButtonCancelClicked();

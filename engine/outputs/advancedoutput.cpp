@@ -193,7 +193,8 @@ void AdvancedOutput::UpdateAudioSettings()
         const char *name = config_get_string(c, "AdvOut", key);
         char fallback[16];
         snprintf(fallback, sizeof(fallback), "Track%d", int(i + 1));
-        obs_encoder_set_name(aacTrack[i], name && *name ? name : fallback);
+        // The names reach the muxer's helper on its shell line (see MuxerLink).
+        obs_encoder_set_name(aacTrack[i], MuxerLink::plainForm(name && *name ? name : fallback).c_str());
     }
     for (size_t i = 0; i < 4; i++) {
         const int64_t track = int64_t(i) + 1;
@@ -470,7 +471,12 @@ bool AdvancedOutput::StartRecording()
             return false;
         }
         OBSDataAutoRelease settings = obs_data_create();
-        obs_data_set_string(settings, ffmpegRecording ? "url" : "path", fileName);
+        if (ffmpegRecording) {
+            obs_data_set_string(settings, "url", fileName);
+        } else if (!SetMuxerFile(settings, fileName, config_get_string(config(), "AdvOut", "RecMuxerCustom"))) {
+            recordState = -4;
+            return false;
+        }
         obs_output_update(fileOutput, settings);
     }
 
@@ -478,6 +484,7 @@ bool AdvancedOutput::StartRecording()
         blog(LOG_INFO, "obs_output_start success......");
         return true;
     }
+    muxerLink.finish();
     blog(LOG_INFO, "obs_output_start fail......");
     recordState = -4;
     return false;

@@ -43,6 +43,27 @@ void BasicOutputHandler::DisconnectStreamSignals()
     streamSignals.clear();
 }
 
+bool BasicOutputHandler::SetMuxerFile(obs_data_t *settings, const char *path, const char *muxerSettings)
+{
+    const std::string mux = muxerSettings ? muxerSettings : "";
+    // The settings are "key=value" pairs for FFmpeg; none needs the shell's
+    // special characters, and they have no link to stand in for them.
+    if (!MuxerLink::isPlain(mux)) {
+        blog(LOG_WARNING, "BasicOutputHandler::SetMuxerFile refused: the muxer settings hold $, `, \\, \" or a "
+                          "control character");
+        return false;
+    }
+    std::string muxerPath;
+    std::string error;
+    if (!muxerLink.prepare(path, muxerPath, error)) {
+        blog(LOG_WARNING, "BasicOutputHandler::SetMuxerFile refused: %s", error.c_str());
+        return false;
+    }
+    obs_data_set_string(settings, "path", muxerPath.c_str());
+    obs_data_set_string(settings, "muxer_settings", mux.c_str());
+    return true;
+}
+
 static BasicOutputHandler *handlerOf(void *data)
 {
     return static_cast<BasicOutputHandler *>(data);
@@ -69,6 +90,9 @@ void OBSStopRecording(void *data, calldata_t *params)
     BasicOutputHandler *h = handlerOf(data);
     const int code = int(calldata_int(params, "code"));
     h->recordingActive = false;
+    // The helper has exited: the file gets its final name before the stop
+    // is reported, as callers then look for it there.
+    h->muxerLink.finish();
     blog(LOG_DEBUG, "OBSStopRecording before notify");
     h->main->NotifyRecordingStopped();
     h->main->RecordStopping();

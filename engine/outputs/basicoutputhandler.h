@@ -6,6 +6,8 @@
 // The activity flags and the two codes are written on libobs output threads
 // and read on the application's threads; each is a single atomic.
 
+#include "outputs/muxerlink.h"
+
 #include <obs.hpp>
 #include <util/dstr.h>
 
@@ -50,8 +52,15 @@ public:
     std::atomic<int> recordState{0};
     std::atomic<bool> streamStopping{false};
     std::atomic<bool> recordStopping{false};
+    // The link the "ffmpeg_muxer" output writes through, while it records.
+    MuxerLink muxerLink;
 
 protected:
+    // Puts the recording file and the muxer settings into the settings of
+    // the "ffmpeg_muxer" output, whose helper gets both on a shell line (see
+    // MuxerLink). False, after logging why, when they cannot be carried
+    // safely; nothing is started then.
+    bool SetMuxerFile(obs_data_t *settings, const char *path, const char *muxerSettings);
     void ConnectRecordingSignals();
     void ConnectStreamSignals();
     void DisconnectStreamSignals();

@@ -398,12 +398,18 @@ bool SimpleOutput::StartRecording()
         obs_output_set_audio_encoder(fileOutput, aacRecording, 0);
     }
     OBSDataAutoRelease settings = obs_data_create();
-    obs_data_set_string(settings, ffmpegOutput ? "url" : "path", fileName);
-    obs_data_set_string(settings, "muxer_settings", mux ? mux : "");
+    if (ffmpegOutput) {
+        obs_data_set_string(settings, "url", fileName);
+        obs_data_set_string(settings, "muxer_settings", mux ? mux : "");
+    } else if (!SetMuxerFile(settings, fileName, mux)) {
+        recordState = -4;
+        return false;
+    }
     obs_output_update(fileOutput, settings);
 
     if (obs_output_start(fileOutput))
         return true;
+    muxerLink.finish();
     recordState = -4;
     const char *error = obs_output_get_last_error(fileOutput);
     blog(LOG_INFO, "%s", error && *error ? error : "Output.StartFailedGeneric");

@@ -1,5 +1,6 @@
-// kestrel-record [seconds]: records the primary screen through libkestrel
-// into the user's video folder and prints the file's path.
+// kestrel-record [seconds [file]]: records the primary screen through
+// libkestrel into the file (by default a new one in the user's video folder)
+// and prints the file's path.
 #include "kestrel.h"
 
 #include <QCoreApplication>
@@ -50,13 +51,15 @@ int main(int argc, char **argv)
         fprintf(stderr, "kestrel-record: the engine did not start (see its log file)\n");
         return 1;
     }
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    QDir().mkpath(folder);
-    const QString path =
-        folder + QStringLiteral("/capdeck-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")) +
-        QStringLiteral(".mp4");
+    QString path = argc > 2 ? QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath() : QString();
+    if (path.isEmpty()) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+        if (folder.isEmpty())
+            folder = QDir::homePath();
+        QDir().mkpath(folder);
+        path = folder + QStringLiteral("/capdeck-") +
+               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")) + QStringLiteral(".mp4");
+    }
 
     int rc = 0;
     if (createMonitor() != 0) {

@@ -11,7 +11,10 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,6 +44,7 @@ private slots:
     void rateControlMigration();
     void tipFlagsAreOnAfterEveryStart();
     void setValueWritesTheGroup();
+    void fileIsTheUsersAlone();
 
 private:
     void resetOptions();
@@ -138,6 +142,26 @@ void TestSettingsModel::setValueWritesTheGroup()
     // Each key in its own section, whichever section comes first.
     QVERIFY((monitor < sys) == (general < sys));
     QVERIFY((rate < general) == (sys < general));
+}
+
+// QSettings alone makes its file with the umask's mode (0644 here).
+void TestSettingsModel::fileIsTheUsersAlone()
+{
+    const mode_t previous = ::umask(022);
+    const auto restore = qScopeGuard([previous] { ::umask(previous); });
+    {
+        SettingsModel model;
+        model.setValue(QString(), QStringLiteral("monitor_id"), 1);
+    }
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QCOMPARE(QFile::permissions(SettingsModel::fileName()) & (owner | others), owner);
+    // An older file readable by others becomes private at the next start.
+    QVERIFY(QFile::setPermissions(SettingsModel::fileName(), owner | QFile::ReadGroup | QFile::ReadOther));
+    SettingsModel again;
+    again.setValue(QString(), QStringLiteral("monitor_id"), 2);
+    QCOMPARE(QFile::permissions(SettingsModel::fileName()) & (owner | others), owner);
+    QCOMPARE(iniText().contains("monitor_id=2"), true);
 }
 
 CAPDECK_TEST_MAIN_CORE(TestSettingsModel)

@@ -8,6 +8,7 @@
 #include "core/korinfo.h"
 #include "core/settingstore.h"
 #include "services/securityhelper.h"
+#include "services/usernotice.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,6 +41,12 @@ void recordMessage(QtMsgType type, const QMessageLogContext &context, const QStr
 SettingStore::DateSource fixedDate(const QString &date)
 {
     return [date] { return date; };
+}
+
+int modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 QString settingsPath()
@@ -119,6 +128,8 @@ private slots:
     void unusableFileIsKeptAside();
     void emptyFileTakesDefaultsWithoutCopy();
     void failedWriteReportsFailure();
+    void fileAndFolderAreTheUsersAlone();
+    void linkedFileIsLeftAlone();
     void embeddedModeHasItsOwnFile();
 
     void secretsLiveInTheCredentialStore();
@@ -318,6 +329,7 @@ void TestSettingStore::unusableFileIsKeptAside()
     QFile aside(settingsPath() + QStringLiteral(".corrupt"));
     QVERIFY(aside.open(QIODevice::ReadOnly));
     QCOMPARE(aside.readAll(), originalBytes);
+    QCOMPARE(modeOf(aside.fileName()), 0600);
     QCOMPARE(fileObject().value(QStringLiteral("fps")), QJsonValue(QStringLiteral("30")));
 
     // Only the first overwrite keeps a copy.
@@ -362,6 +374,63 @@ void TestSettingStore::failedWriteReportsFailure()
     QVERIFY(QDir().rmdir(settingsPath()));
     QVERIFY(store.saveOption());
     QCOMPARE(fileObject().value(QStringLiteral("fps")), QJsonValue(QStringLiteral("120")));
+}
+
+void TestSettingStore::fileAndFolderAreTheUsersAlone()
+{
+    const QString folder = QFileInfo(settingsPath()).absolutePath();
+    const QString parent = QFileInfo(folder).absolutePath();
+    QDir(folder).removeRecursively();
+    const mode_t previous = ::umask(022);
+    const auto restore = qScopeGuard([previous] { ::umask(previous); });
+    {
+        SettingStore store(fixedDate(QStringLiteral("2024-03-01")));
+        QVERIFY(store.saveOption());
+    }
+    QCOMPARE(modeOf(folder), 0700);
+    QCOMPARE(modeOf(settingsPath()), 0600);
+    // A file of an older version (0644) becomes private at the next write.
+    QVERIFY(QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                      | QFile::ReadOther));
+    SettingStore again(fixedDate(QStringLiteral("2024-03-02")));
+    QCOMPARE(modeOf(settingsPath()), 0600);
+    QVERIFY(QFileInfo(parent).isDir());
+}
+
+// The settings file as a link to another file (a private one of the user's):
+// not read, not copied aside, not written through; the user is told.
+void TestSettingStore::linkedFileIsLeftAlone()
+{
+    QStringList told;
+    UserNotice::setHandler([&told](const QString &text, bool) {
+        told << text;
+        return false;
+    });
+    const auto restore = qScopeGuard([] { UserNotice::setHandler({}); });
+    const QString folder = QFileInfo(settingsPath()).absolutePath();
+    QDir().mkpath(folder);
+    const QString secret = folder + QStringLiteral("/private-notes.txt");
+    const auto removeSecret = qScopeGuard([secret] { QFile::remove(secret); });
+    {
+        QFile file(secret);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"fps\": \"60\"} and the user's private text");
+    }
+    QVERIFY(QFile::link(secret, settingsPath()));
+
+    SettingStore store(fixedDate(QStringLiteral("2024-03-01")));
+    QCOMPARE(store.getOption(QStringLiteral("fps")), QJsonValue(QStringLiteral("30")));
+    store.setOption(QStringLiteral("fps"), QStringLiteral("120"));
+    QVERIFY(!store.saveOption());
+    QCOMPARE(store.getOption(QStringLiteral("fps")), QJsonValue(QStringLiteral("120")));
+
+    QFile file(secret);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("{\"fps\": \"60\"} and the user's private text"));
+    QVERIFY(QFileInfo(settingsPath()).isSymLink());
+    QVERIFY(!QFileInfo::exists(settingsPath() + QStringLiteral(".corrupt")));
+    QCOMPARE(told.size(), 1);
+    QVERIFY(told.first().contains(QDir::toNativeSeparators(settingsPath())));
 }
 
 void TestSettingStore::embeddedModeHasItsOwnFile()

@@ -8,6 +8,7 @@
 #include "media/datacenter.h"
 #include "services/platformlayer.h"
 #include "services/securityhelper.h"
+#include "services/usernotice.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -58,6 +61,8 @@ private slots:
     void mediaListFilesFollowTheMode();
     void setUserPathRefusesWhatIsNoNewFolder_data();
     void setUserPathRefusesWhatIsNoNewFolder();
+    void riskyRootNeedsTheUsersConsent_data();
+    void riskyRootNeedsTheUsersConsent();
     void screenshotPathDefaultsUnderTheUserRoot();
     void hotkeyTexts_data();
     void hotkeyTexts();
@@ -171,6 +176,48 @@ void TestSettingStoreAccessors::setUserPathRefusesWhatIsNoNewFolder()
     QCOMPARE(store->getOption(QStringLiteral("saveRootPath")), root);
     QCOMPARE(store->getOption(QStringLiteral("screenshot_path")), shots);
     QCOMPARE(fileBytes(), before);
+}
+
+void TestSettingStoreAccessors::riskyRootNeedsTheUsersConsent_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("own folder") << 0700 << false << false << true;
+    QTest::newRow("group may write, refused") << 0770 << false << true << false;
+    QTest::newRow("anyone may write, refused") << 0777 << false << true << false;
+    QTest::newRow("anyone may write, agreed") << 0777 << true << true << true;
+}
+
+// A root another user can write is used only after the user agreed to a
+// warning; with no one to ask (no handler) it is not used.
+void TestSettingStoreAccessors::riskyRootNeedsTheUsersConsent()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, changed);
+    QStringList told;
+    UserNotice::setHandler([&told, answer](const QString &text, bool question) {
+        told << text;
+        return question && answer;
+    });
+    const auto restore = qScopeGuard([] { UserNotice::setHandler({}); });
+    SettingStore *store = SettingStore::Obj();
+    store->refreshPath();
+    const QJsonValue before = store->getOption(QStringLiteral("saveRootPath"));
+    const QString chosen = m_scratch.filePath(QStringLiteral("chosen %1 %2").arg(mode, 0, 8).arg(answer));
+    QVERIFY(QDir().mkpath(chosen));
+    QCOMPARE(::chmod(QFile::encodeName(chosen).constData(), mode_t(mode)), 0);
+    const QString canonical = QFileInfo(chosen).canonicalFilePath();
+
+    store->setUserPath(chosen);
+    QCOMPARE(told.size(), asked ? 1 : 0);
+    if (asked)
+        QVERIFY(told.first().contains(QDir::toNativeSeparators(canonical)));
+    QCOMPARE(store->getOption(QStringLiteral("saveRootPath")), changed ? QJsonValue(canonical) : before);
+    QCOMPARE(KORInfo::USER_PATH, changed ? canonical : before.toString());
 }
 
 void TestSettingStoreAccessors::screenshotPathDefaultsUnderTheUserRoot()

@@ -17,6 +17,8 @@
 #include "enginelibrary.h"
 #include "testpaths.h"
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <thread>
 
@@ -69,6 +71,13 @@ inline QString engineLogs(const QString &root = qEnvironmentVariable("XDG_CONFIG
     for (const QString &file : QDir(dir).entryList(QDir::Files, QDir::Name))
         text += readAll(dir + file);
     return text;
+}
+
+// The permission bits of a file or folder; -1 when it is missing.
+inline int modeOf(const QString &path)
+{
+    struct stat st;
+    return stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 // ffprobe's streams and format of a file as JSON (empty when it fails).

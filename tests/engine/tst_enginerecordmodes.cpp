@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -197,16 +198,35 @@ private Q_SLOTS:
     }
 
     // The recorder is killed three seconds in; its muxer finishes the file.
+    // A name the muxer's shell line cannot carry is written under its plain
+    // stand-in (see MuxerLink), in the chosen folder, and no command runs.
+    void killedRecorderLeavesPlayableFile_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("leftName");
+        QTest::newRow("plain") << "killed" << "killed.mp4" << "killed.mp4";
+        QTest::newRow("names for the shell") << "Killed$(touch x) \"q\"" << "take`touch x`.mp4" << "take_touch x_.mp4";
+    }
+
     void killedRecorderLeavesPlayableFile()
     {
-        const QString path = CapdeckTest::testDir() + QStringLiteral("/killed.mp4");
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(QString, leftName);
+        const QString dir = CapdeckTest::testDir() + QStringLiteral("/") + folder;
+        const QString workDir = CapdeckTest::testDir() + QStringLiteral("/child-work-") + QTest::currentDataTag();
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(QDir().mkpath(workDir));
+        const QString path = dir + QLatin1Char('/') + leftName;
         const QString childRoot = CapdeckTest::testDir() + QStringLiteral("/child-config");
         QDir().mkpath(childRoot);
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ENGINE_CHILD_RECORD"), path);
+        env.insert(QStringLiteral("ENGINE_CHILD_RECORD"), dir + QLatin1Char('/') + name);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), childRoot);
         child.setProcessEnvironment(env);
+        child.setWorkingDirectory(workDir);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("pausedSpanIsMissing")});
         QVERIFY(child.waitForStarted(30000));
@@ -221,6 +241,9 @@ private Q_SLOTS:
                      60000),
                  "the recorder never started");
         QVERIFY(recording);
+        // On a loaded machine the first packets, which the muxer needs
+        // before it writes anything, can come seconds after the start.
+        QVERIFY2(pumpUntil([&] { return QFileInfo(path).size() > 0; }, 60000), "the muxer never wrote");
         pumpFor(3000);
         child.kill();
         QVERIFY(child.waitForFinished(30000));
@@ -239,6 +262,8 @@ private Q_SLOTS:
         // The child was killed three seconds in; on a loaded machine its first
         // frames come late, so only a clearly non-trivial length is asked for.
         QVERIFY2(info.duration >= 1.0 && info.duration < 6.0, qPrintable(QString::number(info.duration)));
+        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{leftName});
+        QVERIFY(!QFile::exists(workDir + QStringLiteral("/x")));
     }
 };
 

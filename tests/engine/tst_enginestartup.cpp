@@ -1,6 +1,7 @@
 // Engine start-up and shut-down on the X display: folders, configuration,
 // log files and their rotation, the failure paths, restarts.
 #include "enginelibrary.h"
+#include "enginetesthelpers.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -13,31 +14,26 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 // The engine's folders live under the configuration root it reads from
 // XDG_CONFIG_HOME at each call, so every case gets a fresh root.
-QString freshConfigRoot(const QString &name)
-{
-    const QString root = CapdeckTest::testDir() + QStringLiteral("/config-") + name;
-    QDir(root).removeRecursively();
-    QDir().mkpath(root);
-    qputenv("XDG_CONFIG_HOME", root.toUtf8());
-    return root;
-}
+using EngineTest::freshConfigRoot;
+using EngineTest::modeOf;
+using EngineTest::readAll;
 
 QStringList logFiles(const QString &root)
 {
     return QDir(root + QStringLiteral("/tolvo-recorder/logs")).entryList(QDir::Files, QDir::Name);
 }
 
-QString readAll(const QString &path)
+bool writeFile(const QString &path, const QByteArray &text, int mode)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(f.readAll());
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size() &&
+           chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
 }
 
 // Runs a start-up with standard output caught in a file and returns the path
@@ -247,6 +243,45 @@ private Q_SLOTS:
                  QStringLiteral("earlier start\n"));
     }
 
+    // Under an open umask the engine's own files are the user's alone, also
+    // those an earlier version left readable; the configuration root is the
+    // user's folder and keeps its mode.
+    void engineFilesArePrivate_data()
+    {
+        QTest::addColumn<bool>("earlierFiles");
+        QTest::newRow("first start") << false;
+        QTest::newRow("files of an earlier version") << true;
+    }
+
+    void engineFilesArePrivate()
+    {
+        QFETCH(bool, earlierFiles);
+        const QString root = freshConfigRoot(QStringLiteral("private-") + QString::number(earlierFiles));
+        const QString own = root + QStringLiteral("/tolvo-recorder");
+        const mode_t oldMask = umask(022);
+        QCOMPARE(chmod(QFile::encodeName(root).constData(), 0755), 0);
+        if (earlierFiles) {
+            QVERIFY(QDir().mkpath(own + QStringLiteral("/logs")));
+            for (const QString &folder : {own, own + QStringLiteral("/logs")})
+                QCOMPARE(chmod(QFile::encodeName(folder).constData(), 0755), 0);
+            QVERIFY(writeFile(root + QStringLiteral("/tolvoVovizodi.ini"), "[Video]\nFPSCommon=30\n", 0644));
+            QVERIFY(writeFile(root + QStringLiteral("/recordEncoder.json"), "{\"crf\": 20}", 0644));
+        }
+        QCOMPARE(engine.startup(), 0);
+        engine.fn<void (*)()>("obs_tolvo_clear_encoderJsonData")();
+        engine.shutdown();
+        umask(oldMask);
+
+        for (const QString &file : {QStringLiteral("/tolvoVovizodi.ini"), QStringLiteral("/recordEncoder.json"),
+                                    QStringLiteral("/streamEncoder.json")})
+            QVERIFY2(modeOf(root + file) == 0600, qPrintable(file + QStringLiteral(" %1").arg(modeOf(root + file), 0, 8)));
+        QCOMPARE(modeOf(newestLog(root)), 0600);
+        for (const char *folder : {"", "/basic", "/logs", "/profiler_data", "/plugin_config"})
+            QVERIFY2(modeOf(own + QLatin1String(folder)) == 0700, folder);
+        QCOMPARE(modeOf(root), 0755);
+        QVERIFY(QDir(root).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
+    }
+
     void folderFailureStopsBeforeLibobs()
     {
         const QString root = freshConfigRoot(QStringLiteral("nofolder"));
@@ -276,6 +311,7 @@ private Q_SLOTS:
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write("[Video]\nRenderer=direct3d 11\nFPSCommon=60\n");
         }
+        QCOMPARE(chmod(QFile::encodeName(root + QStringLiteral("/tolvoVovizodi.ini")).constData(), 0644), 0);
         QCOMPARE(engine.startup(), -1);
         QCOMPARE(engine.recordState(), -1);
         engine.shutdown();
@@ -285,6 +321,7 @@ private Q_SLOTS:
         QVERIFY(log.contains(QStringLiteral("OBSBasic Init error")));
         QVERIFY(!QFile::exists(root + QStringLiteral("/tolvoVovizodi.ini")));
         QVERIFY(readAll(root + QStringLiteral("/tolvoVovizodi.ini.bak")).contains(QStringLiteral("FPSCommon=60")));
+        QCOMPARE(modeOf(root + QStringLiteral("/tolvoVovizodi.ini.bak")), 0600);
 
         QCOMPARE(engine.startup(), 0);
         QVERIFY(QFile::exists(root + QStringLiteral("/tolvoVovizodi.ini")));

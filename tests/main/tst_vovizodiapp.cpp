@@ -4,6 +4,8 @@
 
 #include "../online/statisticstestsupport.h"
 #include "logcapture.h"
+
+#include "../mainwindow/modaldriver.h"
 #include "testmain.h"
 
 #include "core/api.h"
@@ -86,7 +88,11 @@ void TestVovizodiApp::initTestCase()
     // Batches leave a moment after each click instead of every five minutes.
     qputenv(StatisticsConfig::BatchIntervalEnv, "300");
     KORInfo::IS_TOLVO = false;
+    // No engine runs here: a fresh user's source takes the system sound, and
+    // with no output to take it from the sound-driver tip waits for a click.
+    ModalDriver tips;
     vApp()->init();
+    QVERIFY(tips.sawText(QStringLiteral("未检测到声音驱动！")));
 }
 
 QList<Report> TestVovizodiApp::uploadedReports()
@@ -233,6 +239,8 @@ void TestVovizodiApp::clickReportsReachTheService()
     QVERIFY(waitForReport(expected.last()));
     QList<Report> uploaded = uploadedReports();
     uploaded.removeAll({QStringLiteral("启动"), QStringLiteral("1.0.1")});
+    // The start-up selects a fresh user's audio source on the options page.
+    QVERIFY(uploaded.removeOne({QStringLiteral("首页-功能-选择录制音频-麦克风和系统"), QStringLiteral("2.17.1")}));
     QCOMPARE(uploaded, expected);
 }
 

@@ -170,6 +170,9 @@ void TestRovidovidiWindow::initTestCase()
         QVERIFY(qobject_cast<VovizodiApp *>(qApp)->listen());
         QTRY_VERIFY(host->socket);
     }
+    // Outputs to take the system sound from: a fresh user's source records it,
+    // and without them the sound-driver tip would wait for an answer.
+    fake->setText("obs_tolvo_list_output_audio_device", "{\"device\":[\"Default\",\"Speakers\"]}");
     window = RovidovidiWindow::getInstance();
     QVERIFY(window);
     window->recorder()->setDiskSpaceFunction([](const QString &) { return 100.0; });

@@ -3,6 +3,7 @@
 // real files (checked with ffprobe) that reach the media library; a cancel
 // leaves no file and no item.
 #include "testmain.h"
+#include "windowtestoptions.h"
 #include "testpaths.h"
 
 #include "capturearea/recordmodededicatedcombobox.h"
@@ -68,14 +69,7 @@ private slots:
         QVERIFY(QFileInfo::exists(CapdeckTest::engineLibraryPath()));
         OBSTolvo::setLibraryPath(CapdeckTest::engineLibraryPath());
         QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
-        SettingStore *store = SettingStore::Obj();
-        const QString root = CapdeckTest::testDir() + "/save";
-        QVERIFY(QDir().mkpath(root));
-        store->setOption("saveRootPath", root);
-        store->setOption("recordLogo", false);
-        store->setOption("reciprocal", false);
-        store->setOption("hotkeySound", false);
-        store->refreshPath();
+        QVERIFY(WindowTest::useRecordingOptions());
         DataCenter::Obj();
 
         window = RovidovidiWindow::getInstance();

@@ -8,8 +8,11 @@
 #include "media/xmlhelper.h"
 #include "services/localsockethelper.h"
 #include "services/remotedevice.h"
+#include "services/privatefile.h"
 #include "services/securityhelper.h"
+#include "services/usernotice.h"
 
+#include "otheruser.h"
 #include "testmain.h"
 #include "testpaths.h"
 #include "ffmpegfixture.h"
@@ -26,6 +29,8 @@
 #include <QUuid>
 
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 constexpr int kWaitMs = 15000;
@@ -76,6 +81,20 @@ QList<QVariantMap> storedVideos(const QString &file)
     reader.readDecryptFile(file, "item");
     return reader.itemDatas();
 }
+
+int modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+bool anyContains(const QStringList &texts, const QString &part)
+{
+    for (const QString &text : texts)
+        if (text.contains(part))
+            return true;
+    return false;
+}
 } // namespace
 
 class TstDataCenter : public QObject
@@ -89,6 +108,8 @@ private:
     QString m_shot;     // a JPEG
     QString m_root;     // this test function's user root
     int m_rootNumber = 0;
+    QStringList m_notices; // what the user was told or asked
+    bool m_answer = false; // the user's answer to a question
 
     QString root(const QString &name) const { return m_root + "/" + name; }
     QString shotFolder() const { return m_root + "/shots"; }
@@ -105,6 +126,11 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         qunsetenv("CAPDECK_SCRAMBLER_KEY");
+        ::umask(022);
+        UserNotice::setHandler([this](const QString &text, bool question) {
+            m_notices << text;
+            return question && m_answer;
+        });
         // The application runs in the bundle's Contents folder, where the
         // media tools are found.
         QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
@@ -125,6 +151,8 @@ private slots:
     void init()
     {
         m_root = m_dir.filePath(QString("root%1").arg(++m_rootNumber));
+        m_notices.clear();
+        m_answer = false;
         QVERIFY(QDir().mkpath(shotFolder()));
         SettingStore::Obj()->setOption("saveRootPath", m_root);
         SettingStore::Obj()->setOption("screenshot_path", QFileInfo(shotFolder()).canonicalFilePath());
@@ -405,6 +433,8 @@ private slots:
         store._addRecordVideo({{"path", "new.mp4"}, {"time", 1}}, false);
         QCOMPARE(fileBytes(root("screenshot.json.corrupt")), QByteArray("{\"data\": [ {\"id\": 1"));
         QCOMPARE(fileBytes(root("video/video_list.vz.corrupt")), garbage);
+        QCOMPARE(modeOf(root("screenshot.json.corrupt")), 0600);
+        QCOMPARE(modeOf(root("video/video_list.vz.corrupt")), 0600);
         QCOMPARE(storedVideos(store.videoListFile()).size(), 2);
         QCOMPARE(ScreenshotListFile::read(store.screenshotListFile(), false, nullptr).size(), 1);
         // Kept once: later saves write only the list.
@@ -470,6 +500,10 @@ private slots:
         QCOMPARE(updated.count(), 1);
         QCOMPARE(updated.first().first().toString(), type);
         QCOMPARE(!QFileInfo::exists(target), removed);
+        // The user hears of every file the delete left in place.
+        const QString resolved = DataCenter::resolvedPath(type, stored);
+        QCOMPARE(anyContains(m_notices, QDir::toNativeSeparators(resolved)),
+                 deleteFile && !removed && QFileInfo::exists(resolved));
         if (isFolder)
             QVERIFY(QFileInfo::exists(target + "/inner"));
         // The list without the item was saved.
@@ -477,6 +511,58 @@ private slots:
             QCOMPARE(storedVideos(store.videoListFile()).size(), 1);
         else
             QCOMPARE(ScreenshotListFile::read(store.screenshotListFile(), false, nullptr).size(), 1);
+    }
+
+    // A crafted list names files anywhere: only those in the video or the
+    // screenshot folder go, links resolved; for the others only the entry
+    // goes, and the user is told.
+    void deleteLeavesFilesOutsideTheMediaFolders_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("stored"); // %ROOT%, %SHOTS% and %DIR% (beside the roots) are replaced
+        QTest::addColumn<QString>("linkTo"); // when not empty, stored is a link to it
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a document") << kVideo << "%DIR%/docs/thesis.odt" << "" << false;
+        QTest::newRow("a key") << kScreenshot << "%DIR%/.ssh/id_ed25519" << "" << false;
+        QTest::newRow("a detour out") << kVideo << "%ROOT%/video/../../docs/detour.odt" << "" << false;
+        QTest::newRow("a link out of the videos") << kVideo << "%ROOT%/video/take.mp4" << "%DIR%/docs/linked.odt" << false;
+        QTest::newRow("a link out of the screenshots") << kScreenshot << "%SHOTS%/s.jpg" << "%DIR%/docs/photo.jpg" << false;
+        QTest::newRow("a link within the videos") << kVideo << "%ROOT%/video/alias.mp4" << "%ROOT%/video/real.mp4" << true;
+    }
+
+    void deleteLeavesFilesOutsideTheMediaFolders()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, stored);
+        QFETCH(QString, linkTo);
+        QFETCH(bool, removed);
+        const auto expand = [this](QString text) {
+            return text.replace("%ROOT%", m_root)
+                .replace("%SHOTS%", QFileInfo(shotFolder()).canonicalFilePath())
+                .replace("%DIR%", m_dir.path());
+        };
+        stored = expand(stored);
+        linkTo = expand(linkTo);
+        DataCenter store;
+        const QString file = linkTo.isEmpty() ? stored : linkTo;
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QVERIFY(writeBytes(file, "the user's own"));
+        if (!linkTo.isEmpty())
+            QVERIFY(QFile::link(linkTo, stored));
+
+        const QString id = QUuid::createUuid().toString();
+        store.list(type)->prepend(MediaItemPtr::create(MediaItem{{"id", id}, {"path", stored}, {"media_type", type}}));
+        store.save(type);
+        store.deleteItems(type, {id}, true);
+        QVERIFY(!store.itemById(type, id));
+        QCOMPARE(!QFileInfo::exists(file), removed);
+        // A link the delete went through goes with its file.
+        QCOMPARE(QFileInfo(stored).isSymLink(), !removed && !linkTo.isEmpty());
+        QCOMPARE(anyContains(m_notices, QDir::toNativeSeparators(stored)), !removed);
+        if (type == kVideo)
+            QCOMPARE(storedVideos(store.videoListFile()).size(), 0);
+        else
+            QCOMPARE(ScreenshotListFile::read(store.screenshotListFile(), false, nullptr).size(), 0);
     }
 
     void deleteItemsSavesAndAnnouncesOnce()
@@ -522,6 +608,160 @@ private slots:
         QCOMPARE(storedVideos(moved + "/video/video_list.vz"), asTexts(*store.videoList()));
         QCOMPARE(ScreenshotListFile::read(moved + "/screenshot.json", false, nullptr).size(), 1);
         QCOMPARE(storedVideos(oldVideoFile).size(), 1);
+    }
+
+    // Moving the user root to a folder that holds lists of its own merges
+    // them (by id, one item per path) and keeps the replaced files aside;
+    // moving back merges again without doubling anything.
+    void rootChangeMergesTheListsThere()
+    {
+        DataCenter store;
+        store._addRecordVideo({{"path", "a.mp4"}, {"time", 1}}, false);
+        store._addRecordVideo({{"path", "b.mp4"}, {"time", 2}}, false);
+        store.add_screenshot(shotFolder() + "/a.jpg", true, false, false, QString());
+        const QStringList ours = ids(*store.videoList());
+        const QString firstRoot = m_root;
+        const QString oldVideoFile = store.videoListFile();
+
+        const QString other = m_root + "-other";
+        QVERIFY(QDir().mkpath(other + "/video"));
+        const QString theirsId = QUuid::createUuid().toString();
+        const QList<QVariantMap> theirs{
+            {{"id", theirsId}, {"path", "c.mp4"}, {"name", "c.mp4"}, {"media_type", "video"}},
+            // The same item, and another entry for a file we list already.
+            {{"id", ours.at(0)}, {"path", other + "/video/changed.mp4"}, {"media_type", "video"}},
+            {{"id", QUuid::createUuid().toString()}, {"path", store.videoList()->at(1)->value("path")},
+             {"media_type", "video"}}};
+        QVERIFY(XmlHelper().writeEncryptFile(theirs, other + "/video/video_list.vz"));
+        const QByteArray theirVideoBytes = fileBytes(other + "/video/video_list.vz");
+        const QString theirShot = other + "/screenshot/theirs.jpg";
+        QVERIFY(ScreenshotListFile::write(other + "/screenshot.json",
+                                          {{{"id", "{s1}"}, {"path", theirShot}, {"media_type", "screenshot"}}}, 7));
+        const QByteArray theirShotBytes = fileBytes(other + "/screenshot.json");
+
+        SettingStore::Obj()->setOption("saveRootPath", other);
+        store.refreshPath();
+        store.saveAll();
+        const QStringList merged = QStringList(ours) << theirsId;
+        QCOMPARE(ids(*store.videoList()), merged);
+        QCOMPARE(store.itemById(kVideo, theirsId)->value("path").toString(), other + "/video/c.mp4");
+        QCOMPARE(storedVideos(other + "/video/video_list.vz").size(), 3);
+        QCOMPARE(fileBytes(other + "/video/video_list.vz.old"), theirVideoBytes);
+        QCOMPARE(modeOf(other + "/video/video_list.vz.old"), 0600);
+        QCOMPARE(store.screenshotList()->size(), 2);
+        QCOMPARE(store.screenshotNumber(), 7);
+        QCOMPARE(fileBytes(other + "/screenshot.json.old"), theirShotBytes);
+        QCOMPARE(ScreenshotListFile::read(other + "/screenshot.json", false, nullptr).size(), 2);
+
+        // Back to the first root, whose files still hold our two items.
+        QCOMPARE(storedVideos(oldVideoFile).size(), 2);
+        SettingStore::Obj()->setOption("saveRootPath", firstRoot);
+        store.refreshPath();
+        store.saveAll();
+        QCOMPARE(ids(*store.videoList()), merged);
+        QCOMPARE(storedVideos(oldVideoFile).size(), 3);
+        QCOMPARE(ScreenshotListFile::read(root("screenshot.json"), false, nullptr).size(), 2);
+        QVERIFY(QFileInfo::exists(oldVideoFile + ".old"));
+        QCOMPARE(store.screenshotNumber(), 7);
+    }
+
+    // Lists and folders made by the store are the user's alone.
+    void listFilesArePrivate()
+    {
+        DataCenter store;
+        QCOMPARE(modeOf(root("video")), 0700);
+        QCOMPARE(modeOf(store.videoListFile()), 0600);
+        store._addRecordVideo({{"path", "a.mp4"}, {"time", 1}}, false);
+        store.add_screenshot(shotFolder() + "/a.jpg", true, false, false, QString());
+        QCOMPARE(modeOf(store.videoListFile()), 0600);
+        QCOMPARE(modeOf(store.screenshotListFile()), 0600);
+        QVERIFY(m_notices.isEmpty());
+    }
+
+    // Another user who can write the user root plants links to the user's
+    // private files and a crafted list of their own: nothing of them is read,
+    // copied or written through, and the user is told.
+    void plantedListFilesAreLeftAlone()
+    {
+        const QString unavailable = CapdeckTest::otherUserUnavailable();
+        if (!unavailable.isEmpty())
+            QSKIP(qPrintable(unavailable));
+        const QString shared = CapdeckTest::sharedTestDir("datacenter");
+        QVERIFY(!shared.isEmpty());
+        const QString sharedRoot = shared + "/root";
+        QVERIFY(QDir().mkpath(sharedRoot));
+        QCOMPARE(::chmod(QFile::encodeName(sharedRoot).constData(), 0777), 0);
+        const QString secret = m_dir.filePath("secret-notes.txt");
+        QVERIFY(writeBytes(secret, "the victim's private text"));
+        QVERIFY(QFile::setPermissions(secret, QFile::ReadOwner | QFile::WriteOwner));
+        const QString crafted = shared + "/crafted.json";
+        QVERIFY(writeBytes(crafted, "{\"data\": [{\"id\": \"{x}\", \"path\": \"" + secret.toUtf8() + "\"}], \"index\": 1}"));
+        QVERIFY(QFile::setPermissions(crafted, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        QCOMPARE(CapdeckTest::runAsOtherUser({"mkdir", "-m", "0777", sharedRoot + "/video"}), 0);
+        QCOMPARE(CapdeckTest::runAsOtherUser({"ln", "-s", secret, sharedRoot + "/video/video_list.vz"}), 0);
+        QCOMPARE(CapdeckTest::runAsOtherUser({"cp", crafted, sharedRoot + "/screenshot.json"}), 0);
+
+        SettingStore::Obj()->setOption("saveRootPath", sharedRoot);
+        {
+            DataCenter store;
+            QVERIFY(store.videoList()->isEmpty());
+            QVERIFY(store.screenshotList()->isEmpty());
+            store._addRecordVideo({{"path", "a.mp4"}, {"time", 1}}, false);
+            store.add_screenshot(shotFolder() + "/a.jpg", true, false, false, QString());
+            QCOMPARE(store.videoList()->size(), 1);
+        }
+        QCOMPARE(fileBytes(secret), QByteArray("the victim's private text"));
+        QVERIFY(QFileInfo(sharedRoot + "/video/video_list.vz").isSymLink());
+        QCOMPARE(fileBytes(sharedRoot + "/screenshot.json"), fileBytes(crafted));
+        QCOMPARE(QDir(sharedRoot + "/video").entryList({"*.corrupt*"}, QDir::Files | QDir::System), QStringList());
+        QCOMPARE(QDir(sharedRoot).entryList({"*.corrupt*"}, QDir::Files | QDir::System), QStringList());
+        // Told: the open root first, then each file left alone, once.
+        QVERIFY(anyContains(m_notices, QDir::toNativeSeparators(sharedRoot)));
+        QVERIFY(anyContains(m_notices, "video_list.vz"));
+        QVERIFY(anyContains(m_notices, "screenshot.json"));
+        QCOMPARE(m_notices.size(), 3);
+    }
+
+    void onlyMediaFilesAreOpened_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("name");   // created in the video folder
+        QTest::addColumn<QString>("linkTo"); // when not empty, name is a link to it
+        QTest::addColumn<bool>("openable");
+        QTest::newRow("a recording") << kVideo << "take.mp4" << "" << true;
+        QTest::newRow("upper-case suffix") << kVideo << "take.MKV" << "" << true;
+        QTest::newRow("an audio recording") << kVideo << "take.mp3" << "" << true;
+        QTest::newRow("a screenshot") << kScreenshot << "shot.png" << "" << true;
+        QTest::newRow("a video as screenshot") << kScreenshot << "take.mp4" << "" << false;
+        QTest::newRow("a script") << kVideo << "run.sh" << "" << false;
+        QTest::newRow("a desktop file") << kVideo << "evil.desktop" << "" << false;
+        QTest::newRow("no suffix") << kVideo << "take" << "" << false;
+        QTest::newRow("a link to a program") << kVideo << "linked.mp4" << "/bin/sh" << false;
+        QTest::newRow("a link to a recording") << kVideo << "alias.mp4" << "%VIDEO%/real.mp4" << true;
+        QTest::newRow("a folder") << kVideo << "folder.mp4/" << "" << false;
+        QTest::newRow("missing") << kVideo << "" << "" << false;
+    }
+
+    void onlyMediaFilesAreOpened()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, name);
+        QFETCH(QString, linkTo);
+        QFETCH(bool, openable);
+        const QString folder = KORInfo::USER_VIDEO_PATH;
+        linkTo.replace("%VIDEO%", folder);
+        QString path = folder + "/" + (name.isEmpty() ? QString("missing.mp4") : name);
+        if (name.endsWith('/')) {
+            QVERIFY(QDir().mkpath(path));
+            path.chop(1);
+        } else if (!linkTo.isEmpty()) {
+            if (!QFileInfo::exists(linkTo))
+                QVERIFY(writeBytes(linkTo, "media"));
+            QVERIFY(QFile::link(linkTo, path));
+        } else if (!name.isEmpty()) {
+            QVERIFY(writeBytes(path, "media"));
+        }
+        QCOMPARE(DataCenter::isOpenableMediaFile(type, path), openable);
     }
 
     void legacyScreenshotsAreImported()

@@ -437,6 +437,39 @@ private slots:
         QVERIFY(opened().isEmpty());
     }
 
+    // A crafted list may name anything: only media files reach the opener.
+    void nonMediaEntryIsNotOpened_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("name");   // made in the video folder
+        QTest::addColumn<QString>("linkTo"); // when not empty, name is a link to it
+        QTest::newRow("a script") << kVideo << "run.sh" << "";
+        QTest::newRow("a desktop file") << kVideo << "launch.desktop" << "";
+        QTest::newRow("a program behind a video name") << kVideo << "clip.mp4" << "/bin/sh";
+        QTest::newRow("a video as a screenshot") << kScreenshot << "shown.mp4" << "";
+    }
+
+    void nonMediaEntryIsNotOpened()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, name);
+        QFETCH(QString, linkTo);
+        const QString file = KORInfo::USER_VIDEO_PATH + "/" + name;
+        if (linkTo.isEmpty())
+            QVERIFY(QFile::copy(m_clip, file));
+        else
+            QVERIFY(QFile::link(linkTo, file));
+        const QString id = listed(type, {{"path", file}, {"name", name}, {"size", 1}, {"date", 1}});
+        QStringList texts;
+        DialogDriver driver;
+        answerWarning(driver, &texts);
+        rowOf(type == kVideo ? videoView() : shotView(), id)->playButton()->click();
+        QVERIFY(driver.done());
+        QVERIFY2(texts.contains("只能打开视频、音频或图片文件：\n" + file), qPrintable(texts.join('|')));
+        QTest::qWait(300);
+        QVERIFY(opened().isEmpty());
+    }
+
     // --- Renaming -------------------------------------------------------------
 
     void renameRefusals_data()

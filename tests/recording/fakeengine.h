@@ -58,6 +58,8 @@ public:
     void setBlockStop(bool on) { call<void (*)(int)>("fake_kestrel_set_block_stop", on ? 1 : 0); }
     bool stopWaiting() { return resolve<int (*)()>("fake_kestrel_stop_waiting")() != 0; }
     void releaseStop() { call<void (*)()>("fake_kestrel_release_stop"); }
+    // `hook` runs with each call's line as the call is made (null: none).
+    void setCallHook(void (*hook)(const char *line)) { call<void (*)(void (*)(const char *))>("fake_kestrel_set_call_hook", hook); }
 
 private:
     template <typename Fn>

@@ -367,23 +367,18 @@ private slots:
         QTest::addColumn<bool>("answer");
         QTest::addColumn<QString>("opened");
         const QString page = QStringLiteral("https://driver.capdeck.invalid/sound");
-        QTest::newRow("success") << QByteArray(R"({"code":0,"msg":"","data":"https://driver.capdeck.invalid/sound"})")
-                                 << true << page;
         QTest::newRow("code as text") << QByteArray(R"({"code":"0","data":"https://driver.capdeck.invalid/sound"})")
                                       << true << page;
-        QTest::newRow("other code") << QByteArray(R"({"code":1,"data":"https://driver.capdeck.invalid/sound"})")
-                                    << true << QString();
         QTest::newRow("no code") << QByteArray(R"({"data":"https://driver.capdeck.invalid/sound"})") << true
                                  << QString();
-        QTest::newRow("empty address") << QByteArray(R"({"code":0,"data":""})") << true << QString();
-        QTest::newRow("not JSON") << QByteArray("<html>busy</html>") << true << QString();
         QTest::newRow("not http") << QByteArray(R"({"code":0,"data":"file:///etc/passwd"})") << true << QString();
         QTest::newRow("program scheme") << QByteArray(R"({"code":0,"data":"javascript:alert(1)"})") << true
                                         << QString();
         QTest::newRow("no answer") << QByteArray() << false << QString();
     }
 
-    // Exactly one address opened or none, and the tip always closes.
+    // Beyond the cases of tst_macsystemsoundtipdialog: exactly one address
+    // opened or none, and the tip always closes.
     void soundDriverReplies()
     {
         QFETCH(QByteArray, body);

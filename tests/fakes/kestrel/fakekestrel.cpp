@@ -46,6 +46,8 @@ struct FakeState
     bool recordingStarted = false;
     bool shutDown = false;
     bool pollAfterShutdownLogged = false;
+    // Called with each call's line, outside the lock, on the caller's thread.
+    void (*callHook)(const char *line) = nullptr;
 };
 
 FakeState &state()
@@ -60,8 +62,15 @@ void logCallLocked(FakeState &s, const std::string &line) { s.calls.push_back(li
 void logCall(const char *name, const std::string &args)
 {
     FakeState &s = state();
-    std::lock_guard<std::mutex> guard(s.lock);
-    logCallLocked(s, std::string(name) + "(" + args + ")");
+    const std::string line = std::string(name) + "(" + args + ")";
+    void (*hook)(const char *) = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(s.lock);
+        logCallLocked(s, line);
+        hook = s.callHook;
+    }
+    if (hook)
+        hook(line.c_str());
 }
 
 void markShutDown(bool down)
@@ -188,6 +197,15 @@ KESTREL_EXPORT void fake_kestrel_clear_calls(void)
     FakeState &s = state();
     std::lock_guard<std::mutex> guard(s.lock);
     s.calls.clear();
+}
+
+// A function the stand-in calls with each call's line as it is made (null:
+// none), so a test can look at the world at that moment.
+KESTREL_EXPORT void fake_kestrel_set_call_hook(void (*hook)(const char *line))
+{
+    FakeState &s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.callHook = hook;
 }
 
 // The answer of an int export (by its full name), or of a buffer filler.
