@@ -6,13 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QString formText(const char *text)
-{
-    return QCoreApplication::translate("changeLanguageTipDialog", text);
-}
-} // namespace
-
 ChangeLanguageTipDialog::ChangeLanguageTipDialog(QWidget *parent)
     : KORFrameTitleBar(parent)
 {
@@ -29,7 +22,7 @@ void ChangeLanguageTipDialog::initUi()
     widget_3->setObjectName(QStringLiteral("widget_3"));
     auto *column = new QVBoxLayout(widget_3);
     column->setContentsMargins(0, 0, 0, 15);
-    label_message = new QLabel(formText("要更改vendle的界面语言，您应重启它，您要立即重启它吗？"), widget_3);
+    label_message = new QLabel(QCoreApplication::translate("changeLanguageTipDialog", "要更改vendle的界面语言，您应重启它，您要立即重启它吗？"), widget_3);
     label_message->setObjectName(QStringLiteral("label_message"));
     label_message->setAlignment(Qt::AlignCenter);
     label_message->setWordWrap(true);
@@ -41,9 +34,9 @@ void ChangeLanguageTipDialog::initUi()
     auto *row = new QHBoxLayout(widget_4);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    pushbutton_ok = new QPushButton(formText("确定"), widget_4);
+    pushbutton_ok = new QPushButton(QCoreApplication::translate("changeLanguageTipDialog", "确定"), widget_4);
     pushbutton_ok->setObjectName(QStringLiteral("pushbutton_ok"));
-    pushButton_cancel = new QPushButton(formText("取消"), widget_4);
+    pushButton_cancel = new QPushButton(QCoreApplication::translate("changeLanguageTipDialog", "取消"), widget_4);
     pushButton_cancel->setObjectName(QStringLiteral("pushButton_cancel"));
     for (QPushButton *button : {pushbutton_ok, pushButton_cancel}) {
         button->setMinimumSize(74, 24);

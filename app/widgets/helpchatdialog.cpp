@@ -57,6 +57,9 @@ HelpChatDialog::HelpChatDialog(QWidget *parent)
     lineEdit = new QLineEdit(serviceMail(), widget_2);
     lineEdit->setObjectName(QStringLiteral("lineEdit"));
     lineEdit->setReadOnly(true);
+    // The field is narrow: it shows the address from its start, whole in the tip.
+    lineEdit->setCursorPosition(0);
+    lineEdit->setToolTip(lineEdit->text());
     pushButton_5 = new QPushButton(widget_2);
     pushButton_5->setObjectName(QStringLiteral("pushButton_5"));
     pushButton_5->setFixedSize(10, 12);
@@ -80,7 +83,7 @@ QString HelpChatDialog::liveChatUrl()
 
 QString HelpChatDialog::serviceMail()
 {
-    return tr("support@capdeck.invalid");
+    return tr("cs@capdeck.invalid");
 }
 
 void HelpChatDialog::init_ui()

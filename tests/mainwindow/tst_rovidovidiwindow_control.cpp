@@ -196,7 +196,9 @@ private slots:
         }
         QCOMPARE(SettingStore::Obj()->getOption("tip_game_mode").toBool(), false);
         SettingStore::Obj()->setOption("tip_game_mode", true);
-        window->optionsPage()->modeComboBox->setCurrentIndex(0);
+        // The box never left whole screen: back through the same slot.
+        window->onRecordModeComboxIndexChanged(0);
+        QCOMPARE(window->currentRecordModeKey(), 0);
     }
 
     // The stop hangs in the engine: after the offer interval the foot bar

@@ -173,7 +173,7 @@ private slots:
         QVERIFY(labelTexts(&language).contains(QStringLiteral("要更改vendle的界面语言，您应重启它，您要立即重启它吗？")));
         BlankScreenDisposeDialog blank;
         QCOMPARE(blank.windowTitle(), QStringLiteral("黑屏处理"));
-        QVERIFY(labelTexts(&blank).join(QString()).contains(QLatin1String("可尝试以下方式解决您黑屏的问题")));
+        QVERIFY(labelTexts(&blank).join(QString()).contains(QStringLiteral("可尝试以下方式解决您黑屏的问题")));
         OpenEditorTipDialog editor;
         QVERIFY(labelTexts(&editor).contains(QStringLiteral("是否打开\"拓沃影编\"")));
         editor.setFactoryUi();
@@ -367,12 +367,12 @@ private slots:
         QTest::addColumn<bool>("answer");
         QTest::addColumn<QString>("opened");
         const QString page = QStringLiteral("https://driver.capdeck.invalid/sound");
-        QTest::newRow("code as text") << QByteArray(R"({"code":"0","data":"https://driver.capdeck.invalid/sound"})")
+        QTest::newRow("code as text") << QByteArray("{\"code\":\"0\",\"data\":\"https://driver.capdeck.invalid/sound\"}")
                                       << true << page;
-        QTest::newRow("no code") << QByteArray(R"({"data":"https://driver.capdeck.invalid/sound"})") << true
+        QTest::newRow("no code") << QByteArray("{\"data\":\"https://driver.capdeck.invalid/sound\"}") << true
                                  << QString();
-        QTest::newRow("not http") << QByteArray(R"({"code":0,"data":"file:///etc/passwd"})") << true << QString();
-        QTest::newRow("program scheme") << QByteArray(R"({"code":0,"data":"javascript:alert(1)"})") << true
+        QTest::newRow("not http") << QByteArray("{\"code\":0,\"data\":\"file:///etc/passwd\"}") << true << QString();
+        QTest::newRow("program scheme") << QByteArray("{\"code\":0,\"data\":\"javascript:alert(1)\"}") << true
                                         << QString();
         QTest::newRow("no answer") << QByteArray() << false << QString();
     }
