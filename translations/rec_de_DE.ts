@@ -47,6 +47,24 @@
         </message>
     </context>
     <context>
+        <name>BlankScreen</name>
+        <message>
+            <source>&lt;html&gt;&lt;body style="font-family:'Microsoft YaHei'; font-size:12px; color:#333333;"&gt;&lt;pre&gt;可尝试以下方式解决您黑屏的问题：&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（1）鼠标右键点击&lt;span style="color:#0da5ef;"&gt;桌面-图形处理器（显卡设置）-集成（Intel(R) UHD Graphics）&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;span style="color:#0da5ef;"&gt;图形运行/独显图形&lt;/span&gt;运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（2）点击&lt;span style="color:#0da5ef;"&gt;设置-控制面板-NVIDIA 控制面板-3D 设置 -程序设置-添加拓沃录屏程序，&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;然后选择集成（Intel(R) UHD Graphics）图形图形/独显图形运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（3）下载安装“驱动精灵/驱动人生/鲁大师”等驱动软件，&lt;span style="color:#0da5ef;"&gt;更新升级您的电脑显卡驱动&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（4）当游戏模式录制时，如&lt;span style="color:#0da5ef;"&gt;游戏录制卡顿，请关闭修复黑屏功能&lt;/span&gt;；关闭修复黑屏后，&lt;/pre&gt;&lt;pre&gt;录制黑屏，为了不卡顿，请确保拓沃录屏和录制游戏的&lt;span style="color:#0da5ef;"&gt;启动显卡一致&lt;/span&gt;，可通过（1）（2）&lt;/pre&gt;&lt;pre&gt;方法保持一致；或者联系客服解决：QQ 800000000，电话 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>BlankScreenDisposeDialog</name>
+        <message>
+            <source>确认</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>黑屏处理</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>ButtonWidget</name>
         <message>
             <source>首页-录制</source>
@@ -74,6 +92,13 @@
         </message>
     </context>
     <context>
+        <name>ChangeLanguageTipDialog</name>
+        <message>
+            <source>提示</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>ConfirmDialog</name>
         <message>
             <source>确定</source>
@@ -96,6 +121,23 @@
         </message>
         <message>
             <source>(标记)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>请在设置中另选一个文件夹。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>列表文件 %1 已保持原样（%2），本次的列表更改不会保存。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>以及另外 %1 个文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>这些文件不在录像或截图文件夹中，已从列表移除，文件仍在原处：
+%1</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -146,6 +188,29 @@
         </message>
         <message>
             <source>立即打开</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>EditorWidget</name>
+        <message>
+            <source>只能打开视频、音频或图片文件：
+%1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ElidedLabel</name>
+        <message>
+            <source>复制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>点击复制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>已复制</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -223,6 +288,44 @@
         </message>
     </context>
     <context>
+        <name>GameTipDialog</name>
+        <message>
+            <source>不再提示</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HelpChatDialog</name>
+        <message>
+            <source>Hi, can I help you?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vendle customer service is glad to help!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>在线客服</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Support</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mailbox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cs@capdeck.invalid</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>HintDialog</name>
         <message>
             <source>错误</source>
@@ -242,9 +345,35 @@
         </message>
     </context>
     <context>
+        <name>IntSpinBoxWidget</name>
+        <message>
+            <source>IntSpinBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>00</source>
+            <translation type="unfinished">00</translation>
+        </message>
+    </context>
+    <context>
         <name>KORConfirmDialog</name>
         <message>
             <source>取消</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KORElidedLabel</name>
+        <message>
+            <source>复制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>单击复制文本</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>已复制</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -350,6 +479,52 @@
         </message>
     </context>
     <context>
+        <name>MacAutoRunTipDialog</name>
+        <message>
+            <source>取消</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>好的</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>系统登录时自动启动App</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>可随时开始录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>提示</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>MacSystemSoundTipDialog</name>
+        <message>
+            <source>取消</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>安装驱动</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>未检测到声音驱动！</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>需要安装声音驱动来录制系统声音 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>提示</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>ModelLocator</name>
         <message>
             <source>标清 480P</source>
@@ -440,6 +615,29 @@
         </message>
     </context>
     <context>
+        <name>OpenEditorTipDialog</name>
+        <message>
+            <source>提示</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>是否打开"拓沃影编"</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>打开</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>取消</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>是否打开"拓沃转码站"</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>Pindo</name>
         <message>
             <source>开始录制</source>
@@ -486,6 +684,29 @@
         </message>
     </context>
     <context>
+        <name>PrivateFile</name>
+        <message>
+            <source>它是一个链接</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>它不是普通文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>它属于另一个用户</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>属于另一个用户</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>可被其他用户写入</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>ProgressDlg</name>
         <message>
             <source>错误</source>
@@ -508,6 +729,68 @@
         <name>QStyledItemDelegate</name>
         <message>
             <source>点击选择窗口</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>RecordHighPixelTipDialog</name>
+        <message>
+            <source>提示</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2K清晰度对硬件配置要求较高</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>若显示屏分辨率未达2K或录制时出现卡顿、不清晰
+建议更换较低清晰度或更新硬件设备</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>确认</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不再提示</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>4K清晰度对硬件配置要求较高</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>若显示屏分辨率未达4K或录制时出现卡顿、不清晰
+建议更换较低清晰度或更新硬件设备</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>视频流畅度60fps以上对硬件配置要求较高</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>若显示器刷新率未达到60fps以上或录制时出现卡顿
+建议更换60fps以下刷新率或更新硬件设备。</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>RecordPixelLimitDialog</name>
+        <message>
+            <source>请输入合适的自定义尺寸，两个像素值都需
+要在640 * 360到4096 * 3112之间</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>提示：视频尺寸越大，对设备的要求越高</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>确定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>提示</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -961,6 +1244,23 @@
             <source>无损</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>游戏录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>确认</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>使用游戏录制时，请勿退出游戏程序。
+退出游戏程序后录制画面将会黑屏，请谨慎操作！</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>内装麦克风</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>SettingDialog</name>
@@ -1032,6 +1332,10 @@
             <source>设置-热键</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>系统默认设备</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>SettingNavRecord</name>
@@ -1041,6 +1345,21 @@
         </message>
         <message>
             <source>质量优先</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>SettingStore</name>
+        <message>
+            <source>设置文件 %1 已保持原样（%2），本次使用默认设置且不保存更改。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>仍要使用它吗？</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>保存文件夹 %1 %2，其他用户可能读取、替换或删除其中的文件。</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1407,6 +1726,21 @@
         </message>
         <message>
             <source>检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口，点击刷新按钮后重新选择</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>changeLanguageTipDialog</name>
+        <message>
+            <source>要更改vendle的界面语言，您应重启它，您要立即重启它吗？</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>确定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>取消</source>
             <translation type="unfinished" />
         </message>
     </context>

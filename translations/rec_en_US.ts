@@ -47,6 +47,24 @@
         </message>
     </context>
     <context>
+        <name>BlankScreen</name>
+        <message>
+            <source>&lt;html&gt;&lt;body style="font-family:'Microsoft YaHei'; font-size:12px; color:#333333;"&gt;&lt;pre&gt;可尝试以下方式解决您黑屏的问题：&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（1）鼠标右键点击&lt;span style="color:#0da5ef;"&gt;桌面-图形处理器（显卡设置）-集成（Intel(R) UHD Graphics）&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;span style="color:#0da5ef;"&gt;图形运行/独显图形&lt;/span&gt;运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（2）点击&lt;span style="color:#0da5ef;"&gt;设置-控制面板-NVIDIA 控制面板-3D 设置 -程序设置-添加拓沃录屏程序，&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;然后选择集成（Intel(R) UHD Graphics）图形图形/独显图形运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（3）下载安装“驱动精灵/驱动人生/鲁大师”等驱动软件，&lt;span style="color:#0da5ef;"&gt;更新升级您的电脑显卡驱动&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（4）当游戏模式录制时，如&lt;span style="color:#0da5ef;"&gt;游戏录制卡顿，请关闭修复黑屏功能&lt;/span&gt;；关闭修复黑屏后，&lt;/pre&gt;&lt;pre&gt;录制黑屏，为了不卡顿，请确保拓沃录屏和录制游戏的&lt;span style="color:#0da5ef;"&gt;启动显卡一致&lt;/span&gt;，可通过（1）（2）&lt;/pre&gt;&lt;pre&gt;方法保持一致；或者联系客服解决：QQ 800000000，电话 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;body style="font-family:'Microsoft YaHei'; font-size:12px; color:#333333;"&gt;&lt;pre&gt;If your recording stays black, try the following:&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(1) Right-click &lt;span style="color:#0da5ef;"&gt;the desktop - graphics processor (graphics settings) - integrated (Intel(R) UHD Graphics)&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;span style="color:#0da5ef;"&gt;graphics / dedicated graphics&lt;/span&gt; to run it&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(2) Open &lt;span style="color:#0da5ef;"&gt;Settings - Control Panel - NVIDIA Control Panel - 3D Settings - Program Settings and add Tolvo Screen Recorder,&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;然后选择集成（Intel(R) UHD Graphics）图形图形/独显图形 to run it&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(3) Install a driver tool and &lt;span style="color:#0da5ef;"&gt;update your graphics driver&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(4) When recording in game mode, if &lt;span style="color:#0da5ef;"&gt;the game stutters, turn off the black-screen fix&lt;/span&gt;; if the recording is black after that,&lt;/pre&gt;&lt;pre&gt;make sure Tolvo Screen Recorder and the game &lt;span style="color:#0da5ef;"&gt;run on the same graphics card&lt;/span&gt; as in (1) and (2);&lt;/pre&gt;&lt;pre&gt;or contact customer service: QQ 800000000, phone 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>BlankScreenDisposeDialog</name>
+        <message>
+            <source>确认</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>黑屏处理</source>
+            <translation>Black screen help</translation>
+        </message>
+    </context>
+    <context>
         <name>ButtonWidget</name>
         <message>
             <source>首页-录制</source>
@@ -71,6 +89,13 @@
         <message>
             <source>2.4</source>
             <translation type="unfinished">2.4</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChangeLanguageTipDialog</name>
+        <message>
+            <source>提示</source>
+            <translation>Notice</translation>
         </message>
     </context>
     <context>
@@ -361,6 +386,44 @@
         </message>
     </context>
     <context>
+        <name>GameTipDialog</name>
+        <message>
+            <source>不再提示</source>
+            <translation>Don't show again</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpChatDialog</name>
+        <message>
+            <source>Hi, can I help you?</source>
+            <translation>Hi, can I help you?</translation>
+        </message>
+        <message>
+            <source>Vendle customer service is glad to help!</source>
+            <translation>Vendle customer service is glad to help!</translation>
+        </message>
+        <message>
+            <source>在线客服</source>
+            <translation>Live chat</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Support</translation>
+        </message>
+        <message>
+            <source>Mailbox</source>
+            <translation>Mailbox</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>cs@capdeck.invalid</source>
+            <translation>cs@capdeck.invalid</translation>
+        </message>
+    </context>
+    <context>
         <name>HintDialog</name>
         <message>
             <source>错误</source>
@@ -516,6 +579,29 @@
         </message>
     </context>
     <context>
+        <name>MacAutoRunTipDialog</name>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>好的</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>系统登录时自动启动App</source>
+            <translation>Start the app when you log in</translation>
+        </message>
+        <message>
+            <source>可随时开始录制</source>
+            <translation>so you can record at any time</translation>
+        </message>
+        <message>
+            <source>提示</source>
+            <translation>Notice</translation>
+        </message>
+    </context>
+    <context>
         <name>MacSystemSoundTipDialog</name>
         <message>
             <source>未检测到声音驱动！</source>
@@ -629,6 +715,29 @@
         </message>
     </context>
     <context>
+        <name>OpenEditorTipDialog</name>
+        <message>
+            <source>提示</source>
+            <translation>Notice</translation>
+        </message>
+        <message>
+            <source>是否打开"拓沃影编"</source>
+            <translation>Open "Tolvo Video Editor"?</translation>
+        </message>
+        <message>
+            <source>打开</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>是否打开"拓沃转码站"</source>
+            <translation>Open "Tolvo Converter"?</translation>
+        </message>
+    </context>
+    <context>
         <name>Pindo</name>
         <message>
             <source>开始录制</source>
@@ -721,6 +830,72 @@
         <message>
             <source>点击选择窗口</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>RecordHighPixelTipDialog</name>
+        <message>
+            <source>提示</source>
+            <translation>Notice</translation>
+        </message>
+        <message>
+            <source>2K清晰度对硬件配置要求较高</source>
+            <translation>2K recording needs powerful hardware</translation>
+        </message>
+        <message>
+            <source>若显示屏分辨率未达2K或录制时出现卡顿、不清晰
+建议更换较低清晰度或更新硬件设备</source>
+            <translation>If your screen is below 2K, or the recording stutters or looks blurry,
+choose a lower definition or upgrade your hardware</translation>
+        </message>
+        <message>
+            <source>确认</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>不再提示</source>
+            <translation>Don't show again</translation>
+        </message>
+        <message>
+            <source>4K清晰度对硬件配置要求较高</source>
+            <translation>4K recording needs powerful hardware</translation>
+        </message>
+        <message>
+            <source>若显示屏分辨率未达4K或录制时出现卡顿、不清晰
+建议更换较低清晰度或更新硬件设备</source>
+            <translation>If your screen is below 4K, or the recording stutters or looks blurry,
+choose a lower definition or upgrade your hardware</translation>
+        </message>
+        <message>
+            <source>视频流畅度60fps以上对硬件配置要求较高</source>
+            <translation>Frame rates above 60 fps need powerful hardware</translation>
+        </message>
+        <message>
+            <source>若显示器刷新率未达到60fps以上或录制时出现卡顿
+建议更换60fps以下刷新率或更新硬件设备。</source>
+            <translation>If your display refreshes at 60 Hz or less, or the recording stutters,
+choose 60 fps or less or upgrade your hardware.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordPixelLimitDialog</name>
+        <message>
+            <source>请输入合适的自定义尺寸，两个像素值都需
+要在640 * 360到4096 * 3112之间</source>
+            <translation>Enter a custom size between
+640 * 360 and 4096 * 3112</translation>
+        </message>
+        <message>
+            <source>提示：视频尺寸越大，对设备的要求越高</source>
+            <translation>Tip: larger videos need more powerful hardware</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>提示</source>
+            <translation>Notice</translation>
         </message>
     </context>
     <context>
@@ -1221,6 +1396,20 @@ Stop or resume the recording, then try again.</translation>
             <translation>Screenshot saved to the screenshot folder.
 A higher recording quality gives sharper screenshots.</translation>
         </message>
+        <message>
+            <source>游戏录制</source>
+            <translation>Game recording</translation>
+        </message>
+        <message>
+            <source>确认</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>使用游戏录制时，请勿退出游戏程序。
+退出游戏程序后录制画面将会黑屏，请谨慎操作！</source>
+            <translation>Don't quit the game while recording it.
+The recording turns black once the game has quit.</translation>
+        </message>
     </context>
     <context>
         <name>SettingDialog</name>
@@ -1694,6 +1883,21 @@ A higher recording quality gives sharper screenshots.</translation>
         <message>
             <source>检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口，点击刷新按钮后重新选择</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>changeLanguageTipDialog</name>
+        <message>
+            <source>要更改vendle的界面语言，您应重启它，您要立即重启它吗？</source>
+            <translation>To change the interface language, the app needs to restart. Restart now?</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
         </message>
     </context>
 </TS>

@@ -9,18 +9,21 @@
 #include "core/globalsignal.h"
 #include "core/korinfo.h"
 #include "core/modellocator.h"
+#include "core/settingsmodel.h"
 #include "online/datastatisticsmanager.h"
 #include "mainwindow/rovidovidiwindow.h"
 #include "recording/obsexception.h"
 #include "recording/obsvovizodi.h"
 #include "recording/recordpreview.h"
 #include "widgets/korconfirmdialog.h"
+#include "widgets/macautoruntipdialog.h"
 
 #include "services/usernotice.h"
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLocalServer>
 #include <QProcess>
+#include <QSettings>
 #include <QTimer>
 #include <QWidget>
 
@@ -94,8 +97,13 @@ void VovizodiApp::closeApp()
         return;
     }
     qInfo().noquote() << "VovizodiApp::closeApp";
-    // The first-exit auto-run tip (MacAutoRunTipDialog, option
-    // "firstTipAutoRun") joins here with its dialog.
+    // Once per installation, in both modes: the offer to start at login.
+    QSettings *ini = SettingsModel::Obj()->settings();
+    if (ini && ini->value(QStringLiteral("firstTipAutoRun"), true).toBool()) {
+        SettingsModel::Obj()->setValue(QString(), QStringLiteral("firstTipAutoRun"), false);
+        MacAutoRunTipDialog tip(nullptr);
+        tip.exec();
+    }
 
     if (!KORInfo::IS_TOLVO && mainWindow && GlobalSignal::g->isRecording()) {
         KORConfirmDialog dialog(QString(), tr("当前录制文件未保存，您是否要保存文件？"), tr("是"), tr("否"),

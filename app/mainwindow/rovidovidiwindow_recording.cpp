@@ -33,6 +33,7 @@
 #include "tools/floatwindow.h"
 #include "tools/reciprocalwindow.h"
 #include "widgets/korconfirmdialog.h"
+#include "widgets/gametipdialog.h"
 #include "widgets/korwarningdialog.h"
 #include "widgets/soundplayer.h"
 #include "widgets/tryrecordtipdialog.h"
@@ -216,6 +217,13 @@ void RovidovidiWindow::_startRecord(bool unused)
         qInfo() << "RovidovidiWindow::_startRecord skip: free space" << available << "GiB";
         showRecordWarning(QString(), tr("磁盘空间不足，请及时清理"));
         return;
+    }
+
+    if (recordModeKey == -3 && RecordingOptions::boolOption(QStringLiteral("tip_game_mode"))) {
+        // A warning only: the recording starts whatever the user chose.
+        GameTipDialog tip(this);
+        tip.showCenter(minimizedByButton ? nullptr : this);
+        tip.exec();
     }
 
     startReciprocal();

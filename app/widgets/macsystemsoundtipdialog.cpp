@@ -5,58 +5,23 @@
 #include "services/korweb.h"
 #include "services/networkhelper.h"
 #include "services/textuitility.h"
+#include "widgets/noticetipform.h"
 
-#include <QDebug>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QUrl>
-#include <QVBoxLayout>
 
 MacSystemSoundTipDialog::MacSystemSoundTipDialog(QWidget *parent)
     : KORFrameTitleBar(parent)
 {
-    auto *grid = new QGridLayout(content);
-    grid->setContentsMargins(16, 16, 16, 16);
-
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(0);
-    auto *iconRow = new QHBoxLayout;
-    labelIcon = new QLabel(content);
-    labelIcon->setFixedSize(60, 60);
-    iconRow->addStretch();
-    iconRow->addWidget(labelIcon);
-    iconRow->addStretch();
-    texts->addLayout(iconRow);
-    texts->addSpacing(15);
-    label = new QLabel(tr("未检测到声音驱动！"), content);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("QLabel{font-family:\"PingFang\";font-size:16px;color:#333333;}"));
-    texts->addWidget(label);
-    texts->addSpacing(12);
-    label_2 = new QLabel(tr("需要安装声音驱动来录制系统声音 "), content);
-    label_2->setAlignment(Qt::AlignCenter);
-    label_2->setStyleSheet(QStringLiteral("QLabel{font-family:\"PingFang\";font-size:12px;color:#999999;}"));
-    texts->addWidget(label_2);
-    grid->addLayout(texts, 0, 0);
-    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    pushButtonOk = new QPushButton(tr("取消"), content);
-    pushButtonCancel = new QPushButton(tr("安装驱动"), content);
-    for (QPushButton *b : {pushButtonOk, pushButtonCancel}) {
-        b->setMinimumSize(76, 24);
-        b->setCursor(Qt::PointingHandCursor);
-    }
-    buttons->addStretch();
-    buttons->addWidget(pushButtonOk);
-    buttons->addWidget(pushButtonCancel);
-    buttons->addStretch();
-    grid->addLayout(buttons, 2, 0);
-
+    pushButtonOk = new QPushButton(tr("取消"));
+    pushButtonOk->setObjectName(QStringLiteral("pushButtonOk"));
+    pushButtonCancel = new QPushButton(tr("安装驱动"));
+    pushButtonCancel->setObjectName(QStringLiteral("pushButtonCancel"));
+    NoticeTipForm::build(content,
+                         {QSize(310, 195), 15, 12, 10, tr("未检测到声音驱动！"), 16,
+                          tr("需要安装声音驱动来录制系统声音 "), QStringLiteral("#999999"), 76},
+                         &labelIcon, pushButtonOk, pushButtonCancel);
     content->resize(QSize(310, 195));
     setWindowFlags(windowFlags() | Qt::Tool);
     setWindowTitle(tr("提示"));
@@ -66,9 +31,10 @@ MacSystemSoundTipDialog::MacSystemSoundTipDialog(QWidget *parent)
 
 void MacSystemSoundTipDialog::initUi()
 {
-    labelIcon->setStyleSheet(QStringLiteral(
-        "QLabel{background-image:url(./resources/vovizodi/about/sound.png);background-position:center;"
-        "background-repeat:no-repeat;}"));
+    labelIcon->setStyleSheet(
+        QStringLiteral("QLabel{background:url(./resources/vovizodi/about/sound.png) center no-repeat;}"));
+    pushButtonOk->setProperty("state", QStringLiteral("dialog_transparent_big_button_12"));
+    pushButtonCancel->setProperty("state", QStringLiteral("dialog_normal_button"));
 }
 
 void MacSystemSoundTipDialog::connectSlots()
@@ -77,7 +43,10 @@ void MacSystemSoundTipDialog::connectSlots()
     connect(pushButtonCancel, &QPushButton::clicked, this, &MacSystemSoundTipDialog::onButtonCancelClicked);
 }
 
-void MacSystemSoundTipDialog::onButtonOkClicked() { close(); }
+void MacSystemSoundTipDialog::onButtonOkClicked()
+{
+    close();
+}
 
 void MacSystemSoundTipDialog::onButtonCancelClicked()
 {
@@ -87,11 +56,15 @@ void MacSystemSoundTipDialog::onButtonCancelClicked()
         if (!map.isEmpty() && map.contains(QStringLiteral("code"))
             && map.value(QStringLiteral("code")).toInt() == 0) {
             const QString address = map.value(QStringLiteral("data")).toString();
+            // The address comes from the network: the opener takes http and
+            // https alone.
             if (!address.isEmpty())
                 KOR::openUrl(QUrl(address));
         } else {
-            qInfo() << "MacSystemSoundTipDialog::onButtonCancelClicked skip: no download address";
+            qInfo().noquote() << "MacSystemSoundTipDialog::onButtonCancelClicked skip: the service gave no driver page";
         }
+    } else {
+        qInfo().noquote() << "MacSystemSoundTipDialog::onButtonCancelClicked skip: no reply from the service";
     }
     close();
 }

@@ -5,12 +5,10 @@
 class QLabel;
 class QPushButton;
 
-// The notice that no sound driver for recording the system sound was found,
-// offering the driver's download page. The main window shows it without a
-// parent, with exec(), when system sound is chosen while at most one sound
-// output can be captured; the choice holds whatever the user answers.
-// "取消" (pushButtonOk) only closes; "安装驱动" (pushButtonCancel) asks the
-// service for the download address and opens it in the browser.
+// Tells the user that no sound driver for system sound is installed. The
+// button named pushButtonCancel reads "安装驱动": it asks the maker's service
+// for the driver's download page and opens it; pushButtonOk reads "取消" and
+// only closes. The tip closes in every case, whatever the service answered.
 class MacSystemSoundTipDialog : public KORFrameTitleBar
 {
     Q_OBJECT
@@ -29,8 +27,6 @@ private:
     void connectSlots();
 
     QLabel *labelIcon = nullptr;
-    QLabel *label = nullptr;
-    QLabel *label_2 = nullptr;
     QPushButton *pushButtonOk = nullptr;
     QPushButton *pushButtonCancel = nullptr;
 };

@@ -11,10 +11,12 @@
 #include "core/globalsignal.h"
 #include "core/korinfo.h"
 #include "core/modellocator.h"
+#include "core/settingsmodel.h"
 #include "main/vovizodiapp.h"
 #include "recording/obsvovizodi.h"
 #include "recording/recordpreview.h"
 #include "services/localsockethelper.h"
+#include "widgets/macautoruntipdialog.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,6 +26,7 @@
 #include <QLocalSocket>
 #include <QMenu>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -68,6 +71,7 @@ private slots:
     void exitKeepsTheRecording();
     // Last: it closes this process's application object.
     void closeSequenceOrder();
+    void autoRunTipOnFirstQuitOnly();
 };
 
 void TestVovizodiAppShutdown::initTestCase()
@@ -203,6 +207,32 @@ void TestVovizodiAppShutdown::exitsInChild()
     QVERIFY(timer.elapsed() >= 900);
 }
 
+// The start-at-login offer comes at the first quit of an installation only,
+// before anything else of the close sequence.
+void TestVovizodiAppShutdown::autoRunTipOnFirstQuitOnly()
+{
+    {
+        QSettings ini(SettingsModel::fileName(), QSettings::IniFormat);
+        ini.remove(QStringLiteral("firstTipAutoRun"));
+    }
+    for (int run = 0; run < 2; ++run) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-child"), QStringLiteral("close-tip")});
+        QVERIFY(child.waitForFinished(60000));
+        const QString output = QString::fromUtf8(child.readAll());
+        QVERIFY2(child.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(QLatin1String("VovizodiApp::closeApp quit in 1000 ms")), qPrintable(output));
+        QCOMPARE(output.contains(QLatin1String("AUTORUN TIP SHOWN")), run == 0);
+        if (run == 0)
+            QVERIFY2(output.indexOf(QLatin1String("AUTORUN TIP SHOWN"))
+                         < output.indexOf(QLatin1String("VovizodiApp::closeApp quit in 1000 ms")),
+                     qPrintable(output));
+        QSettings ini(SettingsModel::fileName(), QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("firstTipAutoRun")).toBool(), false);
+    }
+}
+
 void TestVovizodiAppShutdown::restartStartsAgain()
 {
     QTemporaryDir dir(CapdeckTest::testDir() + QStringLiteral("/restart-XXXXXX"));
@@ -326,8 +356,21 @@ int main(int argc, char **argv)
         KORInfo::IS_TOLVO = mode == QLatin1String("forced-embedded");
         if (!KORInfo::IS_TOLVO)
             app.listen();
+        if (mode == QLatin1String("close-tip")) {
+            // Answers the start-at-login offer, should it come.
+            auto *answer = new QTimer(&app);
+            QObject::connect(answer, &QTimer::timeout, [] {
+                auto *tip = qobject_cast<MacAutoRunTipDialog *>(QApplication::activeModalWidget());
+                if (!tip)
+                    return;
+                printf("AUTORUN TIP SHOWN\n");
+                fflush(stdout);
+                tip->close();
+            });
+            answer->start(50);
+        }
         auto exitNow = [&app, mode]() {
-            if (mode == QLatin1String("close"))
+            if (mode == QLatin1String("close") || mode == QLatin1String("close-tip"))
                 app.closeApp();
             else
                 app.fourceExipApp();

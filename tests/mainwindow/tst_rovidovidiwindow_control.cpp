@@ -29,6 +29,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -173,6 +174,32 @@ private slots:
         QVERIFY(foot->recordButton->isEnabled());
         QVERIFY(window->optionsPage()->modeComboBox->isEnabled());
         QVERIFY(fake.calls("obs_tolvo_start_recording").isEmpty());
+    }
+
+    // In game mode the tip comes before the start, whatever it is answered;
+    // ticked, it never comes again.
+    void gameTipBeforeGameModeStart()
+    {
+        SettingStore::Obj()->setOption("tip_game_mode", true);
+        window->onRecordModeComboxIndexChanged(-3);
+        QCOMPARE(window->currentRecordModeKey(), -3);
+        for (int run = 0; run < 2; ++run) {
+            ModalDriver driver;
+            driver.queue([](QWidget *modal) {
+                if (auto *box = modal->findChild<QCheckBox *>())
+                    box->setChecked(true);
+                ModalDriver::clickButton("确认")(modal);
+            });
+            QVERIFY(startRecording());
+            QCOMPARE(driver.sawText("使用游戏录制时，请勿退出游戏程序。"), run == 0);
+            window->cancelRecord();
+            QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
+        }
+        QCOMPARE(SettingStore::Obj()->getOption("tip_game_mode").toBool(), false);
+        SettingStore::Obj()->setOption("tip_game_mode", true);
+        // The box never left whole screen: back through the same slot.
+        window->onRecordModeComboxIndexChanged(0);
+        QCOMPARE(window->currentRecordModeKey(), 0);
     }
 
     // The stop hangs in the engine: after the offer interval the foot bar
