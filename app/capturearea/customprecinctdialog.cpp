@@ -82,6 +82,9 @@ CustomPrecinctDialog::~CustomPrecinctDialog()
 void CustomPrecinctDialog::show(int screenIndex)
 {
     init(screenIndex);
+    // exec() follows; a window already shown would stay out of the modal
+    // stack and let other windows take keys while the overlay covers them.
+    setWindowModality(Qt::ApplicationModal);
     QWidget::show();
     activateWindow();
 }

@@ -47,10 +47,10 @@ public:
     // What the overlay shows, for its callers' checks.
     QRect selectionRect() const { return selection; }
     QPoint cursorPoint() const { return cursorPos; }
-    // The magnifier's place in overlay coordinates at the last paint.
-    QRectF magnifierRect() const { return magnifierPlace; }
-    // The size label's text at the last paint.
-    QString sizeText() const { return sizeLabel; }
+    // The magnifier's place in overlay coordinates.
+    QRectF magnifierRect() const;
+    // The size label's text: the selection's size, "0x0" while it is null.
+    QString sizeText() const;
     const QList<QVariantMap> &windowList() const { return windows; }
     // True while the overlay paints over a still of the desktop.
     bool showsStill() const { return !still.isNull(); }
@@ -106,6 +106,4 @@ private:
     // pixels, its top-left at stillOrigin (global logical).
     QImage still;
     QPoint stillOrigin;
-    QRectF magnifierPlace;
-    QString sizeLabel;
 };

@@ -108,6 +108,28 @@ void CustomPrecinctDialog::punch(QPainter &painter, const QRectF &area) const
     painter.restore();
 }
 
+QRectF CustomPrecinctDialog::magnifierRect() const
+{
+    // Below and right of the cursor; flipped to the left or above where the
+    // current screen's edge is near.
+    const QPoint at = mapFromGlobal(cursorPos);
+    const int cx = at.x(), cy = at.y();
+    const int iw = magnifier.width(), ih = magnifier.height();
+    int u = int(cx + px(16)), v = int(cy + px(16));
+    const QRect g(mapFromGlobal(screenRect.topLeft()), screenRect.size());
+    if (g.right() <= u + iw)
+        u = int(cx - px(16) - iw);
+    if ((g.bottom() + 1) - px(52) <= v + ih)
+        v = int(cy - px(52) - ih);
+    return QRectF(u, v, iw, ih);
+}
+
+QString CustomPrecinctDialog::sizeText() const
+{
+    const QSize size = selection.isValid() ? selection.size() : QSize(0, 0);
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
 void CustomPrecinctDialog::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -163,20 +185,10 @@ void CustomPrecinctDialog::paintEvent(QPaintEvent *)
     painter.setPen(dashed);
     arms(px(2), px(50));
 
-    // The magnifier sits below and right of the cursor, and flips to the
-    // left or above where the current screen's edge is near.
-    const int iw = magnifier.width(), ih = magnifier.height();
-    int u = int(cx + px(16)), v = int(cy + px(16));
-    const QRect g(mapFromGlobal(screenRect.topLeft()), screenRect.size());
-    if (g.right() <= u + iw)
-        u = int(cx - px(16) - iw);
-    if ((g.bottom() + 1) - px(52) <= v + ih)
-        v = int(cy - px(52) - ih);
-    magnifierPlace = QRectF(u, v, iw, ih);
-    painter.drawImage(magnifierPlace, magnifier);
+    const QRectF place = magnifierRect();
+    painter.drawImage(place, magnifier);
 
-    const QSize size = selection.isValid() ? selection.size() : QSize(0, 0);
-    sizeLabel = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    const int u = int(place.x()), v = int(place.y()), ih = magnifier.height();
     const QRectF box(u + px(31), v + ih - 1 + px(16), px(100), px(20));
     painter.setPen(Qt::NoPen);
     painter.setBrush(kLabel);
@@ -186,5 +198,5 @@ void CustomPrecinctDialog::paintEvent(QPaintEvent *)
     QFont font(QStringLiteral("Arial"));
     font.setFixedPitch(true);
     painter.setFont(font);
-    painter.drawText(box, Qt::AlignCenter, sizeLabel);
+    painter.drawText(box, Qt::AlignCenter, sizeText());
 }

@@ -140,7 +140,6 @@ private slots:
             sendMove(picker.get(), p, Qt::LeftButton);
             last = p;
         }
-        picker->repaint();
         QCOMPARE(picker->sizeText(), label);
         sendMouse(picker.get(), QEvent::MouseButtonRelease, last, Qt::NoButton);
         QCOMPARE(picker->result(), int(QDialog::Accepted));
@@ -183,12 +182,10 @@ private slots:
         QCOMPARE(hover({500, 400}), logical(b)); // b lies above a
         QCOMPARE(hover({150, 170}), logical(childOfA.translated(a.topLeft())));
         QCOMPARE(hover({1000, 700}), QRect());
-        picker->repaint();
         QCOMPARE(picker->sizeText(), QStringLiteral("0x0"));
 
         QSignalSpy finished(picker.get(), &CustomPrecinctDialog::selectFinishSignal);
-        hover({120, 420});
-        picker->repaint();
+        QCOMPARE(hover({120, 420}), logical(a));
         QCOMPARE(picker->sizeText(), QStringLiteral("%1x%2").arg(logical(a).width()).arg(logical(a).height()));
         const QPoint at = picker->mapFromGlobal(QPoint(int(120 / ratio), int(420 / ratio)));
         QTest::mouseClick(picker.get(), Qt::LeftButton, {}, at);
@@ -215,7 +212,6 @@ private slots:
         QFETCH(bool, above);
         showPicker();
         QTest::mouseMove(picker.get(), picker->mapFromGlobal(cursor));
-        picker->repaint();
         const QRectF m = picker->magnifierRect();
         const QPoint c = picker->mapFromGlobal(cursor);
         QVERIFY2(left ? m.right() < c.x() : m.left() > c.x(), qPrintable(QStringLiteral("%1,%2 %3").arg(m.x()).arg(m.y()).arg(c.x())));
