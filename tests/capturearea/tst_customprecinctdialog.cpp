@@ -175,7 +175,8 @@ private slots:
         QVERIFY2(ids.contains(qlonglong(picker->winId())), "the overlay lists itself, front-most, and skips it");
 
         const auto hover = [&](QPoint device) {
-            QTest::mouseMove(picker.get(), picker->mapFromGlobal(QPoint(int(device.x() / ratio), int(device.y() / ratio))));
+            const QPoint global(int(device.x() / ratio), int(device.y() / ratio));
+            QTest::mouseMove(picker.get(), picker->mapFromGlobal(global));
             return picker->selectionRect();
         };
         QCOMPARE(hover({120, 420}), logical(a));
@@ -214,8 +215,10 @@ private slots:
         QTest::mouseMove(picker.get(), picker->mapFromGlobal(cursor));
         const QRectF m = picker->magnifierRect();
         const QPoint c = picker->mapFromGlobal(cursor);
-        QVERIFY2(left ? m.right() < c.x() : m.left() > c.x(), qPrintable(QStringLiteral("%1,%2 %3").arg(m.x()).arg(m.y()).arg(c.x())));
-        QVERIFY2(above ? m.bottom() < c.y() : m.top() > c.y(), qPrintable(QStringLiteral("%1,%2 %3").arg(m.x()).arg(m.y()).arg(c.y())));
+        const QByteArray seen = QStringLiteral("magnifier at %1,%2, cursor at %3,%4")
+                                    .arg(m.x()).arg(m.y()).arg(c.x()).arg(c.y()).toUtf8();
+        QVERIFY2(left ? m.right() < c.x() : m.left() > c.x(), seen.constData());
+        QVERIFY2(above ? m.bottom() < c.y() : m.top() > c.y(), seen.constData());
         QVERIFY(QRectF(picker->rect()).contains(m));
     }
 
