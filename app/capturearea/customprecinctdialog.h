@@ -55,6 +55,12 @@ public:
     // True while the overlay paints over a still of the desktop.
     bool showsStill() const { return !still.isNull(); }
 
+    // The frame of the first listed window (front-most first) containing the
+    // device point, or of its deepest child containing it; null when none
+    // does. Entries without valid geometry and the overlay's own window are
+    // skipped.
+    QRect _find_pos_window(const QList<QVariantMap> &list, QPoint pos) const;
+
     void setVisible(bool visible) override;
 
 signals:
@@ -75,7 +81,6 @@ private:
     void update_current_screen();
     void refresh_window_list();
     void find_pos_window(QPoint pos);
-    QRect _find_pos_window(const QList<QVariantMap> &list, QPoint pos) const;
     void send_select_finish(QRect rect);
     bool dragShown() const;
     void update_drag_selection();

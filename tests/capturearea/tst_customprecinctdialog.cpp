@@ -194,6 +194,44 @@ private slots:
         QCOMPARE(finished.at(0).at(0).toRect(), logical(a));
     }
 
+    // The search over window descriptions as the platform gives them, also
+    // malformed ones.
+    void windowSearch_data()
+    {
+        using List = QList<QVariantMap>;
+        const auto window = [](int id, const QVariant &geometry, const QVariantList &children = {}) {
+            QVariantMap d{{QStringLiteral("hwnd"), id}, {QStringLiteral("geometry"), geometry}};
+            if (!children.isEmpty())
+                d.insert(QStringLiteral("child"), children);
+            return d;
+        };
+        const QVariantList big{0, 0, 400, 300};
+        QTest::addColumn<List>("list");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("empty list") << List{} << QRect();
+        QTest::newRow("front-most first")
+            << List{window(1, QVariantList{50, 50, 100, 100}), window(2, big)} << QRect(50, 50, 100, 100);
+        QTest::newRow("child") << List{window(1, big, {window(3, QVariantList{90, 90, 40, 40})})}
+                               << QRect(90, 90, 40, 40);
+        QTest::newRow("child elsewhere") << List{window(1, big, {window(3, QVariantList{300, 200, 40, 40})})}
+                                         << QRect(0, 0, 400, 300);
+        QTest::newRow("three numbers skipped") << List{window(1, QVariantList{0, 0, 400}), window(2, big)}
+                                               << QRect(0, 0, 400, 300);
+        QTest::newRow("empty area skipped") << List{window(1, QVariantList{0, 0, 0, 300}), window(2, big)}
+                                            << QRect(0, 0, 400, 300);
+        QTest::newRow("text skipped") << List{window(1, QStringLiteral("0,0,400,300"))} << QRect();
+        QTest::newRow("malformed child ignored")
+            << List{window(1, big, {window(3, QVariantList{QStringLiteral("x"), 0, 40, 40})})} << QRect(0, 0, 400, 300);
+    }
+
+    void windowSearch()
+    {
+        QFETCH(QList<QVariantMap>, list);
+        QFETCH(QRect, expected);
+        CustomPrecinctDialog hidden(0, nullptr);
+        QCOMPARE(hidden._find_pos_window(list, QPoint(100, 100)), expected);
+    }
+
     void magnifierPlacement_data()
     {
         QTest::addColumn<QPoint>("cursor");
