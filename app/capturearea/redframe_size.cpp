@@ -110,6 +110,7 @@ void RedFrame::on_custom_precinct()
     auto *picker = new CustomPrecinctDialog(GlobalSignal::g->screenIndex, nullptr);
     picker->setAttribute(Qt::WA_DeleteOnClose, false);
     connect(picker, &CustomPrecinctDialog::selectFinishSignal, this, &RedFrame::on_select_finish);
+    picker->show(GlobalSignal::g->screenIndex);
     picker->exec();
     delete picker;
 }

@@ -90,6 +90,8 @@ bool IsAutoRun(const std::string &path);
 // Appends one description per window below `parent` (0: the top-level client
 // windows, the same X window ids as the engine's window capture), front-most
 // first. Each description holds "hwnd" (X window id as int) and "geometry"
-// (x, y, width, height of the window's frame in global device pixels).
-// Nothing is appended without an X display.
+// (x, y, width, height of the window's frame in global device pixels), and
+// "child" when the window has mapped children: their descriptions, front-most
+// first, with their own areas, two levels deep. Nothing is appended without an
+// X display.
 void ListAllWindows(QList<QVariantMap> *list, int parent);

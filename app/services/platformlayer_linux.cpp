@@ -433,6 +433,40 @@ bool IsAutoRun(const std::string &path)
     return false;
 }
 
+namespace {
+
+// Children are listed this deep below a listed window: enough for toolkits
+// that nest a native view or two, cheap enough for a scan once a second.
+constexpr int kChildDepth = 2;
+
+QVariantMap describeWindow(PlatformWindows::WindowId id, const QRect &r)
+{
+    QVariantMap description;
+    description.insert(QStringLiteral("hwnd"), int(id));
+    description.insert(QStringLiteral("geometry"), QVariantList{r.x(), r.y(), r.width(), r.height()});
+    return description;
+}
+
+QVariantList childDescriptions(PlatformWindows::WindowId window, int depth)
+{
+    QVariantList children;
+    if (depth <= 0)
+        return children;
+    for (const PlatformWindows::WindowId id : PlatformWindows::childWindows(window)) {
+        const QRect r = PlatformWindows::geometry(id);
+        if (r.isNull())
+            continue; // closed while we were listing
+        QVariantMap description = describeWindow(id, r);
+        const QVariantList grandChildren = childDescriptions(id, depth - 1);
+        if (!grandChildren.isEmpty())
+            description.insert(QStringLiteral("child"), grandChildren);
+        children.append(description);
+    }
+    return children;
+}
+
+} // namespace
+
 void ListAllWindows(QList<QVariantMap> *list, int parent)
 {
     if (!list)
@@ -445,9 +479,10 @@ void ListAllWindows(QList<QVariantMap> *list, int parent)
         const QRect r = parent == 0 ? PlatformWindows::frameGeometry(id) : PlatformWindows::geometry(id);
         if (r.isNull())
             continue; // closed while we were listing
-        QVariantMap description;
-        description.insert(QStringLiteral("hwnd"), int(id));
-        description.insert(QStringLiteral("geometry"), QVariantList{r.x(), r.y(), r.width(), r.height()});
+        QVariantMap description = describeWindow(id, r);
+        const QVariantList children = childDescriptions(id, kChildDepth);
+        if (!children.isEmpty())
+            description.insert(QStringLiteral("child"), children);
         list->append(description);
     }
 }

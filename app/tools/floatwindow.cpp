@@ -6,6 +6,7 @@
 #include "main/vovizodiapp.h"
 #include "tools/reciprocalwindow.h"
 #include "widgets/platformcompositing.h"
+#include "widgets/roundedmask.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -26,6 +27,9 @@ QString hotkeyText(const char *key)
     return SettingStore::Obj()->hotkey_data_to_text(QLatin1String(key));
 }
 
+// The panel's corner radius while expanded, as kWidgetExpanded draws it;
+// docked it is square.
+constexpr int kExpandedRadius = 6;
 const char *const kWidgetExpanded = ".QWidget{background-color: rgb(255, 255, 255);border-radius:6px;}";
 const char *const kWidgetDocked = ".QWidget{background-color: rgb(255, 255, 255);border-radius:0px;}";
 
@@ -146,10 +150,23 @@ void FloatWindow::setVisible(bool visible)
     // Without a compositing manager the rounded corners would be black.
     if (visible && !isVisible() && testAttribute(Qt::WA_TranslucentBackground)
         && !PlatformCompositing::isCompositingManagerRunning()) {
-        qInfo() << "FloatWindow::setVisible no compositing manager: opaque toolbar";
+        qInfo() << "FloatWindow::setVisible no compositing manager: shaped toolbar";
         setAttribute(Qt::WA_TranslucentBackground, false);
     }
+    if (visible)
+        updateShape();
     AdsorbDialog::setVisible(visible);
+}
+
+void FloatWindow::resizeEvent(QResizeEvent *event)
+{
+    AdsorbDialog::resizeEvent(event);
+    updateShape();
+}
+
+void FloatWindow::updateShape()
+{
+    RoundedMask::apply(this, ui.widget->geometry(), panelExpanded ? kExpandedRadius : 0);
 }
 
 void FloatWindow::on_pause_toggled(bool checked)
@@ -167,6 +184,8 @@ void FloatWindow::on_pause_clicked(bool clicked)
 void FloatWindow::on_state_changed(bool state)
 {
     ui.widget->setStyleSheet(QLatin1String(state ? kWidgetExpanded : kWidgetDocked));
+    panelExpanded = state;
+    updateShape();
 }
 
 void FloatWindow::on_update_hotkey()
@@ -216,6 +235,7 @@ void FloatWindow::setCanShowDrawingBoard(bool can)
     const int w = can ? 461 : 420;
     ui.widget->resize(w, ui.widget->height());
     resize(w, height());
+    updateShape();
 }
 
 int FloatWindow::start_reciprocal(RedFrame *frame, bool withCountdown, int mode, bool zoomVisible)

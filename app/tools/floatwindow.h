@@ -78,12 +78,19 @@ signals:
     void zoomSignal();
     void reciprocalDialogResultSignal(int exeCode);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void setupForm();
+    // Opaque (no compositor): cut to the panel, rounded while expanded.
+    void updateShape();
 
     Form ui;
     QPointer<QWidget> mainWindow;
     bool countdownRunning = false;
     int mode_ = 0;
     QPointer<ReciprocalWindow> countdown;
+    // The panel's corners are rounded while expanded (stateChangedSignal).
+    bool panelExpanded = true;
 };

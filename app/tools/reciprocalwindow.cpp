@@ -6,6 +6,7 @@
 #include "core/settingstore.h"
 #include "services/screenhelper.h"
 #include "widgets/platformcompositing.h"
+#include "widgets/roundedmask.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -14,6 +15,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The panel's corner radius, as its style sheet draws it.
+constexpr int kPanelRadius = 10;
 
 QString tr_(const char *text)
 {
@@ -84,9 +88,9 @@ void ReciprocalWindow::setupForm()
 
 void ReciprocalWindow::setup_stylesheet()
 {
-    ui.widget->setStyleSheet(KORInfo::IS_VENDLE
-                                 ? QStringLiteral(".QWidget{background-color: #FFFEFEFE;border-radius:10px;}")
-                                 : QStringLiteral(".QWidget{background-color: #E6FEFEFE;border-radius:10px;}"));
+    const QString pattern = QStringLiteral(".QWidget{background-color: %1;border-radius:%2px;}");
+    ui.widget->setStyleSheet(
+        pattern.arg(KORInfo::IS_VENDLE ? QStringLiteral("#FFFEFEFE") : QStringLiteral("#E6FEFEFE")).arg(kPanelRadius));
     connect(&tickTimer, &QTimer::timeout, this, &ReciprocalWindow::on_timeout, Qt::UniqueConnection);
 }
 
@@ -98,13 +102,27 @@ void ReciprocalWindow::set_start_number(int number)
 
 void ReciprocalWindow::setVisible(bool visible)
 {
-    // Without a compositing manager the translucent corners would be black.
+    // Without a compositing manager the translucent corners would be black:
+    // the window is cut to its panel instead.
     if (visible && !isVisible() && testAttribute(Qt::WA_TranslucentBackground)
         && !PlatformCompositing::isCompositingManagerRunning()) {
-        qInfo() << "ReciprocalWindow::setVisible no compositing manager: opaque countdown";
+        qInfo() << "ReciprocalWindow::setVisible no compositing manager: shaped countdown";
         setAttribute(Qt::WA_TranslucentBackground, false);
     }
+    if (visible)
+        updateShape();
     AbstractMoveDialog::setVisible(visible);
+}
+
+void ReciprocalWindow::resizeEvent(QResizeEvent *event)
+{
+    AbstractMoveDialog::resizeEvent(event);
+    updateShape();
+}
+
+void ReciprocalWindow::updateShape()
+{
+    RoundedMask::apply(this, rect().marginsRemoved(ui.horizontalLayout->contentsMargins()), kPanelRadius);
 }
 
 void ReciprocalWindow::showEvent(QShowEvent *event)

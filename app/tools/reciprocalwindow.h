@@ -54,9 +54,12 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void setupForm();
+    // Opaque (no compositor): cut to the rounded panel.
+    void updateShape();
 
     Form ui;
     QPointer<RedFrame> frame;

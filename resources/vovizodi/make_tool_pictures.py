@@ -102,3 +102,139 @@ png("icon/font_size_settings.png", 24, 24, font_size)
 png("editor/background.png", 752, 394, background(BLUE))
 png("editor/factory_background.png", 752, 394, background(DEEP))
 png("editor/info.png", 247, 104, info)
+
+
+# --- The region frame's toolbar buttons ------------------------------------
+# 20 x 20 symbols on the dark toolbar (#212735), one per button and state.
+# The style sheet swaps the names: "_checked" is shown while the button is
+# not checked, "_unchecked" while it is.
+
+NAV = (0xBD, 0xC8, 0xE2)
+WHITE = (0xFF, 0xFF, 0xFF)
+RED = (0xF2, 0x4B, 0x4B)
+SIDE = 20
+
+
+def supersampled(color, inside, n=4):
+    def pixel(x, y):
+        x0, y0 = x - 0.5, y - 0.5
+        hits = sum(1 for i in range(n) for j in range(n) if inside(x0 + (i + 0.5) / n, y0 + (j + 0.5) / n))
+        return rgba(color, hits / float(n * n))
+
+    return pixel
+
+
+def box(x, y, l, t, r, b):
+    return l <= x <= r and t <= y <= b
+
+
+def segment(x, y, ax, ay, bx, by, width):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / float(dx * dx + dy * dy)))
+    return math.hypot(x - ax - t * dx, y - ay - t * dy) <= width / 2.0
+
+
+def corners(inward):
+    # Four L-shaped brackets: at the corners opening inwards (full screen), or
+    # near the middle opening outwards (leave full screen).
+    def inside(x, y):
+        c = 2.5 if inward else 6.5
+        arm = 4.0 if inward else -4.0
+        for sx in (-1, 1):
+            for sy in (-1, 1):
+                cx, cy = 10 + sx * c, 10 + sy * c
+                if segment(x, y, cx, cy, cx + sx * arm, cy, 1.8) or segment(x, y, cx, cy, cx, cy + sy * arm, 1.8):
+                    return True
+        return False
+
+    return inside
+
+
+def padlock(closed):
+    def inside(x, y):
+        if box(x, y, 4.5, 9, 15.5, 17):
+            return not (math.hypot(x - 10, y - 12.5) <= 1.3 or box(x, y, 9.4, 12.5, 10.6, 15))
+        # The shackle: an arch above the body, open on the right when unlocked.
+        d = math.hypot(x - 10, y - 7)
+        if y <= 7 and 2.6 <= d <= 4.2:
+            return True
+        if 5.8 <= x <= 7.4 and 7 <= y <= 9:
+            return True
+        if 12.6 <= x <= 14.2 and 7 <= y <= 9:
+            return closed
+        return False
+
+    return inside
+
+
+def record_dot(x, y):
+    return math.hypot(x - 10, y - 10) <= 6
+
+
+def stop_square(x, y):
+    return box(x, y, 5, 5, 15, 15)
+
+
+def pause_bars(x, y):
+    return box(x, y, 5.5, 4.5, 8.5, 15.5) or box(x, y, 11.5, 4.5, 14.5, 15.5)
+
+
+def play_triangle(x, y):
+    # Pointing right, its tip at the middle of the right side.
+    return x >= 6 and abs(y - 10) <= (15.5 - x) * 0.62
+
+
+def camera(x, y):
+    if not (box(x, y, 3, 6.5, 17, 16) or box(x, y, 7, 4, 13, 6.5)):
+        return False
+    return not (1.8 <= math.hypot(x - 10, y - 11.2) <= 3.2)
+
+
+def pen(x, y):
+    # A pencil from the lower left up to the right, and its tip.
+    return segment(x, y, 7.5, 12.5, 15.5, 4.5, 3.4) or segment(x, y, 4.5, 15.5, 6.0, 14.0, 1.8)
+
+
+def toolbar_pictures():
+    # Per look: the colour while unchecked, and while checked.
+    looks = {
+        "plain": (NAV, BLUE),
+        "hover": (WHITE, (0x45, 0xBA, 0xF5)),
+        "pressed": (BLUE, DEEP),
+    }
+    shapes = {
+        "record": (record_dot, stop_square),
+        "full": (corners(False), corners(True)),
+        "fixed": (padlock(False), padlock(True)),
+        "pause": (pause_bars, play_triangle),
+        "snapshot": (camera, camera),
+        "drawing": (pen, pen),
+    }
+    suffixes = {"plain": "", "hover": "_hover", "pressed": "_pressed"}
+    for name, (idle, checked) in shapes.items():
+        for look, (idle_color, checked_color) in looks.items():
+            if name == "record":
+                idle_color = {"plain": RED, "hover": (0xF7, 0x7A, 0x7A), "pressed": (0xC2, 0x3C, 0x3C)}[look]
+                checked_color = idle_color
+            suffix = suffixes[look]
+            png("redframe/%s_checked%s.png" % (name, suffix), SIDE, SIDE, supersampled(idle_color, idle))
+            png("redframe/%s_unchecked%s.png" % (name, suffix), SIDE, SIDE, supersampled(checked_color, checked))
+
+
+def size_arrows():
+    # The size button's arrow: down while the menu is closed, up while open.
+    def arrow(up):
+        def inside(x, y):
+            d = (y - 7.5) if up else (12.5 - y)
+            return 0 <= d <= 5 and abs(x - 10) <= d * 0.8
+
+        return inside
+
+    png("blue/vovizodi/arrow.png", SIDE, SIDE, supersampled(NAV, arrow(False)))
+    png("blue/vovizodi/arrow_hover.png", SIDE, SIDE, supersampled(WHITE, arrow(False)))
+    png("blue/vovizodi/arrow_up.png", SIDE, SIDE, supersampled(NAV, arrow(True)))
+    png("blue/vovizodi/arrow_up_hover.png", SIDE, SIDE, supersampled(WHITE, arrow(True)))
+
+
+toolbar_pictures()
+size_arrows()

@@ -11,8 +11,11 @@
 #include "core/settingstore.h"
 #include "services/screenhelper.h"
 #include "testmain.h"
+#include "testpaths.h"
 
+#include <QDir>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -523,6 +526,66 @@ private slots:
         QVERIFY(!ui.pushButton_record->isChecked());
         QVERIFY(ui.pause_btn->isHidden());
         QCOMPARE(ui.label_time->text(), QStringLiteral("00:00:00"));
+    }
+
+    // Every picture the button template names exists, and no picture button
+    // of the toolbar is blank, unchecked or checked.
+    void toolbarButtonsShowPictures()
+    {
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
+        const auto restore = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+        for (const char *name : {"record", "full", "fixed", "pause", "snapshot", "drawing"}) {
+            for (const char *state : {"checked", "unchecked"}) {
+                for (const char *look : {"", "_hover", "_pressed"}) {
+                    const QString file = QStringLiteral("resources/vovizodi/redframe/%1_%2%3.png")
+                                             .arg(QLatin1String(name), QLatin1String(state), QLatin1String(look));
+                    QVERIFY2(!QImage(file).isNull(), qPrintable(file));
+                }
+            }
+        }
+        frame = std::make_unique<RedFrame>();
+        showAt(QRect(monitor.left() + 100, monitor.top() + 100, 204, 300));
+        const auto &ui = frame->form();
+        // A button shows a picture where its pixels differ from its corner's.
+        const auto pictured = [this](QPushButton *b) {
+            const QImage shot = frame->grab().toImage();
+            const QPoint at = b->mapTo(frame.get(), QPoint(0, 0)) * shot.devicePixelRatio();
+            const QRect area(at, b->size() * shot.devicePixelRatio());
+            const QColor corner = shot.pixelColor(area.topLeft());
+            int marked = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    if (std::abs(c.red() - corner.red()) + std::abs(c.green() - corner.green())
+                            + std::abs(c.blue() - corner.blue()) > 90)
+                        ++marked;
+                }
+            }
+            return marked >= 12;
+        };
+        const auto check = [&](QPushButton *b) {
+            for (const bool checked : {false, true}) {
+                if (checked && !b->isCheckable())
+                    continue;
+                // The look only: the buttons' reactions are tested elsewhere.
+                const QSignalBlocker quiet(b);
+                b->setChecked(checked);
+                QVERIFY2(pictured(b), qPrintable(QStringLiteral("%1 checked=%2").arg(b->objectName()).arg(checked)));
+                b->setChecked(false);
+            }
+        };
+        for (QPushButton *b : {ui.full_btn, ui.pushButton_record, ui.pushButton_snapshot, ui.pushButton_drawing,
+                               ui.fixed_btn}) {
+            QVERIFY(b->isVisible());
+            check(b);
+        }
+        GlobalSignal::g->setRecording(true);
+        emit GlobalSignal::g->RecordStartSignal();
+        QVERIFY(ui.pause_btn->isVisible());
+        check(ui.pause_btn);
+        GlobalSignal::g->setRecording(false);
+        emit GlobalSignal::g->RecordCancelSignal();
     }
 
     void recordFiresOnPress()

@@ -3,6 +3,7 @@
 // is shown by a child run of this program on that display, which reports what
 // it saw on its standard output.
 
+#include "testcompositor.h"
 #include "testdisplay.h"
 #include "testmain.h"
 #include "testpaths.h"
@@ -56,18 +57,6 @@ int childMain(int argc, char **argv)
                 PlatformCompositing::isCompositingManagerRunning() ? 1 : 0, qPrintable(edge.name()));
     std::fflush(stdout);
     return 0;
-}
-
-bool waitForCompositor(const QString &display, bool running)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 20000) {
-        if (PlatformCompositing::isCompositingManagerRunning(display) == running)
-            return true;
-        QTest::qWait(50);
-    }
-    return false;
 }
 
 // Xvfb resets itself whenever its last client leaves, and refuses connections
@@ -129,19 +118,15 @@ private slots:
         const auto release = qScopeGuard([keeper] { xcb_disconnect(keeper); });
         QVERIFY(!PlatformCompositing::isCompositingManagerRunning(display.name()));
 
-        QProcess compositor;
-        compositor.start(QStringLiteral("xcompmgr"), {QStringLiteral("-d"), display.name()});
-        QVERIFY2(compositor.waitForStarted(10000), "xcompmgr did not start");
-        QVERIFY(waitForCompositor(display.name(), true));
+        CapdeckTest::TestCompositor compositor(display.name());
+        QVERIFY2(compositor.start(), "xcompmgr did not start");
 
         QMap<QString, QString> seen = runChild(display.name());
         QCOMPARE(seen.value(QStringLiteral("compositor")), QStringLiteral("1"));
         QCOMPARE(seen.value(QStringLiteral("translucent")), QStringLiteral("1"));
         QCOMPARE(seen.value(QStringLiteral("alpha")), QStringLiteral("1"));
 
-        compositor.terminate();
-        QVERIFY(compositor.waitForFinished(10000));
-        QVERIFY(waitForCompositor(display.name(), false));
+        QVERIFY(compositor.stop());
 
         // Without one, the frame is opaque and its shadow band is not black.
         seen = runChild(display.name());
