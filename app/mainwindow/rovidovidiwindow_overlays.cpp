@@ -483,6 +483,7 @@ void RovidovidiWindow::onDelete()
     if (!p)
         return;
     const int id = p->record_get_item();
+    qInfo() << "RovidovidiWindow::onDelete selected item" << id;
     if (id != kNoSelection && id != kCameraItem)
         dropOverlay(id);
     remove_material();
