@@ -6,6 +6,9 @@
 #include "obsproperties.h"
 #include "platform.h"
 
+#include <fontconfig/fontconfig.h>
+#include <strings.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -436,6 +439,46 @@ void OBSBasic::SetCropZoneMargin(int left, int right, int top, int bottom)
     blog(LOG_DEBUG, "SetCropZoneMargin done %d,%d,%d,%d", left, right, top, bottom);
 }
 
+namespace {
+// The text source asks fontconfig for the face, which answers its default
+// (Latin-only) face for a family that is not installed, so Chinese text
+// would draw as empty boxes. Such a face is replaced by the installed face
+// fontconfig prefers for Simplified Chinese; an installed face is kept.
+std::string drawableFace(const char *face)
+{
+    std::string result = face ? face : "";
+    if (!FcInit())
+        return result;
+    auto matchedFamily = [](FcPattern *pattern) {
+        std::string family;
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult res = FcResultNoMatch;
+        if (FcPattern *match = FcFontMatch(nullptr, pattern, &res)) {
+            FcChar8 *name = nullptr;
+            if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch && name)
+                family = reinterpret_cast<const char *>(name);
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+        return family;
+    };
+    if (!result.empty()) {
+        FcPattern *asked = FcPatternCreate();
+        FcPatternAddString(asked, FC_FAMILY, reinterpret_cast<const FcChar8 *>(result.c_str()));
+        if (strcasecmp(matchedFamily(asked).c_str(), result.c_str()) == 0)
+            return result;
+    }
+    FcPattern *chinese = FcNameParse(reinterpret_cast<const FcChar8 *>(":lang=zh-cn"));
+    const std::string fallback = chinese ? matchedFamily(chinese) : std::string();
+    if (!fallback.empty()) {
+        blog(LOG_INFO, "[Font] face \"%s\" is not installed, using \"%s\"", result.c_str(), fallback.c_str());
+        return fallback;
+    }
+    return result;
+}
+} // namespace
+
 void OBSBasic::SetFontSettings(const char *value)
 {
     OBSDataAutoRelease data = obs_data_create_from_json(value);
@@ -444,6 +487,10 @@ void OBSBasic::SetFontSettings(const char *value)
         return;
     }
     const int id = int(obs_data_get_int(data, "myid"));
+    if (OBSDataAutoRelease font = obs_data_get_obj(data, "font")) {
+        const std::string face = drawableFace(obs_data_get_string(font, "face"));
+        obs_data_set_string(font, "face", face.c_str());
+    }
     if (obs_data_has_user_value(data, "color")) {
         const long long color = obs_data_get_int(data, "color");
         obs_data_set_int(data, "color1", color);

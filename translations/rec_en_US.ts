@@ -1410,6 +1410,34 @@ A higher recording quality gives sharper screenshots.</translation>
             <translation>Don't quit the game while recording it.
 The recording turns black once the game has quit.</translation>
         </message>
+        <message>
+            <source>选择图片</source>
+            <translation>Choose a picture</translation>
+        </message>
+        <message>
+            <source>Images (*.png *.jpg *.gif)</source>
+            <translation>Images (*.png *.jpg *.gif)</translation>
+        </message>
+        <message>
+            <source>无法打开这张图片</source>
+            <translation>This picture cannot be opened</translation>
+        </message>
+        <message>
+            <source>保存录像文字时发生了一个错误</source>
+            <translation>An error occurred while saving the recording texts</translation>
+        </message>
+        <message>
+            <source>移除失败, 可能ID不存在</source>
+            <translation>Removal failed, the ID may not exist</translation>
+        </message>
+        <message>
+            <source>编辑</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>删除</source>
+            <translation>Delete</translation>
+        </message>
     </context>
     <context>
         <name>SettingDialog</name>
@@ -1540,6 +1568,53 @@ The recording turns black once the game has quit.</translation>
         <message>
             <source>隐藏提词器后，不录制提词器弹窗</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TextSetting</name>
+        <message>
+            <source>字体设置</source>
+            <translation>Font settings</translation>
+        </message>
+        <message>
+            <source>字体</source>
+            <translation>Font</translation>
+        </message>
+        <message>
+            <source>字号</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>颜色</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>背景颜色</source>
+            <translation>Background color</translation>
+        </message>
+        <message>
+            <source>背景透明度</source>
+            <translation>Background transparency</translation>
+        </message>
+        <message>
+            <source>请输入文字</source>
+            <translation>Please enter text</translation>
+        </message>
+        <message>
+            <source>添加</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>确认</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>删除</source>
+            <translation>Delete</translation>
         </message>
     </context>
     <context>

@@ -130,6 +130,7 @@ void VovizodiApp::dispatchHostMessage(const QString &message)
         if (!present || field.toInt() != kHostDeleteKey || needsWindow())
             return;
         qInfo().noquote() << "VovizodiApp::_onKORSocketReadyRead delete the selected overlay";
+        mainWindow->onDelete();
     } else if (message.startsWith(QLatin1String("settings_autorunSuccess"))) {
         const QString field = secondField(message, &present);
         if (!present)

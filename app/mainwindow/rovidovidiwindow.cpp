@@ -164,6 +164,9 @@ RovidovidiWindow::RovidovidiWindow(QWidget *parent)
     connectScreenshotSlots();
 
     right_button_menu();
+    // Overlays: the stored ones come back, and their controls are wired.
+    connectOverlays();
+    loadTextAndImage(nullptr);
     screenshotTasks.clear();
 
     init_monitor_list();

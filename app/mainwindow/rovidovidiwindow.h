@@ -22,6 +22,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
+
 class AudioWidget;
 class EditorPage;
 class FloatWindow;
@@ -44,6 +46,7 @@ class SettingDialog;
 class SoundPlayer;
 class StatusThread;
 class TeleprompterDialog;
+class TextSetting;
 class TransparentTipDialog;
 class VovizodiWidget;
 class WindowCaptureDialog;
@@ -265,6 +268,40 @@ private:
     int heldVoiceFlag = -1;
     AudioWidget *audioWidget = nullptr;
     // --- end of audio ---
+
+public slots:
+    // --- Text and picture overlays (rovidovidiwindow_overlays.cpp) ---
+    void on_text();
+    void on_image();
+    void loadTextAndImage(QList<QVariantMap> *list);
+    void saveTextAndImage(QList<QVariantMap> *list);
+    void resetTextAndImage(QList<QVariantMap> *list = nullptr);
+    void remove_text_image_for_audio();
+    void resume_text_image_by_audio();
+    void onLeftDoubleClick(QMouseEvent *event);
+    void onRightClick(QContextMenuEvent *event);
+    void remove_material();
+    void onDelete();
+    void on_removed_text_by_dialog(int id);
+
+public:
+    // Adds a picture overlay from a file; false (and a tip) when it is no image.
+    bool addImageOverlay(const QString &path);
+    // Read by tests.
+    QList<QVariantMap> overlayList() const { return overlays; }
+    QMenu *previewMenu() const { return rightClickMenu; }
+    // Replaces the picture chooser in tests.
+    std::function<QString()> imageChooserForTest;
+
+private:
+    void connectOverlays();
+    int indexOfOverlay(int id) const;
+    // Drops the first record with that id and deletes its editor.
+    void dropOverlay(int id);
+    // The engine's "x=y" of an item, empty when it has none.
+    QString overlayPos(int id);
+    TextSetting *newTextEditor(bool isNew);
+    // --- end of overlays ---
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

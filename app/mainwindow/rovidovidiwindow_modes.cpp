@@ -48,6 +48,8 @@ constexpr int kLastRegionIndex = 11;
 // Region entries wait for the mode box's menu to close.
 constexpr int kAreaEntryDelayMs = 50;
 constexpr int kGameTipMs = 7000;
+// Region mode re-fits the overlays once the region frame has settled.
+constexpr int kRegionRefitMs = 500;
 
 // Keys 2, 3, -3 and -2 (taken as unsigned, 2 or more) left the screen source.
 bool leftScreenCapture(int key) { return unsigned(key) >= 2; }
@@ -75,6 +77,11 @@ void RovidovidiWindow::onRecordModeComboxIndexChanged(int type)
 
     OBSVovizodi *rec = recorder();
     RecordModeDedicatedComboBox *modeBox = vovizodiWidget->modeComboBox;
+    // Overlays leave the scene for audio only and come back with any other mode.
+    if (type != 3 && type != -1 && type >= -3 && type <= 3)
+        resume_text_image_by_audio();
+    if (type == 1)
+        QTimer::singleShot(kRegionRefitMs, this, [this] { resetTextAndImage(nullptr); });
     switch (type) {
     case 0:
     case 1:
@@ -101,6 +108,7 @@ void RovidovidiWindow::onRecordModeComboxIndexChanged(int type)
             modeBox->setCurrentIndex(0);
             return;
         }
+        remove_text_image_for_audio();
         if (rec)
             rec->switch_mode(kCaptureScreen);
         onSwitchRecordType(false);
@@ -179,6 +187,7 @@ RedFrame *RovidovidiWindow::ensureRedFrame()
     connect(redFrame, &RedFrame::screenshotSignal, this, &RovidovidiWindow::on_screenshot_signal);
     connect(redFrame, &RedFrame::updateAreaModeIndexSignal, this, &RovidovidiWindow::on_update_area_mode_index);
     connect(redFrame, &RedFrame::switch_monitor_signal, this, &RovidovidiWindow::switch_monitor);
+    connect(redFrame, &RedFrame::resetRedFrameSignal, this, [this] { resetTextAndImage(nullptr); });
     return redFrame;
 }
 

@@ -109,6 +109,7 @@ int RovidovidiWindow::get_record_time() { return recordSeconds; }
 void RovidovidiWindow::onRecordBtnClick()
 {
     startedBySchedule = false;
+    saveTextAndImage(&overlays);
 
     if (GlobalSignal::g->stoppingRecord) {
         // A second stop while the engine is still finishing forces it; ask first.

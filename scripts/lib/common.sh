@@ -15,7 +15,7 @@ CAPDECK_PACKAGES=(
   ffmpeg libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   libx11-dev libx11-xcb-dev libxcb1-dev libxcb-xfixes0-dev libxcb-shm0-dev libxcb-randr0-dev
   libxcb-composite0-dev libxcb-xtest0-dev libxcb-keysyms1-dev libxcomposite-dev libxfixes-dev
-  libxrandr-dev libxtst-dev libxi-dev libegl-dev libgl-dev libgl1-mesa-dri libjpeg-dev
+  libxrandr-dev libxtst-dev libxi-dev libegl-dev libgl-dev libgl1-mesa-dri libjpeg-dev libfontconfig-dev
   xvfb xauth x11-utils xcompmgr pulseaudio pulseaudio-utils dbus dbus-x11
   gnome-keyring libsecret-tools fonts-noto-cjk xdotool
 )

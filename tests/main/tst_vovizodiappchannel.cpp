@@ -309,6 +309,12 @@ void TestVovizodiAppChannel::hostLink()
     QVERIFY2(waitForOutput(process, &output, QStringLiteral("KORUser::updateUserDate applied: isLogin, bid, nickName\n")),
              qPrintable(output));
 
+    // The host's Delete key removes the selected overlay through the window.
+    link->write(RemoteDevice::encodeMessage(QStringLiteral("message_hotkey 16777223")));
+    link->flush();
+    QVERIFY2(waitForOutput(process, &output, QStringLiteral("RovidovidiWindow::onDelete selected item")),
+             qPrintable(output.right(3000)));
+
     // The exit question while idle: "1" after about a second.
     QElapsedTimer asked;
     asked.start();
