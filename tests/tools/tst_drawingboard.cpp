@@ -6,7 +6,7 @@
 // (XTest through xdotool) passing through in the mouse tool and taken in a
 // drawing tool.
 
-#include "compositorprocess.h"
+#include "testcompositor.h"
 #include "core/globalsignal.h"
 #include "core/korglobalvariant.h"
 #include "core/settingstore.h"
@@ -91,7 +91,7 @@ class TestDrawingBoard : public QObject
     Q_OBJECT
 
 private:
-    CapdeckTest::CompositorProcess compositor;
+    CapdeckTest::TestCompositor compositor;
     std::unique_ptr<DrawingBoard> board;
     QTemporaryDir shots;
 

@@ -3,7 +3,7 @@
 // its invisible alpha-1 fill) comes through in the engine's capture of the
 // screen, and so does a mark drawn on the board.
 
-#include "compositorprocess.h"
+#include "testcompositor.h"
 #include "enginelibrary.h"
 #include "kestrel.h"
 #include "testmain.h"
@@ -33,7 +33,7 @@ class TestDrawingBoardEngine : public QObject
 
 private:
     EngineLibrary engine;
-    CapdeckTest::CompositorProcess compositor;
+    CapdeckTest::TestCompositor compositor;
 
 private slots:
     void initTestCase()
