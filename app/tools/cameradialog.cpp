@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMediaCaptureSession>
 #include <QPainter>
 #include <QPainterPath>
@@ -323,6 +324,15 @@ void CameraDialog::showEvent(QShowEvent *event)
     setGeometry(r);
     setControlsVisible(true);
     leaveTimer->start();
+}
+
+void CameraDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void CameraDialog::hideEvent(QHideEvent *event)

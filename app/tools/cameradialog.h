@@ -69,6 +69,9 @@ protected:
     void leaveEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // Escape would hide the picture behind its owner's back (picture-in-picture
+    // would still count as on): only the close button ends it.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void _initUi();

@@ -278,7 +278,7 @@ private slots:
         page->cameraComboBox->setCurrentIndex(1);
         QVERIFY2(cameraCalls().contains("obs_tolvo_switch_dshow_device(2)"), qPrintable(cameraCalls().join(' ')));
         page->pipBtn->click();
-        QVERIFY2(pipIsOff(), qPrintable(QString("%1 %2 %3 %4 %5").arg(window->isPipOn()).arg(ModelLocator::Get()->getCameraFlag()).arg(page->cameraComboBox->isHidden()).arg(window->cameraRow()).arg(page->pipBtn->text())));
+        QVERIFY(pipIsOff());
     }
 };
 

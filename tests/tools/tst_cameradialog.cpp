@@ -246,6 +246,9 @@ private slots:
         dialog.closeButton()->click();
         QCOMPARE(asked.count(), 1);
         QVERIFY(dialog.isVisible());
+        // Escape does not hide it behind the owner's back.
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
         // A presented camera has no device: no capture, and hiding keeps the picture.
         dialog.setCamera(SystemCamera{QCameraDevice(), "Kestrel Cam A", "presented:0"});
         QVERIFY(!dialog.hasCamera());
