@@ -306,6 +306,9 @@ private:
     int engineCameraIndexOf(int row);
     // Record mode 2: the loading box, the engine's camera and the camera box.
     void applyCameraOnlyMode();
+    // The system's cameras changed: with none left, picture-in-picture goes
+    // off and camera-only mode says so in the camera box.
+    void onSystemCamerasChanged();
     QList<SystemCamera> cameras;
     QStringList cameraNames;
     CameraDialog *cameraDialog = nullptr;

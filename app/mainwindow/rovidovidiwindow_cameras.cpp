@@ -53,7 +53,25 @@ void RovidovidiWindow::initCameras()
     connect(vovizodiWidget->pipBtn, &QAbstractButton::clicked, this, [this] { onPipBtnClick(); });
     connect(vovizodiWidget->cameraComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RovidovidiWindow::camera_index_change);
+    connect(SystemCameras::notifier(), &SystemCameras::changed, this, &RovidovidiWindow::onSystemCamerasChanged);
     init_camera_list_combobox_menu(false);
+}
+
+void RovidovidiWindow::onSystemCamerasChanged()
+{
+    cameras = SystemCameras::videoInputs();
+    init_camera_list_combobox_menu(true);
+    if (!cameras.isEmpty())
+        return;
+    if (recordModeKey == kCameraModeKey) {
+        qInfo() << "RovidovidiWindow::onSystemCamerasChanged no camera left in camera-only mode";
+        QList<SystemCamera> none;
+        QStringList names;
+        on_camera_selection(&none, &names, false);
+    } else if (pipOn || ModelLocator::Get()->getCameraFlag()) {
+        qInfo() << "RovidovidiWindow::onSystemCamerasChanged no camera left: picture-in-picture off";
+        onPipBtnClick(true);
+    }
 }
 
 bool RovidovidiWindow::readEngineCameraNames(QStringList *names)

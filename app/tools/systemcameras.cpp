@@ -1,5 +1,6 @@
 #include "tools/systemcameras.h"
 
+#include <QCoreApplication>
 #include <QMediaDevices>
 
 #include <optional>
@@ -26,6 +27,30 @@ QList<SystemCamera> SystemCameras::videoInputs()
     return cameras;
 }
 
-void SystemCameras::present(const QStringList &names) { presented() = names; }
+SystemCameras *SystemCameras::notifier()
+{
+    static SystemCameras *instance = nullptr;
+    if (!instance) {
+        // Lives as long as the application; the device watcher goes with it.
+        instance = new SystemCameras;
+        instance->setParent(QCoreApplication::instance());
+        auto *devices = new QMediaDevices(instance);
+        connect(devices, &QMediaDevices::videoInputsChanged, instance, [] {
+            if (!presented())
+                emit notifier()->changed();
+        });
+    }
+    return instance;
+}
 
-void SystemCameras::presentSystem() { presented().reset(); }
+void SystemCameras::present(const QStringList &names)
+{
+    presented() = names;
+    emit notifier()->changed();
+}
+
+void SystemCameras::presentSystem()
+{
+    presented().reset();
+    emit notifier()->changed();
+}

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QCameraDevice>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -19,12 +20,23 @@ struct SystemCamera
     QByteArray id;
 };
 
-class SystemCameras
+class SystemCameras : public QObject
 {
+    Q_OBJECT
+
 public:
     static QList<SystemCamera> videoInputs();
+    // Emits changed() when the list may have changed: a camera plugged in
+    // or removed, or another list presented.
+    static SystemCameras *notifier();
     // The list answered from now on instead of the system's.
     static void present(const QStringList &names);
     // The system's list again.
     static void presentSystem();
+
+signals:
+    void changed();
+
+private:
+    SystemCameras() = default;
 };

@@ -262,6 +262,37 @@ private slots:
         QCOMPARE(cameraCalls(), QStringList());
     }
 
+    // The last camera going away switches picture-in-picture off (either
+    // form), and in camera-only mode the camera box says there is none.
+    void cameraGoesAway_data()
+    {
+        QTest::addColumn<bool>("separate");
+        QTest::newRow("composited") << false;
+        QTest::newRow("separate") << true;
+    }
+    void cameraGoesAway()
+    {
+        QFETCH(bool, separate);
+        SettingStore::Obj()->setOption("camera_pip_separate_model", separate);
+        page->pipBtn->click();
+        QVERIFY(window->isPipOn());
+        SystemCameras::present({});
+        QVERIFY(pipIsOff());
+        QVERIFY(!window->webcamWindow() || !window->webcamWindow()->isVisible());
+        QCOMPARE(cameraCalls().contains("obs_tolvo_remove_dshow_source()"), !separate);
+    }
+    void cameraGoesAwayInCameraOnlyMode()
+    {
+        page->modeComboBox->setCurrentIndex(2);
+        QCOMPARE(boxRows(), (QStringList{"Kestrel Cam A", "Kestrel Cam B"}));
+        SystemCameras::present({});
+        QCOMPARE(boxRows(), QStringList{"未检测到摄像头"});
+        QVERIFY(!page->cameraComboBox->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->cameraLoadingDialog()->isVisible(), kWaitMs);
+        page->modeComboBox->setCurrentIndex(0);
+        QVERIFY(pipIsOff());
+    }
+
     // An unusable first engine entry: two names, and row r is engine index r + 1,
     // outside picture-in-picture and in it.
     void firstEngineEntryEmpty()
