@@ -92,6 +92,29 @@
         </message>
     </context>
     <context>
+        <name>CameraDialog</name>
+        <message>
+            <source>形状</source>
+            <translation>Shape</translation>
+        </message>
+        <message>
+            <source>旋转</source>
+            <translation>Rotate</translation>
+        </message>
+        <message>
+            <source>镜像</source>
+            <translation>Mirror</translation>
+        </message>
+        <message>
+            <source>属性</source>
+            <translation>Properties</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+    </context>
+    <context>
         <name>ChangeLanguageTipDialog</name>
         <message>
             <source>提示</source>
@@ -1437,6 +1460,14 @@ The recording turns black once the game has quit.</translation>
         <message>
             <source>删除</source>
             <translation>Delete</translation>
+        </message>
+        <message>
+            <source>未检测到摄像头</source>
+            <translation>No camera detected</translation>
+        </message>
+        <message>
+            <source>摄像头加载中...</source>
+            <translation>Loading camera...</translation>
         </message>
     </context>
     <context>

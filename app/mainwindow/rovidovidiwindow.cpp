@@ -170,6 +170,8 @@ RovidovidiWindow::RovidovidiWindow(QWidget *parent)
     screenshotTasks.clear();
 
     init_monitor_list();
+    // Cameras: the PiP button, the camera box and the mode box's camera entries.
+    initCameras();
 
     volumeTimer = new QTimer(this);
     volumeTimer->setInterval(100);

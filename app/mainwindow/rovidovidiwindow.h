@@ -12,6 +12,7 @@
 
 #include "mainwindow/abstractrovidovidiwindow.h"
 #include "recording/recordtimerhost.h"
+#include "tools/systemcameras.h"
 #include "widgets/tryrecordtipdialog.h"
 
 #include <QList>
@@ -25,12 +26,14 @@
 #include <functional>
 
 class AudioWidget;
+class CameraDialog;
 class EditorPage;
 class FloatWindow;
 class KORWarningDialog;
 class ListWidgetPage;
 class OBSTolvo;
 class OBSVovizodi;
+class ProgressDlg;
 class QDialog;
 class QLabel;
 class QMenu;
@@ -302,6 +305,52 @@ private:
     QString overlayPos(int id);
     TextSetting *newTextEditor(bool isNew);
     // --- end of overlays ---
+
+    // --- Cameras and picture-in-picture (rovidovidiwindow_cameras.cpp) ---
+public slots:
+    // Toggles picture-in-picture; with `for_remove` it only switches it off.
+    void onPipBtnClick(bool for_remove = false);
+    void on_pip_open();
+    void showCameraDialog(const SystemCamera &info);
+    void close_mini_camera();
+    // Fills the empty lists and reports the number of engine camera names.
+    void get_camera_count(int *count, QList<SystemCamera> *devices, QStringList *names);
+    void init_camera_list_combobox_menu(bool refresh);
+    void on_camera_selection(QList<SystemCamera> *devices, QStringList *names, bool unused);
+    QList<SystemCamera> on_camera();
+    void on_camera_change();
+    void camera_index_change(int index);
+    void showLoadingDlg();
+    void show_pip_btn();
+    void on_switch_webcam();
+    void hide_for_camera();
+
+public:
+    // Read by tests.
+    CameraDialog *webcamWindow() const { return cameraDialog; }
+    ProgressDlg *cameraLoadingDialog() const { return loadingDialog; }
+    int cameraRow() const { return currentCameraIndex; }
+    int engineCameraRow() const { return engineCameraIndex; }
+    bool isPipOn() const { return pipOn; }
+    QStringList engineCameraNames() const { return cameraNames; }
+
+private:
+    void initCameras();
+    // The engine's named cameras into `names` and cameraNames; false without
+    // an engine list (cameraNames is then cleared).
+    bool readEngineCameraNames(QStringList *names);
+    // The engine's index of a camera row.
+    int engineCameraIndexOf(int row);
+    // Record mode 2: the loading box, the engine's camera and the camera box.
+    void applyCameraOnlyMode();
+    // The system's cameras changed: with none left, picture-in-picture goes
+    // off and camera-only mode says so in the camera box.
+    void onSystemCamerasChanged();
+    QList<SystemCamera> cameras;
+    QStringList cameraNames;
+    CameraDialog *cameraDialog = nullptr;
+    ProgressDlg *loadingDialog = nullptr;
+    // --- end of cameras ---
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -75,6 +75,9 @@ void RovidovidiWindow::onRecordModeComboxIndexChanged(int type)
     if (floatWindow)
         floatWindow->setCanShowDrawingBoard(type == 0 || type == 1);
 
+    // Every mode change switches picture-in-picture off.
+    onPipBtnClick(true);
+
     OBSVovizodi *rec = recorder();
     RecordModeDedicatedComboBox *modeBox = vovizodiWidget->modeComboBox;
     // Overlays leave the scene for audio only and come back with any other mode.
@@ -96,7 +99,7 @@ void RovidovidiWindow::onRecordModeComboxIndexChanged(int type)
                                                       : QStringLiteral("window_mode"));
         break;
     case 2:
-        // The camera itself is chosen by the camera part of the window.
+        applyCameraOnlyMode();
         set_monitor_list_visible(false);
         emit GlobalSignal::g->sendDataEvent(QStringLiteral("camera_mode"));
         break;
@@ -333,6 +336,7 @@ void RovidovidiWindow::set_monitor_list_visible(bool visible)
 void RovidovidiWindow::on_about_popup_mode_menu()
 {
     RecordModeDedicatedComboBox *modeBox = vovizodiWidget->modeComboBox;
+    init_camera_list_combobox_menu(true);
     init_monitor_list();
     modeBox->set_sub_action_checked(0, monitorId, true);
     modeBox->set_sub_action_checked(2, engineCameraIndex, true);
@@ -348,7 +352,23 @@ void RovidovidiWindow::before_on_mode_menu_sub_clicked(QVariantMap data)
     areaPickedOutside = vovizodiWidget->modeComboBox->currentIndex() != 1;
     if (data.isEmpty())
         return;
-    // Camera entries are handled by the camera part of the window.
+    if (data.value(QStringLiteral("type")).toString() == QLatin1String("camera") && recordModeKey != 2) {
+        // A camera picked from another mode: chosen before camera-only mode applies.
+        const int row = data.value(QStringLiteral("index")).toInt();
+        int count = 0;
+        QList<SystemCamera> devices;
+        QStringList names;
+        get_camera_count(&count, &devices, &names);
+        if (row < count) {
+            currentCameraIndex = row;
+            QComboBox *box = vovizodiWidget->cameraComboBox;
+            if (row >= 0 && row < box->count()) {
+                const QSignalBlocker blocker(box);
+                box->setCurrentIndex(row);
+            }
+            on_camera_change();
+        }
+    }
 }
 
 void RovidovidiWindow::on_mode_menu_sub_clicked(QVariantMap data)
@@ -363,6 +383,15 @@ void RovidovidiWindow::on_mode_menu_sub_clicked(QVariantMap data)
     } else if (type == QLatin1String("area")) {
         QTimer::singleShot(kAreaEntryDelayMs, this,
                            [this, index] { applyAreaEntry(index, areaPickedOutside && index > 0); });
+    } else if (type == QLatin1String("camera")) {
+        if (recordModeKey == 2 && index != engineCameraIndex) {
+            QComboBox *box = vovizodiWidget->cameraComboBox;
+            if (index >= 0 && index < box->count()) {
+                const QSignalBlocker blocker(box);
+                box->setCurrentIndex(index);
+            }
+            camera_index_change(index);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the pictures of the window-capture picker, the teleprompter and the
-companion pages as RGBA PNGs: flat shapes in the application's palette. Run
+"""Writes the pictures of the window-capture picker, the teleprompter, the
+webcam window and the companion pages (the loading box's picture comes from
+make_live_pictures.py) as RGBA PNGs: flat shapes in the application's palette. Run
 from this folder; the output is committed.
 """
 import math
@@ -95,6 +96,59 @@ def info(x, y):
     return rgba(BLUE, a * 0.9)
 
 
+WHITE = (0xFF, 0xFF, 0xFF)
+HOVER = (0x12, 0xA2, 0xF8)
+
+
+def segment(x, y, ax, ay, bx, by):
+    """Distance from (x, y) to the segment a-b."""
+    vx, vy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((x - ax) * vx + (y - ay) * vy) / float(vx * vx + vy * vy)))
+    return math.hypot(x - ax - t * vx, y - ay - t * vy)
+
+
+def camera_icon(kind, color):
+    def pixel(x, y):
+        # White line symbols on the webcam window's dark bar, 20 x 20.
+        dx, dy = x - 10, y - 10
+        a = 0.0
+        if kind == "shape":
+            # A circle beside a square.
+            a = max(cover(math.hypot(x - 7, y - 10) - 4.0, 0.7),
+                    cover(max(abs(x - 14.5), abs(y - 10)) - 3.5, 0.7) if x > 10.5 else 0.0)
+        elif kind == "rotate":
+            # Three quarters of a ring with an arrow head at its end.
+            r = math.hypot(dx, dy)
+            angle = math.atan2(dy, dx)
+            if angle > -math.pi / 2 or angle < -math.pi + 0.01:
+                a = cover(r - 6.0, 0.7)
+            if 10 <= x <= 14 and abs(y - 4) <= (x - 10) * 0.9:
+                a = max(a, 1.0)
+        elif kind == "mirror":
+            # Two triangles facing a dashed axis.
+            if abs(dx) < 0.8 and int(y) % 3 != 2 and 3 <= y <= 17:
+                a = 1.0
+            for side in (-1, 1):
+                sx = dx * side
+                if 2.5 <= sx <= 8 and abs(dy) <= (8 - sx) * 0.8:
+                    a = max(a, 1.0 if side < 0 else 0.6)
+        elif kind == "property":
+            # Three sliders.
+            for row in (5, 10, 15):
+                a = max(a, cover(y - row, 0.5) if 3 <= x <= 17 else 0.0)
+                knob = 7 if row == 10 else 13
+                a = max(a, 1.0 if math.hypot(x - knob, y - row) <= 1.8 else 0.0)
+        elif kind == "close":
+            # A cross.
+            a = max(cover(segment(x, y, 5, 5, 15, 15), 0.8), cover(segment(x, y, 15, 5, 5, 15), 0.8))
+        return rgba(color, a)
+
+    return pixel
+
+
+for _kind in ("shape", "rotate", "mirror", "property", "close"):
+    png("blue/camera/camera_%s.png" % _kind, 20, 20, camera_icon(_kind, WHITE))
+    png("blue/camera/camera_%s_hover.png" % _kind, 20, 20, camera_icon(_kind, HOVER))
 png("icon/capture_help.png", 16, 16, help_icon)
 png("icon/win_view.png", 24, 24, eye(False))
 png("icon/win_hide.png", 24, 24, eye(True))
