@@ -47,6 +47,10 @@ public:
         env.remove(QStringLiteral("PULSE_SERVER"));
         env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), dir);
         env.insert(QStringLiteral("HOME"), dir);
+        // The session's own server holds the D-Bus name org.PulseAudio1 on the
+        // session bus, and a second server that finds the name taken exits:
+        // this one stays off the bus (and launches none of its own).
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
         daemon.setProcessEnvironment(env);
         daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // A test that dies without its destructor still takes its server along.
