@@ -89,6 +89,9 @@ private slots:
         SettingStore::Obj()->setOption("recordLogo", false);
         SettingStore::Obj()->refreshPath();
 
+        // Outputs to take the system sound from: without them the sound-driver
+        // tip would wait for an answer at the start.
+        fake.setText("obs_tolvo_list_output_audio_device", "{\"device\":[\"Default\",\"Speakers\"]}");
         window = RovidovidiWindow::getInstance();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
