@@ -174,20 +174,25 @@ private slots:
             ids << d.value(QStringLiteral("hwnd")).toLongLong();
         QVERIFY2(ids.contains(qlonglong(picker->winId())), "the overlay lists itself, front-most, and skips it");
 
+        // The hit follows the pointer on the picker's own timer: awaited, not read at once.
         const auto hover = [&](QPoint device) {
             const QPoint global(int(device.x() / ratio), int(device.y() / ratio));
             QTest::mouseMove(picker.get(), picker->mapFromGlobal(global));
-            return picker->selectionRect();
         };
-        QCOMPARE(hover({120, 420}), logical(a));
-        QCOMPARE(hover({500, 400}), logical(b)); // b lies above a
-        QCOMPARE(hover({150, 170}), logical(childOfA.translated(a.topLeft())));
-        QCOMPARE(hover({1000, 700}), QRect());
-        QCOMPARE(picker->sizeText(), QStringLiteral("0x0"));
+        hover({120, 420});
+        QTRY_COMPARE(picker->selectionRect(), logical(a));
+        hover({500, 400});
+        QTRY_COMPARE(picker->selectionRect(), logical(b)); // b lies above a
+        hover({150, 170});
+        QTRY_COMPARE(picker->selectionRect(), logical(childOfA.translated(a.topLeft())));
+        hover({1000, 700});
+        QTRY_COMPARE(picker->selectionRect(), QRect());
+        QTRY_COMPARE(picker->sizeText(), QStringLiteral("0x0"));
 
         QSignalSpy finished(picker.get(), &CustomPrecinctDialog::selectFinishSignal);
-        QCOMPARE(hover({120, 420}), logical(a));
-        QCOMPARE(picker->sizeText(), QStringLiteral("%1x%2").arg(logical(a).width()).arg(logical(a).height()));
+        hover({120, 420});
+        QTRY_COMPARE(picker->selectionRect(), logical(a));
+        QTRY_COMPARE(picker->sizeText(), QStringLiteral("%1x%2").arg(logical(a).width()).arg(logical(a).height()));
         const QPoint at = picker->mapFromGlobal(QPoint(int(120 / ratio), int(420 / ratio)));
         QTest::mouseClick(picker.get(), Qt::LeftButton, {}, at);
         QCOMPARE(finished.size(), 1);
