@@ -22,6 +22,7 @@ if(CAPDECK_FUZZ)
 endif()
 
 if(CAPDECK_SANITIZE)
-  add_compile_options(-fsanitize=${CAPDECK_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  # Line tables (-g1) are all the reports need, at a fraction of the size.
+  add_compile_options(-fsanitize=${CAPDECK_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all -g1)
   add_link_options(-fsanitize=${CAPDECK_SANITIZE})
 endif()

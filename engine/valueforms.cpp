@@ -21,9 +21,10 @@ bool takeInt(const char *&text, int *value)
     return true;
 }
 
+// A NUL separator would step over the end of the text.
 bool takeSeparator(const char *&text, char separator)
 {
-    if (*text != separator)
+    if (separator == '\0' || *text != separator)
         return false;
     ++text;
     return true;

@@ -1,10 +1,12 @@
-// Service replies and the engine's list texts: every way the program turns
-// such a text into values (the reply envelope {"code", "msg", "data"} and the
-// lists of records), percent-decoded or not.
+// Service replies and the engine's list texts: the reply body decoded as
+// NetworkHelper::get decodes it, then every way the program turns such a
+// text into values (the reply envelope {"code", "msg", "data"} and the lists
+// of records), percent-decoded or not.
 
 #include "fuzzentry.h"
 
 #include "services/jsonhelper.h"
+#include "services/textuitility.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -12,7 +14,7 @@
 CAPDECK_FUZZ_ENTRY(jsonreplies)
 {
     fuzzSetUp();
-    const QString text = QString::fromUtf8(fuzzBytes(data, size));
+    const QString text = TextUitility::toString(fuzzBytes(data, size), QStringLiteral("UTF-8"));
     bool ok = false;
     const QJsonObject envelope = JsonHelper::toObject(text, &ok);
     envelope.value(QStringLiteral("code")).toVariant().toString().toInt();

@@ -1,9 +1,11 @@
 // The local-socket message channels (instance channel, host link, message
 // channels): bytes as they arrive, cut into reads of varying size, through
-// the framing and decoding every receiver uses.
+// the framing and decoding every receiver uses, and each message through the
+// redaction that makes its log line.
 
 #include "fuzzentry.h"
 
+#include "main/logredaction.h"
 #include "services/remotedevice.h"
 
 #include <cstdlib>
@@ -36,9 +38,12 @@ CAPDECK_FUZZ_ENTRY(localsocket)
 
     // Every message decoded survives its own encoding.
     for (const QString &message : messages) {
+        LogRedaction::text(message);
         QByteArray wire = RemoteDevice::encodeMessage(message);
         if (RemoteDevice::takeMessages(wire) != QList<QString>{message} || !wire.isEmpty())
             std::abort();
     }
+    // The instance channel takes a connection's whole text unframed.
+    LogRedaction::text(QString::fromUtf8(input));
     return 0;
 }
