@@ -288,13 +288,13 @@ int OBSBasic::SetConfigProperty(const char *section, const char *key, const char
                              channel);
             _config_set_string(section, key, is(key, "OutputDevice1") ? id.c_str() : value);
         } else if (is(section, "Video")) {
-            // "<width>x<height>": a malformed or negative size would reach
-            // libobs's video reset as 0 or a wrapped four-billion width.
+            // "<width>x<height>". One that does not parse gives 0x0, which
+            // the video reset replaces by its default; so does a negative
+            // one, which would otherwise reach it as a wrapped
+            // four-billion width.
             int size[2] = {};
-            if (!ParseInts(value, 'x', size, 2) || size[0] < 1 || size[1] < 1) {
-                blog(LOG_WARNING, "error %s:%s size format is WxH: %s", section, key, value);
-                return -1;
-            }
+            if (!ParseInts(value, 'x', size, 2) || size[0] < 0 || size[1] < 0)
+                size[0] = size[1] = 0;
             const int cx = size[0];
             const int cy = size[1];
             const bool base = is(key, "Base");

@@ -157,9 +157,13 @@ int OBSBasic::SetSourceProperty(const char *sourceName, const char *key, const c
         if (sscanf(value, "%f", &f) == 1)
             obs_source_set_volume(source, f);
     } else if (is("_crop")) {
-        int c[4];
+        int c[4]; // left|right|top|bottom
         if (ParseInts(value, '|', c, 4)) {
-            obs_sceneitem_crop crop = {c[0], c[1], c[2], c[3]};
+            obs_sceneitem_crop crop = {};
+            crop.left = c[0];
+            crop.right = c[1];
+            crop.top = c[2];
+            crop.bottom = c[3];
             obs_sceneitem_set_crop(item, &crop);
         }
     } else if (is("_fit_to_screen")) {
