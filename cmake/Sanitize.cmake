@@ -25,4 +25,6 @@ if(CAPDECK_SANITIZE)
   # Line tables (-g1) are all the reports need, at a fraction of the size.
   add_compile_options(-fsanitize=${CAPDECK_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all -g1)
   add_link_options(-fsanitize=${CAPDECK_SANITIZE})
+  add_library(capdeck_keepmodules OBJECT ${CMAKE_CURRENT_LIST_DIR}/keepmodules.c)
+  link_libraries(capdeck_keepmodules)
 endif()

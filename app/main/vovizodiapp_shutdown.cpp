@@ -27,6 +27,10 @@ VovizodiApp::~VovizodiApp()
 {
     delete trayIcon;
     trayIcon = nullptr;
+    // Parentless (a menu cannot be a child of the application object), so
+    // deleted here, while the application still exists.
+    delete firstTrayMenu;
+    firstTrayMenu = nullptr;
 }
 
 QList<RecordPreview *> VovizodiApp::recordingPreviews()

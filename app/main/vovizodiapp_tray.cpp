@@ -56,7 +56,8 @@ void VovizodiApp::createTrayIcon()
 {
     if (KORInfo::IS_TOLVO)
         return;
-    // No parent: the menu stays until the process ends.
+    // No parent (a menu cannot be a child of the application object): the
+    // destructor deletes it.
     firstTrayMenu = new QMenu();
     firstTrayMenu->setCursor(Qt::PointingHandCursor);
     trayIcon = new QSystemTrayIcon(this);
