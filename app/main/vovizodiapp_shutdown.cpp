@@ -27,10 +27,6 @@ VovizodiApp::~VovizodiApp()
 {
     delete trayIcon;
     trayIcon = nullptr;
-    // Parentless (a menu cannot be a child of the application object), so
-    // deleted here, while the application still exists.
-    delete firstTrayMenu;
-    firstTrayMenu = nullptr;
 }
 
 QList<RecordPreview *> VovizodiApp::recordingPreviews()

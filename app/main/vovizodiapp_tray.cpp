@@ -56,8 +56,7 @@ void VovizodiApp::createTrayIcon()
 {
     if (KORInfo::IS_TOLVO)
         return;
-    // No parent (a menu cannot be a child of the application object): the
-    // destructor deletes it.
+    // No parent: the menu stays until the process ends.
     firstTrayMenu = new QMenu();
     firstTrayMenu->setCursor(Qt::PointingHandCursor);
     trayIcon = new QSystemTrayIcon(this);
