@@ -1,6 +1,7 @@
 // Engine object: construction, initialisation order, display watch and
 // destruction order.
 #include "obsbasic.h"
+#include "valueforms.h"
 
 #include "obsapp.h"
 #include "obsbasicpreview.h"
@@ -14,6 +15,8 @@
 
 #include <util/profiler.hpp>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -197,14 +200,18 @@ void OBSBasic::OnTimer(int)
     blog(LOG_DEBUG, "recordMode:%d, cropParam:%s", recordMode, cropZoneMargin.c_str());
     // A kept size of 0 cannot be scaled from; the margins stay as they are then.
     if (recordMode == 2 && !cropZoneMargin.empty() && mainDisplayCX > 0 && mainDisplayCY > 0) {
-        int left, right, top, bottom;
-        if (sscanf(cropZoneMargin.c_str(), "%d:%d:%d:%d", &left, &right, &top, &bottom) == 4) {
+        int m[4];
+        if (ParseInts(cropZoneMargin.c_str(), ':', m, 4)) {
             const float sx = float(cx) / float(mainDisplayCX);
             const float sy = float(cy) / float(mainDisplayCY);
-            left = int(left * sx);
-            right = int(right * sx);
-            top = int(top * sy);
-            bottom = int(bottom * sy);
+            // Clamped: a margin near INT_MAX scaled up does not fit an int.
+            auto scaled = [](int v, float f) {
+                return int(std::clamp(double(float(v) * f), double(INT_MIN), double(INT_MAX)));
+            };
+            const int left = scaled(m[0], sx);
+            const int right = scaled(m[1], sx);
+            const int top = scaled(m[2], sy);
+            const int bottom = scaled(m[3], sy);
             char text[64];
             snprintf(text, sizeof(text), "%d:%d:%d:%d", left, right, top, bottom);
             cropZoneMargin = text;

@@ -1,6 +1,7 @@
 // Encoder lists, format and codec resets, per-encoder settings and the
 // encoder settings files.
 #include "obsbasic.h"
+#include "valueforms.h"
 
 #include "ffmpegformats.h"
 #include "platform.h"
@@ -196,7 +197,7 @@ int OBSBasic::SetEncoderConfig(std::map<std::string, OBSData> &settings, const c
     case Integer:
     case Boolean: {
         int number = 0;
-        const bool parsed = sscanf(value, "%d", &number) == 1;
+        const bool parsed = ParseInt(value, &number);
         if (parsed && section) {
             if (kind == Integer)
                 config_set_int(basicConfig, section, key, number);

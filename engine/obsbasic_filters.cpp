@@ -1,6 +1,7 @@
 // Filters on the engine's sources, source property lists, the cursor-effect
 // settings and the size read-outs.
 #include "obsbasic.h"
+#include "valueforms.h"
 
 #include "listtext.h"
 #include "obsproperties.h"
@@ -261,7 +262,7 @@ int OBSBasic::SetFilterProperty(const char *sourceName, const char *filterName, 
 
     if (strcmp(key, "_visible") == 0) {
         int on = 0;
-        if (sscanf(value, "%d", &on) == 1)
+        if (ParseInt(value, &on))
             obs_source_set_enabled(filter, on != 0);
         else
             blog(LOG_DEBUG, "[OBSAPI] ERROR: Property format validation fail: %s", value);
@@ -277,7 +278,7 @@ int OBSBasic::SetFilterProperty(const char *sourceName, const char *filterName, 
         obs_source_set_name(filter, value);
     } else if (strcmp(key, "_order") == 0) {
         int movement = 0;
-        if (sscanf(value, "%d", &movement) == 1 && movement >= OBS_ORDER_MOVE_UP && movement <= OBS_ORDER_MOVE_BOTTOM)
+        if (ParseInt(value, &movement) && movement >= OBS_ORDER_MOVE_UP && movement <= OBS_ORDER_MOVE_BOTTOM)
             obs_source_filter_set_order(source, filter, obs_order_movement(movement));
         else
             blog(LOG_DEBUG, "[OBSAPI] ERROR: Property format validation fail: %s", value);

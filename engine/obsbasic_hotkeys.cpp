@@ -2,6 +2,7 @@
 // that the host collects; presses within 1000 ms of an accepted one are
 // ignored. Bindings come from the host as "vk:mod" named settings.
 #include "obsbasic.h"
+#include "valueforms.h"
 
 #include "obsbasicsettings.h"
 
@@ -258,9 +259,8 @@ void OBSBasic::SetHotkeyByName(const char *key, const char *value)
     if (!def)
         return;
     blog(LOG_DEBUG, "%s: %s", def->setter, value ? value : "");
-    int vk = 0;
-    unsigned int mod = 0;
-    if (!value || sscanf(value, "%d:%u", &vk, &mod) != 2) {
+    int fields[2] = {};
+    if (!ParseInts(value, ':', fields, 2) || fields[1] < 0) {
         blog(LOG_WARNING, "error, %s format is vk:mod", def->setter);
         return;
     }
@@ -268,7 +268,7 @@ void OBSBasic::SetHotkeyByName(const char *key, const char *value)
         blog(LOG_WARNING, "%s: hotkeys not ready", def->setter);
         return;
     }
-    hotkeySettings->SetHotkeys(uint32_t(vk), mod, def->name);
+    hotkeySettings->SetHotkeys(uint32_t(fields[0]), unsigned(fields[1]), def->name);
     hotkeySettings->SaveHotkeySettings();
     SaveConfig();
 }

@@ -3,6 +3,7 @@
 // read here holds volControlsLock, so a meter is never destroyed under a
 // query.
 #include "obsbasic.h"
+#include "valueforms.h"
 
 #include "listtext.h"
 #include "volcontrol.h"
@@ -19,7 +20,7 @@ bool isEmpty(const char *text)
 VolControl *meterAt(std::vector<std::unique_ptr<VolControl>> &meters, const char *arg)
 {
     int index = -1;
-    if (!arg || sscanf(arg, "%d", &index) != 1)
+    if (!ParseInt(arg, &index))
         return nullptr;
     if (index < 0 || size_t(index) >= meters.size())
         return nullptr;
@@ -110,17 +111,20 @@ int OBSBasic::SetVolumeControlProperty(const char *key, const char *value)
     };
     if (isVolume) {
         float deflection = 0.0f;
-        if (sscanf(value, "%d|%f", &index, &deflection) == 2)
+        if (ParseIntFloat(value, '|', &index, &deflection))
             if (VolControl *meter = select())
                 meter->setVolume(deflection);
     } else if (isMuted) {
-        int flag = 0;
-        if (sscanf(value, "%d|%d", &index, &flag) == 2)
+        int fields[2] = {};
+        const bool parsed = ParseInts(value, '|', fields, 2);
+        index = fields[0];
+        const int flag = fields[1];
+        if (parsed)
             if (VolControl *meter = select())
                 meter->setMuted(flag == 1);
     } else {
         char name[1024] = {};
-        if (sscanf(value, "%d|%1023s", &index, name) == 2)
+        if (ParseIntWord(value, '|', &index, name, sizeof name))
             if (VolControl *meter = select())
                 meter->setName(name);
     }

@@ -1,5 +1,6 @@
 // Configuration properties by section and key, and the canvas sizes.
 #include "obsbasic.h"
+#include "valueforms.h"
 
 #include "enginesecrets.h"
 #include "obsapp.h"
@@ -133,7 +134,7 @@ const char *OBSBasic::_config_set_string(const char *section, const char *key, c
 int OBSBasic::_config_set_int(const char *section, const char *key, const char *value)
 {
     int number = 0;
-    if (value && sscanf(value, "%d", &number) == 1)
+    if (ParseInt(value, &number))
         config_set_int(basicConfig, section, key, number);
     return int(config_get_int(basicConfig, section, key));
 }
@@ -141,7 +142,7 @@ int OBSBasic::_config_set_int(const char *section, const char *key, const char *
 bool OBSBasic::_config_set_bool(const char *section, const char *key, const char *value)
 {
     int number = 0;
-    if (value && sscanf(value, "%d", &number) == 1)
+    if (ParseInt(value, &number))
         config_set_bool(basicConfig, section, key, number != 0);
     return config_get_bool(basicConfig, section, key);
 }
@@ -266,7 +267,7 @@ int OBSBasic::SetConfigProperty(const char *section, const char *key, const char
             _config_set_bool(section, key, value);
         } else if (is(key, "MeterDecayRate")) {
             int index = 0;
-            if (sscanf(value, "%d", &index) != 1)
+            if (!ParseInt(value, &index))
                 return -1;
             config_set_double(basicConfig, section, key, index == 2 ? 8.57 : index == 1 ? 11.76 : 23.53);
         } else if (is(key, "MonitoringDevice")) {
@@ -287,9 +288,15 @@ int OBSBasic::SetConfigProperty(const char *section, const char *key, const char
                              channel);
             _config_set_string(section, key, is(key, "OutputDevice1") ? id.c_str() : value);
         } else if (is(section, "Video")) {
-            int cx = 0;
-            int cy = 0;
-            sscanf(value, "%dx%d", &cx, &cy);
+            // "<width>x<height>". One that does not parse gives 0x0, which
+            // the video reset replaces by its default; so does a negative
+            // one, which would otherwise reach it as a wrapped
+            // four-billion width.
+            int size[2] = {};
+            if (!ParseInts(value, 'x', size, 2) || size[0] < 0 || size[1] < 0)
+                size[0] = size[1] = 0;
+            const int cx = size[0];
+            const int cy = size[1];
             const bool base = is(key, "Base");
             config_set_uint(basicConfig, section, base ? "BaseCX" : "OutputCX", uint32_t(cx));
             config_set_uint(basicConfig, section, base ? "BaseCY" : "OutputCY", uint32_t(cy));

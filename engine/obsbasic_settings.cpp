@@ -1,6 +1,7 @@
 // Named settings: the four dispatchers behind obs_tolvo_set_int, _string,
 // _float and _bool, and the setters they reach.
 #include "obsbasic.h"
+#include "valueforms.h"
 
 #include "obsapp.h"
 #include "obsproperties.h"
@@ -264,12 +265,12 @@ void OBSBasic::SetString(const char *name, const char *value)
             blog(LOG_WARNING, "logo switch filter not created");
             return;
         }
-        int x, y;
-        if (sscanf(value, "%d:%d", &x, &y) != 2) {
+        int margin[2];
+        if (!ParseInts(value, ':', margin, 2)) {
             blog(LOG_WARNING, "logo margin format x:y");
             return;
         }
-        setLogoMargin(x, y);
+        setLogoMargin(margin[0], margin[1]);
     } else if (is(name, "VideoSize")) {
         SetVideoSize(value);
     } else if (is(name, "Server")) {
@@ -281,18 +282,18 @@ void OBSBasic::SetString(const char *name, const char *value)
     } else if (is(name, "pwd")) {
         SetPasswd(value);
     } else if (is(name, "CropZoneMargin")) {
-        int l, r, t, b;
-        if (sscanf(value, "%d:%d:%d:%d", &l, &r, &t, &b) != 4) {
+        int m[4];
+        if (!ParseInts(value, ':', m, 4)) {
             blog(LOG_WARNING, "error, CropZoneMargin format is left:right:top:bottom");
             return;
         }
         cropZoneMargin = value;
-        SetCropZoneMargin(l, r, t, b);
+        SetCropZoneMargin(m[0], m[1], m[2], m[3]);
     } else if (is(name, "AudioVolume")) {
         blog(LOG_DEBUG, "SetAudioVolume:%s", value);
         int id;
         float volume;
-        if (sscanf(value, "%d:%f", &id, &volume) != 2) {
+        if (!ParseIntFloat(value, ':', &id, &volume)) {
             blog(LOG_WARNING, "audio volume format id:volume");
             return;
         }
@@ -308,11 +309,13 @@ void OBSBasic::SetString(const char *name, const char *value)
     } else if (is(name, "ThumbnailPath")) {
         config_set_string(c, "ImageOutput", "Path", value);
     } else if (is(name, "ThumbnailSize")) {
-        int w, h;
-        if (sscanf(value, "%d:%d", &w, &h) != 2) {
+        int size[2];
+        if (!ParseInts(value, ':', size, 2)) {
             blog(LOG_WARNING, "image size format x:y");
             return;
         }
+        const int w = size[0];
+        const int h = size[1];
         blog(LOG_DEBUG, "image_w:%d, image_h:%d", w, h);
         config_set_int(c, "ImageOutput", "OutWidth", w);
         config_set_int(c, "ImageOutput", "OutHeight", h);
@@ -359,11 +362,13 @@ void OBSBasic::setLogoMargin(int x, int y)
 
 void OBSBasic::SetVideoSize(const char *value)
 {
-    int w, h;
-    if (sscanf(value, "%d:%d", &w, &h) != 2) {
+    int size[2];
+    if (!ParseInts(value, ':', size, 2)) {
         blog(LOG_WARNING, "videoSize format is w:h");
         return;
     }
+    const int w = size[0];
+    const int h = size[1];
     if (w < 1 || h < 1) {
         blog(LOG_WARNING, "error videoSize %dx%d", w, h);
         return;
@@ -386,11 +391,12 @@ void OBSBasic::SetVideoSize(const char *value)
 
 void OBSBasic::SetDshowInputPosAndSize(const char *value)
 {
-    int x, y, cx, cy;
-    if (sscanf(value, "%d:%d:%d:%d", &x, &y, &cx, &cy) != 4) {
+    int rect[4];
+    if (!ParseInts(value, ':', rect, 4)) {
         blog(LOG_WARNING, "error, PosAndSize format is x:y:cx:cy");
         return;
     }
+    const int x = rect[0], y = rect[1], cx = rect[2], cy = rect[3];
     obs_sceneitem_t *item = scene ? obs_scene_find_source(scene, "DshowInputSource") : nullptr;
     if (!item) {
         blog(LOG_WARNING, "not found %s", "DshowInputSource");

@@ -2,6 +2,7 @@
 // its source's name. Underscore keys act on the item, the source or a text
 // source's font; any other key is a source setting.
 #include "obsbasic.h"
+#include "valueforms.h"
 
 #include <graphics/matrix4.h>
 #include <graphics/vec3.h>
@@ -75,7 +76,7 @@ int setFontField(obs_source_t *source, const char *key, const char *value)
         }
     } else {
         int v = 0;
-        if (sscanf(value, "%d", &v) == 1) {
+        if (ParseInt(value, &v)) {
             obs_data_set_int(font, std::strcmp(key, "_font_flags") == 0 ? "flags" : "size", v);
             parsed = true;
         }
@@ -119,13 +120,13 @@ int OBSBasic::SetSourceProperty(const char *sourceName, const char *key, const c
     vec2 v2;
 
     if (is("_visible")) {
-        if (sscanf(value, "%d", &i) == 1)
+        if (ParseInt(value, &i))
             obs_sceneitem_set_visible(item, i != 0);
     } else if (is("_position")) {
         if (sscanf(value, "%f|%f", &v2.x, &v2.y) == 2)
             obs_sceneitem_set_pos(item, &v2);
     } else if (is("_order")) {
-        if (sscanf(value, "%d", &i) == 1)
+        if (ParseInt(value, &i))
             obs_sceneitem_set_order(item, obs_order_movement(i));
     } else if (is("_scale")) {
         if (sscanf(value, "%f|%f", &v2.x, &v2.y) == 2)
@@ -156,11 +157,17 @@ int OBSBasic::SetSourceProperty(const char *sourceName, const char *key, const c
         if (sscanf(value, "%f", &f) == 1)
             obs_source_set_volume(source, f);
     } else if (is("_crop")) {
-        obs_sceneitem_crop crop = {};
-        if (sscanf(value, "%d|%d|%d|%d", &crop.left, &crop.right, &crop.top, &crop.bottom) == 4)
+        int c[4]; // left|right|top|bottom
+        if (ParseInts(value, '|', c, 4)) {
+            obs_sceneitem_crop crop = {};
+            crop.left = c[0];
+            crop.right = c[1];
+            crop.top = c[2];
+            crop.bottom = c[3];
             obs_sceneitem_set_crop(item, &crop);
+        }
     } else if (is("_fit_to_screen")) {
-        if (sscanf(value, "%d", &i) == 1) {
+        if (ParseInt(value, &i)) {
             obs_transform_info info = {};
             vec2_set(&info.pos, 0.0f, 0.0f);
             info.rot = 0.0f;
@@ -196,7 +203,7 @@ int OBSBasic::SetSourceProperty(const char *sourceName, const char *key, const c
         pos.y += cy * 0.5f - centreY;
         obs_sceneitem_set_pos(item, &pos);
     } else if (is("_flip")) {
-        if (sscanf(value, "%d", &i) == 1) {
+        if (ParseInt(value, &i)) {
             if (i != 0 && i != 1)
                 return -1;
             vec2 topLeft, bottomRight;
@@ -211,10 +218,10 @@ int OBSBasic::SetSourceProperty(const char *sourceName, const char *key, const c
             keepTopLeft(item, topLeft);
         }
     } else if (is("_alignment")) {
-        if (sscanf(value, "%d", &i) == 1)
+        if (ParseInt(value, &i))
             obs_sceneitem_set_alignment(item, uint32_t(i));
     } else if (is("_lock")) {
-        if (sscanf(value, "%d", &i) == 1)
+        if (ParseInt(value, &i))
             obs_sceneitem_set_locked(item, i != 0);
     } else if (is("_font_face") || is("_font_flags") || is("_font_size")) {
         return setFontField(source, key, value);

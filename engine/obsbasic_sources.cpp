@@ -1,5 +1,6 @@
 // The one scene, the first-run audio captures and the capture sources.
 #include "obsbasic.h"
+#include "valueforms.h"
 
 #include "obsapp.h"
 #include "obsbasicpreview.h"
@@ -383,7 +384,7 @@ int OBSBasic::SetSourceSetting(obs_source_t *source, const char *key, const char
         break;
     case SETTING_INT: {
         int v;
-        if (sscanf(value, "%d", &v) == 1)
+        if (ParseInt(value, &v))
             obs_data_set_int(settings, key, v);
         else
             blog(LOG_DEBUG, "[OBSAPI] ERROR: Property format validation fail: %s", value);
@@ -399,7 +400,7 @@ int OBSBasic::SetSourceSetting(obs_source_t *source, const char *key, const char
     }
     case SETTING_BOOL: {
         int v;
-        if (sscanf(value, "%d", &v) == 1)
+        if (ParseInt(value, &v))
             obs_data_set_bool(settings, key, v != 0);
         else
             blog(LOG_DEBUG, "[OBSAPI] ERROR: Property format validation fail: %s", value);

@@ -14,7 +14,7 @@
 bool VovizodiApp::listen()
 {
     if (!KORInfo::IS_TOLVO) {
-        instanceServer = new SameUserLocalServer();
+        instanceServer = new SameUserLocalServer(this);
         if (!LocalSocketHelper::listen(instanceServer, KORInfo::SingleAppSeverName))
             qWarning() << "VovizodiApp::listen skip: no instance channel:" << instanceServer->errorString();
         else

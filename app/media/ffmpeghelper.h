@@ -63,6 +63,9 @@ public:
     // out-parameters untouched, when there is no video stream with a size.
     bool getVideoWidthHeight(const QString &file, int *width, int *height, int *rotation = nullptr,
                              bool useAspect = false);
+    // The same read from ffprobe's JSON answer (-show_format -show_streams).
+    static bool videoWidthHeight(const QJsonObject &answer, int *width, int *height, int *rotation = nullptr,
+                                 bool useAspect = false);
     // The first video stream's fields, then its tags, then the format's
     // fields (later ones win).
     QVariantMap getVideoInfo(const QString &file);
@@ -76,6 +79,8 @@ public:
     static bool checkFile(const QString &path);
     // The smallest size with the aspect of width x height that covers the box.
     static QSize calcMaxScaleSize(int width, int height, int boxWidth, int boxHeight);
+    // The single field of a one-value CSV answer, cleaned.
+    static QString oneValue(const QString &answer);
 
     // Conversions (ffmpeg). The caller looks at the output file; an existing
     // output file is replaced.
@@ -102,8 +107,6 @@ private:
     static void startChild(QProcess &process, const QString &program, const QStringList &arguments);
     // Kills a child that is still running and waits until it is gone.
     static void stopChild(QProcess &process, const char *caller, int timeoutMs);
-    // The single field of a one-value CSV answer, cleaned.
-    static QString oneValue(const QString &answer);
     QString probeOneValue(const QStringList &arguments);
     float correctedLength(const QString &file, const QString &answer, const char *caller);
     // A conversion run: waits up to timeoutMs (-1: no limit), output unread.

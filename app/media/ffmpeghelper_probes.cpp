@@ -41,6 +41,17 @@ QJsonObject firstObject(const QJsonValue &array)
 
 int nonNegative(int value) { return value < 0 ? 0 : value; }
 
+// A number of the answer as an int; converting a double out of int's range
+// is undefined, and a damaged or hostile file may give any number.
+int clampedInt(double value)
+{
+    if (!(value > double(std::numeric_limits<int>::min())))
+        return std::numeric_limits<int>::min();
+    if (!(value < double(std::numeric_limits<int>::max())))
+        return std::numeric_limits<int>::max();
+    return int(value);
+}
+
 // ffprobe up to 4.x gave the rotation as the stream tag "rotate" (clockwise
 // degrees); 5.x gives only the display matrix side data, whose "rotation" is
 // the same angle in -180..180. Normalised so callers see what the tag said.
@@ -52,7 +63,7 @@ bool displayMatrixRotation(const QJsonObject &stream, int *rotation)
         const QJsonValue value = object.value(QStringLiteral("rotation"));
         if (!value.isDouble())
             continue;
-        const int degrees = int(value.toDouble()) % 360;
+        const int degrees = int(std::fmod(value.toDouble(), 360.0));
         *rotation = degrees < 0 ? degrees + 360 : degrees;
         return true;
     }
@@ -178,7 +189,11 @@ bool FFmpegHelper::getVideoWidthHeight(const QString &file, int *width, int *hei
               QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"),
               QStringLiteral("-i"), fileArgument(file)},
              kWidthHeightMs));
+    return videoWidthHeight(answer, width, height, rotation, useAspect);
+}
 
+bool FFmpegHelper::videoWidthHeight(const QJsonObject &answer, int *width, int *height, int *rotation, bool useAspect)
+{
     bool found = false;
     const QJsonArray streams = answer.value(QStringLiteral("streams")).toArray();
     for (const QJsonValue &element : streams) {
@@ -197,11 +212,11 @@ bool FFmpegHelper::getVideoWidthHeight(const QString &file, int *width, int *hei
             const int n = parts.size() == 2 ? parts.at(0).toInt(&okN) : 0;
             const int m = parts.size() == 2 ? parts.at(1).toInt(&okM) : 0;
             if (okN && okM && n > 0 && m > 0) {
-                const int reduced = int(double(w) * m / n);
+                const double reduced = double(w) * m / n;
                 if (h >= reduced)
-                    h = reduced;
+                    h = clampedInt(reduced);
                 else
-                    w = int(double(h) * n / m);
+                    w = clampedInt(double(h) * n / m);
             }
         }
         if (width)
@@ -217,7 +232,7 @@ bool FFmpegHelper::getVideoWidthHeight(const QString &file, int *width, int *hei
                 if (rotate.isString())
                     *rotation = rotate.toString().toInt(nullptr, 10);
                 else if (rotate.isDouble())
-                    *rotation = int(rotate.toDouble());
+                    *rotation = clampedInt(rotate.toDouble());
                 else
                     *rotation = 0;
             } else {
@@ -277,7 +292,8 @@ double FFmpegHelper::getTestVideoLength(const QJsonObject &info, const QVariantM
         const QStringList parts = duration.split(QLatin1Char(':'));
         if (parts.size() != 3 || parts.at(2).split(QLatin1Char('.')).size() != 2)
             continue;
-        const int wholeMinutes = parts.at(0).toInt(nullptr, 10) * 3600 + parts.at(1).toInt(nullptr, 10) * 60;
+        // In double: hours * 3600 overflows an int for a large hour count.
+        const double wholeMinutes = parts.at(0).toInt(nullptr, 10) * 3600.0 + parts.at(1).toInt(nullptr, 10) * 60.0;
         tagged = parts.at(2).toDouble() + wholeMinutes;
         if (tagged > 0)
             break;

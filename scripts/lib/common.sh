@@ -21,6 +21,8 @@ CAPDECK_PACKAGES=(
 )
 # What only the tests need.
 CAPDECK_TEST_PACKAGES=(qt6-httpserver-dev openssl trayer)
+# What only fuzzing needs (scripts/fuzz): clang and its libFuzzer runtime.
+CAPDECK_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 log() { echo "[capdeck] $*"; }
 
@@ -36,11 +38,13 @@ ensure_packages() {
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# CAPDECK_CMAKE_ARGS: further options for a build folder's first configuration.
 build_project() {
   local jobs
   jobs=${CAPDECK_JOBS:-$(nproc)}
   if [ ! -f "$CAPDECK_BUILD/build.ninja" ]; then
-    cmake -S "$CAPDECK_ROOT" -B "$CAPDECK_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$CAPDECK_ROOT" -B "$CAPDECK_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      ${CAPDECK_CMAKE_ARGS:-} >/dev/null
   fi
   cmake --build "$CAPDECK_BUILD" -j "$jobs"
 }

@@ -62,7 +62,7 @@ private Q_SLOTS:
         for (OBSTolvo *b : seen)
             QCOMPARE(b, bridge);
         QCOMPARE(OBSTolvo::instance.load(), bridge);
-        QCOMPARE(bridge->thread(), qApp->thread());
+        QCOMPARE(bridge->thread(), QCoreApplication::instance()->thread());
     }
 
     void defaultPathIsBesideTheExecutable()
