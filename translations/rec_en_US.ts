@@ -483,6 +483,13 @@
         </message>
     </context>
     <context>
+        <name>KORMessageApp</name>
+        <message>
+            <source>正在加载中……</source>
+            <translation>Loading…</translation>
+        </message>
+    </context>
+    <context>
         <name>KORNewMessageDialog</name>
         <message>
             <source>消息</source>

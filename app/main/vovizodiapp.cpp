@@ -76,6 +76,8 @@ VovizodiApp::VovizodiApp(int &argc, char **argv)
 
     flashTimer->setInterval(1000);
     connect(flashTimer, &QTimer::timeout, this, &VovizodiApp::onFlashTrayIcon);
+    // The instance channel listens before init.
+    connect(this, &VovizodiApp::updateResultReceived, this, &VovizodiApp::onCheckUpdateResult);
 }
 
 QString VovizodiApp::readStyleSheet()

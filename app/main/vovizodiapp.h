@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QProcess>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QVariantHash>
@@ -25,12 +26,12 @@ class QJsonObject;
 class QLocalServer;
 class QLocalSocket;
 class QMenu;
-class QProcess;
 class RecordPreview;
 class RovidovidiWindow;
 class QTabWidget;
 class QTimer;
 class SettingStore;
+class UpdateThread;
 
 class VovizodiApp : public QApplication
 {
@@ -138,6 +139,18 @@ public:
     void on_factor_button(bool show_confirm = true, bool show_ad_page = false, QWidget *parent = nullptr);
     QString get_editor_app_path();
 
+    // Update check. One in-process check at a time (GlobalSignal's checking
+    // flag); its outcome becomes GlobalSignal notifications and options.
+    void checkUpdateInThread();
+    // Update-check child processes are never started from the recorder here.
+    void checkUpateInNewProcess() {}
+    // Starts "updater.exe" (working folder, else beside the executable)
+    // detached, then exits; without an updater only logs.
+    void startUpdate();
+    void _killUpdateProcess();
+    // The worker of the last in-process check; null before the first.
+    UpdateThread *currentUpdateThread() const { return updateThread; }
+
 public slots:
     // Shut-down: the close sequence, the forced exit and the restart.
     void closeApp();
@@ -173,6 +186,15 @@ public slots:
     void onSendDataEvent(QString eventId);
     void onSendEvent(QString eventId, QVariantHash data = QVariantHash());
     void onSendDataEventNew(QString eventId);
+
+    // Outcomes of the in-process update check.
+    void onStartUpdateSignal(QString version, QString changeLog, QString important);
+    void onNeedUpdate(QString lastVersion);
+    void onNotNeedUpdate();
+    void onCheckError();
+    // The update-check process's result (the text after "update:").
+    void onCheckUpdateResult(QString json);
+    void onUpdateProcessFinished(int exitCode, QProcess::ExitStatus exitStatus);
 
 signals:
     void updateSignal();
@@ -222,6 +244,7 @@ private:
     // Set after an overflow until the dropped message's separator arrives.
     bool hostSkippingOverflow = false;
     QProcess *updateProcess = nullptr;
+    UpdateThread *updateThread = nullptr;
     DataCenter *dataCenter = nullptr;
     DataStatisticsManager *statisticsManager = nullptr;
     QMap<QAbstractButton *, QVariantHash> buttonEventMap;
