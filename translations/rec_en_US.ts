@@ -1665,6 +1665,14 @@ The recording turns black once the game has quit.</translation>
             <source>拓沃转码站</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>绑定成功</source>
+            <translation>Account linked</translation>
+        </message>
+        <message>
+            <source>绑定失败</source>
+            <translation>Account linking failed</translation>
+        </message>
     </context>
     <context>
         <name>VovizodiWidget</name>

@@ -76,8 +76,11 @@ VovizodiApp::VovizodiApp(int &argc, char **argv)
 
     flashTimer->setInterval(1000);
     connect(flashTimer, &QTimer::timeout, this, &VovizodiApp::onFlashTrayIcon);
-    // The instance channel listens before init.
+    // The instance channel listens, and the permission check runs, before init.
     connect(this, &VovizodiApp::updateResultReceived, this, &VovizodiApp::onCheckUpdateResult);
+    connect(GlobalSignal::g, &GlobalSignal::popupPermissionDialog, this, &VovizodiApp::onPopupPermissionDialog);
+    connect(GlobalSignal::g, &GlobalSignal::receiveBrowserMessage, this, &VovizodiApp::onReceiveMessageFromBrowser);
+    connect(GlobalSignal::g, &GlobalSignal::bindThirdResult, this, &VovizodiApp::onBindThirdResult);
 }
 
 QString VovizodiApp::readStyleSheet()

@@ -196,6 +196,18 @@ public slots:
     void onCheckUpdateResult(QString json);
     void onUpdateProcessFinished(int exitCode, QProcess::ExitStatus exitStatus);
 
+    // The permission guide: shown when a kind is not granted (never on Linux
+    // unless the platform layer's switches force an answer), or always.
+    void onPopupPermissionDialog(bool always);
+    // A launch URL of the application's own scheme (KORGlobalVariant's
+    // launch URL): an account-linking result (bindThirdResult) or a login
+    // hand-off (loginFromUrl).
+    void onReceiveMessageFromBrowser();
+    void onReceiveMessageFromBrowserFun(bool notCheckLogin = false);
+    // The linking result as a message-only dialog, in plain text.
+    void onBindThirdResult(int code, const QString &msg);
+    void onShowHelpChatDialog() {}
+
 signals:
     void updateSignal();
     void afterAutoLoginWhileLuanchApp();

@@ -3,6 +3,7 @@
 // the application runs it, the update-check process's result codes with the
 // options after each, and the start of the updater in child runs.
 
+#include "../mainwindow/modaldriver.h"
 #include "logcapture.h"
 #include "testmain.h"
 
@@ -80,7 +81,10 @@ bool writeFile(const QString &path, const QByteArray &bytes, QFile::Permissions 
 // The recording stand-in for the updater: its folder and arguments, one per line.
 QByteArray recordingUpdater(const QString &logPath)
 {
-    return "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > '" + logPath.toUtf8() + "'\n";
+    // Written aside and moved in place: the file appears whole.
+    const QByteArray path = logPath.toUtf8();
+    return "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > '" + path + ".part' && mv '" + path
+           + ".part' '" + path + "'\n";
 }
 
 } // namespace
@@ -101,6 +105,12 @@ private slots:
     void resultCodes();
     void updaterStart_data();
     void updaterStart();
+    void permissionGuide_data();
+    void permissionGuide();
+    void launchUrls_data();
+    void launchUrls();
+    void linkingResult_data();
+    void linkingResult();
     void messageProcessClients();
     void recorderShell();
 
@@ -372,6 +382,8 @@ void TestVovizodiAppUpdate::updaterStart()
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.setWorkingDirectory(work);
     child.start(program, {kChildSwitch, resultJson(code)});
+    QVERIFY(child.waitForStarted());
+    const qint64 childPid = child.processId();
     QVERIFY(child.waitForFinished(60000));
     const QString output = QString::fromUtf8(child.readAll());
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
@@ -380,17 +392,121 @@ void TestVovizodiAppUpdate::updaterStart()
     if (code == 5 && updaterPlace != "none") {
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
         QFile file(record);
-        QTRY_VERIFY_WITH_TIMEOUT(file.open(QIODevice::ReadOnly) && file.size() > 0, 10000);
+        QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
         QCOMPARE(QFileInfo(lines.at(0)).canonicalFilePath(), QFileInfo(updaterFolder).canonicalFilePath());
         QCOMPARE(lines.mid(1, 2), (QStringList{"-a", "-p"}));
-        QCOMPARE(lines.at(3), QString::number(child.processId()));
+        QCOMPARE(lines.at(3), QString::number(childPid));
     } else {
         QVERIFY(!QFile::exists(record));
     }
     if (updaterPlace == "none")
         QVERIFY2(output.contains("KVNextApp::startUpdate skip:"), qPrintable(output));
+}
+
+void TestVovizodiAppUpdate::permissionGuide_data()
+{
+    QTest::addColumn<QString>("denied");
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("all granted, start-up") << "" << false << false;
+    QTest::newRow("all granted, menu") << "" << true << true;
+    QTest::newRow("camera denied, start-up") << "camera" << false << true;
+    QTest::newRow("screen denied, start-up") << "screen" << false << true;
+}
+
+void TestVovizodiAppUpdate::permissionGuide()
+{
+    QFETCH(QString, denied);
+    QFETCH(bool, fromMenu);
+    QFETCH(bool, shown);
+
+    qputenv("CAPDECK_DENY_PERMISSIONS", denied.toUtf8());
+    ModalDriver driver;
+    if (fromMenu)
+        emit GlobalSignal::g->popupPermissionDialog(true); // as the menu bar asks
+    else
+        vApp()->onPopupPermissionDialog(false);
+    qunsetenv("CAPDECK_DENY_PERMISSIONS");
+    QCOMPARE(driver.seen.size(), shown ? 1 : 0);
+}
+
+void TestVovizodiAppUpdate::launchUrls_data()
+{
+    QTest::addColumn<QString>("url");
+    // "login" with bid and token, "bind" with code and message, or "none".
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("values");
+
+    const QString tokenQuery = QString::fromLatin1(QByteArray("loginToken=T2&bid=7").toBase64());
+    QTest::newRow("token login") << "capdeck://login?loginToken=T1&BID=42" << "login" << QStringList{"42", "T1"};
+    QTest::newRow("names in any case") << "capdeck://login?LOGINTOKEN=T1&bId=42" << "login" << QStringList{"42", "T1"};
+    QTest::newRow("no items") << "capdeck://open" << "login" << QStringList{"", ""};
+    QTest::newRow("unknown and repeated items") << "capdeck://login?bid=1&x=y&bid=2&logintoken=a"
+                                                << "login" << QStringList{"2", "a"};
+    QTest::newRow("token expanded") << "capdeck://login?token=" + tokenQuery << "login" << QStringList{"7", "T2"};
+    QTest::newRow("linked") << "capdeck://bind?IsBindThird=1&code=0" << "bind" << QStringList{"0", ""};
+    QTest::newRow("linked without code") << "capdeck://bind?isbindthird=1&msg=Taken" << "bind"
+                                         << QStringList{"-1", "Taken"};
+    QTest::newRow("not linking") << "capdeck://bind?isbindthird=0&code=3" << "login" << QStringList{"", ""};
+    QTest::newRow("empty") << "" << "none" << QStringList();
+}
+
+void TestVovizodiAppUpdate::launchUrls()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, kind);
+    QFETCH(QStringList, values);
+
+    KORGlobalVariant::Obj()->launchUrl = url;
+    QSignalSpy login(GlobalSignal::g, &GlobalSignal::loginFromUrl);
+    QSignalSpy bind(GlobalSignal::g, &GlobalSignal::bindThirdResult);
+    // The linking dialog has a test of its own.
+    disconnect(GlobalSignal::g, &GlobalSignal::bindThirdResult, vApp(), &VovizodiApp::onBindThirdResult);
+    m_log->clear();
+    vApp()->onReceiveMessageFromBrowserFun(false);
+
+    QCOMPARE(login.count(), kind == "login" ? 1 : 0);
+    QCOMPARE(bind.count(), kind == "bind" ? 1 : 0);
+    if (kind == "login")
+        QCOMPARE((QStringList{login.first().at(0).toString(), login.first().at(1).toString()}), values);
+    if (kind == "bind")
+        QCOMPARE((QStringList{bind.first().at(0).toString(), bind.first().at(1).toString()}), values);
+    connect(GlobalSignal::g, &GlobalSignal::bindThirdResult, vApp(), &VovizodiApp::onBindThirdResult);
+    for (const QString &token : {QStringLiteral("T1"), QStringLiteral("T2")})
+        QVERIFY2(m_log->linesWith(token).isEmpty(), qPrintable(m_log->lines().join('\n')));
+}
+
+void TestVovizodiAppUpdate::linkingResult_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("success") << 0 << "" << "绑定成功";
+    QTest::newRow("failure") << 7 << "" << "绑定失败";
+    QTest::newRow("own message, as text") << 0 << "<b>Linked</b>" << "<b>Linked</b>";
+}
+
+void TestVovizodiAppUpdate::linkingResult()
+{
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+
+    ModalDriver driver;
+    bool plain = false;
+    driver.queue([&plain](QWidget *modal) {
+        auto *label = modal->findChild<QLabel *>(QStringLiteral("msg_lb"));
+        plain = label && label->textFormat() == Qt::PlainText;
+        modal->close();
+    });
+    vApp()->onBindThirdResult(code, message);
+    QCOMPARE(driver.seen.size(), 1);
+    QVERIFY2(driver.sawText(shown), qPrintable(driver.seen.join('|')));
+    QVERIFY(plain);
 }
 
 void TestVovizodiAppUpdate::messageProcessClients()
