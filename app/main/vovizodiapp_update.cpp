@@ -7,6 +7,7 @@
 #include "core/korglobalvariant.h"
 #include "core/korinfo.h"
 #include "core/settingstore.h"
+#include "main/logredaction.h"
 #include "online/checkupdateresult.h"
 #include "online/updatethread.h"
 #include "services/filepathhelper.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr int OldWorkerWaitMs = 200;
 // An available update keeps further checks refused this long.
 constexpr int RecheckPauseMs = 3000;
+// Characters of an update-check result that the log shows.
+constexpr int LoggedResultPrefix = 200;
 
 } // namespace
 
@@ -92,7 +95,12 @@ void VovizodiApp::onCheckError()
 
 void VovizodiApp::onCheckUpdateResult(QString json)
 {
-    qInfo().noquote() << "VovizodiApp::onCheckUpdateResult" << json;
+    // The text comes from any local client of the instance channel: the log
+    // shows its start only.
+    QString shown = LogRedaction::text(json);
+    if (shown.size() > LoggedResultPrefix)
+        shown = shown.left(LoggedResultPrefix) + QStringLiteral("...");
+    qInfo().noquote() << "VovizodiApp::onCheckUpdateResult" << json.size() << "characters:" << shown;
     CheckUpdateResult result;
     result.fromJson(json);
     SettingStore *store = SettingStore::Obj();

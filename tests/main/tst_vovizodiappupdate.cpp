@@ -12,7 +12,9 @@
 #include "core/korglobalvariant.h"
 #include "core/korinfo.h"
 #include "core/settingstore.h"
+#include "account/koruserhandler.h"
 #include "main/kormessageapp.h"
+#include "main/korpopupdialogmanager.h"
 #include "main/kvvovizodiapp.h"
 #include "main/vovizodiapp.h"
 #include "core/vovizodicontroller.h"
@@ -111,6 +113,7 @@ private slots:
     void launchUrls();
     void linkingResult_data();
     void linkingResult();
+    void popupSchedulerFlags();
     void messageProcessClients();
     void recorderShell();
 
@@ -507,6 +510,45 @@ void TestVovizodiAppUpdate::linkingResult()
     QCOMPARE(driver.seen.size(), 1);
     QVERIFY2(driver.sawText(shown), qPrintable(driver.seen.join('|')));
     QVERIFY(plain);
+}
+
+void TestVovizodiAppUpdate::popupSchedulerFlags()
+{
+    KORPopupDialogManager *manager = KORPopupDialogManager::Obj();
+    QCOMPARE(KORPopupDialogManager::Obj(), manager);
+    QSignalSpy loginAsked(KORUserHandler::Obj(), &KORUserHandler::popupLoginViewSignal);
+
+    // A marked login holds the login dialog back once; the next show asks.
+    QVERIFY(manager->getLaunchAccountSqueeze());
+    manager->setLogin(true);
+    manager->VovizodiShow();
+    QCOMPARE(loginAsked.count(), 0);
+    QVERIFY(!manager->getLaunchAccountSqueeze());
+    manager->VovizodiShow();
+    QCOMPARE(loginAsked.count(), 1);
+    QCOMPARE(loginAsked.first().at(1).toInt(), 0);
+    manager->setLogin(true);
+    manager->TolvoShow();
+    manager->TolvoShow();
+    QCOMPARE(loginAsked.count(), 2);
+
+    // Every reading getter clears its flag.
+    manager->setLogin(true);
+    manager->setAccountSqueeze(true);
+    manager->setPhoneNumberBind(true);
+    manager->setNeedPopupMessage(true);
+    QVERIFY(manager->getLogin());
+    QVERIFY(manager->getAccountSqueeze());
+    QVERIFY(manager->getPhoneNumberBind());
+    QVERIFY(manager->getNeedPopupMessage());
+    QVERIFY(!manager->getLogin());
+    QVERIFY(!manager->getAccountSqueeze());
+    QVERIFY(!manager->getPhoneNumberBind());
+    QVERIFY(!manager->getNeedPopupMessage());
+
+    // Without a main window the window's popups are skipped.
+    manager->popupMessageDialog();
+    manager->popupGuideMap();
 }
 
 void TestVovizodiAppUpdate::messageProcessClients()
