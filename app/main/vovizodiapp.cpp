@@ -193,6 +193,7 @@ void VovizodiApp::connectSlots()
     connect(GlobalSignal::g, &GlobalSignal::sendDataEvent, this, &VovizodiApp::onSendDataEvent);
     connect(GlobalSignal::g, &GlobalSignal::sendEvent, this, &VovizodiApp::onSendEvent);
     connect(GlobalSignal::g, &GlobalSignal::sendDataEventNew, this, &VovizodiApp::onSendDataEventNew);
+    connect(KORUser::Obj(), &KORUser::loginSuccesed, this, &VovizodiApp::onLoginSuccesed);
 }
 
 bool VovizodiApp::notify(QObject *receiver, QEvent *event)

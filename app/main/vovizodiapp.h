@@ -207,6 +207,8 @@ public slots:
     // The linking result as a message-only dialog, in plain text.
     void onBindThirdResult(int code, const QString &msg);
     void onShowHelpChatDialog() {}
+    // Login statistics: the user report, then "auto_login" or "login".
+    void onLoginSuccesed();
 
 signals:
     void updateSignal();

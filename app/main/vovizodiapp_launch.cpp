@@ -3,8 +3,10 @@
 
 #include "main/vovizodiapp.h"
 
+#include "account/koruser.h"
 #include "core/globalsignal.h"
 #include "core/korglobalvariant.h"
+#include "online/datastatisticsmanager.h"
 #include "services/korweb.h"
 #include "services/platformlayer.h"
 #include "widgets/korconfirmdialog.h"
@@ -85,4 +87,16 @@ void VovizodiApp::onBindThirdResult(int code, const QString &msg)
     if (auto *label = dialog.findChild<QLabel *>(QStringLiteral("msg_lb")))
         label->setTextFormat(Qt::PlainText);
     dialog.exec();
+}
+
+void VovizodiApp::onLoginSuccesed()
+{
+    if (!statisticsManager)
+        return;
+    const QString uid = KORUser::Obj()->bid;
+    statisticsManager->sendUserBigData(uid);
+    KORGlobalVariant *flags = KORGlobalVariant::Obj();
+    const bool automatic = flags->autoLoggingIn;
+    flags->autoLoggingIn = false;
+    statisticsManager->reportLuanchAndLogin(automatic ? QStringLiteral("auto_login") : QStringLiteral("login"), uid);
 }
