@@ -25,6 +25,7 @@ class QComboBox;
 class QJsonObject;
 class QLocalServer;
 class QLocalSocket;
+class QNetworkAccessManager;
 class QMenu;
 class RecordPreview;
 class RovidovidiWindow;
@@ -207,6 +208,11 @@ public slots:
     // The linking result as a message-only dialog, in plain text.
     void onBindThirdResult(int code, const QString &msg);
     void onShowHelpChatDialog() {}
+    // Asks the service whether the login popup is wanted for this channel
+    // (a reply of code 0 with data 1 clears the scheduler's login mark), then
+    // runs the scheduler's popups whatever the answer. The request waits no
+    // longer than the HTTP client's time-out.
+    void queryLoginPopup();
     // Login statistics: the user report, then "auto_login" or "login".
     void onLoginSuccesed();
 
@@ -259,6 +265,8 @@ private:
     bool hostSkippingOverflow = false;
     QProcess *updateProcess = nullptr;
     UpdateThread *updateThread = nullptr;
+    // The login-popup query's; made on first use.
+    QNetworkAccessManager *popupQueryManager = nullptr;
     DataCenter *dataCenter = nullptr;
     DataStatisticsManager *statisticsManager = nullptr;
     QMap<QAbstractButton *, QVariantHash> buttonEventMap;

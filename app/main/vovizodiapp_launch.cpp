@@ -6,7 +6,13 @@
 #include "account/koruser.h"
 #include "core/globalsignal.h"
 #include "core/korglobalvariant.h"
+#include "core/api.h"
+#include "core/korinfo.h"
+#include "main/korpopupdialogmanager.h"
+#include "main/logredaction.h"
 #include "online/datastatisticsmanager.h"
+#include "services/jsonhelper.h"
+#include "services/networkhelper.h"
 #include "services/korweb.h"
 #include "services/platformlayer.h"
 #include "widgets/korconfirmdialog.h"
@@ -14,6 +20,9 @@
 
 #include <QDebug>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPair>
 #include <QUrl>
 
@@ -99,4 +108,30 @@ void VovizodiApp::onLoginSuccesed()
     const bool automatic = flags->autoLoggingIn;
     flags->autoLoggingIn = false;
     statisticsManager->reportLuanchAndLogin(automatic ? QStringLiteral("auto_login") : QStringLiteral("login"), uid);
+}
+
+void VovizodiApp::queryLoginPopup()
+{
+    const QUrl url(QStringLiteral("%1?packageChannel=%2&appType=%3")
+                       .arg(API::url(API::Host::PlatformApi, QStringLiteral("/api/deal/getWechatPopup")),
+                            KORInfo::PINDO_CHANNEL, QString::number(API::POPUP_LOGIN_APP_TYPE)));
+    qInfo().noquote() << "VovizodiApp::onAutoLoginWhileLaunchApp url:" << LogRedaction::url(url);
+    if (!popupQueryManager)
+        popupQueryManager = new QNetworkAccessManager(this);
+    QNetworkRequest request(url);
+    // A service that never answers must not hold the popups back.
+    request.setTransferTimeout(NetworkHelper::Obj()->getTimeOut());
+    QNetworkReply *reply = popupQueryManager->get(request);
+    connect(reply, &QNetworkReply::finished, this, [reply]() {
+        reply->deleteLater();
+        const QString body = QString::fromUtf8(reply->readAll());
+        qInfo().noquote() << QStringLiteral("VovizodiApp::onAutoLoginWhileLaunchApp result: %1").arg(LogRedaction::text(body));
+        const QJsonObject object = JsonHelper::toObject(body);
+        const int code = object.isEmpty() ? 1 : object.value(QStringLiteral("code")).toVariant().toInt();
+        if (code != 0)
+            qInfo().noquote() << "VovizodiApp::onAutoLoginWhileLaunchApp 不需要登录或查询出错";
+        else if (object.value(QStringLiteral("data")).toVariant().toInt() == 1)
+            KORPopupDialogManager::Obj()->setLogin(false);
+        KORPopupDialogManager::Obj()->VovizodiShow();
+    });
 }

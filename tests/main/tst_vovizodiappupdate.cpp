@@ -23,6 +23,7 @@
 #include "online/korupdatefiles.h"
 #include "online/updatethread.h"
 #include "serviceserver/fakeserviceserver.h"
+#include "services/networkhelper.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,6 +115,8 @@ private slots:
     void linkingResult_data();
     void linkingResult();
     void popupSchedulerFlags();
+    void loginPopupQuery_data();
+    void loginPopupQuery();
     void messageProcessClients();
     void recorderShell();
 
@@ -549,6 +552,48 @@ void TestVovizodiAppUpdate::popupSchedulerFlags()
     // Without a main window the window's popups are skipped.
     manager->popupMessageDialog();
     manager->popupGuideMap();
+}
+
+void TestVovizodiAppUpdate::loginPopupQuery_data()
+{
+    QTest::addColumn<Reply>("reply");
+    QTest::addColumn<bool>("loginShown");
+
+    QTest::newRow("wanted") << Reply::json({{"code", 0}, {"data", 1}}) << true;
+    QTest::newRow("wanted, as texts") << Reply::json({{"code", "0"}, {"data", "1"}}) << true;
+    QTest::newRow("not wanted") << Reply::json({{"code", 0}, {"data", 0}}) << false;
+    QTest::newRow("error code") << Reply::json({{"code", 1}, {"data", 1}}) << false;
+    QTest::newRow("not JSON") << Reply::text("<html>") << false;
+    QTest::newRow("server error") << Reply::text("", 500) << false;
+    QTest::newRow("never answers") << Reply::never() << false;
+}
+
+void TestVovizodiAppUpdate::loginPopupQuery()
+{
+    QFETCH(Reply, reply);
+    QFETCH(bool, loginShown);
+
+    const QString path = QStringLiteral("/api/deal/getWechatPopup");
+    m_server.clearReplies();
+    m_server.clearRequests();
+    m_server.setReply(path, reply);
+    KORInfo::PINDO_CHANNEL = QStringLiteral("official");
+    NetworkHelper::Obj()->setTimeOut(1000);
+    // The user is signed in: only a wanted popup brings the login dialog.
+    KORPopupDialogManager::Obj()->setLogin(true);
+    QSignalSpy loginAsked(KORUserHandler::Obj(), &KORUserHandler::popupLoginViewSignal);
+    m_log->clear();
+
+    vApp()->queryLoginPopup();
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count("VovizodiApp::onAutoLoginWhileLaunchApp result:"), 1, 15000);
+    NetworkHelper::Obj()->setTimeOut(NetworkHelper::DefaultTimeOut);
+    QCOMPARE(loginAsked.count(), loginShown ? 1 : 0);
+    // The popups ran in every case: the mark is used up.
+    QVERIFY(!KORPopupDialogManager::Obj()->getLogin());
+    const QList<CapdeckFake::Request> requests = m_server.requests(path);
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().queryValue("packageChannel"), QStringLiteral("official"));
+    QCOMPARE(requests.first().queryValue("appType"), QString::number(API::POPUP_LOGIN_APP_TYPE));
 }
 
 void TestVovizodiAppUpdate::messageProcessClients()
