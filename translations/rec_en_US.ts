@@ -506,6 +506,13 @@
         </message>
     </context>
     <context>
+        <name>KORMessageApp</name>
+        <message>
+            <source>正在加载中……</source>
+            <translation>Loading…</translation>
+        </message>
+    </context>
+    <context>
         <name>KORNewMessageDialog</name>
         <message>
             <source>消息</source>
@@ -1763,6 +1770,14 @@ The recording turns black once the game has quit.</translation>
         <message>
             <source>拓沃转码站</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>绑定成功</source>
+            <translation>Account linked</translation>
+        </message>
+        <message>
+            <source>绑定失败</source>
+            <translation>Account linking failed</translation>
         </message>
     </context>
     <context>

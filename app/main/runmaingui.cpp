@@ -168,8 +168,8 @@ int run_main_gui(int &argc, char **argv)
     // name it again in the chosen language.
     KORInfo::DISPLAY_APPNAME = KORInfo::displayAppName(KORInfo::IS_TOLVO, KORInfo::IS_VENDLE);
     qInfo().noquote() << "run_main_gui display name:" << KORInfo::DISPLAY_APPNAME;
-    // The start-up permission check (onPopupPermissionDialog) joins here with
-    // the launch-time login and permissions.
+    // The permission guide only informs; start-up goes on whatever it shows.
+    app.onPopupPermissionDialog(false);
 
     if (KORInfo::IS_TOLVO) {
         app.init();

@@ -76,6 +76,11 @@ VovizodiApp::VovizodiApp(int &argc, char **argv)
 
     flashTimer->setInterval(1000);
     connect(flashTimer, &QTimer::timeout, this, &VovizodiApp::onFlashTrayIcon);
+    // The instance channel listens, and the permission check runs, before init.
+    connect(this, &VovizodiApp::updateResultReceived, this, &VovizodiApp::onCheckUpdateResult);
+    connect(GlobalSignal::g, &GlobalSignal::popupPermissionDialog, this, &VovizodiApp::onPopupPermissionDialog);
+    connect(GlobalSignal::g, &GlobalSignal::receiveBrowserMessage, this, &VovizodiApp::onReceiveMessageFromBrowser);
+    connect(GlobalSignal::g, &GlobalSignal::bindThirdResult, this, &VovizodiApp::onBindThirdResult);
 }
 
 QString VovizodiApp::readStyleSheet()
@@ -188,6 +193,7 @@ void VovizodiApp::connectSlots()
     connect(GlobalSignal::g, &GlobalSignal::sendDataEvent, this, &VovizodiApp::onSendDataEvent);
     connect(GlobalSignal::g, &GlobalSignal::sendEvent, this, &VovizodiApp::onSendEvent);
     connect(GlobalSignal::g, &GlobalSignal::sendDataEventNew, this, &VovizodiApp::onSendDataEventNew);
+    connect(KORUser::Obj(), &KORUser::loginSuccesed, this, &VovizodiApp::onLoginSuccesed);
 }
 
 bool VovizodiApp::notify(QObject *receiver, QEvent *event)

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QProcess>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QVariantHash>
@@ -24,13 +25,14 @@ class QComboBox;
 class QJsonObject;
 class QLocalServer;
 class QLocalSocket;
+class QNetworkAccessManager;
 class QMenu;
-class QProcess;
 class RecordPreview;
 class RovidovidiWindow;
 class QTabWidget;
 class QTimer;
 class SettingStore;
+class UpdateThread;
 
 class VovizodiApp : public QApplication
 {
@@ -138,6 +140,18 @@ public:
     void on_factor_button(bool show_confirm = true, bool show_ad_page = false, QWidget *parent = nullptr);
     QString get_editor_app_path();
 
+    // Update check. One in-process check at a time (GlobalSignal's checking
+    // flag); its outcome becomes GlobalSignal notifications and options.
+    void checkUpdateInThread();
+    // Update-check child processes are never started from the recorder here.
+    void checkUpateInNewProcess() {}
+    // Starts "updater.exe" (working folder, else beside the executable)
+    // detached, then exits; without an updater only logs.
+    void startUpdate();
+    void _killUpdateProcess();
+    // The worker of the last in-process check; null before the first.
+    UpdateThread *currentUpdateThread() const { return updateThread; }
+
 public slots:
     // Shut-down: the close sequence, the forced exit and the restart.
     void closeApp();
@@ -173,6 +187,34 @@ public slots:
     void onSendDataEvent(QString eventId);
     void onSendEvent(QString eventId, QVariantHash data = QVariantHash());
     void onSendDataEventNew(QString eventId);
+
+    // Outcomes of the in-process update check.
+    void onStartUpdateSignal(QString version, QString changeLog, QString important);
+    void onNeedUpdate(QString lastVersion);
+    void onNotNeedUpdate();
+    void onCheckError();
+    // The update-check process's result (the text after "update:").
+    void onCheckUpdateResult(QString json);
+    void onUpdateProcessFinished(int exitCode, QProcess::ExitStatus exitStatus);
+
+    // The permission guide: shown when a kind is not granted (never on Linux
+    // unless the platform layer's switches force an answer), or always.
+    void onPopupPermissionDialog(bool always);
+    // A launch URL of the application's own scheme (KORGlobalVariant's
+    // launch URL): an account-linking result (bindThirdResult) or a login
+    // hand-off (loginFromUrl).
+    void onReceiveMessageFromBrowser();
+    void onReceiveMessageFromBrowserFun(bool notCheckLogin = false);
+    // The linking result as a message-only dialog, in plain text.
+    void onBindThirdResult(int code, const QString &msg);
+    void onShowHelpChatDialog() {}
+    // Asks the service whether the login popup is wanted for this channel
+    // (a reply of code 0 with data 1 clears the scheduler's login mark), then
+    // runs the scheduler's popups whatever the answer. The request waits no
+    // longer than the HTTP client's time-out.
+    void queryLoginPopup();
+    // Login statistics: the user report, then "auto_login" or "login".
+    void onLoginSuccesed();
 
 signals:
     void updateSignal();
@@ -222,6 +264,9 @@ private:
     // Set after an overflow until the dropped message's separator arrives.
     bool hostSkippingOverflow = false;
     QProcess *updateProcess = nullptr;
+    UpdateThread *updateThread = nullptr;
+    // The login-popup query's; made on first use.
+    QNetworkAccessManager *popupQueryManager = nullptr;
     DataCenter *dataCenter = nullptr;
     DataStatisticsManager *statisticsManager = nullptr;
     QMap<QAbstractButton *, QVariantHash> buttonEventMap;

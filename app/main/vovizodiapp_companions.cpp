@@ -7,6 +7,7 @@
 #include "services/korsystem.h"
 #include "services/korweb.h"
 #include "services/screenhelper.h"
+#include "widgets/openeditortipdialog.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -14,13 +15,21 @@
 
 namespace {
 
-// The program's start. The confirmation tip before it does not exist in
-// this build: the programs are never found on this platform, so the start
-// runs without asking.
-void startCompanion(const QString &path, bool showConfirm)
+// The program's start, after the user's confirmation when asked for; the
+// tip is centred on its owner (the main window unless one is given).
+void startCompanion(const QString &path, bool showConfirm, bool factory, QWidget *owner)
 {
-    if (showConfirm)
-        qInfo() << "VovizodiApp::startCompanion no confirmation available, starting" << path;
+    if (showConfirm) {
+        OpenEditorTipDialog tip(owner);
+        if (factory)
+            tip.setFactoryUi();
+        if (owner) {
+            tip.adjustSize();
+            tip.move(owner->mapToGlobal(owner->rect().center()) - tip.rect().center());
+        }
+        if (tip.exec() != 1)
+            return;
+    }
     ScreenHelper::create_process(path);
 }
 
@@ -38,7 +47,6 @@ bool found(const QString &path)
 
 void VovizodiApp::on_editor_button(bool show_confirm, bool show_ad_page, QWidget *parent)
 {
-    Q_UNUSED(parent)
     if (KORInfo::IS_TOLVO) {
         sendMessageToKOR(QStringLiteral("popupEditorView"));
         emit GlobalSignal::g->sendDataEvent(QStringLiteral("open_editor"));
@@ -46,7 +54,7 @@ void VovizodiApp::on_editor_button(bool show_confirm, bool show_ad_page, QWidget
     }
     const QString path = KOR::getTolvoApp(tr("拓沃影编"));
     if (found(path))
-        startCompanion(path, show_confirm);
+        startCompanion(path, show_confirm, false, parent ? parent : rovidovidi());
     else if (show_ad_page)
         emit GlobalSignal::g->showEditorPage();
     else
@@ -56,10 +64,9 @@ void VovizodiApp::on_editor_button(bool show_confirm, bool show_ad_page, QWidget
 void VovizodiApp::on_factor_button(bool show_confirm, bool show_ad_page, QWidget *parent)
 {
     Q_UNUSED(show_ad_page)
-    Q_UNUSED(parent)
     const QString path = KOR::getTolvoApp(tr("拓沃转码站"));
     if (found(path))
-        startCompanion(path, show_confirm);
+        startCompanion(path, show_confirm, true, parent ? parent : rovidovidi());
     else
         openCompanionPage(API::URL_TOLVO_FACTORY_HOMEPAGE);
 }

@@ -11,6 +11,7 @@
 #include "core/modellocator.h"
 #include "core/settingsmodel.h"
 #include "online/datastatisticsmanager.h"
+#include "online/updatethread.h"
 #include "mainwindow/rovidovidiwindow.h"
 #include "recording/obsexception.h"
 #include "recording/obsvovizodi.h"
@@ -33,6 +34,12 @@ VovizodiApp::~VovizodiApp()
     UserNotice::setHandler({});
     delete trayIcon;
     trayIcon = nullptr;
+    // A check still waiting for the service ends at its request's time-out;
+    // a running thread must not be destroyed.
+    for (UpdateThread *worker : findChildren<UpdateThread *>(QString(), Qt::FindDirectChildrenOnly)) {
+        worker->disconnect();
+        worker->wait();
+    }
 }
 
 QList<RecordPreview *> VovizodiApp::recordingPreviews()

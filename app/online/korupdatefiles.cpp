@@ -3,6 +3,8 @@
 #include "services/securityhelper.h"
 
 #include <QFile>
+#include <QList>
+#include <QPair>
 #include <QXmlStreamReader>
 
 namespace KOR {
@@ -59,6 +61,39 @@ QString readChannel(const QString &path)
         }
     }
     return official;
+}
+
+QString readVersionByText(const QString &text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("1.0.0");
+    QXmlStreamReader reader(text);
+    return readFirstNodeText(&reader, QStringLiteral("version"), QString());
+}
+
+QString readUpdateUrl(const QString &text)
+{
+    if (text.isEmpty())
+        return QString();
+    QXmlStreamReader reader(text);
+    return readFirstNodeText(&reader, QStringLiteral("url"), QString());
+}
+
+void readVersionAndChangeLog(const QString &text, QString *version, QString *changeLog, QString *important)
+{
+    if (text.isEmpty())
+        return;
+    const QList<QPair<QString, QString *>> wanted = {
+        {QStringLiteral("version"), version},
+        {QStringLiteral("changelog"), changeLog},
+        {QStringLiteral("important"), important},
+    };
+    for (const auto &item : wanted) {
+        if (!item.second)
+            continue;
+        QXmlStreamReader reader(text);
+        *item.second = readFirstNodeText(&reader, item.first, QString());
+    }
 }
 
 } // namespace KOR

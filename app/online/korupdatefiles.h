@@ -24,4 +24,15 @@ QString readVersion(const QString &path);
 // not in the scrambled form or without that attribute.
 QString readChannel(const QString &path);
 
+// The "version" of an XML document given as text; "1.0.0" for an empty text.
+QString readVersionByText(const QString &text);
+
+// The "url" of an XML document given as text; empty when there is none.
+QString readUpdateUrl(const QString &text);
+
+// Fills each output that is not null with the "version", "changelog" and
+// "important" of the document; each is looked for from the document's start,
+// and a missing element empties its output. An empty text changes nothing.
+void readVersionAndChangeLog(const QString &text, QString *version, QString *changeLog, QString *important);
+
 } // namespace KOR
