@@ -162,6 +162,7 @@ RovidovidiWindow::RovidovidiWindow(QWidget *parent)
     overlaysHiddenForAudio = false;
     connectLiveSlots();
     connectScreenshotSlots();
+    connectToolSlots();
 
     right_button_menu();
     screenshotTasks.clear();
