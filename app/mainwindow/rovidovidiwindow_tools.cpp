@@ -14,6 +14,7 @@
 #include "core/settingstore.h"
 #include "mainwindow/iconbotton.h"
 #include "mainwindow/vovizodiwidget.h"
+#include "media/datacenter.h"
 #include "recording/obsvovizodi.h"
 #include "recording/recordpreview.h"
 #include "services/screenhelper.h"
@@ -247,6 +248,12 @@ void RovidovidiWindow::onEditSubtitle(int row, const QString &subtitleFilename)
 {
     if (subtitleFilename.isEmpty() || !QFileInfo::exists(subtitleFilename)) {
         qWarning() << "RovidovidiWindow::onEditSubtitle skip: no subtitle file for row" << row << subtitleFilename;
+        return;
+    }
+    // A row at or past the list's end went away since the list asked; -1
+    // views the file without a video to add it to.
+    if (row >= DataCenter::Obj()->videoList()->size()) {
+        qWarning() << "RovidovidiWindow::onEditSubtitle skip: no video at row" << row;
         return;
     }
     SubtitleViewDialog dialog(this);

@@ -18,6 +18,7 @@
 #include "mainwindow/iconbotton.h"
 #include "mainwindow/rovidovidiwindow.h"
 #include "mainwindow/vovizodiwidget.h"
+#include "media/datacenter.h"
 #include "services/screenhelper.h"
 #include "subtitles/subtitleviewdialog.h"
 #include "tools/drawingboard.h"
@@ -105,6 +106,8 @@ private slots:
         SettingStore::Obj()->refreshPath();
         qputenv("CAPDECK_ZOOM_EXIT_DELAY_MS", "100");
         QVERIFY(CapdeckTest::TestCompositor::waitFor(false));
+        // A system sound source, so that no sound tip blocks the start.
+        fake.setText("obs_tolvo_list_output_audio_device", "{\"device\":[\"Default\",\"Speakers\"]}");
 
         window = RovidovidiWindow::getInstance();
         window->show();
@@ -143,7 +146,8 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::newRow("whole screen, no compositor") << 0;
         QTest::newRow("camera") << 2;
-        QTest::newRow("audio") << -3;
+        QTest::newRow("audio") << 3;
+        QTest::newRow("game") << -3;
     }
     void refusedWithoutCompositor()
     {
@@ -267,6 +271,9 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write("1\n00:00:00,000 --> 00:00:01,000\nhello\n");
         }
+        MediaItemList *videos = DataCenter::Obj()->videoList();
+        while (videos->size() < 3)
+            videos->append(MediaItemPtr::create(MediaItem{{"path", dir.filePath("take.mp4")}}));
         QSignalSpy job(GlobalSignal::g, &GlobalSignal::addSubtitleToVideoByIndex);
         QString shown;
         onModal<SubtitleViewDialog>([&](SubtitleViewDialog *d) {
@@ -281,12 +288,24 @@ private slots:
             QCOMPARE(job.at(0).at(0).toInt(), row);
     }
 
-    void subtitleViewerMissingFile()
+    void subtitleViewerOpensNothing_data()
     {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file") << 1 << "gone.srt" << "no subtitle file";
+        QTest::newRow("row gone") << 50 << "take.srt" << "no video at row";
+    }
+    void subtitleViewerOpensNothing()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
         QSignalSpy job(GlobalSignal::g, &GlobalSignal::addSubtitleToVideoByIndex);
-        window->onEditSubtitle(1, dir.filePath("gone.srt"));
+        window->onEditSubtitle(row, dir.filePath(file));
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(log->count("RovidovidiWindow::onEditSubtitle skip"), 1);
+        QCOMPARE(log->count("RovidovidiWindow::onEditSubtitle skip: " + reason), 1);
+        QTest::qWait(50);
         QCOMPARE(job.size(), 0);
     }
 

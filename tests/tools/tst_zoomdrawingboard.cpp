@@ -8,6 +8,7 @@
 #include "testmain.h"
 #include "tools/zoomdrawingboard.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -70,11 +71,16 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(board.get()));
     }
 
+    // Sent directly: QTest takes a press at (0, 0) for the widget's centre.
     void drag(const QPoint &from, const QPoint &to, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mousePress(board.get(), button, {}, from);
-        QTest::mouseMove(board.get(), to);
-        QTest::mouseRelease(board.get(), button, {}, to);
+        auto send = [this](QEvent::Type type, const QPoint &at, Qt::MouseButton b, Qt::MouseButtons held) {
+            QMouseEvent event(type, at, board->mapToGlobal(at), b, held, Qt::NoModifier);
+            QApplication::sendEvent(board.get(), &event);
+        };
+        send(QEvent::MouseButtonPress, from, button, button);
+        send(QEvent::MouseMove, to, Qt::NoButton, button);
+        send(QEvent::MouseButtonRelease, to, button, Qt::NoButton);
     }
 
     void waitIdle()
