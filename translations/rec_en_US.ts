@@ -1586,6 +1586,29 @@ The recording turns black once the game has quit.</translation>
         </message>
     </context>
     <context>
+        <name>SubtitleViewDialog</name>
+        <message>
+            <source>生成带字幕的视频</source>
+            <translation>Create video with subtitles</translation>
+        </message>
+        <message>
+            <source>保存</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>查看字幕</source>
+            <translation>View subtitles</translation>
+        </message>
+        <message>
+            <source>查看字幕 - %1</source>
+            <translation>View subtitles - %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TeleprompterDialog</name>
         <message>
             <source>提词器</source>
@@ -2004,6 +2027,13 @@ The recording turns black once the game has quit.</translation>
         <message>
             <source>检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口，点击刷新按钮后重新选择</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ZoomDrawingBoard</name>
+        <message>
+            <source>退出 (Esc)</source>
+            <translation>Exit (Esc)</translation>
         </message>
     </context>
     <context>

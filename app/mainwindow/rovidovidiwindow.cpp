@@ -162,6 +162,7 @@ RovidovidiWindow::RovidovidiWindow(QWidget *parent)
     overlaysHiddenForAudio = false;
     connectLiveSlots();
     connectScreenshotSlots();
+    connectToolSlots();
 
     right_button_menu();
     // Overlays: the stored ones come back, and their controls are wired.

@@ -542,4 +542,43 @@ private:
     // The live box shows the busy state (no close button).
     bool liveBusyShown = false;
     class QToolButton *liveIndicator = nullptr;
+
+    // --- on-screen tools: drawing board, zoom view, teleprompter, floating
+    // toolbar and subtitle viewer (rovidovidiwindow_tools.cpp) ---
+public slots:
+    void onDrawingBoardButtonClicked();
+    void onDrawingBoardClicked();
+    void onShowDrawingBoard();
+    void onHideDrawingBoard();
+    void onResetDrawingBoardGeom(const QRect &rect);
+    void onZoomClicked();
+    void onTeleprompterButtonClicked();
+    void onHideTeleprompterChanged(bool hide);
+    void onFloatWindowClicked();
+    void onEditSubtitle(int row, const QString &subtitleFilename);
+    void on_preview_widget_update_timer_timeout();
+
+public:
+    // Read by tests: the board (null before its first use), the running zoom
+    // view (null outside its modal run) and the teleprompter.
+    class DrawingBoard *drawingBoardForTest() const { return drawingBoard; }
+    class ZoomDrawingBoard *activeZoomView() const { return zoomDrawingBoard; }
+    TeleprompterDialog *teleprompter() const { return teleprompterDialog; }
+    // The area the board covers now: the recorded monitor in whole-screen
+    // recording, else the last region the frame reported.
+    QRect drawingBoardArea() const;
+
+private:
+    void connectToolSlots();
+    // Creates the board with no parent on first use.
+    class DrawingBoard *ensureDrawingBoard();
+    // Geometry, pen, show; false when the board refused (no compositor):
+    // then no flag is set and nothing is emitted.
+    bool showDrawingBoardOverArea();
+
+    class DrawingBoard *drawingBoard = nullptr;
+    class ZoomDrawingBoard *zoomDrawingBoard = nullptr;
+    // Follows drawingBoardIsVisibleChanged: the dock menu's mark.
+    bool drawingBoardShown = false;
+    // --- end of on-screen tools ---
 };

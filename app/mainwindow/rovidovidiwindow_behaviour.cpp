@@ -149,7 +149,7 @@ bool RovidovidiWindow::eventFilter(QObject *watched, QEvent *event)
         vovizodiWidget->onTeleprompterClicked(type == QEvent::Show);
     } else if (vovizodiWidget && watched == vovizodiWidget->teleprompterBtn && type == QEvent::EnabledChange) {
         if (!vovizodiWidget->teleprompterBtn->isEnabled() && teleprompterDialog && teleprompterDialog->isVisible())
-            teleprompterDialog->hide();
+            onTeleprompterButtonClicked();
     } else if (floatWindow && watched == floatWindow && type == QEvent::Show) {
         QPointer<FloatWindow> toolbar = floatWindow;
         QTimer::singleShot(0, this, [this, toolbar]() {

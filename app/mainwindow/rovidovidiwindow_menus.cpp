@@ -60,15 +60,15 @@ void RovidovidiWindow::_installDockMenu()
             connect(action, &QAction::triggered, this, &RovidovidiWindow::onRecordBtnClick);
             break;
         case DockTeleprompter:
-            connect(action, &QAction::triggered, this, [this]() {
-                if (teleprompterDialog)
-                    teleprompterDialog->setVisible(!teleprompterDialog->isVisible());
-            });
+            connect(action, &QAction::triggered, this, &RovidovidiWindow::onTeleprompterButtonClicked);
             break;
         case DockDrawingBoard:
-            // The drawing board answers through the bus; it is shown by the
-            // on-screen tools.
-            connect(action, &QAction::triggered, GlobalSignal::g, &GlobalSignal::drawingBoardButtonClicked);
+            // The board answers through the bus. A refused board (no
+            // compositor, camera or audio mode) leaves the mark as it was.
+            connect(action, &QAction::triggered, this, [this, action]() {
+                emit GlobalSignal::g->drawingBoardButtonClicked();
+                action->setChecked(drawingBoardShown);
+            });
             break;
         case DockMainWindow:
             connect(action, &QAction::triggered, this, &RovidovidiWindow::onShowWindow);
@@ -126,8 +126,10 @@ void RovidovidiWindow::onDockMenuAboutToShow()
             if (teleprompterDialog)
                 action->setChecked(teleprompterDialog->isVisible());
             break;
+        case DockDrawingBoard:
+            action->setChecked(drawingBoardShown);
+            break;
         default:
-            // The drawing board's mark follows the board once it exists.
             break;
         }
     }

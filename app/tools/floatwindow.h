@@ -8,6 +8,7 @@
 // showRovidovidiSignal and its own signals. GUI thread only.
 
 #include "tools/adsorbdialog.h"
+#include "tools/reciprocalwindow.h"
 
 #include <QPointer>
 #include <QString>
@@ -17,7 +18,6 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class RedFrame;
-class ReciprocalWindow;
 
 class FloatWindow : public AdsorbDialog
 {
