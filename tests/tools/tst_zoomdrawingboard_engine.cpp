@@ -3,7 +3,7 @@
 // of the screen never shows black under the view, with or without xcompmgr,
 // and a zoom into the red quarter fills the captured area with red.
 
-#include "compositorprocess.h"
+#include "testcompositor.h"
 #include "enginelibrary.h"
 #include "kestrel.h"
 #include "testmain.h"
@@ -50,7 +50,7 @@ class TestZoomDrawingBoardEngine : public QObject
 
 private:
     EngineLibrary engine;
-    CapdeckTest::CompositorProcess compositor;
+    CapdeckTest::TestCompositor compositor;
     int shots = 0;
 
     // The engine's picture of the screen at two points of the area: near its
