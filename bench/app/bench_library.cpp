@@ -36,6 +36,8 @@ namespace {
 const QString kVideo = QStringLiteral("video");
 const QString kScreenshot = QStringLiteral("screenshot");
 constexpr int kChildLimitMs = 240000;
+// A size whose child grows past this is stopped: the machine is shared.
+constexpr double kChildMemoryCapMiB = 4096;
 
 double msSince(const QElapsedTimer &clock)
 {
@@ -47,6 +49,18 @@ double peakMemoryMiB()
     struct rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
+}
+
+double rssMiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
 }
 
 bool runFFmpeg(const QStringList &args)
@@ -93,7 +107,7 @@ bool waitForPaint(const PaintWatch &watch, int timeoutMs = kChildLimitMs)
 }
 
 // Writes both lists of count items through a store of its own.
-bool makeLibrary(int count, const QString &media)
+bool makeLibrary(int count, const QString &media, qint64 *listBytes)
 {
     DataCenter writer;
     const QStringList clips = {media + QStringLiteral("/clip-a.mp4"), media + QStringLiteral("/clip-b.mp4"),
@@ -119,6 +133,7 @@ bool makeLibrary(int count, const QString &media)
         writer.screenshotList()->append(shotItem);
     }
     writer.saveAll();
+    *listBytes = QFileInfo(writer.videoListFile()).size();
     return true;
 }
 
@@ -129,12 +144,12 @@ int runChild(int count, const QString &media)
     SettingStore::Obj()->setOption(QStringLiteral("saveRootPath"), QDir::homePath() + QStringLiteral("/root"));
     QElapsedTimer clock;
     clock.start();
-    if (!makeLibrary(count, media)) {
+    qint64 videoBytes = 0;
+    if (!makeLibrary(count, media, &videoBytes)) {
         fprintf(stderr, "bench_library: cannot make the library\n");
         return 1;
     }
     const double makeMs = msSince(clock);
-    const qint64 videoBytes = QFileInfo(DataCenter::Obj()->videoListFile()).size();
 
     std::map<std::string, double> f;
     f["items"] = count;
@@ -189,10 +204,10 @@ int runChild(int count, const QString &media)
     f["delete_save_ms"] = msSince(clock);
     f["peak_mib"] = peakMemoryMiB();
 
-    QString line;
+    QString line = QStringLiteral("figures");
     for (const auto &kv : f)
-        line += QStringLiteral("%1=%2 ").arg(QString::fromStdString(kv.first)).arg(kv.second, 0, 'f', 1);
-    printf("%s\n", qPrintable(line.trimmed()));
+        line += QStringLiteral(" %1=%2").arg(QString::fromStdString(kv.first)).arg(kv.second, 0, 'f', 1);
+    printf("%s\n", qPrintable(line));
     fflush(stdout);
     return 0;
 }
@@ -201,7 +216,7 @@ std::map<QString, double> parseLine(const QByteArray &out)
 {
     std::map<QString, double> f;
     for (const QByteArray &line : out.split('\n')) {
-        if (!line.startsWith("items="))
+        if (!line.startsWith("figures "))
             continue;
         for (const QByteArray &pair : line.split(' ')) {
             const int eq = pair.indexOf('=');
@@ -267,15 +282,26 @@ int main(int argc, char **argv)
         child.setStandardErrorFile(QProcess::nullDevice());
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("child"), QString::number(count), media});
-        if (!child.waitForFinished(kChildLimitMs)) {
+        QElapsedTimer clock;
+        clock.start();
+        double childMiB = 0;
+        while (!child.waitForFinished(100)) {
+            childMiB = rssMiB(child.processId());
+            if (clock.elapsed() > kChildLimitMs || childMiB > kChildMemoryCapMiB)
+                break;
+        }
+        if (child.state() != QProcess::NotRunning) {
             child.kill();
             child.waitForFinished();
-            printf("bench_library items=%d timeout_s=%d\n", count, kChildLimitMs / 1000);
+            printf("bench_library items=%d stopped_after_s=%.1f rss_mib=%.0f (limits %d s, %.0f MiB)\n", count,
+                   double(clock.elapsed()) / 1000.0, childMiB, kChildLimitMs / 1000, kChildMemoryCapMiB);
+            fflush(stdout);
             continue;
         }
         const auto f = parseLine(child.readAllStandardOutput());
         if (f.empty()) {
             printf("bench_library items=%d failed exit=%d\n", count, child.exitCode());
+            fflush(stdout);
             continue;
         }
         results[count] = f;
