@@ -37,7 +37,7 @@ const QString kVideo = QStringLiteral("video");
 const QString kScreenshot = QStringLiteral("screenshot");
 constexpr int kChildLimitMs = 240000;
 // A size whose child grows past this is stopped: the machine is shared.
-constexpr double kChildMemoryCapMiB = 4096;
+constexpr double kChildMemoryCapMiB = 10240;
 
 double msSince(const QElapsedTimer &clock)
 {
