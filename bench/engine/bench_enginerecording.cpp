@@ -4,8 +4,11 @@
 // settings and audio), each in a child process of this one, in turn, on one
 // private X server. Reports start-up time, start-to-recording latency, stop
 // latency, CPU seconds per recorded second (the whole process tree), peak
-// memory and libobs's lagged and skipped frames, and the ratios of the two.
-// It never fails on the figures.
+// memory and libobs's lagged and skipped frames, and the ratios of the two;
+// then the same take through ffmpeg (x11grab at the same canvas, scaled to
+// the same output, libx264 with the same preset and bitrate, AAC from the
+// sound server's default source): what a Linux user would run instead. It
+// never fails on the figures.
 #include "testdisplay.h"
 
 #include <QCoreApplication>
@@ -25,6 +28,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <map>
@@ -340,6 +344,67 @@ int runBare(const QString &outDir, const QString &settingsFile)
     _exit(0);
 }
 
+// --- ffmpeg, as a user would run it -----------------------------------------
+int runFFmpeg(const QString &outDir, const QString &settingsFile, const QString &display)
+{
+    QFile file(settingsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    const QJsonObject s = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject video = s.value(QStringLiteral("video_settings")).toObject();
+    const QJsonObject audio = s.value(QStringLiteral("audio_settings")).toObject();
+    const QString output = s.value(QStringLiteral("output")).toString().replace(QLatin1Char('x'), QLatin1Char(':'));
+    const int fpsNum = std::max(1, s.value(QStringLiteral("fps_num")).toInt());
+    const int fpsDen = std::max(1, s.value(QStringLiteral("fps_den")).toInt());
+    const QString preset = video.value(QStringLiteral("preset")).toString(QStringLiteral("veryfast"));
+    const int bitrate = video.value(QStringLiteral("bitrate")).toInt(2500);
+    const int audioBitrate = audio.value(QStringLiteral("bitrate")).toInt(128);
+    const QStringList args = {
+        QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-y"),
+        QStringLiteral("-f"), QStringLiteral("x11grab"), QStringLiteral("-draw_mouse"), QStringLiteral("1"),
+        QStringLiteral("-video_size"), s.value(QStringLiteral("base")).toString(),
+        QStringLiteral("-framerate"), QStringLiteral("%1/%2").arg(fpsNum).arg(fpsDen),
+        QStringLiteral("-i"), display,
+        QStringLiteral("-f"), QStringLiteral("pulse"), QStringLiteral("-i"), QStringLiteral("default"),
+        QStringLiteral("-vf"), QStringLiteral("scale=%1:flags=bicubic,format=yuv420p").arg(output),
+        QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), preset,
+        QStringLiteral("-b:v"), QStringLiteral("%1k").arg(bitrate),
+        QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("%1k").arg(audioBitrate),
+        QStringLiteral("-t"), QString::number(kRecordSeconds), outDir + QStringLiteral("/ffmpeg.mp4")};
+    QProcess ffmpeg;
+    QElapsedTimer clock;
+    clock.start();
+    ffmpeg.start(QStringLiteral("ffmpeg"), args);
+    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0) {
+        fprintf(stderr, "ffmpeg failed: %s\n", ffmpeg.readAllStandardError().right(400).constData());
+        return 1;
+    }
+    const double wallMs = double(clock.nsecsElapsed()) / 1e6;
+    struct rusage usage = {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const double cpu = double(usage.ru_utime.tv_sec) + double(usage.ru_utime.tv_usec) / 1e6
+        + double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) / 1e6;
+    // ffmpeg's last progress line: "frame=  150 ... dup=0 drop=3 ...".
+    const QString log = QString::fromUtf8(ffmpeg.readAllStandardError());
+    auto lastNumber = [&](const QString &key) {
+        const int at = log.lastIndexOf(key + QLatin1Char('='));
+        if (at < 0)
+            return 0;
+        return log.mid(at + key.size() + 1).trimmed().section(QLatin1Char(' '), 0, 0).toInt();
+    };
+    QJsonObject result;
+    result[QStringLiteral("startup_ms")] = 0;
+    result[QStringLiteral("start_latency_ms")] = 0;
+    result[QStringLiteral("stop_latency_ms")] = std::max(0.0, wallMs - kRecordSeconds * 1000.0);
+    result[QStringLiteral("cpu_per_second")] = cpu / kRecordSeconds;
+    result[QStringLiteral("peak_mib")] = double(usage.ru_maxrss) / 1024.0;
+    result[QStringLiteral("lagged_frames")] = lastNumber(QStringLiteral("drop"));
+    result[QStringLiteral("skipped_frames")] = lastNumber(QStringLiteral("dup"));
+    result[QStringLiteral("total_frames")] = lastNumber(QStringLiteral("frame"));
+    printf("%s\n", QJsonDocument(result).toJson(QJsonDocument::Compact).constData());
+    return 0;
+}
+
 QJsonObject runChild(const QString &mode, const QString &display, const QString &dir)
 {
     QProcess child;
@@ -371,6 +436,8 @@ int main(int argc, char **argv)
         const QString dir = QString::fromLocal8Bit(argv[2]);
         QGuiApplication app(argc, argv);
         const QString settingsFile = dir + QStringLiteral("/settings.json");
+        if (mode == QLatin1String("ffmpeg"))
+            return runFFmpeg(dir, settingsFile, qEnvironmentVariable("DISPLAY"));
         return mode == QLatin1String("engine") ? runEngine(dir, settingsFile) : runBare(dir, settingsFile);
     }
 
@@ -385,18 +452,38 @@ int main(int argc, char **argv)
     const QJsonObject bare = runChild(QStringLiteral("bare"), display.name(), dir.path());
     if (engine.isEmpty() || bare.isEmpty())
         return 1;
+    const QJsonObject ffmpeg = runChild(QStringLiteral("ffmpeg"), display.name(), dir.path());
 
-    printf("%-24s %12s %12s %8s\n", "figure", "engine", "bare", "ratio");
+    // ffmpeg's "skipped" column holds its duplicated frames, its "lagged"
+    // column its dropped ones.
+    printf("%-24s %12s %12s %8s %12s %8s\n", "figure", "engine", "bare", "ratio", "ffmpeg", "e/ffmpeg");
+    QString line = QStringLiteral("bench_enginerecording");
     for (const char *key : {"startup_ms", "start_latency_ms", "stop_latency_ms", "cpu_per_second", "peak_mib",
                             "lagged_frames", "skipped_frames", "total_frames"}) {
         const double e = engine.value(QLatin1String(key)).toDouble();
         const double b = bare.value(QLatin1String(key)).toDouble();
-        printf("%-24s %12.3f %12.3f %8.3f\n", key, e, b, b > 0 ? e / b : 0.0);
+        const double f = ffmpeg.value(QLatin1String(key)).toDouble(-1);
+        printf("%-24s %12.3f %12.3f %8.3f %12.3f %8.3f\n", key, e, b, b > 0 ? e / b : 0.0, f, f > 0 ? e / f : 0.0);
+        line += QStringLiteral(" engine_%1=%2 bare_%1=%3 ffmpeg_%1=%4")
+                    .arg(QLatin1String(key))
+                    .arg(e, 0, 'f', 3)
+                    .arg(b, 0, 'f', 3)
+                    .arg(f, 0, 'f', 3);
     }
+    printf("%s\n", qPrintable(line));
     const double cpuRatio = engine.value(QStringLiteral("cpu_per_second")).toDouble()
         / std::max(1e-9, bare.value(QStringLiteral("cpu_per_second")).toDouble());
     const double latencyRatio = engine.value(QStringLiteral("start_latency_ms")).toDouble()
         / std::max(1e-9, bare.value(QStringLiteral("start_latency_ms")).toDouble());
+    const double ffmpegCpu = ffmpeg.value(QStringLiteral("cpu_per_second")).toDouble();
+    if (ffmpegCpu > 0) {
+        const double toFFmpeg = engine.value(QStringLiteral("cpu_per_second")).toDouble() / ffmpegCpu;
+        const double bareToFFmpeg = bare.value(QStringLiteral("cpu_per_second")).toDouble() / ffmpegCpu;
+        printf("goal: engine cpu / ffmpeg cpu %.3f (<= 3.5) %s; bare pipeline / ffmpeg %.3f\n", toFFmpeg,
+               toFFmpeg <= 3.5 ? "met" : "missed", bareToFFmpeg);
+    } else {
+        printf("goal: engine cpu / ffmpeg cpu: no ffmpeg figures\n");
+    }
     printf("goals: cpu ratio %.3f (<= 1.05) %s, start-to-recording ratio %.3f (<= 1.5) %s, skipped frames %d (0) %s\n",
            cpuRatio, cpuRatio <= 1.05 ? "met" : "missed", latencyRatio, latencyRatio <= 1.5 ? "met" : "missed",
            engine.value(QStringLiteral("skipped_frames")).toInt(),
