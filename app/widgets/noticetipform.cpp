@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-void NoticeTipForm::build(QWidget *content, const Spec &spec, QLabel **icon, QPushButton *left, QPushButton *right)
+void NoticeTipForm::build(QWidget *content, const Look &look, QLabel **icon, QPushButton *left, QPushButton *right)
 {
     auto *grid = new QGridLayout(content);
     grid->setContentsMargins(16, 16, 16, 16);
@@ -20,27 +20,27 @@ void NoticeTipForm::build(QWidget *content, const Spec &spec, QLabel **icon, QPu
     iconRow->addWidget(*icon);
     iconRow->addStretch();
     block->addLayout(iconRow);
-    block->addSpacing(spec.iconSpacing);
-    auto *label = new QLabel(spec.text, content);
+    block->addSpacing(look.iconSpacing);
+    auto *label = new QLabel(look.text, content);
     label->setObjectName(QStringLiteral("label"));
-    label->setStyleSheet(QStringLiteral("QLabel{font-family:PingFang; font-size:%1px; color:#333333;}").arg(spec.textPixels));
-    auto *label_2 = new QLabel(spec.detail, content);
+    label->setStyleSheet(QStringLiteral("QLabel{font-family:PingFang; font-size:%1px; color:#333333;}").arg(look.textPixels));
+    auto *label_2 = new QLabel(look.detail, content);
     label_2->setObjectName(QStringLiteral("label_2"));
-    label_2->setStyleSheet(QStringLiteral("QLabel{font-family:PingFang; font-size:12px; color:%1;}").arg(spec.detailColour));
+    label_2->setStyleSheet(QStringLiteral("QLabel{font-family:PingFang; font-size:12px; color:%1;}").arg(look.detailColour));
     for (QLabel *text : {label, label_2})
         text->setAlignment(Qt::AlignCenter);
     block->addWidget(label);
-    block->addSpacing(spec.textSpacing);
+    block->addSpacing(look.textSpacing);
     block->addWidget(label_2);
     grid->addLayout(block, 0, 0);
     grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
 
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(spec.buttonSpacing);
+    buttons->setSpacing(look.buttonSpacing);
     buttons->addStretch();
     for (QPushButton *button : {left, right}) {
         button->setParent(content);
-        button->setMinimumSize(spec.buttonWidth, 24);
+        button->setMinimumSize(look.buttonWidth, 24);
         button->setCursor(Qt::PointingHandCursor);
         buttons->addWidget(button);
     }

@@ -11,7 +11,7 @@ class QWidget;
 // and two buttons (start at login, sound driver).
 struct NoticeTipForm
 {
-    struct Spec
+    struct Look
     {
         QSize size;
         int iconSpacing;
@@ -25,5 +25,5 @@ struct NoticeTipForm
     };
 
     // Builds the form on content; the buttons are created left to right.
-    static void build(QWidget *content, const Spec &spec, QLabel **icon, QPushButton *left, QPushButton *right);
+    static void build(QWidget *content, const Look &look, QLabel **icon, QPushButton *left, QPushButton *right);
 };
