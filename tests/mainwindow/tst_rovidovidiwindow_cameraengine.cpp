@@ -67,6 +67,13 @@ private slots:
     {
         if (GlobalSignal::g && GlobalSignal::g->isRecording())
             window->cancelRecord();
+        // The close sequence of the application: the poller ends and the
+        // engine shuts down before the process exits (libobs's threads left
+        // running into the exit handlers crash there now and then).
+        if (window) {
+            window->closeCap();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     void compositedRecording()
