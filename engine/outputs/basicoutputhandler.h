@@ -36,13 +36,13 @@ public:
     virtual bool RecordingActive() const = 0;
     virtual void Update() = 0;
 
-    // Also while libobs is still ending an output's data capture after its
-    // "stop" signal: destroying the output (or its encoders) in that window
-    // waits for a capture end that then never comes.
-    bool Active() const
+    bool Active() const { return streamingActive || recordingActive || delayActive; }
+    // libobs is still ending an output's data capture after its "stop"
+    // signal: destroying the output (or its encoders) in that window waits
+    // for a capture end that then never comes.
+    bool OutputsEnding() const
     {
-        return streamingActive || recordingActive || delayActive || (fileOutput && obs_output_active(fileOutput))
-               || (streamOutput && obs_output_active(streamOutput));
+        return (fileOutput && obs_output_active(fileOutput)) || (streamOutput && obs_output_active(streamOutput));
     }
 
     OBSOutput fileOutput;

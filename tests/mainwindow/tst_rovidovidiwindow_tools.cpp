@@ -302,6 +302,8 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, reason);
         QSignalSpy job(GlobalSignal::g, &GlobalSignal::addSubtitleToVideoByIndex);
+        // The viewer of the case before may still be on its way out.
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
         window->onEditSubtitle(row, dir.filePath(file));
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(log->count("RovidovidiWindow::onEditSubtitle skip: " + reason), 1);
