@@ -63,18 +63,7 @@ private slots:
         QVERIFY(rec);
     }
 
-    void cleanupTestCase()
-    {
-        if (GlobalSignal::g && GlobalSignal::g->isRecording())
-            window->cancelRecord();
-        // The close sequence of the application: the poller ends and the
-        // engine shuts down before the process exits (libobs's threads left
-        // running into the exit handlers crash there now and then).
-        if (window) {
-            window->closeCap();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    void cleanupTestCase() { WindowTest::closeWindow(window); }
 
     void compositedRecording()
     {

@@ -97,18 +97,7 @@ private slots:
         rec->setAudioDevice(1);
     }
 
-    void cleanupTestCase()
-    {
-        if (GlobalSignal::g->isRecording())
-            window->cancelRecord();
-        // The close sequence of the application: the poller ends and the
-        // engine shuts down before the process exits (libobs's threads left
-        // running into the exit handlers crash there now and then).
-        if (window) {
-            window->closeCap();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    void cleanupTestCase() { WindowTest::closeWindow(window); }
 
     void records_data()
     {
