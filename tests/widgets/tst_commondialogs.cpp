@@ -361,7 +361,10 @@ private slots:
         tip.hide();
         QVERIFY(!timer->isActive());
         tip.show();
-        QVERIFY(timer->remainingTime() > 4800);
+        // Restarted: running again, with more time left than before the hide
+        // (read without a fixed margin, which a loaded machine can eat).
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->remainingTime() > before);
 
         tip.hide();
         tip.setTimeout(0);
