@@ -131,7 +131,7 @@ void OBSBasic::ResetOutputs()
 
     {
         std::lock_guard<std::mutex> lock(handlerLock);
-        if (outputHandler && (outputHandler->Active() || outputHandler->OutputsEnding())) {
+        if (outputHandler && outputHandler->Active()) {
             outputHandler->Update();
             outputsRebuilding = false;
             return;

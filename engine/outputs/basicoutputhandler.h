@@ -37,13 +37,6 @@ public:
     virtual void Update() = 0;
 
     bool Active() const { return streamingActive || recordingActive || delayActive; }
-    // libobs is still ending an output's data capture after its "stop"
-    // signal: destroying the output (or its encoders) in that window waits
-    // for a capture end that then never comes.
-    bool OutputsEnding() const
-    {
-        return (fileOutput && obs_output_active(fileOutput)) || (streamOutput && obs_output_active(streamOutput));
-    }
 
     OBSOutput fileOutput;
     OBSOutput streamOutput;
