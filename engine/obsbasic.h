@@ -114,6 +114,9 @@ public:
     bool ConfigStreamSettings(const char *server, const char *key, bool useAuth, const char *username,
                               const char *password);
     void StartStreaming();
+    // Waits while libobs still ends a stream whose stop was already
+    // reported; true when no stream output is active any more.
+    bool WaitForEndedStream();
     void StopStreaming();
     void ForceStopStreaming();
     int GetStreamState();

@@ -231,7 +231,7 @@ void OBSBasic::ResetService()
 bool OBSBasic::ConfigStreamSettings(const char *server, const char *key, bool useAuth, const char *username,
                                     const char *password)
 {
-    if (outputHandler && outputHandler->StreamingActive()) {
+    if (outputHandler && !WaitForEndedStream()) {
         blog(LOG_ERROR, "can not config service on streaming");
         return false;
     }
@@ -267,6 +267,16 @@ bool OBSBasic::ConfigStreamSettings(const char *server, const char *key, bool us
     return true;
 }
 
+bool OBSBasic::WaitForEndedStream()
+{
+    // After its "stop" report libobs still ends the output's data capture
+    // (longer after a broken connection's retries); until then the output
+    // counts as active and would refuse a new configuration or start.
+    for (int i = 0; i < 500 && outputHandler->StreamingActive() && !outputHandler->streamingActive; i++)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return !outputHandler->StreamingActive();
+}
+
 void OBSBasic::StartStreaming()
 {
     blog(LOG_DEBUG, "OBSBasic::StartStreaming...");
@@ -278,7 +288,7 @@ void OBSBasic::StartStreaming()
         handlerlessStreamState = StreamStateFromStopCode(OBS_OUTPUT_CONNECT_FAILED);
         return;
     }
-    if (!outputHandler->StreamingActive()) {
+    if (WaitForEndedStream()) {
         if (!outputHandler->SetupStreaming(GetService())) {
             blog(LOG_DEBUG, "!outputHandler->SetupStreaming");
             // Reported as a failed connection: without a state change the

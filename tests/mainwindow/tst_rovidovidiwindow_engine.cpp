@@ -182,8 +182,15 @@ private slots:
             const QString output = QString::fromLocal8Bit(child.readAll());
             // The verdict is the child's own: the engine's shut-down at its
             // exit may still crash now and then, after every test has run.
-            QVERIFY2(output.contains("PASS   : TestRovidovidiWindowEngine::readOnlySaveFolder()"), qPrintable(output));
-            QVERIFY2(output.contains("Totals: 3 passed, 0 failed, 0 skipped"), qPrintable(output));
+            // QtTest cuts a long message: the child's failures come first.
+            QStringList failures;
+            const QStringList lines = output.split('\n');
+            for (int i = 0; i < lines.size(); ++i)
+                if (lines.at(i).startsWith("FAIL!") || lines.at(i).contains("Loc: ["))
+                    failures << lines.at(i);
+            const QString verdict = failures.join('\n') + "\n--- the child's last lines:\n" + output.right(4000);
+            QVERIFY2(output.contains("PASS   : TestRovidovidiWindowEngine::readOnlySaveFolder()"), qPrintable(verdict));
+            QVERIFY2(output.contains("Totals: 3 passed, 0 failed, 0 skipped"), qPrintable(verdict));
             return;
         }
 
