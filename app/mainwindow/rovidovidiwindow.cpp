@@ -355,15 +355,17 @@ void RovidovidiWindow::initUI()
     const HelpEntry entries[] = {
         {QT_TRANSLATE_NOOP("UserSettingWidget", "新手教程"), [this]() { ShowGuidemap(); }, nullptr, nullptr},
         {QT_TRANSLATE_NOOP("UserSettingWidget", "视频教程"), []() { KOR::openUrl(QUrl(API::URL_COURSE)); },
-         "首页-帮助-视频教程", "2.8.1"},
+         QT_TRANSLATE_NOOP("RovidovidiWindow", "首页-帮助-视频教程"), "2.8.1"},
         {QT_TRANSLATE_NOOP("UserSettingWidget", "文字教程"),
-         []() { KOR::openUrl(QUrl(API::URL_TOLVO_RECORD_DOCUMENT_COURSR)); }, "首页-帮助-文字教程", "2.8.2"},
+         []() { KOR::openUrl(QUrl(API::URL_TOLVO_RECORD_DOCUMENT_COURSR)); },
+         QT_TRANSLATE_NOOP("RovidovidiWindow", "首页-帮助-文字教程"), "2.8.2"},
         {QT_TRANSLATE_NOOP("UserSettingWidget", "用户调研"),
-         []() { KOR::openUrl(QUrl(QString::fromLatin1(kSurveyUrl))); }, "首页-帮助-用户调研", "2.8.3"},
+         []() { KOR::openUrl(QUrl(QString::fromLatin1(kSurveyUrl))); },
+         QT_TRANSLATE_NOOP("RovidovidiWindow", "首页-帮助-用户调研"), "2.8.3"},
         {QT_TRANSLATE_NOOP("UserSettingWidget", "意见反馈"), []() { KOR::openUrl(QUrl(QString::fromLatin1(kFeedbackFormUrl))); },
-         "首页-帮助-意见反馈", "2.8.4"},
+         QT_TRANSLATE_NOOP("RovidovidiWindow", "首页-帮助-意见反馈"), "2.8.4"},
         {QT_TRANSLATE_NOOP("UserSettingWidget", "微信公众号"), [this]() { pop_wechat_tkrdvow(); },
-         "首页-帮助-微信公众号", "2.8.5"},
+         QT_TRANSLATE_NOOP("RovidovidiWindow", "首页-帮助-微信公众号"), "2.8.5"},
     };
     for (const HelpEntry &entry : entries) {
         QAction *action = helpMenu->addAction(QCoreApplication::translate("UserSettingWidget", entry.text));
