@@ -2058,15 +2058,15 @@
     </message>
     <message>
         <source>仅麦克风</source>
-        <translation>الميكروفون فقط</translation>
+        <translation>الميكروفون</translation>
     </message>
     <message>
         <source>仅系统声音</source>
-        <translation>صوت النظام فقط</translation>
+        <translation>صوت النظام</translation>
     </message>
     <message>
         <source>麦和系统音</source>
-        <translation>الميكروفون والنظام</translation>
+        <translation>ميكروفون + نظام</translation>
     </message>
     <message>
         <source>不录音频</source>
@@ -2359,7 +2359,7 @@
     </message>
     <message>
         <source>开启提词器</source>
-        <translation>إظهار الملقّن</translation>
+        <translation>الملقّن</translation>
     </message>
     <message>
         <source>开启录制后根据当前设置状态判断是否显示右上角悬浮窗</source>
@@ -2367,7 +2367,7 @@
     </message>
     <message>
         <source>开启标记</source>
-        <translation>بدء وضع العلامات</translation>
+        <translation>علامات</translation>
     </message>
     <message>
         <source>首页-功能-本地录制</source>
@@ -2439,11 +2439,11 @@
     </message>
     <message>
         <source>嵌入摄像头</source>
-        <translation>إضافة الكاميرا</translation>
+        <translation>الكاميرا</translation>
     </message>
     <message>
         <source>关闭摄像头</source>
-        <translation>إزالة الكاميرا</translation>
+        <translation>الكاميرا</translation>
     </message>
     <message>
         <source>去水印</source>
@@ -2471,7 +2471,7 @@
     </message>
     <message>
         <source>关闭标记</source>
-        <translation>إنهاء وضع العلامات</translation>
+        <translation>علامات</translation>
     </message>
     <message>
         <source>当前录制模式下不可用</source>
@@ -2479,7 +2479,7 @@
     </message>
     <message>
         <source>关闭提词器</source>
-        <translation>إخفاء الملقّن</translation>
+        <translation>الملقّن</translation>
     </message>
 </context>
 <context>

@@ -2058,15 +2058,15 @@ Bitte installieren Sie einen.</translation>
     </message>
     <message>
         <source>仅麦克风</source>
-        <translation>Nur Mikrofon</translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>仅系统声音</source>
-        <translation>Nur Systemton</translation>
+        <translation>Systemton</translation>
     </message>
     <message>
         <source>麦和系统音</source>
-        <translation>Mikrofon und System</translation>
+        <translation>Mikro + System</translation>
     </message>
     <message>
         <source>不录音频</source>
@@ -2359,7 +2359,7 @@ Bitte installieren Sie einen.</translation>
     </message>
     <message>
         <source>开启提词器</source>
-        <translation>Teleprompter anzeigen</translation>
+        <translation>Prompter</translation>
     </message>
     <message>
         <source>开启录制后根据当前设置状态判断是否显示右上角悬浮窗</source>
@@ -2367,7 +2367,7 @@ Bitte installieren Sie einen.</translation>
     </message>
     <message>
         <source>开启标记</source>
-        <translation>Markieren starten</translation>
+        <translation>Markieren</translation>
     </message>
     <message>
         <source>首页-功能-本地录制</source>
@@ -2439,11 +2439,11 @@ Bitte installieren Sie einen.</translation>
     </message>
     <message>
         <source>嵌入摄像头</source>
-        <translation>Kamera hinzufügen</translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>关闭摄像头</source>
-        <translation>Kamera entfernen</translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>去水印</source>
@@ -2459,19 +2459,19 @@ Bitte installieren Sie einen.</translation>
     </message>
     <message>
         <source>悬浮窗(关)</source>
-        <translation>Leiste: aus</translation>
+        <translation>Leiste aus</translation>
     </message>
     <message>
         <source>悬浮窗(开)</source>
-        <translation>Leiste: ein</translation>
+        <translation>Leiste an</translation>
     </message>
     <message>
         <source>悬浮窗(自动)</source>
-        <translation>Leiste: auto</translation>
+        <translation>Leiste auto</translation>
     </message>
     <message>
         <source>关闭标记</source>
-        <translation>Markieren beenden</translation>
+        <translation>Markieren</translation>
     </message>
     <message>
         <source>当前录制模式下不可用</source>
@@ -2479,7 +2479,7 @@ Bitte installieren Sie einen.</translation>
     </message>
     <message>
         <source>关闭提词器</source>
-        <translation>Teleprompter ausblenden</translation>
+        <translation>Prompter</translation>
     </message>
 </context>
 <context>

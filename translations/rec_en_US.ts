@@ -2058,15 +2058,15 @@ Please install one.</translation>
     </message>
     <message>
         <source>仅麦克风</source>
-        <translation>Microphone only</translation>
+        <translation>Microphone</translation>
     </message>
     <message>
         <source>仅系统声音</source>
-        <translation>System sound only</translation>
+        <translation>System sound</translation>
     </message>
     <message>
         <source>麦和系统音</source>
-        <translation>Microphone and system</translation>
+        <translation>Mic + system</translation>
     </message>
     <message>
         <source>不录音频</source>
@@ -2359,7 +2359,7 @@ Please install one.</translation>
     </message>
     <message>
         <source>开启提词器</source>
-        <translation>Show teleprompter</translation>
+        <translation>Prompter</translation>
     </message>
     <message>
         <source>开启录制后根据当前设置状态判断是否显示右上角悬浮窗</source>
@@ -2367,7 +2367,7 @@ Please install one.</translation>
     </message>
     <message>
         <source>开启标记</source>
-        <translation>Start marking</translation>
+        <translation>Mark</translation>
     </message>
     <message>
         <source>首页-功能-本地录制</source>
@@ -2439,11 +2439,11 @@ Please install one.</translation>
     </message>
     <message>
         <source>嵌入摄像头</source>
-        <translation>Add camera</translation>
+        <translation>Camera</translation>
     </message>
     <message>
         <source>关闭摄像头</source>
-        <translation>Remove camera</translation>
+        <translation>Camera</translation>
     </message>
     <message>
         <source>去水印</source>
@@ -2459,19 +2459,19 @@ Please install one.</translation>
     </message>
     <message>
         <source>悬浮窗(关)</source>
-        <translation>Toolbar: off</translation>
+        <translation>Bar off</translation>
     </message>
     <message>
         <source>悬浮窗(开)</source>
-        <translation>Toolbar: on</translation>
+        <translation>Bar on</translation>
     </message>
     <message>
         <source>悬浮窗(自动)</source>
-        <translation>Toolbar: auto</translation>
+        <translation>Bar auto</translation>
     </message>
     <message>
         <source>关闭标记</source>
-        <translation>Stop marking</translation>
+        <translation>Mark</translation>
     </message>
     <message>
         <source>当前录制模式下不可用</source>
@@ -2479,7 +2479,7 @@ Please install one.</translation>
     </message>
     <message>
         <source>关闭提词器</source>
-        <translation>Hide teleprompter</translation>
+        <translation>Prompter</translation>
     </message>
 </context>
 <context>

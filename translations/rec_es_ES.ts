@@ -2058,15 +2058,15 @@ Instale uno.</translation>
     </message>
     <message>
         <source>仅麦克风</source>
-        <translation>Solo micrófono</translation>
+        <translation>Micrófono</translation>
     </message>
     <message>
         <source>仅系统声音</source>
-        <translation>Solo sonido del sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>麦和系统音</source>
-        <translation>Micrófono y sistema</translation>
+        <translation>Micro + sistema</translation>
     </message>
     <message>
         <source>不录音频</source>
@@ -2359,7 +2359,7 @@ Instale uno.</translation>
     </message>
     <message>
         <source>开启提词器</source>
-        <translation>Mostrar teleprompter</translation>
+        <translation>Prompter</translation>
     </message>
     <message>
         <source>开启录制后根据当前设置状态判断是否显示右上角悬浮窗</source>
@@ -2367,7 +2367,7 @@ Instale uno.</translation>
     </message>
     <message>
         <source>开启标记</source>
-        <translation>Empezar a marcar</translation>
+        <translation>Marcar</translation>
     </message>
     <message>
         <source>首页-功能-本地录制</source>
@@ -2439,11 +2439,11 @@ Instale uno.</translation>
     </message>
     <message>
         <source>嵌入摄像头</source>
-        <translation>Añadir cámara</translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>关闭摄像头</source>
-        <translation>Quitar cámara</translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>去水印</source>
@@ -2459,19 +2459,19 @@ Instale uno.</translation>
     </message>
     <message>
         <source>悬浮窗(关)</source>
-        <translation>Barra: no</translation>
+        <translation>Barra no</translation>
     </message>
     <message>
         <source>悬浮窗(开)</source>
-        <translation>Barra: sí</translation>
+        <translation>Barra sí</translation>
     </message>
     <message>
         <source>悬浮窗(自动)</source>
-        <translation>Barra: auto</translation>
+        <translation>Barra auto</translation>
     </message>
     <message>
         <source>关闭标记</source>
-        <translation>Dejar de marcar</translation>
+        <translation>Marcar</translation>
     </message>
     <message>
         <source>当前录制模式下不可用</source>
@@ -2479,7 +2479,7 @@ Instale uno.</translation>
     </message>
     <message>
         <source>关闭提词器</source>
-        <translation>Ocultar teleprompter</translation>
+        <translation>Prompter</translation>
     </message>
 </context>
 <context>

@@ -2058,15 +2058,15 @@ Veuillez en installer une.</translation>
     </message>
     <message>
         <source>仅麦克风</source>
-        <translation>Micro seul</translation>
+        <translation>Micro</translation>
     </message>
     <message>
         <source>仅系统声音</source>
-        <translation>Son du système seul</translation>
+        <translation>Son système</translation>
     </message>
     <message>
         <source>麦和系统音</source>
-        <translation>Micro et système</translation>
+        <translation>Micro + système</translation>
     </message>
     <message>
         <source>不录音频</source>
@@ -2359,7 +2359,7 @@ Veuillez en installer une.</translation>
     </message>
     <message>
         <source>开启提词器</source>
-        <translation>Afficher le prompteur</translation>
+        <translation>Prompteur</translation>
     </message>
     <message>
         <source>开启录制后根据当前设置状态判断是否显示右上角悬浮窗</source>
@@ -2367,7 +2367,7 @@ Veuillez en installer une.</translation>
     </message>
     <message>
         <source>开启标记</source>
-        <translation>Commencer l&apos;annotation</translation>
+        <translation>Annoter</translation>
     </message>
     <message>
         <source>首页-功能-本地录制</source>
@@ -2439,11 +2439,11 @@ Veuillez en installer une.</translation>
     </message>
     <message>
         <source>嵌入摄像头</source>
-        <translation>Ajouter la caméra</translation>
+        <translation>Caméra</translation>
     </message>
     <message>
         <source>关闭摄像头</source>
-        <translation>Retirer la caméra</translation>
+        <translation>Caméra</translation>
     </message>
     <message>
         <source>去水印</source>
@@ -2459,19 +2459,19 @@ Veuillez en installer une.</translation>
     </message>
     <message>
         <source>悬浮窗(关)</source>
-        <translation>Barre : non</translation>
+        <translation>Barre non</translation>
     </message>
     <message>
         <source>悬浮窗(开)</source>
-        <translation>Barre : oui</translation>
+        <translation>Barre oui</translation>
     </message>
     <message>
         <source>悬浮窗(自动)</source>
-        <translation>Barre : auto</translation>
+        <translation>Barre auto</translation>
     </message>
     <message>
         <source>关闭标记</source>
-        <translation>Arrêter l&apos;annotation</translation>
+        <translation>Annoter</translation>
     </message>
     <message>
         <source>当前录制模式下不可用</source>
@@ -2479,7 +2479,7 @@ Veuillez en installer une.</translation>
     </message>
     <message>
         <source>关闭提词器</source>
-        <translation>Masquer le prompteur</translation>
+        <translation>Prompteur</translation>
     </message>
 </context>
 <context>

@@ -2058,15 +2058,15 @@ Installane uno.</translation>
     </message>
     <message>
         <source>仅麦克风</source>
-        <translation>Solo microfono</translation>
+        <translation>Microfono</translation>
     </message>
     <message>
         <source>仅系统声音</source>
-        <translation>Solo audio di sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>麦和系统音</source>
-        <translation>Microfono e sistema</translation>
+        <translation>Micro + sistema</translation>
     </message>
     <message>
         <source>不录音频</source>
@@ -2359,7 +2359,7 @@ Installane uno.</translation>
     </message>
     <message>
         <source>开启提词器</source>
-        <translation>Mostra gobbo</translation>
+        <translation>Gobbo</translation>
     </message>
     <message>
         <source>开启录制后根据当前设置状态判断是否显示右上角悬浮窗</source>
@@ -2367,7 +2367,7 @@ Installane uno.</translation>
     </message>
     <message>
         <source>开启标记</source>
-        <translation>Avvia annotazioni</translation>
+        <translation>Annota</translation>
     </message>
     <message>
         <source>首页-功能-本地录制</source>
@@ -2439,11 +2439,11 @@ Installane uno.</translation>
     </message>
     <message>
         <source>嵌入摄像头</source>
-        <translation>Aggiungi videocamera</translation>
+        <translation>Webcam</translation>
     </message>
     <message>
         <source>关闭摄像头</source>
-        <translation>Rimuovi videocamera</translation>
+        <translation>Webcam</translation>
     </message>
     <message>
         <source>去水印</source>
@@ -2459,19 +2459,19 @@ Installane uno.</translation>
     </message>
     <message>
         <source>悬浮窗(关)</source>
-        <translation>Barra: no</translation>
+        <translation>Barra no</translation>
     </message>
     <message>
         <source>悬浮窗(开)</source>
-        <translation>Barra: sì</translation>
+        <translation>Barra sì</translation>
     </message>
     <message>
         <source>悬浮窗(自动)</source>
-        <translation>Barra: auto</translation>
+        <translation>Barra auto</translation>
     </message>
     <message>
         <source>关闭标记</source>
-        <translation>Termina annotazioni</translation>
+        <translation>Annota</translation>
     </message>
     <message>
         <source>当前录制模式下不可用</source>
@@ -2479,7 +2479,7 @@ Installane uno.</translation>
     </message>
     <message>
         <source>关闭提词器</source>
-        <translation>Nascondi gobbo</translation>
+        <translation>Gobbo</translation>
     </message>
 </context>
 <context>

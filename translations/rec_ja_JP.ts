@@ -2058,15 +2058,15 @@
     </message>
     <message>
         <source>仅麦克风</source>
-        <translation>マイクのみ</translation>
+        <translation>マイク</translation>
     </message>
     <message>
         <source>仅系统声音</source>
-        <translation>システム音のみ</translation>
+        <translation>システム音</translation>
     </message>
     <message>
         <source>麦和系统音</source>
-        <translation>マイクとシステム音</translation>
+        <translation>マイク＋システム</translation>
     </message>
     <message>
         <source>不录音频</source>
@@ -2359,7 +2359,7 @@
     </message>
     <message>
         <source>开启提词器</source>
-        <translation>プロンプターを表示</translation>
+        <translation>台本表示</translation>
     </message>
     <message>
         <source>开启录制后根据当前设置状态判断是否显示右上角悬浮窗</source>
@@ -2367,7 +2367,7 @@
     </message>
     <message>
         <source>开启标记</source>
-        <translation>マークを開始</translation>
+        <translation>マーク</translation>
     </message>
     <message>
         <source>首页-功能-本地录制</source>
@@ -2439,11 +2439,11 @@
     </message>
     <message>
         <source>嵌入摄像头</source>
-        <translation>カメラを追加</translation>
+        <translation>カメラ</translation>
     </message>
     <message>
         <source>关闭摄像头</source>
-        <translation>カメラを外す</translation>
+        <translation>カメラ</translation>
     </message>
     <message>
         <source>去水印</source>
@@ -2459,19 +2459,19 @@
     </message>
     <message>
         <source>悬浮窗(关)</source>
-        <translation>ツールバー：オフ</translation>
+        <translation>バー：オフ</translation>
     </message>
     <message>
         <source>悬浮窗(开)</source>
-        <translation>ツールバー：オン</translation>
+        <translation>バー：オン</translation>
     </message>
     <message>
         <source>悬浮窗(自动)</source>
-        <translation>ツールバー：自動</translation>
+        <translation>バー：自動</translation>
     </message>
     <message>
         <source>关闭标记</source>
-        <translation>マークを終了</translation>
+        <translation>マーク</translation>
     </message>
     <message>
         <source>当前录制模式下不可用</source>
@@ -2479,7 +2479,7 @@
     </message>
     <message>
         <source>关闭提词器</source>
-        <translation>プロンプターを非表示</translation>
+        <translation>台本表示</translation>
     </message>
 </context>
 <context>

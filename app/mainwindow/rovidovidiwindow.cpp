@@ -287,6 +287,12 @@ void RovidovidiWindow::initUI()
                        "no-repeat;}")
             .arg(position));
     ui->logo_label->setText(KORInfo::DISPLAY_APPNAME);
+    // The whole name, beside the logo the style sheet pads in (35 px): the
+    // label's size hint leaves that padding out, and a long translated name
+    // was cut short.
+    ui->logo_label->ensurePolished();
+    ui->logo_label->setMinimumWidth(
+        qMax(100, ui->logo_label->fontMetrics().horizontalAdvance(KORInfo::DISPLAY_APPNAME) + 35 + 4));
     ui->logo_label->setToolTip(KORInfo::DISPLAY_APPNAME);
     ui->logo_label->setCursor(Qt::PointingHandCursor);
 

@@ -12,8 +12,10 @@
 #include "main/languagetype.h"
 #include "main/vovizodiapp.h"
 #include "mainwindow/footbarwidget.h"
+#include "mainwindow/iconbotton.h"
 #include "mainwindow/rovidovidiwindow.h"
 #include "widgets/confirmdialog.h"
+#include "ui_rovidovidimainwindow.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -120,6 +122,22 @@ void TestEnglishWindows::mainWindowReadsInEnglish()
     const QStringList chinese = chineseTexts(window);
     QVERIFY2(chinese.isEmpty(), qPrintable(QStringLiteral("Chinese in the English main window:\n  ")
                                            + chinese.join(QStringLiteral("\n  "))));
+
+    // The English texts fit where the widths are fixed: the whole name in the
+    // head bar (beside its 35 px logo) and every tool tile's caption.
+    QLabel *title = window->form()->logo_label;
+    QCOMPARE(title->text(), QStringLiteral("Tolvo Screen Recorder"));
+    QVERIFY2(title->width() >= title->fontMetrics().horizontalAdvance(title->text()) + 35,
+             qPrintable(QStringLiteral("title %1 px wide").arg(title->width())));
+    int tiles = 0;
+    for (IconBotton *tile : window->findChildren<IconBotton *>()) {
+        if (!tile->isVisibleTo(window) || tile->text().isEmpty())
+            continue;
+        ++tiles;
+        QVERIFY2(tile->fontMetrics().horizontalAdvance(tile->text()) <= tile->width() - 2,
+                 qPrintable(QStringLiteral("tile caption cut: ") + tile->text()));
+    }
+    QVERIFY(tiles >= 8);
 }
 
 void TestEnglishWindows::confirmationButtons()
