@@ -1,7 +1,7 @@
 // The program in English: the language set-up on an English system locale
 // (no language file yet, the language service unreachable) picks English, and
 // the real windows then read in English: the main window's record button and
-// every other text it shows, a confirmation dialog's buttons and the tray menu.
+// every other text it holds, a confirmation dialog's buttons and the tray menu.
 
 #include "../mainwindow/modaldriver.h"
 #include "testmain.h"
@@ -48,8 +48,9 @@ bool hasChinese(const QString &text)
     return han.match(text).hasMatch();
 }
 
-// Every text a visible widget of the window shows: captions, tooltips, titles
-// and the entries of its boxes, each with the object that shows it.
+// Every text the window's widgets hold, shown now or on another page:
+// captions, tooltips, titles and the entries of its boxes, each with the
+// object that holds it.
 QStringList chineseTexts(QWidget *window)
 {
     QStringList found;
@@ -61,8 +62,6 @@ QStringList chineseTexts(QWidget *window)
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
     for (QWidget *w : widgets) {
-        if (!w->isVisibleTo(window) && w != window)
-            continue;
         check(w, QStringLiteral("tooltip"), w->toolTip());
         check(w, QStringLiteral("title"), w->windowTitle());
         if (auto *button = qobject_cast<QAbstractButton *>(w))
@@ -119,8 +118,12 @@ void TestEnglishWindows::mainWindowReadsInEnglish()
     auto *footBar = window->findChild<FootBarWidget *>();
     QVERIFY(footBar);
     QCOMPARE(footBar->recordButton->text(), QStringLiteral("Start recording"));
-    const QStringList chinese = chineseTexts(window);
-    QVERIFY2(chinese.isEmpty(), qPrintable(QStringLiteral("Chinese in the English main window:\n  ")
+    // The main window and every other window the start-up made (toolbars,
+    // frames, tips, menus).
+    QStringList chinese;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        chinese << chineseTexts(top);
+    QVERIFY2(chinese.isEmpty(), qPrintable(QStringLiteral("Chinese in the English windows:\n  ")
                                            + chinese.join(QStringLiteral("\n  "))));
 
     // The English texts fit where the widths are fixed: the whole name in the
