@@ -962,7 +962,7 @@
     <name>NetworkHelper</name>
     <message>
         <source>TimeOut@</source>
-        <translation>انتهت المهلة@</translation>
+        <translation>TimeOut@</translation>
     </message>
 </context>
 <context>

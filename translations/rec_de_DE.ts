@@ -962,7 +962,7 @@ für Neuigkeiten und Anleitungen</translation>
     <name>NetworkHelper</name>
     <message>
         <source>TimeOut@</source>
-        <translation>Zeitüberschreitung@</translation>
+        <translation>TimeOut@</translation>
     </message>
 </context>
 <context>

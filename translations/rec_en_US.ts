@@ -962,7 +962,7 @@ for news and tutorials</translation>
     <name>NetworkHelper</name>
     <message>
         <source>TimeOut@</source>
-        <translation>Timed out@</translation>
+        <translation>TimeOut@</translation>
     </message>
 </context>
 <context>

@@ -962,7 +962,7 @@ para novedades y tutoriales</translation>
     <name>NetworkHelper</name>
     <message>
         <source>TimeOut@</source>
-        <translation>Tiempo agotado@</translation>
+        <translation>TimeOut@</translation>
     </message>
 </context>
 <context>

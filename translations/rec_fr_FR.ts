@@ -962,7 +962,7 @@ pour les nouveautés et les tutoriels</translation>
     <name>NetworkHelper</name>
     <message>
         <source>TimeOut@</source>
-        <translation>Délai dépassé@</translation>
+        <translation>TimeOut@</translation>
     </message>
 </context>
 <context>

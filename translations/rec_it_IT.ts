@@ -962,7 +962,7 @@ per novità e tutorial</translation>
     <name>NetworkHelper</name>
     <message>
         <source>TimeOut@</source>
-        <translation>Tempo scaduto@</translation>
+        <translation>TimeOut@</translation>
     </message>
 </context>
 <context>

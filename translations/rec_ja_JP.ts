@@ -962,7 +962,7 @@
     <name>NetworkHelper</name>
     <message>
         <source>TimeOut@</source>
-        <translation>タイムアウト@</translation>
+        <translation>TimeOut@</translation>
     </message>
 </context>
 <context>
