@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>公众号</source>
-        <translation>الحساب الرسمي</translation>
+        <translation> – الحساب الرسمي</translation>
     </message>
 </context>
 <context>
@@ -1223,7 +1223,7 @@
     </message>
     <message>
         <source>退出</source>
-        <translation>إنهاء</translation>
+        <translation>إنهاء </translation>
     </message>
     <message>
         <source>定时录制</source>

@@ -740,7 +740,7 @@ für Neuigkeiten und Anleitungen</translation>
     </message>
     <message>
         <source>公众号</source>
-        <translation>Offizielles Konto</translation>
+        <translation> – offizielles Konto</translation>
     </message>
 </context>
 <context>
@@ -1223,7 +1223,7 @@ wählen Sie 60 fps oder weniger oder rüsten Sie Ihre Hardware auf.</translation
     </message>
     <message>
         <source>退出</source>
-        <translation>Beenden</translation>
+        <translation>Beenden: </translation>
     </message>
     <message>
         <source>定时录制</source>

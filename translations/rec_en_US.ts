@@ -740,7 +740,7 @@ for news and tutorials</translation>
     </message>
     <message>
         <source>公众号</source>
-        <translation>Official account</translation>
+        <translation> official account</translation>
     </message>
 </context>
 <context>
@@ -1223,7 +1223,7 @@ choose 60 fps or less or upgrade your hardware.</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation>Quit</translation>
+        <translation>Quit </translation>
     </message>
     <message>
         <source>定时录制</source>

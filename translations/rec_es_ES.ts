@@ -740,7 +740,7 @@ para novedades y tutoriales</translation>
     </message>
     <message>
         <source>公众号</source>
-        <translation>Cuenta oficial</translation>
+        <translation> – cuenta oficial</translation>
     </message>
 </context>
 <context>
@@ -1223,7 +1223,7 @@ elija 60 fps o menos o mejore su hardware.</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation>Salir</translation>
+        <translation>Salir de </translation>
     </message>
     <message>
         <source>定时录制</source>

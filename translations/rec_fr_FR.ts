@@ -740,7 +740,7 @@ pour les nouveautés et les tutoriels</translation>
     </message>
     <message>
         <source>公众号</source>
-        <translation>Compte officiel</translation>
+        <translation> – compte officiel</translation>
     </message>
 </context>
 <context>
@@ -1223,7 +1223,7 @@ choisissez 60 ips ou moins ou améliorez votre matériel.</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation>Quitter</translation>
+        <translation>Quitter </translation>
     </message>
     <message>
         <source>定时录制</source>

@@ -740,7 +740,7 @@ per novità e tutorial</translation>
     </message>
     <message>
         <source>公众号</source>
-        <translation>Account ufficiale</translation>
+        <translation> – account ufficiale</translation>
     </message>
 </context>
 <context>
@@ -1223,7 +1223,7 @@ scegli 60 fps o meno o aggiorna l&apos;hardware.</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation>Esci</translation>
+        <translation>Esci da </translation>
     </message>
     <message>
         <source>定时录制</source>

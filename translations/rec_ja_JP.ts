@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>公众号</source>
-        <translation>公式アカウント</translation>
+        <translation> 公式アカウント</translation>
     </message>
 </context>
 <context>
@@ -1223,7 +1223,7 @@
     </message>
     <message>
         <source>退出</source>
-        <translation>終了</translation>
+        <translation>終了：</translation>
     </message>
     <message>
         <source>定时录制</source>
