@@ -1091,11 +1091,11 @@ for news and tutorials</translation>
     </message>
     <message>
         <source>%1快速截屏，%2显示主窗口</source>
-        <translation>%1 for a quick screenshot, %2 to show the main window</translation>
+        <translation>%1 for a screenshot, %2 for the main window</translation>
     </message>
     <message>
         <source>%1暂停录制，%2显示/隐藏摄像头</source>
-        <translation>%1 to pause recording, %2 to show or hide the camera</translation>
+        <translation>%1 to pause, %2 to show or hide the camera</translation>
     </message>
     <message>
         <source>倒数窗口</source>
