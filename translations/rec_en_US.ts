@@ -383,6 +383,34 @@
         </message>
     </context>
     <context>
+        <name>ForceLogout</name>
+        <message>
+            <source>该账号检测到异地登录，当前账号下线。
+若不是本人操作请重新登录修改密码</source>
+            <translation>This account was signed in on another computer, so you have been signed out here.
+If that was not you, sign in again and change your password.</translation>
+        </message>
+        <message>
+            <source>该账号最多支持 1 台电脑同时登录</source>
+            <translation>This account can be signed in on at most 1 computer at a time.</translation>
+        </message>
+        <message>
+            <source>修改密码</source>
+            <translation>Change password</translation>
+        </message>
+    </context>
+    <context>
+        <name>ForceLogoutDialog</name>
+        <message>
+            <source>提示</source>
+            <translation>Notice</translation>
+        </message>
+        <message>
+            <source>该账号最多支持 %1 台电脑同时登录</source>
+            <translation>This account can be signed in on at most %1 computers at a time.</translation>
+        </message>
+    </context>
+    <context>
         <name>FrameTitleBarPlus</name>
         <message>
             <source>拓沃软件</source>
@@ -568,6 +596,13 @@
         <message>
             <source>已授权，下一步</source>
             <translation>Allowed, next</translation>
+        </message>
+    </context>
+    <context>
+        <name>KORUserHandler</name>
+        <message>
+            <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
+            <translation>Your account has no mobile number yet. Add one in the personal centre to sign in and recover your password with it.</translation>
         </message>
     </context>
     <context>
@@ -1801,6 +1836,22 @@ The recording turns black once the game has quit.</translation>
         <message>
             <source>绑定失败</source>
             <translation>Account linking failed</translation>
+        </message>
+        <message>
+            <source>提示</source>
+            <translation>Notice</translation>
+        </message>
+        <message>
+            <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
+            <translation>You are signed in as “%1”. Sign in with the account of the link instead?</translation>
+        </message>
+        <message>
+            <source>切换账号</source>
+            <translation>Switch account</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
         </message>
     </context>
     <context>
