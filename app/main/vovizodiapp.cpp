@@ -80,6 +80,7 @@ VovizodiApp::VovizodiApp(int &argc, char **argv)
     connect(this, &VovizodiApp::updateResultReceived, this, &VovizodiApp::onCheckUpdateResult);
     connect(GlobalSignal::g, &GlobalSignal::popupPermissionDialog, this, &VovizodiApp::onPopupPermissionDialog);
     connect(GlobalSignal::g, &GlobalSignal::receiveBrowserMessage, this, &VovizodiApp::onReceiveMessageFromBrowser);
+    connect(GlobalSignal::g, &GlobalSignal::loginFromUrl, this, &VovizodiApp::onLoginFromUrl);
     connect(GlobalSignal::g, &GlobalSignal::bindThirdResult, this, &VovizodiApp::onBindThirdResult);
 }
 
@@ -194,6 +195,9 @@ void VovizodiApp::connectSlots()
     connect(GlobalSignal::g, &GlobalSignal::sendEvent, this, &VovizodiApp::onSendEvent);
     connect(GlobalSignal::g, &GlobalSignal::sendDataEventNew, this, &VovizodiApp::onSendDataEventNew);
     connect(KORUser::Obj(), &KORUser::loginSuccesed, this, &VovizodiApp::onLoginSuccesed);
+    connect(GlobalSignal::g, &GlobalSignal::popupLoginDialog, this, &VovizodiApp::onPopupLoginDialog);
+    connect(GlobalSignal::g, &GlobalSignal::showHelpChatDialog, this, &VovizodiApp::onShowHelpChatDialog);
+    connect(this, &VovizodiApp::afterAutoLoginWhileLuanchApp, this, &VovizodiApp::onAfterAutoLoginWhileLuanchApp);
 }
 
 bool VovizodiApp::notify(QObject *receiver, QEvent *event)

@@ -215,6 +215,22 @@ public slots:
     void queryLoginPopup();
     // Login statistics: the user report, then "auto_login" or "login".
     void onLoginSuccesed();
+    // The launch-time login step, once per process (queued by the main
+    // window's first show): a signed-in user, or a successful automatic
+    // login (option auto_login), skips the login dialog; otherwise the
+    // login-popup query decides. The scheduler's follow-ups run in every
+    // case; afterAutoLoginWhileLuanchApp ends the step.
+    void onAutoLoginWhileLaunchApp();
+    // The message window and the guide animation after that step.
+    void onAfterAutoLoginWhileLuanchApp();
+    // The personal centre for a signed-in user, else the login dialog;
+    // nothing in embedded mode (the host owns the login).
+    void onPopupLoginDialog();
+    // The token login of a launch URL. Any local program can hand over such
+    // a URL, so one that would replace a different signed-in account asks
+    // the user first. A successful login is remembered while auto_login is
+    // on. The token is never logged.
+    void onLoginFromUrl(const QString &bid, const QString &token);
 
 signals:
     void updateSignal();

@@ -99,6 +99,8 @@ void RovidovidiWindow::showEvent(QShowEvent *event)
                     p->setUpdatesEnabled(false);
             });
             onWindowMoved(mapToGlobal(QPoint(0, 0)));
+            if (VovizodiApp *app = VovizodiApp::current())
+                QTimer::singleShot(0, app, &VovizodiApp::onAutoLoginWhileLaunchApp);
         }
         emit GlobalSignal::g->sendDataEvent(QStringLiteral("enter_record"));
     }

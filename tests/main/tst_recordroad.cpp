@@ -65,11 +65,14 @@ class TestRecordRoad : public QObject
     }
 
     // The main window's geometry on screen, from the X server.
-    QRect mainWindowGeometry()
+    QRect mainWindowGeometry() { return windowGeometry(QStringLiteral("^拓沃录屏$")); }
+
+    // A visible window's geometry by its title; empty when none shows.
+    QRect windowGeometry(const QString &title)
     {
         bool ok = false;
         const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                     QStringLiteral("^拓沃录屏$")},
+                                     title},
                                     &ok);
         if (!ok || ids.isEmpty())
             return QRect();
@@ -111,7 +114,7 @@ private slots:
         capdeck.start(CapdeckTest::bundleDir() + QStringLiteral("/MacOS/capdeck"), {});
         QVERIFY(capdeck.waitForStarted());
 
-        // The window comes up centred; nothing asks anything on a first start here.
+        // The window comes up centred.
         QVERIFY2(waitForLog(QRegularExpression(QStringLiteral("VovizodiApp::init done")), 120000).hasMatch(),
                  qPrintable(output));
         QRect window;
@@ -119,6 +122,23 @@ private slots:
         while ((window = mainWindowGeometry()).isEmpty() && !shown.hasExpired())
             QTest::qWait(200);
         QVERIFY2(!window.isEmpty(), qPrintable(output));
+
+        // A first start ends its launch-time login with the tutorial over the
+        // window; the user skips it with its bottom-left button.
+        QVERIFY2(waitForLog(QRegularExpression(QStringLiteral("VovizodiApp::onAutoLoginWhileLaunchApp done")), 60000)
+                     .hasMatch(),
+                 qPrintable(output));
+        QRect tutorial;
+        QDeadlineTimer guideShown(30000);
+        while ((tutorial = windowGeometry(QStringLiteral("^教程$"))).isEmpty() && !guideShown.hasExpired())
+            QTest::qWait(200);
+        QVERIFY2(!tutorial.isEmpty(), qPrintable(output));
+        QTest::qWait(500);
+        click(QPoint(tutorial.x() + 60, tutorial.bottom() - 31));
+        QDeadlineTimer guideGone(30000);
+        while (!windowGeometry(QStringLiteral("^教程$")).isEmpty() && !guideGone.hasExpired())
+            QTest::qWait(200);
+        QVERIFY2(windowGeometry(QStringLiteral("^教程$")).isEmpty(), "the tutorial did not close");
         QTest::qWait(2000);
 
         // The record button fills the right end of the 60-pixel foot bar, 202 wide.
