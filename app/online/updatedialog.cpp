@@ -145,7 +145,8 @@ void UpdateDialog::_setupUi()
     auto *horizontalLayout_3 = new QHBoxLayout();
     horizontalLayout_3->setSpacing(15);
     horizontalLayout_3->setContentsMargins(0, 52, 0, 30);
-    horizontalLayout_3->addStretch();
+    // The two gaps share the free width: the button stands near the middle.
+    horizontalLayout_3->addStretch(1);
     update_btn = new QPushButton(tr("立即更新"), frame);
     update_btn->setObjectName(QStringLiteral("update_btn"));
     update_btn->setMinimumSize(160, 40);

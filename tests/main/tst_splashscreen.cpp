@@ -64,7 +64,8 @@ private slots:
         m_splash = std::make_unique<SplashScreen>();
         QVERIFY(m_instance.waitForNewConnection(5000));
         m_instanceEnd = m_instance.nextPendingConnection();
-        QTRY_COMPARE(m_instanceEnd->readAll(), QByteArray("SplashScreen"));
+        QByteArray announced;
+        QTRY_COMPARE((announced += m_instanceEnd->readAll()), QByteArray("SplashScreen"));
         QVERIFY(!m_splash->isVisible());
         QCOMPARE(m_splash->size(), QSize(664, 381));
         QCOMPARE(label("ver_label")->text(), QStringLiteral("版本 2.0.0"));
@@ -117,14 +118,20 @@ private slots:
         label("load_label")->clear();
         label("ver_label")->clear();
         // A marker command on the next line: once it is done, so is the line.
+        // It sets the label that the row does not look at (a move would race
+        // with the X server's late answer to the centring of a show).
         QVERIFY(writeStdin(line));
-        QVERIFY(writeStdin(frame("{\"task\":\"move\",\"x\":11,\"y\":12}") + '\n'));
-        QTRY_COMPARE_WITH_TIMEOUT(m_splash->pos(), QPoint(11, 12), 10000);
+        if (loadText.isEmpty()) {
+            QVERIFY(writeStdin(frame("{\"task\":\"loadinfo\",\"text\":\"marker\"}") + '\n'));
+            QTRY_COMPARE_WITH_TIMEOUT(label("load_label")->text(), QStringLiteral("marker"), 10000);
+            QCOMPARE(label("ver_label")->text(), version);
+        } else {
+            QVERIFY(writeStdin(frame("{\"task\":\"versions\",\"ver\":\"marker\"}") + '\n'));
+            QTRY_COMPARE_WITH_TIMEOUT(label("ver_label")->text(), QStringLiteral("版本 marker"), 10000);
+            QCOMPARE(label("load_label")->text(), loadText);
+            QVERIFY(version.isEmpty());
+        }
         QCOMPARE(m_splash->isVisible(), visible);
-        QCOMPARE(label("load_label")->text(), loadText);
-        QCOMPARE(label("ver_label")->text(), version);
-        writeStdin(frame("{\"task\":\"move\",\"x\":0,\"y\":0}") + '\n');
-        QTRY_COMPARE_WITH_TIMEOUT(m_splash->pos(), QPoint(0, 0), 10000);
     }
 
     void oldShowKeepsItsTime()
@@ -152,13 +159,13 @@ private slots:
         QTest::addColumn<bool>("textStrip");
 
         QTest::newRow("main") << QByteArray("{\"task\":\"switch\",\"width\":500,\"height\":300,\"main\":true,"
-                                            "\"url\":\"/tmp/skin.png\"}")
+                                            "\"url\":\"#pic#\"}")
                               << QSize(500, 300) << true;
         QTest::newRow("main missing") << QByteArray("{\"task\":\"switch\",\"width\":420,\"height\":260,"
-                                                    "\"url\":\"/tmp/skin.png\"}")
+                                                    "\"url\":\"#pic#\"}")
                                       << QSize(420, 260) << true;
         QTest::newRow("not main") << QByteArray("{\"task\":\"switch\",\"width\":400,\"height\":250,\"main\":false,"
-                                                "\"url\":\"/tmp/skin.png\"}")
+                                                "\"url\":\"#pic#\"}")
                                   << QSize(400, 250) << false;
     }
     void switchSkin()
@@ -167,6 +174,8 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, textStrip);
 
+        const QString picture = sourceDir() + QStringLiteral("/resources/vovizodi/blue/update/bg.png");
+        command.replace("#pic#", picture.toUtf8());
         m_splash->hide();
         QVERIFY(writeStdin(frame(command) + '\n'));
         QTRY_VERIFY_WITH_TIMEOUT(m_splash->isVisible(), 10000);
@@ -174,7 +183,7 @@ private slots:
         QCOMPARE(child("info_widget")->isVisible(), textStrip);
         QVERIFY(child("widget")->isVisible());
         QCOMPARE(child("bg_widget")->styleSheet(),
-                 QStringLiteral("QWidget#bg_widget{background:url('/tmp/skin.png') center no-repeat;}"));
+                 QStringLiteral("QWidget#bg_widget{background:url('%1') center no-repeat;}").arg(picture));
     }
 };
 

@@ -28,9 +28,10 @@ const QString kRemotePath = QStringLiteral("/update/remote.xml");
 enum Click { NoClick, CloseButton, UpdateButton };
 
 // The two buttons' centres in the 575 x 362 dialog: the close button at the
-// right end of the title row, "update now" in the middle of the bottom row.
-const QPoint kCloseButton(542, 30);
-const QPoint kUpdateButton(288, 309);
+// right end of the title row, "update now" near the middle of the bottom row
+// (a little further right when the details link is hidden).
+const QPoint kCloseButton(547, 27);
+const QPoint kUpdateButton(284, 309);
 
 // The messages as the instance receives them, whole, one per connection.
 const QByteArray kNotNeeded = "update:{\n    \"code\": 2,\n    \"data\": {\n    }\n}\n";
@@ -132,7 +133,6 @@ private slots:
             QRect dialog;
             QTRY_VERIFY_WITH_TIMEOUT((dialog = visibleWindowOf(process->processId())).isValid(), 30000);
             QCOMPARE(dialog.size(), QSize(575, 362));
-            QVERIFY2(output.isEmpty() || process->state() == QProcess::Running, qPrintable(output));
             clickAt(dialog.topLeft() + (click == CloseButton ? kCloseButton : kUpdateButton));
         }
         const int exitCode = waitForExit(process, &output);

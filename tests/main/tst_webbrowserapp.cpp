@@ -234,6 +234,7 @@ private slots:
 
     void ignoredMessages()
     {
+        QVERIFY(load(m_own.url(QStringLiteral("/second.html"))) >= 0);
         const int from = int(m_received.size());
         m_driver->write(QStringLiteral("not json"));
         m_driver->write(QStringLiteral("{}"));
