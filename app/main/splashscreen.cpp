@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kConnectWaitMs = 1000;
+const char *const kDefaultPicture = "resources/vovizodi/blue/splash/splash_bg.png";
 // Without an instance the process ends shortly after its start.
 constexpr int kQuitWithoutInstanceMs = 100;
 
@@ -68,6 +69,10 @@ void SplashScreen::_setupUi()
 
     bg_widget = new QWidget(this);
     bg_widget->setObjectName(QStringLiteral("bg_widget"));
+    // The picture until a "switch" names another: dark text reads on its
+    // left, the white version text on its right.
+    bg_widget->setStyleSheet(
+        QStringLiteral("QWidget#bg_widget{background:url('%1') center no-repeat;}").arg(QLatin1String(kDefaultPicture)));
     auto *verticalLayout_2 = new QVBoxLayout(bg_widget);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
     verticalLayout_2->setSpacing(0);

@@ -12,6 +12,7 @@
 #include "services/localsockethelper.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QLabel>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -59,6 +60,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // As its driver starts it: in the bundle, whose pictures it reads.
+        QVERIFY(QDir::setCurrent(bundleDir()));
         KORInfo::SingleAppSeverName = kInstanceName;
         QVERIFY(LocalSocketHelper::listen(&m_instance, kInstanceName));
         m_splash = std::make_unique<SplashScreen>();
