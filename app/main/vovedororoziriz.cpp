@@ -60,6 +60,11 @@ bool VOVedoRoroziRiz::_connectToServiceAndData(const QString &data)
     }
     while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kWriteWaitMs)) {
     }
+    // An instance that closed early, or never read within the wait.
+    if (socket.bytesToWrite() > 0 || socket.state() != QLocalSocket::ConnectedState) {
+        qWarning().noquote() << "VOVedoRoroziRiz::_connectToServiceAndData failed: the instance did not take it" << data;
+        return false;
+    }
     qInfo().noquote() << "VOVedoRoroziRiz::_connectToServiceAndData success" << data;
     socket.disconnectFromServer();
     return true;
