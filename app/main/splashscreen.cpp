@@ -114,6 +114,8 @@ void SplashScreen::_announce()
     QTextStream stream(m_instance);
     stream << QStringLiteral("SplashScreen");
     stream.flush();
+    // Out now, not at the event loop's first turn.
+    m_instance->flush();
     connect(m_instance, &QLocalSocket::disconnected, qApp, &QCoreApplication::quit);
     qInfo().noquote() << "SplashScreen::_announce connected to" << KORInfo::SingleAppSeverName;
 }
