@@ -68,6 +68,19 @@ QString xdotool(const QStringList &args, bool *ok)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
+QRect windowGeometry(const QString &windowId)
+{
+    const QString shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), windowId});
+    QMap<QString, int> values;
+    for (const QString &line : shell.split(QLatin1Char('\n'))) {
+        const QStringList kv = line.split(QLatin1Char('='));
+        if (kv.size() == 2)
+            values.insert(kv.at(0), kv.at(1).toInt());
+    }
+    return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+                 values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
+}
+
 QRect visibleWindowOf(qint64 pid)
 {
     bool ok = false;
@@ -78,16 +91,7 @@ QRect visibleWindowOf(qint64 pid)
         return QRect();
     // The last match is the newest window (Qt's hidden helper windows are
     // never visible).
-    const QString id = ids.split(QLatin1Char('\n')).last();
-    const QString shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
-    QMap<QString, int> values;
-    for (const QString &line : shell.split(QLatin1Char('\n'))) {
-        const QStringList kv = line.split(QLatin1Char('='));
-        if (kv.size() == 2)
-            values.insert(kv.at(0), kv.at(1).toInt());
-    }
-    return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
-                 values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
+    return windowGeometry(ids.split(QLatin1Char('\n')).last());
 }
 
 void clickAt(const QPoint &at)

@@ -34,6 +34,9 @@ int waitForExit(QProcess *process, QString *output, int timeoutMs = 60000);
 
 // Runs xdotool with an argument list; its standard output, trimmed.
 QString xdotool(const QStringList &args, bool *ok = nullptr);
+// The geometry of an X window, by its id as xdotool prints it; empty when
+// there is no such window.
+QRect windowGeometry(const QString &windowId);
 // The geometry of the child's visible top-level window; empty when it shows
 // none.
 QRect visibleWindowOf(qint64 pid);
