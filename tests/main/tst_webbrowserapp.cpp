@@ -179,8 +179,8 @@ private slots:
         QCOMPARE(m_received.at(2).value(QStringLiteral("result")).toBool(), true);
 
         const QRect window = visibleWindowOf(m_process->processId());
+        QVERIFY(window.isValid());
         QCOMPARE(window.size(), QSize(800, 600));
-        QCOMPARE(qint64(window.isValid()), qint64(true));
     }
 
     void laterLoads()
