@@ -2086,6 +2086,24 @@ Please install one.</translation>
         </message>
     </context>
     <context>
+        <name>SplashScreen</name>
+        <message>
+            <source>版本 </source>
+            <translation>Version </translation>
+        </message>
+    </context>
+    <context>
+        <name>SplashScreenClass</name>
+        <message>
+            <source>SplashScreen</source>
+            <translation>Starting</translation>
+        </message>
+        <message>
+            <source>版本 2.0.0</source>
+            <translation>Version 2.0.0</translation>
+        </message>
+    </context>
+    <context>
         <name>StyledRecordModeComboBox</name>
         <message>
             <source>全屏录制</source>
@@ -2223,6 +2241,29 @@ Please install one.</translation>
         <message>
             <source>删除</source>
             <translation>Delete</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateDialog</name>
+        <message>
+            <source>更新</source>
+            <translation>Update</translation>
+        </message>
+        <message>
+            <source>拓沃录屏 - 简单易用的超清录屏软件</source>
+            <translation>Tolvo Screen Recorder - simple, sharp screen recording</translation>
+        </message>
+        <message>
+            <source>立即更新</source>
+            <translation>Update now</translation>
+        </message>
+        <message>
+            <source>查看更新详情</source>
+            <translation>See what is new</translation>
+        </message>
+        <message>
+            <source>新版本：%1 更新说明</source>
+            <translation>New version %1: what is new</translation>
         </message>
     </context>
     <context>

@@ -103,6 +103,8 @@ bool handOverToRunningInstance(const QUrl &launchUrl, int argc, char **argv)
     return true;
 }
 
+} // namespace
+
 void setUpHighDpi()
 {
     // Qt 6 always scales; the two attributes are kept for the record of what
@@ -114,8 +116,6 @@ void setUpHighDpi()
     QT_WARNING_POP
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
-
-} // namespace
 
 int run_main_gui(int &argc, char **argv)
 {

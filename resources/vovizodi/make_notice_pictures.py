@@ -4,7 +4,6 @@ and the sound-driver icon (start-at-login and sound tips), the support card's
 headset, mail and copy pictures. Flat shapes in the application's palette.
 Run from anywhere; the output is committed.
 """
-import math
 import os
 import sys
 
@@ -12,39 +11,13 @@ sys.dont_write_bytecode = True
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "icon"))
 from make_mainwindow_icons import png  # noqa: E402
+from shapes import box, circle, layers  # noqa: E402
 
 BLUE = (0x0D, 0xA5, 0xEF)
 RED = (0xF2, 0x4B, 0x4B)
 WHITE = (0xFF, 0xFF, 0xFF)
 GREY = (0x99, 0x99, 0x99)
 DARK = (0x66, 0x66, 0x66)
-
-
-def cover(d):
-    return max(0.0, min(1.0, 0.5 - d))
-
-
-def box(x, y, cx, cy, hw, hh, r=0.0):
-    qx, qy = abs(x - cx) - hw + r, abs(y - cy) - hh + r
-    return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - r
-
-
-def circle(x, y, cx, cy, r):
-    return math.hypot(x - cx, y - cy) - r
-
-
-def layers(*shapes):
-    """Paints (distance, colour) pairs over each other, later ones on top."""
-    def pixel(x, y):
-        r = g = b = a = 0.0
-        for dist, colour in shapes:
-            c = cover(dist(x, y))
-            if c <= 0:
-                continue
-            r, g, b = (v * (1 - c) + colour[i] * c for i, v in enumerate((r, g, b)))
-            a = a * (1 - c) + c
-        return (int(r), int(g), int(b), int(255 * a))
-    return pixel
 
 
 def about_icon(size):

@@ -4,6 +4,7 @@
 // button clicked again to stop; the new recording reaches the file list page
 // as a row with its length, and the file plays (ffprobe).
 
+#include "capdeckchild.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -17,18 +18,9 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-namespace {
+using CapdeckTest::xdotool;
 
-// Runs xdotool with an argument list; its standard output, trimmed.
-QString xdotool(const QStringList &args, bool *ok = nullptr)
-{
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), args);
-    const bool done = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    if (ok)
-        *ok = done;
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
+namespace {
 
 QJsonObject probe(const QString &path)
 {
@@ -76,16 +68,7 @@ class TestRecordRoad : public QObject
                                     &ok);
         if (!ok || ids.isEmpty())
             return QRect();
-        const QString id = ids.split(QLatin1Char('\n')).first();
-        const QString shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
-        QMap<QString, int> values;
-        for (const QString &line : shell.split(QLatin1Char('\n'))) {
-            const QStringList kv = line.split(QLatin1Char('='));
-            if (kv.size() == 2)
-                values.insert(kv.at(0), kv.at(1).toInt());
-        }
-        return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
-                     values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
+        return CapdeckTest::windowGeometry(ids.split(QLatin1Char('\n')).first());
     }
 
     void click(const QPoint &at)
