@@ -1,0 +1,345 @@
+// What a user sees of the main window (record and list pages), the region
+// frame with its toolbar, the countdown, the floating toolbar and the settings
+// dialog, each without and then with a compositing manager on this entry's own
+// display. Every view is saved as a PNG under the entry's folder for review,
+// and checked for what a machine can tell: no button draws nothing (one flat
+// colour, or all black), no two different buttons show the same picture, no
+// text is wider than its widget, and no picture failed to load.
+//
+// CAPDECK_TEST_LANGUAGE (for example "en_US") runs it in that translation.
+
+#include "testcompositor.h"
+#include "logcapture.h"
+#include "testmain.h"
+#include "testpaths.h"
+
+#include "../recording/fakeengine.h"
+
+#include "ui_rovidovidimainwindow.h"
+
+#include "capturearea/redframe.h"
+#include "core/korinfo.h"
+#include "core/settingstore.h"
+#include "main/installtranslation.h"
+#include "main/vovizodiapp.h"
+#include "mainwindow/rovidovidiwindow.h"
+#include "media/datacenter.h"
+#include "recording/obsvovizodi.h"
+#include "settings/settingdialog.h"
+#include "tools/floatwindow.h"
+#include "tools/reciprocalwindow.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTextDocument>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Texts drawn elided on purpose, and widgets that draw their text themselves.
+bool drawsItsOwnText(const QWidget *w)
+{
+    return w->inherits("ElidedPushButton") || w->inherits("ElidedLabel") || w->inherits("KORElidedLabel");
+}
+
+bool isFlat(const QImage &image)
+{
+    if (image.isNull())
+        return true;
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb first = img.pixel(0, 0);
+    for (int y = 0; y < img.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (line[x] != first)
+                return false;
+    }
+    return true;
+}
+
+bool isAllBlack(const QImage &image)
+{
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(line[x]) != 0 && (qRed(line[x]) | qGreen(line[x]) | qBlue(line[x])) > 24)
+                return false;
+    }
+    return true;
+}
+
+QString describe(const QWidget *w)
+{
+    QString name = w->objectName();
+    for (const QWidget *p = w->parentWidget(); name.isEmpty() && p; p = p->parentWidget())
+        if (!p->objectName().isEmpty())
+            name = QStringLiteral("child of ") + p->objectName();
+    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), name);
+}
+
+QList<QWidget *> shownChildren(QWidget *window, const char *type)
+{
+    QList<QWidget *> found;
+    const auto all = window->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (w->inherits(type) && w->isVisibleTo(window) && w->width() > 0 && w->height() > 0)
+            found.append(w);
+    }
+    return found;
+}
+
+// A button's picture without its text: what tells its action apart when the
+// text does not.
+QImage pictureOf(QAbstractButton *button)
+{
+    const QString text = button->text();
+    button->setText(QString());
+    const QImage picture = button->grab().toImage();
+    button->setText(text);
+    return picture;
+}
+
+QString plainText(const QString &text, Qt::TextFormat format)
+{
+    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument doc;
+        doc.setHtml(text);
+        return doc.toPlainText();
+    }
+    return text;
+}
+
+// How wide a text draws in a widget's own (style-sheet) font, its widest line.
+int textWidth(const QWidget *w, const QString &text)
+{
+    const QFontMetrics fm(w->font());
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, fm.horizontalAdvance(QString(line).remove(QLatin1Char('&'))));
+    return widest;
+}
+
+} // namespace
+
+class TestAppearance : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeEngine> fake;
+    std::unique_ptr<CapdeckTest::LogCapture> log;
+    CapdeckTest::TestCompositor compositor;
+    RovidovidiWindow *window = nullptr;
+    QDir shots;
+
+    struct View
+    {
+        QString name;
+        std::function<QWidget *()> show;  // shows the view, returns its window
+        std::function<void()> hide;
+    };
+    QList<View> viewList;
+    std::unique_ptr<RedFrame> frame;
+    std::unique_ptr<ReciprocalWindow> countdown;
+    std::unique_ptr<FloatWindow> toolbar;
+
+    void checkView(QWidget *top, const QString &view);
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void views_data();
+    void views();
+    void noPictureFailedToLoad();
+};
+
+void TestAppearance::initTestCase()
+{
+    log = std::make_unique<CapdeckTest::LogCapture>();
+    fake = std::make_unique<FakeEngine>();
+    QVERIFY2(fake->isLoaded(), qPrintable(fake->error()));
+    QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
+    qApp->setStyleSheet(VovizodiApp::readStyleSheet());
+    QVERIFY2(!qApp->styleSheet().isEmpty(), "no application style sheet in the bundle");
+    shots = QDir(CapdeckTest::testDir() + QStringLiteral("/shots"));
+    QVERIFY(shots.mkpath(QStringLiteral(".")));
+    qInfo("TestAppearance: pictures go to %s", qPrintable(shots.absolutePath()));
+
+    const QString save = CapdeckTest::testDir() + QStringLiteral("/save");
+    QVERIFY(QDir().mkpath(save));
+    SettingStore::Obj()->setOption(QStringLiteral("saveRootPath"), save);
+    SettingStore::Obj()->setOption(QStringLiteral("reciprocal"), false);
+    fake->setText("obs_tolvo_list_output_audio_device", "{\"device\":[\"Default\",\"Speakers\"]}");
+    window = RovidovidiWindow::getInstance();
+    QVERIFY(window);
+    window->recorder()->setDiskSpaceFunction([](const QString &) { return 100.0; });
+
+    // One recording in the list, so that its row (name field and buttons) shows.
+    DataCenter::Obj()->refreshPath();
+    const QString clip = KORInfo::USER_VIDEO_PATH + QStringLiteral("/录制 2026-01-02 10-20-30.mp4");
+    QVERIFY(QDir().mkpath(KORInfo::USER_VIDEO_PATH));
+    QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
+                               {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                                QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                QStringLiteral("testsrc=size=320x180:rate=10:duration=1"), clip}),
+             0);
+    DataCenter::Obj()->_addRecordVideo({{QStringLiteral("path"), QFileInfo(clip).fileName()},
+                                        {QStringLiteral("time"), 1}},
+                                       true);
+
+    Ui::RovidovidiMainWindow *ui = window->form();
+    auto page = [this, ui](int index) {
+        return [this, ui, index]() -> QWidget * {
+            window->onShowWindow();
+            window->onSelectedPageChanged(index);
+            return window;
+        };
+    };
+    viewList = {
+        {QStringLiteral("main_record"), page(0), [] {}},
+        {QStringLiteral("main_list"), page(1), [this] { window->onSelectedPageChanged(0); }},
+        {QStringLiteral("settings"),
+         [this]() -> QWidget * {
+             window->onShowWindow();
+             window->settingsDialog()->show();
+             return window->settingsDialog();
+         },
+         [this] { window->settingsDialog()->hide(); }},
+        {QStringLiteral("region_frame"),
+         [this]() -> QWidget * {
+             frame = std::make_unique<RedFrame>();
+             frame->show();
+             return frame.get();
+         },
+         [this] { frame.reset(); }},
+        {QStringLiteral("countdown"),
+         [this]() -> QWidget * {
+             countdown = std::make_unique<ReciprocalWindow>(nullptr);
+             countdown->show();
+             return countdown.get();
+         },
+         [this] {
+             countdown->hotkey();
+             countdown.reset();
+         }},
+        {QStringLiteral("floating_toolbar"),
+         [this]() -> QWidget * {
+             toolbar = std::make_unique<FloatWindow>(nullptr);
+             toolbar->show();
+             return toolbar.get();
+         },
+         [this] { toolbar.reset(); }},
+    };
+    Q_UNUSED(ui);
+}
+
+void TestAppearance::cleanupTestCase()
+{
+    compositor.stop();
+}
+
+void TestAppearance::views_data()
+{
+    QTest::addColumn<bool>("composited");
+    QTest::addColumn<int>("view");
+    for (bool composited : {false, true})
+        for (int i = 0; i < viewList.size(); ++i)
+            QTest::addRow("%s %s", composited ? "composited" : "plain", qPrintable(viewList[i].name)) << composited << i;
+}
+
+void TestAppearance::views()
+{
+    QFETCH(bool, composited);
+    QFETCH(int, view);
+    if (composited && !compositor.isRunning())
+        QVERIFY2(compositor.start(), "xcompmgr did not start");
+    if (!composited)
+        QVERIFY(CapdeckTest::TestCompositor::waitFor(false));
+    const View &v = viewList[view];
+    QWidget *top = v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(top));
+    // Let queued style refreshes and the first paint land.
+    QTest::qWait(300);
+    const QString file = shots.filePath(QStringLiteral("%1_%2.png").arg(v.name, composited ? QStringLiteral("composited")
+                                                                                          : QStringLiteral("plain")));
+    const QRect area = top->frameGeometry();
+    QVERIFY(top->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file));
+    checkView(top, v.name);
+    v.hide();
+}
+
+void TestAppearance::checkView(QWidget *top, const QString &view)
+{
+    QStringList faults;
+    QHash<QByteArray, QList<QWidget *>> pictures;
+    for (QWidget *w : shownChildren(top, "QAbstractButton")) {
+        auto *button = static_cast<QAbstractButton *>(w);
+        const QImage look = button->grab().toImage();
+        if (isFlat(look) || isAllBlack(look))
+            faults.append(QStringLiteral("%1 draws nothing").arg(describe(button)));
+        const QImage picture = pictureOf(button);
+        if (isFlat(picture))
+            continue;  // a text button: its text tells it apart
+        QByteArray key = QByteArray::number(picture.width()) + 'x' + QByteArray::number(picture.height()) + ':';
+        const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+        key += QByteArray(reinterpret_cast<const char *>(argb.constBits()), argb.sizeInBytes());
+        pictures[key].append(button);
+    }
+    for (const QList<QWidget *> &same : std::as_const(pictures)) {
+        if (same.size() < 2)
+            continue;
+        QStringList names;
+        for (QWidget *w : same)
+            names.append(describe(w));
+        faults.append(QStringLiteral("one picture for different buttons: ") + names.join(QStringLiteral(", ")));
+    }
+    for (QWidget *w : shownChildren(top, "QLabel") + shownChildren(top, "QAbstractButton")) {
+        if (drawsItsOwnText(w))
+            continue;
+        QString text;
+        int room = w->width();
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (label->wordWrap() || !label->pixmap().isNull())
+                continue;
+            text = plainText(label->text(), label->textFormat());
+            room = label->contentsRect().width() - 2 * label->margin();
+        } else {
+            text = static_cast<QAbstractButton *>(w)->text();
+        }
+        if (text.trimmed().isEmpty())
+            continue;
+        const int needed = textWidth(w, text);
+        if (needed > room)
+            faults.append(QStringLiteral("%1 clips \"%2\": %3 px of text in %4 px").arg(describe(w), text).arg(needed).arg(room));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(view + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
+}
+
+void TestAppearance::noPictureFailedToLoad()
+{
+    const QStringList failed = log->linesWith(QStringLiteral("Could not create pixmap"));
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
+}
+
+int main(int argc, char **argv)
+{
+    CapdeckTest::setApplicationNames();
+    VovizodiApp app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    const QString language = qEnvironmentVariable("CAPDECK_TEST_LANGUAGE");
+    if (!language.isEmpty()) {
+        QDir::setCurrent(CapdeckTest::bundleDir());
+        installTranslation(&app, language);
+    }
+    TestAppearance tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_appearance.moc"
