@@ -33,6 +33,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
+#include <QStyleOptionButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTextDocument>
@@ -81,7 +83,13 @@ QString describe(const QWidget *w)
     for (const QWidget *p = w->parentWidget(); name.isEmpty() && p; p = p->parentWidget())
         if (!p->objectName().isEmpty())
             name = QStringLiteral("child of ") + p->objectName();
-    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), name);
+    const QRect r(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    return QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
+        .arg(QString::fromLatin1(w->metaObject()->className()), name)
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
 }
 
 QList<QWidget *> shownChildren(QWidget *window, const char *type)
@@ -89,7 +97,8 @@ QList<QWidget *> shownChildren(QWidget *window, const char *type)
     QList<QWidget *> found;
     const auto all = window->findChildren<QWidget *>();
     for (QWidget *w : all) {
-        if (w->inherits(type) && w->isVisibleTo(window) && w->width() > 0 && w->height() > 0)
+        // Shown now, in this window (not in a dialog it owns).
+        if (w->inherits(type) && w->isVisible() && w->window() == window && w->width() > 0 && w->height() > 0)
             found.append(w);
     }
     return found;
@@ -116,15 +125,19 @@ QString plainText(const QString &text, Qt::TextFormat format)
     return text;
 }
 
-// How wide a text draws in a widget's own (style-sheet) font, its widest line.
+// How wide a text's ink is in a widget's own (style-sheet) font, its widest
+// line.
 int textWidth(const QWidget *w, const QString &text)
 {
     const QFontMetrics fm(w->font());
     int widest = 0;
     for (const QString &line : text.split(QLatin1Char('\n')))
-        widest = qMax(widest, fm.horizontalAdvance(QString(line).remove(QLatin1Char('&'))));
+        widest = qMax(widest, fm.boundingRect(QString(line).remove(QLatin1Char('&'))).width());
     return widest;
 }
+
+// Anti-aliasing may bleed a pixel past each side of the room a text is given.
+constexpr int kBleed = 2;
 
 } // namespace
 
@@ -215,6 +228,15 @@ void TestAppearance::initTestCase()
          [this]() -> QWidget * {
              frame = std::make_unique<RedFrame>();
              frame->show();
+             return frame.get();
+         },
+         [this] { frame.reset(); }},
+        // Wide enough for the toolbar's labelled form.
+        {QStringLiteral("region_frame_wide"),
+         [this]() -> QWidget * {
+             frame = std::make_unique<RedFrame>();
+             frame->show();
+             frame->resize(1200, 600);
              return frame.get();
          },
          [this] { frame.reset(); }},
@@ -309,13 +331,27 @@ void TestAppearance::checkView(QWidget *top, const QString &view)
                 continue;
             text = plainText(label->text(), label->textFormat());
             room = label->contentsRect().width() - 2 * label->margin();
+        } else if (auto *button = qobject_cast<QPushButton *>(w)) {
+            text = button->text();
+            // The style sheet's padding and border leave this much; none at
+            // all is an icon-only form whose text is never drawn.
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = text;
+            option.icon = button->icon();
+            option.iconSize = button->iconSize();
+            room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+            if (!button->icon().isNull())
+                room -= button->iconSize().width() + 4;
+            if (room <= 0)
+                continue;
         } else {
             text = static_cast<QAbstractButton *>(w)->text();
         }
         if (text.trimmed().isEmpty())
             continue;
         const int needed = textWidth(w, text);
-        if (needed > room)
+        if (needed > room + kBleed)
             faults.append(QStringLiteral("%1 clips \"%2\": %3 px of text in %4 px").arg(describe(w), text).arg(needed).arg(room));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(view + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
