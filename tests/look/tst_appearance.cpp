@@ -22,8 +22,16 @@
 #include "core/settingstore.h"
 #include "main/installtranslation.h"
 #include "main/vovizodiapp.h"
+#include "mainwindow/buttonwidget.h"
+#include "mainwindow/lriconbotton.h"
 #include "mainwindow/rovidovidiwindow.h"
 #include "media/datacenter.h"
+#include "mainwindow/mylineedit.h"
+#include "media/editorwidget.h"
+#include "widgets/elidedpushbutton.h"
+#include "media/listwidget.h"
+#include "media/listwidgetpage.h"
+#include "media/locallistview.h"
 #include "recording/obsvovizodi.h"
 #include "settings/settingdialog.h"
 #include "tools/floatwindow.h"
@@ -39,6 +47,7 @@
 #include <QStackedWidget>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -136,6 +145,45 @@ int textWidth(const QWidget *w, const QString &text)
     return widest;
 }
 
+// Text reads when it stands this far from its background in luminance
+// (0-255): #333333 on white is 204; dark text on a black box is about 50.
+constexpr int kReadableContrast = 120;
+
+// The background is the commonest grey inside the widget (its edge left
+// out: a frame is not the background); the text is the grey farthest from
+// it that covers at least a few pixels (a stroke, not noise).
+int commonestGrey(const QImage &image, const QRect &inside, const QRect &without = QRect())
+{
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    int count[256] = {};
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (!without.contains(x, y))
+                ++count[qGray(img.pixel(x, y))];
+    return int(std::max_element(count, count + 256) - count);
+}
+
+int contrastOf(const QImage &image)
+{
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    int count[256] = {};
+    int total = 0;
+    for (int y = 2; y < img.height() - 2; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 2; x < img.width() - 2; ++x) {
+            ++count[qGray(line[x])];
+            ++total;
+        }
+    }
+    const int background = int(std::max_element(count, count + 256) - count);
+    const int enough = qMax(3, total / 200);
+    int farthest = 0;
+    for (int g = 0; g < 256; ++g)
+        if (count[g] >= enough)
+            farthest = qMax(farthest, qAbs(g - background));
+    return farthest;
+}
+
 // Anti-aliasing may bleed a pixel past each side of the room a text is given.
 constexpr int kBleed = 2;
 
@@ -169,6 +217,9 @@ private slots:
     void cleanupTestCase();
     void views_data();
     void views();
+    void fileNameReadable_data();
+    void fileNameReadable();
+    void loginTextReadable();
     void noPictureFailedToLoad();
 };
 
@@ -207,16 +258,17 @@ void TestAppearance::initTestCase()
                                        true);
 
     Ui::RovidovidiMainWindow *ui = window->form();
+    // The page column's buttons, as a user switches pages.
     auto page = [this, ui](int index) {
         return [this, ui, index]() -> QWidget * {
             window->onShowWindow();
-            window->onSelectedPageChanged(index);
+            (index == 0 ? ui->widget_left_btn->recordButton() : ui->widget_left_btn->listButton())->click();
             return window;
         };
     };
     viewList = {
         {QStringLiteral("main_record"), page(0), [] {}},
-        {QStringLiteral("main_list"), page(1), [this] { window->onSelectedPageChanged(0); }},
+        {QStringLiteral("main_list"), page(1), [ui] { ui->widget_left_btn->recordButton()->click(); }},
         {QStringLiteral("settings"),
          [this]() -> QWidget * {
              window->onShowWindow();
@@ -258,7 +310,6 @@ void TestAppearance::initTestCase()
          },
          [this] { toolbar.reset(); }},
     };
-    Q_UNUSED(ui);
 }
 
 void TestAppearance::cleanupTestCase()
@@ -294,6 +345,79 @@ void TestAppearance::views()
     QVERIFY(top->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file));
     checkView(top, v.name);
     v.hide();
+}
+
+// The file list's name field as the user meets it: as plain text, in the
+// selected row, under the pointer, and while it is edited.
+void TestAppearance::fileNameReadable_data()
+{
+    QTest::addColumn<QString>("state");
+    for (const char *state : {"plain", "selected", "hover", "editing"})
+        QTest::newRow(state) << QString::fromLatin1(state);
+}
+
+void TestAppearance::fileNameReadable()
+{
+    QFETCH(QString, state);
+    Ui::RovidovidiMainWindow *ui = window->form();
+    window->onShowWindow();
+    ui->widget_left_btn->listButton()->click();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    LocalListView *list = window->fileListPage()->videoPane()->listView();
+    EditorWidget *row = nullptr;
+    QTRY_VERIFY((row = list->findChild<EditorWidget *>()) != nullptr);
+    QTRY_VERIFY(row->isVisible());
+    row->editName(false);
+    list->clearSelection();
+    QTest::mouseMove(window, QPoint(5, window->height() - 5));
+    QWidget *field = row->nameButton();
+    if (state == QLatin1String("selected")) {
+        list->setCurrentIndex(list->model()->index(0, 0));
+    } else if (state == QLatin1String("hover")) {
+        QTest::mouseMove(field, field->rect().center());
+        QTRY_VERIFY(field->underMouse());
+    } else if (state == QLatin1String("editing")) {
+        row->editName(true);
+        field = row->nameEdit();
+        QTRY_VERIFY(field->isVisible());
+    }
+    QTest::qWait(200);
+    const QRect area(field->mapToGlobal(QPoint(0, 0)), field->size());
+    const QImage seen = window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    QVERIFY(seen.save(shots.filePath(QStringLiteral("file_name_%1.png").arg(state))));
+    const int contrast = contrastOf(seen);
+    QVERIFY2(contrast >= kReadableContrast,
+             qPrintable(QStringLiteral("the name field reads poorly (contrast %1)").arg(contrast)));
+    row->editName(false);
+    ui->widget_left_btn->recordButton()->click();
+}
+
+// The head bar's login text on the dark bar.
+void TestAppearance::loginTextReadable()
+{
+    window->onShowWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *login = window->findChild<QPushButton *>(QStringLiteral("nickName_btn"));
+    QVERIFY(login);
+    QTRY_VERIFY(login->isVisible());
+    QTest::qWait(200);
+    // With a margin of the bar around it: the text stands on the bar itself,
+    // not on a box of its own.
+    constexpr int margin = 4;
+    const QRect area = QRect(login->mapToGlobal(QPoint(0, 0)), login->size()).adjusted(-margin, -margin, margin, margin);
+    const QImage seen = window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    QVERIFY(seen.save(shots.filePath(QStringLiteral("login.png"))));
+    const QRect button = seen.rect().adjusted(margin, margin, -margin, -margin);
+    const int contrast = contrastOf(seen.copy(button));
+    QVERIFY2(contrast >= kReadableContrast,
+             qPrintable(QStringLiteral("the login text reads poorly (contrast %1)").arg(contrast)));
+    // The button's own ground: its top and bottom rows, which the text leaves free.
+    const QRect top(button.left(), button.top() + 1, button.width(), 2);
+    const QRect bottom(button.left(), button.bottom() - 2, button.width(), 2);
+    const int bar = commonestGrey(seen, seen.rect(), button);
+    const int offset = qMax(qAbs(commonestGrey(seen, top) - bar), qAbs(commonestGrey(seen, bottom) - bar));
+    QVERIFY2(offset < 24,
+             qPrintable(QStringLiteral("the login text sits on a box (%1 from the bar's grey %2)").arg(offset).arg(bar)));
 }
 
 void TestAppearance::checkView(QWidget *top, const QString &view)
