@@ -39,6 +39,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -152,6 +153,13 @@ constexpr int kReadableContrast = 120;
 // The background is the commonest grey inside the widget (its edge left
 // out: a frame is not the background); the text is the grey farthest from
 // it that covers at least a few pixels (a stroke, not noise).
+// What the screen shows of a widget, with `margin` pixels around it.
+QImage seenOnScreen(const QWidget *w, int margin = 0)
+{
+    const QRect area = QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).adjusted(-margin, -margin, margin, margin);
+    return w->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+}
+
 int commonestGrey(const QImage &image, const QRect &inside, const QRect &without = QRect())
 {
     const QImage img = image.convertToFormat(QImage::Format_RGB32);
@@ -182,6 +190,15 @@ int contrastOf(const QImage &image)
         if (count[g] >= enough)
             farthest = qMax(farthest, qAbs(g - background));
     return farthest;
+}
+
+// How much of a widget's width its ancestors leave showing in `top`.
+int shownWidth(const QWidget *w, const QWidget *top)
+{
+    QRect r = w->rect();
+    for (const QWidget *p = w; p != top && p->parentWidget(); p = p->parentWidget())
+        r = r.translated(p->pos()) & p->parentWidget()->rect();
+    return r.width();
 }
 
 // Anti-aliasing may bleed a pixel past each side of the room a text is given.
@@ -220,6 +237,7 @@ private slots:
     void fileNameReadable_data();
     void fileNameReadable();
     void loginTextReadable();
+    void trayIconsTellStatesApart();
     void noPictureFailedToLoad();
 };
 
@@ -382,8 +400,7 @@ void TestAppearance::fileNameReadable()
         QTRY_VERIFY(field->isVisible());
     }
     QTest::qWait(200);
-    const QRect area(field->mapToGlobal(QPoint(0, 0)), field->size());
-    const QImage seen = window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    const QImage seen = seenOnScreen(field);
     QVERIFY(seen.save(shots.filePath(QStringLiteral("file_name_%1.png").arg(state))));
     const int contrast = contrastOf(seen);
     QVERIFY2(contrast >= kReadableContrast,
@@ -404,8 +421,7 @@ void TestAppearance::loginTextReadable()
     // With a margin of the bar around it: the text stands on the bar itself,
     // not on a box of its own.
     constexpr int margin = 4;
-    const QRect area = QRect(login->mapToGlobal(QPoint(0, 0)), login->size()).adjusted(-margin, -margin, margin, margin);
-    const QImage seen = window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    const QImage seen = seenOnScreen(login, margin);
     QVERIFY(seen.save(shots.filePath(QStringLiteral("login.png"))));
     const QRect button = seen.rect().adjusted(margin, margin, -margin, -margin);
     const int contrast = contrastOf(seen.copy(button));
@@ -418,6 +434,26 @@ void TestAppearance::loginTextReadable()
     const int offset = qMax(qAbs(commonestGrey(seen, top) - bar), qAbs(commonestGrey(seen, bottom) - bar));
     QVERIFY2(offset < 24,
              qPrintable(QStringLiteral("the login text sits on a box (%1 from the bar's grey %2)").arg(offset).arg(bar)));
+}
+
+// The tray's idle, recording and paused icons, at the sizes panels draw them.
+void TestAppearance::trayIconsTellStatesApart()
+{
+    for (int size : {16, 22}) {
+        QList<QImage> seen;
+        for (auto type : {VovizodiApp::NormalIcon, VovizodiApp::RecordingIcon, VovizodiApp::PausedIcon}) {
+            const QIcon icon(VovizodiApp::trayIconFile(type));
+            QVERIFY2(!icon.isNull(), qPrintable(VovizodiApp::trayIconFile(type)));
+            const QImage image = icon.pixmap(size, size).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            QVERIFY(!isFlat(image));
+            QVERIFY(contrastOf(image) >= kReadableContrast);
+            for (const QImage &other : std::as_const(seen))
+                QVERIFY(image != other);
+            seen.append(image);
+            QVERIFY(image.save(shots.filePath(QStringLiteral("tray_%1_%2.png").arg(int(type)).arg(size))));
+        }
+    }
 }
 
 void TestAppearance::checkView(QWidget *top, const QString &view)
@@ -474,6 +510,8 @@ void TestAppearance::checkView(QWidget *top, const QString &view)
         }
         if (text.trimmed().isEmpty())
             continue;
+        // A widget wider than what holds it is cut where its holder ends.
+        room -= qMax(0, w->width() - shownWidth(w, top));
         const int needed = textWidth(w, text);
         if (needed > room + kBleed)
             faults.append(QStringLiteral("%1 clips \"%2\": %3 px of text in %4 px").arg(describe(w), text).arg(needed).arg(room));
