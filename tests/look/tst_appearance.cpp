@@ -1,6 +1,6 @@
 // What a user sees of the main window (record and list pages), the region
-// frame with its toolbar, the countdown, the floating toolbar and the settings
-// dialog, each without and then with a compositing manager on this entry's own
+// frame with its toolbar, the countdown, the floating toolbar, the settings
+// dialog and a common message dialog, each without and then with a compositing manager on this entry's own
 // display. Every view is saved as a PNG under the entry's folder for review,
 // and checked for what a machine can tell: no button draws nothing (one flat
 // colour, or all black), no two different buttons show the same picture, no
@@ -36,6 +36,7 @@
 #include "settings/settingdialog.h"
 #include "tools/floatwindow.h"
 #include "tools/reciprocalwindow.h"
+#include "widgets/korwarningdialog.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -226,6 +227,7 @@ class TestAppearance : public QObject
     std::unique_ptr<RedFrame> frame;
     std::unique_ptr<ReciprocalWindow> countdown;
     std::unique_ptr<FloatWindow> toolbar;
+    std::unique_ptr<KORWarningDialog> warning;
 
     void checkView(QWidget *top, const QString &view);
 
@@ -327,6 +329,14 @@ void TestAppearance::initTestCase()
              return toolbar.get();
          },
          [this] { toolbar.reset(); }},
+        // A common dialog with its title bar's close button.
+        {QStringLiteral("warning_dialog"),
+         [this]() -> QWidget * {
+             warning = std::make_unique<KORWarningDialog>(QString(), QStringLiteral("消息"), QString(), nullptr, nullptr);
+             warning->show();
+             return warning.get();
+         },
+         [this] { warning.reset(); }},
     };
 }
 
