@@ -232,7 +232,16 @@ int main(int argc, char **argv)
             }
         }
     }
+    // Pictures of lines since taken out of the table go too, so that a stale
+    // file never stands in for a missing one.
     QFile stamp(args[5]);
+    if (stamp.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        const QStringList before = QString::fromUtf8(stamp.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &old : before)
+            if (!written.contains(old))
+                QFile::remove(out.filePath(old));
+        stamp.close();
+    }
     if (!stamp.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         fail(QStringLiteral("cannot write %1").arg(args[5]));
     stamp.write(written.join(QLatin1Char('\n')).toUtf8() + '\n');
