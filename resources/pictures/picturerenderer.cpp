@@ -66,13 +66,13 @@ QHash<QString, uint> readCodepoints(const QString &path)
 }
 
 // A layer: name[*scale][@dx,dy], e.g. "fiber_manual_record*0.4@0.25,0.25".
-Layer parseLayer(const QString &spec, int line)
+Layer parseLayer(const QString &text, int line)
 {
     static const QRegularExpression form(
         QStringLiteral("^([a-z0-9_]+)(?:\\*([0-9.]+))?(?:@(-?[0-9.]+),(-?[0-9.]+))?$"));
-    const auto m = form.match(spec);
+    const auto m = form.match(text);
     if (!m.hasMatch())
-        fail(QStringLiteral("line %1: bad layer \"%2\"").arg(line).arg(spec));
+        fail(QStringLiteral("line %1: bad layer \"%2\"").arg(line).arg(text));
     Layer layer;
     layer.glyph = m.captured(1);
     if (!m.captured(2).isEmpty())
@@ -107,8 +107,8 @@ QList<Picture> readTable(const QString &path)
         picture.size = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
         if (picture.size.isEmpty())
             fail(QStringLiteral("line %1: bad size \"%2\"").arg(number).arg(fields[1]));
-        for (const QString &spec : fields[2].split(QLatin1Char('+')))
-            picture.layers.append(parseLayer(spec, number));
+        for (const QString &layer : fields[2].split(QLatin1Char('+')))
+            picture.layers.append(parseLayer(layer, number));
         for (int i = 3; i < fields.size(); ++i) {
             const QString suffix = fields[i].section(QLatin1Char('='), 0, 0);
             QList<QColor> colours;
