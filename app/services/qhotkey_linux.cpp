@@ -91,6 +91,16 @@ struct Backend
         if (!filterInstalled) {
             QCoreApplication::instance()->installNativeEventFilter(&filter);
             filterInstalled = true;
+            // Hotkeys that outlive the application (a window never deleted)
+            // must not reach a closed connection; the server drops their
+            // grabs with it anyway.
+            qAddPostRoutine([] {
+                Backend *b = backend();
+                b->conn = nullptr;
+                b->filterInstalled = false;
+                b->owners.clear();
+                b->grabsOf.clear();
+            });
         }
         return root != XCB_WINDOW_NONE;
     }

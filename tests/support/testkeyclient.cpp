@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStringList>
 #include <QThread>
 
 #include <xcb/xcb_keysyms.h>
@@ -208,7 +209,9 @@ bool TestKeyClient::type(unsigned long keysym, uint16_t mods)
 
 bool TestKeyClient::xdotool(const QString &keys)
 {
-    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}) == 0;
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             QStringList{QStringLiteral("key")} + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+           == 0;
 }
 
 } // namespace CapdeckTest

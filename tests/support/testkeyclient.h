@@ -48,8 +48,8 @@ public:
     // held (Shift, Control, Mod1, Mod4), through XTest; the lock keys' state
     // is the keyboard's.
     bool type(unsigned long keysym, uint16_t mods);
-    // The same with xdotool's names ("ctrl+5", "Num_Lock"), as a user's
-    // typing tool sends them.
+    // The same with xdotool's names ("ctrl+5", "Num_Lock"; several separated
+    // by spaces), as a user's typing tool sends them.
     static bool xdotool(const QString &keys);
 
     void sync();
