@@ -39,8 +39,8 @@ constexpr int kRegionHandOverMs = 50;
 // Row 1 of the mode box: region recording.
 constexpr int kRegionModeRow = 1;
 
-// The hotkey options in the order refreshHotkey reads them; each names its
-// slot in the window's hotkey table.
+// The hotkey options in the order refreshHotkey reads and applies them (the
+// hotkeys themselves stand in table order, see hotkeyOf).
 const char *const kRefreshOrder[] = {
     "hotkey_start",  "hotkey_stop",    "hotkey_cancel",  "hotkey_show_window", "hotkey_start_living",
     "hotkey_stop_living", "hotkey_screenshot", "hotkey_pause", "hotkey_webcam", "hotkey_zoom",
@@ -215,9 +215,10 @@ void RovidovidiWindow::_setHotkey(const QJsonObject &option, QHotkey *hotkey)
         if (current.isEmpty() && !hotkey->isRegistered())
             return;
         const bool result = hotkey->resetShortcut();
-        qInfo().noquote() << "RovidovidiWindow::_setHotkey: 解除热键" << current
-                          << "vcode" << option.value(QStringLiteral("vcode")).toVariant().toString()
-                          << (result ? "true" : "false");
+        const int stored = option.value(QStringLiteral("vcode")).toVariant().toInt();
+        const KeyCodePropertyCodec *codec = KeyCodePropertyCodec::Get();
+        qInfo().noquote() << "RovidovidiWindow::_setHotkey: 解除热键" << current << "vcode" << stored << "key"
+                          << codec->getTextByKeyCode(codec->getWin32KeyFromKey(stored)) << (result ? "true" : "false");
         return;
     }
     const QString text = portable(sequence);

@@ -96,6 +96,16 @@ class TestRovidovidiWindowHotkeys : public QObject
                 return false;
         return true;
     }
+    // Every hotkey but `broken` is registered, and the cancel key still fires.
+    void othersStillWork(QHotkey *broken)
+    {
+        for (QHotkey *h : window->globalHotkeys())
+            if (h != broken)
+                QVERIFY(h->isRegistered());
+        QSignalSpy fired(hotkey(3), &QHotkey::activated);
+        QVERIFY(type(3));
+        QTRY_COMPARE_WITH_TIMEOUT(fired.size(), 1, kWaitMs);
+    }
     bool idle() const
     {
         return !GlobalSignal::g->isRecording() && !GlobalSignal::g->stoppingRecord && window->isEnabled()
@@ -270,12 +280,7 @@ private slots:
         QVERIFY(!zoom->isRegistered());
         QCOMPARE(log->count("RovidovidiWindow::_setHotkey Alt+Shift+F Ctrl+Alt+K false"), 1);
         QCOMPARE(log->count("another application holds this combination"), 1);
-        for (QHotkey *h : window->globalHotkeys())
-            if (h != zoom)
-                QVERIFY(h->isRegistered());
-        QSignalSpy fired(hotkey(3), &QHotkey::activated);
-        QVERIFY(type(3));
-        QTRY_COMPARE_WITH_TIMEOUT(fired.size(), 1, kWaitMs);
+        othersStillWork(zoom);
         // The other client keeps its key.
         QVERIFY(CapdeckTest::TestKeyClient::xdotool("ctrl+alt+k"));
         QVERIFY(other->takePresses(kWaitMs, XK_k) > 0);
@@ -537,12 +542,7 @@ private slots:
         // Without a key the option is skipped and the shortcut left as it was.
         QCOMPARE(zoom->isRegistered(), kept);
         QCOMPARE(log->count(said), 1);
-        for (QHotkey *h : window->globalHotkeys())
-            if (h != zoom)
-                QVERIFY(h->isRegistered());
-        QSignalSpy fired(hotkey(3), &QHotkey::activated);
-        QVERIFY(type(3));
-        QTRY_COMPARE_WITH_TIMEOUT(fired.size(), 1, kWaitMs);
+        othersStillWork(zoom);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "testkeyclient.h"
+#include "xcbdisplay.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -28,16 +29,9 @@ const struct
 
 TestKeyClient::TestKeyClient()
 {
-    int screenNumber = 0;
-    m_conn = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(m_conn))
-        return;
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_conn));
-    for (int i = 0; it.rem && i < screenNumber; ++i)
-        xcb_screen_next(&it);
-    if (it.rem)
-        m_root = it.data->root;
-    m_symbols = xcb_key_symbols_alloc(m_conn);
+    m_root = connectDisplay(&m_conn);
+    if (isConnected())
+        m_symbols = xcb_key_symbols_alloc(m_conn);
 }
 
 TestKeyClient::~TestKeyClient()
