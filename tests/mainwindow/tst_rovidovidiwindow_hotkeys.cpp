@@ -28,6 +28,7 @@
 #include "services/hotkeykeysyms.h"
 #include "services/qhotkey.h"
 #include "settings/settingdialog.h"
+#include "tools/drawingboard.h"
 #include "tools/floatwindow.h"
 #include "tools/reciprocalwindow.h"
 
@@ -37,6 +38,7 @@
 
 #include <X11/keysym.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -168,9 +170,12 @@ private slots:
         }
     }
 
-    // The keys whose action does nothing here (idle, no compositor, the PiP
-    // button disabled) fire with every lock state, and the window in front
-    // never gets them.
+    // Every default fires with each lock state while another client's window
+    // has the focus (which never gets the key), and runs its action: a
+    // recording started, paused, resumed and stopped, the window minimised
+    // and shown, a stream started and stopped, a screenshot, the region
+    // picker; the webcam key meets a disabled PiP button and the drawing
+    // board has no compositor.
     void defaultsFireWithLocks_data()
     {
         QTest::addColumn<bool>("numLock");
@@ -185,32 +190,66 @@ private slots:
         QFETCH(bool, numLock);
         QFETCH(bool, capsLock);
         window->optionsPage()->pipBtn->setEnabled(false);
+        ModalDriver driver;
+        int pickers = 0;
+        QTimer closer;
+        closer.setInterval(50);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (auto *picker = qobject_cast<CustomPrecinctDialog *>(QApplication::activeModalWidget())) {
+                ++pickers;
+                picker->done(0);
+            }
+        });
+        closer.start();
         if (numLock)
             QVERIFY(CapdeckTest::TestKeyClient::xdotool("Num_Lock"));
         if (capsLock)
             QVERIFY(CapdeckTest::TestKeyClient::xdotool("Caps_Lock"));
-        // cancel, screenshot, webcam, zoom, drawing
+
+        OBSVovizodi *rec = window->recorder();
+        const unsigned long keysyms[12] = {XK_5, XK_6, XK_7, XK_3, XK_4, XK_1, XK_2, XK_r, XK_s, XK_f, XK_d, XK_a};
+        // Each step's action, seen afterwards; `wasMinimised` is the window's
+        // flag before the key (the start minimises the window, and the show
+        // key toggles the flag).
         const struct
         {
             int row;
-            unsigned long keysym;
-        } keys[] = {{3, XK_3}, {7, XK_r}, {8, XK_s}, {9, XK_f}, {10, XK_d}};
-        for (const auto &key : keys) {
-            QSignalSpy fired(hotkey(key.row), &QHotkey::activated);
-            QVERIFY(type(key.row));
+            std::function<bool(bool wasMinimised)> after;
+        } steps[] = {
+            {0, [](bool) { return GlobalSignal::g->isRecording(); }},
+            {2, [rec](bool) { return rec->is_pause(); }},
+            {2, [rec](bool) { return !rec->is_pause(); }},
+            {1, [this](bool) { return idle() && fake.calls("obs_tolvo_stop_recording(").size() == 1; }},
+            {3, [](bool) { return true; }},
+            {4, [this](bool was) { return window->isMinimizedByButton() != was; }},
+            {4, [this](bool was) { return window->isMinimizedByButton() != was; }},
+            {5, [this](bool) { return fake.calls("obs_tolvo_start_streaming(").size() == 1; }},
+            {6, [this](bool) { return fake.calls("obs_tolvo_stop_streaming(").size() == 1; }},
+            {7, [this](bool) {
+                 return !fake.calls("obs_tolvo_get_thumbnail(").isEmpty()
+                        || log->count("RovidovidiWindow::onScreenshotClicked skip") == 1;
+             }},
+            {8, [](bool) { return true; }},
+            {9, [](bool) { return true; }},
+            {10, [](bool) { return true; }},
+            {11, [&pickers](bool) { return pickers == 1; }},
+        };
+        for (const auto &step : steps) {
+            other->focusWindow();
+            const bool wasMinimised = window->isMinimizedByButton();
+            QSignalSpy fired(hotkey(step.row), &QHotkey::activated);
+            QVERIFY(type(step.row));
             QTRY_COMPARE_WITH_TIMEOUT(fired.size(), 1, kWaitMs);
-            // The window in front never got the key.
-            QCOMPARE(other->takePresses(kNoKeyMs / 4, key.keysym), 0);
+            QTRY_VERIFY2_WITH_TIMEOUT(step.after(wasMinimised), kDefaultTexts[step.row], kWaitMs);
+            QCOMPARE(other->takePresses(kNoKeyMs / 4, keysyms[step.row]), 0);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(log->count("RovidovidiWindow::onHotkeyActivated code: Alt+Shift+D") == 1, kWaitMs);
-        QCOMPARE(fake.calls("obs_tolvo_get_thumbnail").size() + fake.calls("obs_tolvo_take_screenshot").size() > 0
-                     || log->count("RovidovidiWindow::onScreenshotClicked skip") == 1,
-                 true);
         if (numLock)
             QVERIFY(CapdeckTest::TestKeyClient::xdotool("Num_Lock"));
         if (capsLock)
             QVERIFY(CapdeckTest::TestKeyClient::xdotool("Caps_Lock"));
         QVERIFY(!window->isPipOn());
+        QVERIFY(!window->drawingBoardForTest() || !window->drawingBoardForTest()->isVisible());
+        fake.pushStreamState(0);
     }
 
     // Ctrl+5 starts, Ctrl+7 pauses and resumes, Ctrl+6 stops; the window,
