@@ -155,6 +155,11 @@ RovidovidiWindow::RovidovidiWindow(QWidget *parent)
     connect(GlobalSignal::g, &GlobalSignal::popupRecordStopByNoSpace, this,
             &RovidovidiWindow::onRecordStopByNoSpace);
 
+    // Global hotkeys, after every connection their actions rely on.
+    connectHotkeySlots();
+    _initHotkeys();
+    refreshHotkey();
+
     currentCameraName.clear();
     liveBtnFlickerOn = false;
     convenientLiving = false;
