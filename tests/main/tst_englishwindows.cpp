@@ -8,6 +8,7 @@
 #include "testpaths.h"
 
 #include "core/korinfo.h"
+#include "core/settingstore.h"
 #include "main/installtranslation.h"
 #include "main/languagetype.h"
 #include "main/vovizodiapp.h"
@@ -105,6 +106,9 @@ void TestEnglishWindows::initTestCase()
     KORInfo::DISPLAY_APPNAME = KORInfo::displayAppName(KORInfo::IS_TOLVO, KORInfo::IS_VENDLE);
     QCOMPARE(KORInfo::DISPLAY_APPNAME, QStringLiteral("Tolvo Screen Recorder"));
 
+    // A user who has seen the tutorial: its modal player would come up over
+    // the window after the launch-time login (its picture is checked below).
+    SettingStore::Obj()->setOption(QStringLiteral("_isShowedGuidemap"), true);
     // No engine runs here, so the sound-driver tip comes up; in English too.
     ModalDriver tips;
     vApp()->init();
