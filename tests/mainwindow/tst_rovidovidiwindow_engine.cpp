@@ -26,6 +26,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QJsonArray>
@@ -180,6 +181,9 @@ private slots:
                                     QCoreApplication::applicationFilePath(), "readOnlySaveFolder"});
             QVERIFY(child.waitForFinished(240000));
             const QString output = QString::fromLocal8Bit(child.readAll());
+            QFile kept(CapdeckTest::testDir() + "/readonly-child.log");
+            if (kept.open(QIODevice::WriteOnly))
+                kept.write(output.toLocal8Bit());
             // The verdict is the child's own: the engine's shut-down at its
             // exit may still crash now and then, after every test has run.
             // QtTest cuts a long message: the child's failures come first.
@@ -188,7 +192,8 @@ private slots:
             for (int i = 0; i < lines.size(); ++i)
                 if (lines.at(i).startsWith("FAIL!") || lines.at(i).contains("Loc: ["))
                     failures << lines.at(i);
-            const QString verdict = failures.join('\n') + "\n--- the child's last lines:\n" + output.right(4000);
+            const QString verdict = failures.join('\n') + "\n--- the child's output is in readonly-child.log; its end:\n"
+                                    + output.right(2000);
             QVERIFY2(output.contains("PASS   : TestRovidovidiWindowEngine::readOnlySaveFolder()"), qPrintable(verdict));
             QVERIFY2(output.contains("Totals: 3 passed, 0 failed, 0 skipped"), qPrintable(verdict));
             return;
