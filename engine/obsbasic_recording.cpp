@@ -49,7 +49,12 @@ void OBSBasic::StartRecording()
                 std::lock_guard<std::mutex> lock(stopLock);
                 stopReported = false;
             }
-            outputHandler->StartRecording();
+            // A refused start (no folder to write in) leaves the file output
+            // set up without a file; starting that same output again ended in
+            // an invalid free inside libobs's muxer, so the next start gets
+            // new outputs.
+            if (!outputHandler->StartRecording())
+                outputsResetPending = true;
         }
     }
     recordingStarted = true;
