@@ -11,6 +11,7 @@
 #include "core/settingstore.h"
 #include "media/datacenter.h"
 #include "media/filelistdialogs.h"
+#include "media/takenote.h"
 #include "online/datastatisticsmanager.h"
 #include "services/korsystem.h"
 #include "services/usernotice.h"
@@ -110,6 +111,12 @@ void VovizodiApp::init()
         return;
     }
     initialised = true;
+    if (exitStarted) {
+        // A quit signal came before the event loop reached this: nothing to
+        // start that would have to be shut down again.
+        qInfo().noquote() << "VovizodiApp::init skip: the application is closing";
+        return;
+    }
     qInfo().noquote() << "VovizodiApp::init";
 
     UserNotice::setHandler(showUserNotice);
@@ -161,6 +168,8 @@ void VovizodiApp::init()
             createMainTray(false);
         windowState = 0;
     }
+    // A take of an earlier run that never reached the library.
+    TakeNote::recover(dataCenter);
     qInfo().noquote() << "VovizodiApp::init done";
 }
 

@@ -157,6 +157,11 @@ public slots:
     void closeApp();
     void fourceExipApp();
     void onRestartNow();
+    // SIGTERM or SIGINT: the close sequence without its questions (nobody may
+    // be there to answer): open modal windows are closed, the first quit's
+    // start-at-login offer waits for a quit by the user, and a running
+    // recording is stopped and kept.
+    void onQuitSignal(int signal);
 
     // Tray slots.
     void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
@@ -279,4 +284,6 @@ private:
     // Set when the close sequence or the forced exit is past its point of no
     // return; a second exit request within the closing second does nothing.
     bool exitStarted = false;
+    // Set by onQuitSignal: the close sequence asks nothing.
+    bool quitBySignal = false;
 };

@@ -5,6 +5,7 @@
 #include "recording/obsvovizodi.h"
 
 #include "core/globalsignal.h"
+#include "media/takenote.h"
 #include "recording/obstolvo.h"
 
 #include <QDebug>
@@ -30,6 +31,7 @@ bool OBSVovizodi::endRefusedStart()
     // Ends the engine's side of the take, so that the next start is not taken
     // for a repeat of this one; no output is active, so it returns at once.
     engine->stop_recording();
+    TakeNote::remove(outputPath);
     GlobalSignal::g->setRecording(false);
     paused = false;
     recordedMs = 0;
