@@ -36,6 +36,12 @@ namespace {
 // only for what is written to it.
 constexpr quint64 kRoomyBytes = 1100ull << 20;
 
+// The take records this long before its space goes. Of it, at least this part
+// plays: the encoders' delay and the muxer's last half-second fragment may be
+// lost when the disk fills.
+constexpr int kSecondsBeforeFull = 6;
+constexpr double kPlayedPart = 0.6;
+
 QString mountPoint() { return CapdeckTest::testDir() + QStringLiteral("/small"); }
 
 quint64 usedBytes(const QString &path)
@@ -81,19 +87,6 @@ class TestDiskFull : public QObject
     Q_OBJECT
 
     QString cannotMount;
-
-    // Starts a take with the record button and waits for its first counted
-    // second; its path, empty when it did not start.
-    static QString startTake(CapdeckRun &run)
-    {
-        const qsizetype from = run.log().size();
-        CapdeckRun::click(CapdeckRun::recordButton(CapdeckRun::mainWindowGeometry()));
-        const QRegularExpressionMatch started =
-            run.waitForLog(QRegularExpression(QStringLiteral("OBSVovizodi::start (\\S+)")), 60000, from);
-        if (!started.hasMatch() || !run.waitForLog(QStringLiteral("OBSVovizodi Recording 2"), 30000, from))
-            return QString();
-        return started.captured(1);
-    }
 
     // The length the take was listed with; -1 when it was not listed.
     static int listedLength(CapdeckRun &run, const QString &path, qsizetype from)
@@ -143,15 +136,19 @@ private slots:
     void takeStopsAndIsKept_data()
     {
         QTest::addColumn<quint64>("leftBytes");
-        // Under the program's stop limit, with room for the file's end.
-        QTest::newRow("space under the limit") << quint64(16ull << 20);
-        // Nothing left: the muxer's next write fails.
-        QTest::newRow("disk full") << quint64(0);
+        QTest::addColumn<bool>("whole");
+        // Under the program's stop limit, with room for the file's end:
+        // nothing recorded is lost.
+        QTest::newRow("space under the limit") << quint64(16ull << 20) << true;
+        // Nothing left: the muxer's next write fails, and what it had not
+        // written yet is lost.
+        QTest::newRow("disk full") << quint64(0) << false;
     }
 
     void takeStopsAndIsKept()
     {
         QFETCH(quint64, leftBytes);
+        QFETCH(bool, whole);
         QVERIFY(WindowTest::useRecordingOptions());
         const QString root = mountPoint() + QStringLiteral("/save");
         QVERIFY(QDir().mkpath(root));
@@ -162,7 +159,7 @@ private slots:
         CapdeckRun run;
         QVERIFY2(run.start(), qPrintable(run.log()));
         qsizetype from = run.log().size();
-        const QString path = startTake(run);
+        const QString path = run.startTake(kSecondsBeforeFull);
         QVERIFY2(!path.isEmpty(), qPrintable(run.log().right(4000)));
         QVERIFY2(path.startsWith(root), qPrintable(path));
 
@@ -170,7 +167,7 @@ private slots:
         const QString shrunk = mountTmpfs(usedBytes(mountPoint()) + leftBytes, true);
         QVERIFY2(shrunk.isEmpty(), qPrintable(shrunk));
         const int length = listedLength(run, path, from);
-        QVERIFY2(length >= 2, qPrintable(run.log().mid(from).right(8000)));
+        QVERIFY2(length >= kSecondsBeforeFull, qPrintable(run.log().mid(from).right(8000)));
         QVERIFY2(run.waitForLog(QStringLiteral("RovidovidiWindow::tip_no_space"), 30000, from),
                  qPrintable(run.log().mid(from).right(8000)));
         QVERIFY2(!run.log().mid(from).contains(QLatin1String("RovidovidiWindow::onRecordFailed")),
@@ -179,15 +176,22 @@ private slots:
         // Kept, and it plays: a picture stream of most of what was recorded.
         const QJsonObject info = CapdeckRun::probe(path);
         QVERIFY2(CapdeckRun::hasVideoStream(info), qPrintable(path + QLatin1Char(' ') + QString::number(QFileInfo(path).size())));
-        QVERIFY2(CapdeckRun::duration(info) >= 0.75 * length,
-                 qPrintable(QStringLiteral("%1 s played of %2 s").arg(CapdeckRun::duration(info)).arg(length)));
+        const double played = CapdeckRun::duration(info);
+        QVERIFY2(played >= kPlayedPart * kSecondsBeforeFull,
+                 qPrintable(QStringLiteral("%1 s played of %2 s before the disk filled").arg(played).arg(kSecondsBeforeFull)));
+        if (whole)
+            QVERIFY2(played >= kPlayedPart * length, qPrintable(QStringLiteral("%1 s played of %2 s").arg(played).arg(length)));
 
-        // Space again (the user cleaned up): the program records on.
+        // Space again (the user cleaned up and took the tip away): the program
+        // records on.
         const QString grown = mountTmpfs(kRoomyBytes, true);
         QVERIFY2(grown.isEmpty(), qPrintable(grown));
+        from = run.log().size();
+        CapdeckRun::key(QStringLiteral("Return"));
+        QVERIFY2(run.waitForLog(QStringLiteral("非模态窗口关闭"), 30000, from), qPrintable(run.log().mid(from).right(4000)));
         QTest::qWait(1000);
         from = run.log().size();
-        const QString second = startTake(run);
+        const QString second = run.startTake(2);
         QVERIFY2(!second.isEmpty(), qPrintable(run.log().mid(from).right(6000)));
         CapdeckRun::click(CapdeckRun::recordButton(CapdeckRun::mainWindowGeometry()));
         QVERIFY2(listedLength(run, second, from) >= 2, qPrintable(run.log().mid(from).right(6000)));

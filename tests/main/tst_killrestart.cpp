@@ -32,7 +32,7 @@ namespace {
 
 const QString kInstanceName = QStringLiteral("dozedozuvud");
 // How long a take runs before the fault.
-constexpr int kTakeMs = 3000;
+constexpr int kTakeSeconds = 3;
 
 // Log lines that say a settings or list file could not be read.
 const QStringList kUnreadableMarkers{
@@ -73,22 +73,6 @@ class TestKillRestart : public QObject
 {
     Q_OBJECT
 
-    // Starts a take with the record button; its path, empty when it did not start.
-    QString startTake(CapdeckRun &run)
-    {
-        const qsizetype from = run.log().size();
-        CapdeckRun::click(CapdeckRun::recordButton(CapdeckRun::mainWindowGeometry()));
-        const QRegularExpressionMatch started =
-            run.waitForLog(QRegularExpression(QStringLiteral("OBSVovizodi::start (\\S+)")), 60000, from);
-        if (!started.hasMatch())
-            return QString();
-        // Recorded seconds are counted from the engine's start on.
-        if (!run.waitForLog(QStringLiteral("OBSVovizodi Recording 1"), 30000, from))
-            return QString();
-        QTest::qWait(kTakeMs - 1000);
-        return started.captured(1);
-    }
-
     // The muxer finishes a killed program's file on its own, a moment later.
     static QJsonObject probeWhenDone(const QString &path)
     {
@@ -117,7 +101,7 @@ private slots:
         {
             CapdeckRun killed;
             QVERIFY2(killed.start(), qPrintable(killed.log()));
-            path = startTake(killed);
+            path = killed.startTake(kTakeSeconds);
             QVERIFY2(!path.isEmpty(), qPrintable(killed.log().right(4000)));
             QVERIFY2(TakeNote::takes().contains(path), qPrintable(TakeNote::takes().join(QLatin1Char(' '))));
             QVERIFY(killed.signalAndWait(SIGKILL));
@@ -191,7 +175,7 @@ private slots:
 
         CapdeckRun run;
         QVERIFY2(run.start(), qPrintable(run.log()));
-        const QString path = startTake(run);
+        const QString path = run.startTake(kTakeSeconds);
         QVERIFY2(!path.isEmpty(), qPrintable(run.log().right(4000)));
         if (tipOpen) {
             CapdeckRun::click(CapdeckRun::closeButton(CapdeckRun::mainWindowGeometry()));

@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMap>
@@ -94,6 +95,25 @@ bool CapdeckRun::waitForLog(const QString &text, int timeoutMs, qsizetype from)
     return waitForLog(QRegularExpression(QRegularExpression::escape(text)), timeoutMs, from).hasMatch();
 }
 
+QString CapdeckRun::startTake(int seconds)
+{
+    const qsizetype from = log().size();
+    click(recordButton(mainWindowGeometry()));
+    const QRegularExpressionMatch started =
+        waitForLog(QRegularExpression(QStringLiteral("OBSVovizodi::start (\\S+)")), 60000, from);
+    if (!started.hasMatch())
+        return QString();
+    // The encoders take a moment to deliver, longer on a busy machine.
+    const QString path = started.captured(1);
+    const QDeadlineTimer flowing(60000);
+    while (QFileInfo(path).size() == 0 && !flowing.hasExpired())
+        QTest::qWait(100);
+    if (QFileInfo(path).size() == 0
+        || !waitForLog(QStringLiteral("OBSVovizodi Recording %1").arg(seconds), 30000, from))
+        return QString();
+    return path;
+}
+
 bool CapdeckRun::signalAndWait(int signal, int timeoutMs)
 {
     if (m_process.state() == QProcess::NotRunning)
@@ -139,6 +159,8 @@ void CapdeckRun::click(const QPoint &at)
     QTest::qWait(300);
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
 }
+
+void CapdeckRun::key(const QString &keys) { xdotool({QStringLiteral("key"), keys}); }
 
 QPoint CapdeckRun::recordButton(const QRect &window) { return QPoint(window.right() - 101, window.bottom() - 30); }
 

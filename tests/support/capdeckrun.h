@@ -34,6 +34,10 @@ public:
     // ran out or the program ended.
     QRegularExpressionMatch waitForLog(const QRegularExpression &pattern, int timeoutMs, qsizetype from = 0);
     bool waitForLog(const QString &text, int timeoutMs, qsizetype from = 0);
+    // Starts a take with the record button and waits until its data reaches
+    // the file and `seconds` of it are counted; its path, empty when it did
+    // not get that far.
+    QString startTake(int seconds);
     // Sends the signal and waits for the end; false when it did not end.
     bool signalAndWait(int signal, int timeoutMs = 120000);
     bool waitForExit(int timeoutMs);
@@ -42,6 +46,8 @@ public:
     // it is not shown.
     static QRect mainWindowGeometry();
     static void click(const QPoint &at);
+    // Real key presses (xdotool key syntax) to the window that has the focus.
+    static void key(const QString &keys);
     // The record button fills the right end of the 60-pixel foot bar, 202
     // pixels wide; it stops a running take too.
     static QPoint recordButton(const QRect &window);
