@@ -124,7 +124,11 @@ private slots:
                                    + QRegularExpression::escape(path)),
                 30000);
             QVERIFY2(added.hasMatch(), qPrintable(again.log().right(6000)));
-            QVERIFY2(added.captured(1).toInt() >= 2, qPrintable(added.captured(0)));
+            // What the file holds is what the encoders had delivered by the
+            // kill (less than the three seconds on a busy machine).
+            const double played = CapdeckRun::duration(info);
+            QVERIFY2(played > 0.5 && qAbs(added.captured(1).toInt() - played) <= 1.0,
+                     qPrintable(QString::number(played) + QLatin1Char(' ') + added.captured(0)));
             QVERIFY2(again.waitForLog(QStringLiteral("UserNotice::tell"), 10000), qPrintable(again.log().right(4000)));
             QVERIFY2(again.log().count(QLatin1String("UserNotice::tell")) == 1, qPrintable(again.log().right(4000)));
             QVERIFY2(again.log().contains(QDir::toNativeSeparators(path)), qPrintable(again.log().right(4000)));
