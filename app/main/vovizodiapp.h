@@ -229,6 +229,10 @@ signals:
     // update check takes it (onCheckUpdateResult).
     void updateResultReceived(const QString &result);
 
+private slots:
+    // onQuitSignal's close sequence, once no stop is in progress.
+    void closeOnSignal();
+
 private:
     void _checkOS();
     void _firstOpen();

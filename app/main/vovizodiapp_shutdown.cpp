@@ -32,6 +32,8 @@
 namespace {
 // Modal windows stack; more than this many open at once would be a fault.
 constexpr int kMaxModalsClosedOnSignal = 16;
+// How often a signal's close sequence looks whether a running stop has ended.
+constexpr int kStopWaitPollMs = 100;
 } // namespace
 
 VovizodiApp::~VovizodiApp()
@@ -116,8 +118,8 @@ void VovizodiApp::closeApp()
         SettingsModel::Obj()->setValue(QString(), QStringLiteral("firstTipAutoRun"), false);
         MacAutoRunTipDialog tip(nullptr);
         tip.exec();
-        // A signal's close sequence ran while the offer was open.
-        if (exitStarted)
+        // A signal came while the offer was open: its close sequence follows.
+        if (exitStarted || quitBySignal)
             return;
     }
 
@@ -182,7 +184,19 @@ void VovizodiApp::onQuitSignal(int signal)
         else
             modal->close();
     }
-    QTimer::singleShot(0, this, &VovizodiApp::closeApp);
+    QTimer::singleShot(0, this, &VovizodiApp::closeOnSignal);
+}
+
+void VovizodiApp::closeOnSignal()
+{
+    // A stop in progress owns the engine until its file is finished; the
+    // close sequence would shut the engine down under it.
+    if (GlobalSignal::g->stoppingRecord) {
+        qInfo().noquote() << "VovizodiApp::closeOnSignal waits for the running stop";
+        QTimer::singleShot(kStopWaitPollMs, this, &VovizodiApp::closeOnSignal);
+        return;
+    }
+    closeApp();
 }
 
 void VovizodiApp::fourceExipApp()
