@@ -170,6 +170,8 @@ private slots:
         QVERIFY2(length >= kSecondsBeforeFull, qPrintable(run.log().mid(from).right(8000)));
         QVERIFY2(run.waitForLog(QStringLiteral("RovidovidiWindow::tip_no_space"), 30000, from),
                  qPrintable(run.log().mid(from).right(8000)));
+        QTest::qWait(1000);
+        CapdeckRun::screenshot(CapdeckTest::testDir() + QStringLiteral("/disk-tip-%1.png").arg(QTest::currentDataTag()));
         QVERIFY2(!run.log().mid(from).contains(QLatin1String("RovidovidiWindow::onRecordFailed")),
                  qPrintable(run.log().mid(from).right(8000)));
 

@@ -130,6 +130,8 @@ private slots:
             QVERIFY2(played > 0.5 && qAbs(added.captured(1).toInt() - played) <= 1.0,
                      qPrintable(QString::number(played) + QLatin1Char(' ') + added.captured(0)));
             QVERIFY2(again.waitForLog(QStringLiteral("UserNotice::tell"), 10000), qPrintable(again.log().right(4000)));
+            QTest::qWait(1000);
+            CapdeckRun::screenshot(CapdeckTest::testDir() + QStringLiteral("/recovery-notice.png"));
             QVERIFY2(again.log().count(QLatin1String("UserNotice::tell")) == 1, qPrintable(again.log().right(4000)));
             QVERIFY2(again.log().contains(QDir::toNativeSeparators(path)), qPrintable(again.log().right(4000)));
             // The new start is the instance: its channel answers.

@@ -5,6 +5,8 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMap>
@@ -165,6 +167,20 @@ void CapdeckRun::key(const QString &keys) { xdotool({QStringLiteral("key"), keys
 QPoint CapdeckRun::recordButton(const QRect &window) { return QPoint(window.right() - 101, window.bottom() - 30); }
 
 QPoint CapdeckRun::closeButton(const QRect &window) { return QPoint(window.x() + 22 + 7, window.y() + 32); }
+
+bool CapdeckRun::screenshot(const QString &path)
+{
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
+    if (screen.isEmpty())
+        return false;
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                  QStringLiteral("x11grab"), QStringLiteral("-video_size"),
+                  QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), QStringLiteral("-i"),
+                  qEnvironmentVariable("DISPLAY"), QStringLiteral("-frames:v"), QStringLiteral("1"), path});
+    return ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0;
+}
 
 QJsonObject CapdeckRun::probe(const QString &path)
 {

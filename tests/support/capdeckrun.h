@@ -54,6 +54,9 @@ public:
     // The head bar's close button.
     static QPoint closeButton(const QRect &window);
 
+    // The whole display as a PNG (ffmpeg's x11grab), for the reader of a run.
+    static bool screenshot(const QString &path);
+
     // ffprobe's streams and format of a file; empty when it cannot read it.
     static QJsonObject probe(const QString &path);
     static bool hasVideoStream(const QJsonObject &info);
