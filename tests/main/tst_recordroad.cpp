@@ -23,9 +23,7 @@ class TestRecordRoad : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QFile::exists(CapdeckTest::bundleDir() + QStringLiteral("/MacOS/capdeck")), "capdeck is not built");
-        QVERIFY2(QFile::exists(CapdeckTest::engineLibraryPath()), "libkestrel is not built");
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(), "xdotool is not installed");
+        QVERIFY2(CapdeckRun::missing().isEmpty(), qPrintable(CapdeckRun::missing()));
     }
 
     void recordStopAndFindTheFile()

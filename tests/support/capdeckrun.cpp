@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMap>
@@ -45,6 +46,17 @@ CapdeckRun::~CapdeckRun()
         keep.write("==== capdeck run ====\n");
         keep.write(log().toUtf8());
     }
+}
+
+QString CapdeckRun::missing()
+{
+    if (!QFile::exists(CapdeckTest::bundleDir() + QStringLiteral("/MacOS/capdeck")))
+        return QStringLiteral("capdeck is not built");
+    if (!QFile::exists(CapdeckTest::engineLibraryPath()))
+        return QStringLiteral("libkestrel is not built");
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        return QStringLiteral("xdotool is not installed");
+    return QString();
 }
 
 bool CapdeckRun::start(int timeoutMs)

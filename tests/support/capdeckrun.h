@@ -21,6 +21,10 @@ public:
     CapdeckRun(const CapdeckRun &) = delete;
     CapdeckRun &operator=(const CapdeckRun &) = delete;
 
+    // What a run needs and is not there (the program, the engine, xdotool);
+    // empty when nothing is missing.
+    static QString missing();
+
     // Starts the program and waits until its start-up is done and its main
     // window is on screen. False (with the log so far in log()) otherwise.
     bool start(int timeoutMs = 120000);
