@@ -9,12 +9,16 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QStandardPaths>
 
 namespace {
 
 const QString kVideo = QStringLiteral("video");
 
+// What names one take whatever the list calls it: its folder and base name
+// (an audio-only take is listed as the MP3 made of its file).
 QString takeKey(const QString &path)
 {
     const QFileInfo info(path);
@@ -34,7 +38,8 @@ bool writeTakes(const QStringList &takes)
     }
     PrivateFile::makeFolder(QFileInfo(file).absolutePath());
     QString why;
-    if (PrivateFile::write(file, (takes.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), &why))
+    // A JSON array: a path may hold any character, a line break too.
+    if (PrivateFile::write(file, QJsonDocument(QJsonArray::fromStringList(takes)).toJson(QJsonDocument::Compact), &why))
         return true;
     qWarning().noquote() << "TakeNote::writeTakes cannot write" << file << why;
     return false;
@@ -64,10 +69,11 @@ QStringList TakeNote::takes()
     if (PrivateFile::read(noteFile(), &bytes) != PrivateFile::State::Usable)
         return {};
     QStringList paths;
-    for (const QString &line : QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    for (const QJsonValue &value : QJsonDocument::fromJson(bytes).array()) {
         // Only absolute paths were ever noted; anything else is no take.
-        if (QDir::isAbsolutePath(line) && !paths.contains(line))
-            paths << line;
+        const QString path = value.toString();
+        if (QDir::isAbsolutePath(path) && !paths.contains(path))
+            paths << path;
     }
     return paths;
 }

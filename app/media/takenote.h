@@ -1,6 +1,6 @@
 #pragma once
 // The takes in progress, noted in a small file of the application's own
-// ("take.note" in AppDataLocation, one path a line) before the engine starts
+// ("take.note" in AppDataLocation, a JSON array of paths) before the engine starts
 // writing each, and taken out once the finished take is listed and the list
 // file written. The engine's muxer finishes a file even when the program is
 // killed (or the list file cannot be written), but only a stop that reaches
