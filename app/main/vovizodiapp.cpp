@@ -19,6 +19,7 @@
 
 #include <QClipboard>
 #include <QDebug>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -209,6 +210,13 @@ bool VovizodiApp::notify(QObject *receiver, QEvent *event)
 {
     // Every event of the process passes here: the cheap tests come first.
     const QEvent::Type type = event->type();
+    // A quit by signal has nobody to answer: a modal window that comes up
+    // meanwhile (one the close sequence itself brings up) goes as it comes.
+    if (quitBySignal && type == QEvent::Show && receiver && receiver->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(receiver);
+        if (widget->isWindow() && widget->windowModality() != Qt::NonModal)
+            closeModalLater(widget);
+    }
     if ((type == QEvent::Show || type == QEvent::Hide) && receiver && receiver != mainWindow.data()
         && receiver->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(receiver);
@@ -225,6 +233,20 @@ bool VovizodiApp::notify(QObject *receiver, QEvent *event)
         }
     }
     return QApplication::notify(receiver, event);
+}
+
+void VovizodiApp::closeModalLater(QWidget *modal)
+{
+    QPointer<QWidget> guarded(modal);
+    QTimer::singleShot(0, this, [guarded] {
+        if (!guarded || !guarded->isVisible())
+            return;
+        qInfo().noquote() << "VovizodiApp::closeModalLater closing the modal" << guarded->metaObject()->className();
+        if (auto *dialog = qobject_cast<QDialog *>(guarded.data()))
+            dialog->reject();
+        else
+            guarded->close();
+    });
 }
 
 QString VovizodiApp::currentUid()

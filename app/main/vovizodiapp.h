@@ -234,6 +234,10 @@ private slots:
     void closeOnSignal();
 
 private:
+    // Rejects (or closes) a modal window once its loop runs.
+    void closeModalLater(QWidget *modal);
+
+private:
     void _checkOS();
     void _firstOpen();
     void connectSlots();

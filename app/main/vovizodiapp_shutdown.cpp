@@ -183,6 +183,8 @@ void VovizodiApp::onQuitSignal(int signal)
             dialog->reject();
         else
             modal->close();
+        if (modal == QApplication::activeModalWidget())
+            break;
     }
     QTimer::singleShot(0, this, &VovizodiApp::closeOnSignal);
 }
