@@ -2174,6 +2174,15 @@ Please install one.</translation>
         </message>
     </context>
     <context>
+        <name>TakeNote</name>
+        <message>
+            <source>上次录制未正常结束，录制的文件已加入列表：
+%1</source>
+            <translation>The last recording did not end normally. Its file has been added to the list:
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>TeleprompterDialog</name>
         <message>
             <source>提词器</source>

@@ -157,6 +157,11 @@ public slots:
     void closeApp();
     void fourceExipApp();
     void onRestartNow();
+    // SIGTERM or SIGINT: the close sequence without its questions (nobody may
+    // be there to answer): open modal windows are closed, the first quit's
+    // start-at-login offer waits for a quit by the user, and a running
+    // recording is stopped and kept.
+    void onQuitSignal(int signal);
 
     // Tray slots.
     void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
@@ -240,6 +245,14 @@ signals:
     // update check takes it (onCheckUpdateResult).
     void updateResultReceived(const QString &result);
 
+private slots:
+    // onQuitSignal's close sequence, once no stop is in progress.
+    void closeOnSignal();
+
+private:
+    // Rejects (or closes) a modal window once its loop runs.
+    void closeModalLater(QWidget *modal);
+
 private:
     void _checkOS();
     void _firstOpen();
@@ -295,4 +308,6 @@ private:
     // Set when the close sequence or the forced exit is past its point of no
     // return; a second exit request within the closing second does nothing.
     bool exitStarted = false;
+    // Set by onQuitSignal: the close sequence asks nothing.
+    bool quitBySignal = false;
 };

@@ -412,10 +412,13 @@ void RovidovidiWindow::ShowGuidemap()
 void RovidovidiWindow::onShowGuidemap()
 {
     SettingStore *store = SettingStore::Obj();
-    if (store->getOption(QStringLiteral("_isShowedGuidemap"), false).toBool())
+    if (store->getOption(QStringLiteral("_isShowedGuidemap"), false).toBool()) {
+        qInfo().noquote() << "RovidovidiWindow::onShowGuidemap skip: shown before";
         return;
+    }
     store->setOption(QStringLiteral("_isShowedGuidemap"), true);
     store->saveOption();
+    qInfo().noquote() << "RovidovidiWindow::onShowGuidemap showing the tutorial";
     ShowGuidemap();
 }
 

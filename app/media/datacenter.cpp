@@ -8,6 +8,7 @@
 #include "main/vovizodiapp.h"
 #include "media/ffmpeghelper.h"
 #include "media/screenshotlistfile.h"
+#include "media/takenote.h"
 #include "media/xmlhelper.h"
 #include "services/privatefile.h"
 #include "services/screenhelper.h"
@@ -401,11 +402,11 @@ void DataCenter::keepAside(const QString &path, const QString &suffix)
         qWarning() << "DataCenter::save cannot keep the list file aside:" << path;
 }
 
-void DataCenter::save(const QString &type)
+bool DataCenter::save(const QString &type)
 {
     const bool video = type == kVideo;
     if (!video && type != kScreenshot)
-        return;
+        return false;
     const MediaItemList &items = video ? m_videoList : m_screenshotList;
     bool &used = video ? m_videoListUsed : m_screenshotListUsed;
     used = used || !items.isEmpty();
@@ -413,7 +414,7 @@ void DataCenter::save(const QString &type)
     // that could not be read, and stays as it is.
     if (!used) {
         qInfo() << "DataCenter::save skip: no" << type << "items";
-        return;
+        return false;
     }
     const QString file = video ? m_videoListFile : m_screenshotListFile;
     QString &asideSuffix = video ? m_videoKeepAside : m_screenshotKeepAside;
@@ -428,9 +429,10 @@ void DataCenter::save(const QString &type)
         QString why;
         if (PrivateFile::inspect(file, &why) == PrivateFile::State::Refused)
             tellLeftAlone(file, why);
-        return;
+        return false;
     }
     ScreenHelper::set_path_hidden(file, true);
+    return true;
 }
 
 void DataCenter::saveAll()
@@ -482,7 +484,9 @@ void DataCenter::_addRecordVideo(const QVariantMap &data, bool notify)
     qInfo() << "DataCenter::_addRecordVideo" << *item;
 
     m_videoList.prepend(item);
-    save(kVideo);
+    // A take stays noted until a list file holds it.
+    if (save(kVideo))
+        TakeNote::remove(path);
     if (notify) {
         emit GlobalSignal::g->UpdateRecordVideoListSignal(kVideo);
         emit GlobalSignal::g->VideoItemAddSignal(*item);

@@ -45,7 +45,8 @@ public:
     // list file; another text does nothing. A list that has become empty is
     // written empty, so removed items stay removed; a list that never held
     // an item leaves its file alone (it may be one that could not be read).
-    void save(const QString &type);
+    // True when the file now holds the list.
+    bool save(const QString &type);
     // save("video"), then save("screenshot").
     void saveAll();
 

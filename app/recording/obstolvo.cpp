@@ -119,6 +119,7 @@ void OBSTolvo::shutdown()
         return;
     if (auto fn = reinterpret_cast<void (*)()>(lib->resolve("obs_tolvo_shutdown")))
         fn();
+    qInfo() << "OBSTolvo::shutdown done";
     library.store(nullptr);
     lib->unload();
     delete lib;
