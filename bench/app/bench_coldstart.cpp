@@ -128,7 +128,8 @@ Run runOnce(const QString &display, const QString &home, bool idle)
             xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("windowunmap"), window});
             xdotool.waitForFinished(5000);
         }
-        QThread::msleep(1000);
+        // The engine parks its canvas about a second after nobody looks.
+        QThread::msleep(kSettleMs);
         run.idleUnmapped = idleCpu(pid, kIdleMs);
     }
     run.peakMiB = statusMiB(pid, "VmHWM");
