@@ -1,6 +1,7 @@
 // Recording and streaming control, and the state codes the application polls.
 #include "obsbasic.h"
 
+#include "canvasactivity.h"
 #include "outputs/basicoutputhandler.h"
 
 #include <util/profiler.hpp>
@@ -49,6 +50,7 @@ void OBSBasic::StartRecording()
                 std::lock_guard<std::mutex> lock(stopLock);
                 stopReported = false;
             }
+            canvasActivity->wake(true);
             // A refused start (no folder to write in) leaves the file output
             // set up without a file; starting that same output again ended in
             // an invalid free inside libobs's muxer, so the next start gets
@@ -301,6 +303,7 @@ void OBSBasic::StartStreaming()
             outputHandler->streamState = StreamStateFromStopCode(OBS_OUTPUT_CONNECT_FAILED);
             return;
         }
+        canvasActivity->wake(true);
         outputHandler->StartStreaming(GetService());
     }
     outputsResetPending = true;
