@@ -78,3 +78,9 @@ guide vovizodi/guidemap/vovizodi_guide.gif '#0DA5EF' \
   '选择录制区域：全屏、区域或窗口' '选择声音：麦克风与系统声音' '点击开始录制，再次点击结束' '在视频列表中查看录好的文件'
 guide vovizodi/guidemap/kv_vovizodi_guide.gif '#2E3648' \
   '选择录制区域：全屏、区域或窗口' '选择声音：麦克风与系统声音' '录好的视频可直接导入剪辑'
+# The same tutorials in English, which every language but Chinese shows (the
+# catalogues name the picture). Pages stay short: one line of 40 px text.
+guide vovizodi/guidemap/vovizodi_guide_en.gif '#0DA5EF' \
+  'Choose what to record' 'Choose the sound to record' 'Click Start recording to begin' 'Find recordings in the list'
+guide vovizodi/guidemap/kv_vovizodi_guide_en.gif '#2E3648' \
+  'Choose what to record' 'Choose the sound to record' 'Edit recordings in the editor'

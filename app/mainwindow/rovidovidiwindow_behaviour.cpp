@@ -397,8 +397,13 @@ void RovidovidiWindow::serviceBtnClick()
 void RovidovidiWindow::ShowGuidemap()
 {
     GIFPlayer player(this);
-    player.play(KORInfo::IS_TOLVO ? QStringLiteral("resources/vovizodi/guidemap/kv_vovizodi_guide.gif")
-                                  : QStringLiteral("resources/vovizodi/guidemap/vovizodi_guide.gif"));
+    // The pages hold text, so each catalogue names the picture in its language
+    // (drawn by resources/make_dialog_pictures.sh).
+    //: The tutorial picture of the embedded edition; "..._en.gif" is the English one
+    const QString embedded = tr("resources/vovizodi/guidemap/kv_vovizodi_guide.gif");
+    //: The tutorial picture; "..._en.gif" is the English one
+    const QString normal = tr("resources/vovizodi/guidemap/vovizodi_guide.gif");
+    player.play(KORInfo::IS_TOLVO ? embedded : normal);
     player.exec();
 }
 
