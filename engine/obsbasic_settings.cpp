@@ -256,7 +256,7 @@ void OBSBasic::SetString(const char *name, const char *value)
     } else if (is(name, "DshowChromaKeyFilter")) {
         int e, k, si, sm, sp, o;
         double ct, b, g;
-        if (sscanf(value, "%d:%d:%d:%d:%d:%d:%lf:%lf:%lf", &e, &k, &si, &sm, &sp, &o, &ct, &b, &g) == 9)
+        if (ParseFields(value, ':', {&e, &k, &si, &sm, &sp, &o, &ct, &b, &g}) == 9)
             SetChromaKeyFilter(e, k, si, sm, sp, o, ct, b, g);
     } else if (is(name, "LogoPath")) {
         SetLogoPath(value);
