@@ -899,6 +899,66 @@ private slots:
         QCOMPARE(pane->folderEdit()->text(), before);
     }
 
+    // Names that files and programs trip over, typed into the chooser: one
+    // the file system takes is used as it is and the lists written there read
+    // back whole; one it refuses gets the message naming it; nothing is made
+    // beside it (a name cut at its odd character).
+    void oddFolderNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("makeable");
+        QTest::newRow("line break") << "take\nfolder" << true;
+        QTest::newRow("tab") << "take\tfolder" << true;
+        QTest::newRow("4,000 characters") << QString(4000, 'x') << false;
+        QTest::newRow("4,000 characters in parts") << (QString(199, 'y') + '/').repeated(20).chopped(1) << true;
+        // What a name of bytes that are no UTF-8 becomes once decoded.
+        QTest::newRow("undecodable bytes") << QFile::decodeName("take\xff\xfe" "folder") << true;
+    }
+
+    void oddFolderNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, makeable);
+        const QString a = record("a.mp4");
+        const QString parent = QFileInfo(m_dir.filePath("root")).canonicalFilePath() + "-odd";
+        QDir(parent).removeRecursively();
+        QVERIFY(QDir().mkpath(parent));
+        auto removeParent = qScopeGuard([parent] { QDir(parent).removeRecursively(); });
+        const QString target = parent + "/" + name;
+        const QString optionBefore = SettingStore::Obj()->getOption("saveRootPath").toString();
+        QStringList texts;
+        DialogDriver driver;
+        typeFolder(driver, target);
+        DialogDriver warnings;
+        answerWarning(warnings, &texts);
+        m_page->videoPane()->setFolderButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), kWaitMs);
+
+        const QStringList made = QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (!makeable) {
+            QTRY_VERIFY_WITH_TIMEOUT(warnings.done(), kWaitMs);
+            QVERIFY2(texts.join("\n").contains("无法创建该文件夹"), qPrintable(texts.join("|")));
+            QVERIFY2(texts.join("\n").contains(target), qPrintable(texts.join("|")));
+            QCOMPARE(made, QStringList());
+            QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), optionBefore);
+            return;
+        }
+        QVERIFY2(texts.isEmpty(), qPrintable(texts.join("|")));
+        QCOMPARE(made, QStringList{name.section('/', 0, 0)});
+        QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), target);
+        XmlHelper file;
+        QVERIFY(file.readDecryptFile(target + "/video/video_list.vz", "item"));
+        QCOMPARE(file.itemDatas().first().value("id").toString(), a);
+        QVERIFY(QFileInfo(target + "/screenshot.json").size() > 0);
+
+        // Back to the folder of the other cases.
+        DialogDriver back;
+        chooseFolder(back, m_root);
+        m_page->videoPane()->setFolderButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(back.done(), kWaitMs);
+        QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), m_root);
+    }
+
     void screenshotFolderChange()
     {
         screenshot("s.jpg");

@@ -1,0 +1,188 @@
+#include "capdeckrun.h"
+
+#include "testpaths.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMap>
+#include <QThread>
+
+namespace CapdeckTest {
+
+QString xdotool(const QStringList &args, bool *ok)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    const bool done = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (ok)
+        *ok = done;
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QJsonObject probeMedia(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_streams"),
+                                              QStringLiteral("-show_format"), QStringLiteral("-of"),
+                                              QStringLiteral("json"), path});
+    if (!ffprobe.waitForFinished(60000) || ffprobe.exitCode() != 0)
+        return QJsonObject();
+    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+}
+
+double streamDuration(const QJsonObject &probe, const QString &kind)
+{
+    for (const QJsonValue &s : probe.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject stream = s.toObject();
+        if (stream.value(QStringLiteral("codec_type")).toString() == kind)
+            return stream.value(QStringLiteral("duration")).toString().toDouble();
+    }
+    return -1;
+}
+
+CapdeckRun::CapdeckRun()
+    : environment(QProcessEnvironment::systemEnvironment()),
+      program(bundleDir() + QStringLiteral("/MacOS/capdeck"))
+{
+    environment.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
+}
+
+CapdeckRun::~CapdeckRun()
+{
+    kill();
+    // Each run's log stays in the entry's folder for whoever reads a failure.
+    static int runs = 0;
+    QFile log(testDir() + QStringLiteral("/capdeck-%1.log").arg(++runs));
+    if (log.open(QIODevice::WriteOnly))
+        log.write(output.toUtf8());
+}
+
+bool CapdeckRun::start(const QStringList &args)
+{
+    output.clear();
+    window = QRect();
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(testDir());
+    if (wrapper.isEmpty())
+        process.start(program, args);
+    else
+        process.start(wrapper.first(), wrapper.mid(1) + QStringList{program} + args);
+    return process.waitForStarted();
+}
+
+QRegularExpressionMatch CapdeckRun::waitForLog(const QRegularExpression &pattern, int timeoutMs)
+{
+    return waitForLogAfter(0, pattern, timeoutMs);
+}
+
+QRegularExpressionMatch CapdeckRun::waitForLogAfter(int from, const QRegularExpression &pattern, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        output += QString::fromUtf8(process.readAll());
+        const QRegularExpressionMatch match = pattern.match(output, from);
+        if (match.hasMatch() || deadline.hasExpired() || process.state() == QProcess::NotRunning)
+            return match;
+        process.waitForReadyRead(100);
+    }
+}
+
+QRect CapdeckRun::findMainWindow()
+{
+    bool ok = false;
+    const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                 QString::number(process.processId())},
+                                &ok);
+    if (!ok || ids.isEmpty())
+        return QRect();
+    // The main window is the largest one the program shows.
+    QRect best;
+    for (const QString &id : ids.split(QLatin1Char('\n'))) {
+        const QString shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+        QMap<QString, int> values;
+        for (const QString &line : shell.split(QLatin1Char('\n'))) {
+            const QStringList kv = line.split(QLatin1Char('='));
+            if (kv.size() == 2)
+                values.insert(kv.at(0), kv.at(1).toInt());
+        }
+        const QRect r(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+                      values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
+        if (qint64(r.width()) * r.height() > qint64(best.width()) * best.height())
+            best = r;
+    }
+    return best;
+}
+
+QRect CapdeckRun::waitForMainWindow(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    if (!waitForLog(QRegularExpression(QStringLiteral("VovizodiApp::init done")), timeoutMs).hasMatch())
+        return QRect();
+    // At least the main window's size: smaller ones are tips beside it.
+    while (((window = findMainWindow()).width() < 600 || window.height() < 400) && !deadline.hasExpired()
+           && isRunning()) {
+        waitForLog(QRegularExpression(QStringLiteral("(?!)")), 200);
+    }
+    // Let it settle before it is clicked.
+    waitForLog(QRegularExpression(QStringLiteral("(?!)")), 2000);
+    return window.width() >= 600 ? window : QRect();
+}
+
+void CapdeckRun::click(const QPoint &at)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    QThread::msleep(300);
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QPoint CapdeckRun::recordButton() const
+{
+    // The record button fills the right end of the 60-pixel foot bar, 202 wide.
+    return QPoint(window.right() - 101, window.bottom() - 30);
+}
+
+QString CapdeckRun::startRecording()
+{
+    const int from = output.size();
+    click(recordButton());
+    const QRegularExpressionMatch started =
+        waitForLogAfter(from, QRegularExpression(QStringLiteral("OBSVovizodi::start (/[^\\n]+)")), 60000);
+    return started.captured(1);
+}
+
+bool CapdeckRun::stopRecording(int *length)
+{
+    const int from = output.size();
+    click(recordButton());
+    const QRegularExpressionMatch match = waitForLogAfter(
+        from, QRegularExpression(QStringLiteral("DataCenter::_addRecordVideo .*\"length\", QVariant\\(int, (\\d+)\\)")),
+        120000);
+    if (length && match.hasMatch())
+        *length = match.captured(1).toInt();
+    return match.hasMatch();
+}
+
+bool CapdeckRun::close(int timeoutMs)
+{
+    // The head bar's close button, left of its title.
+    click(QPoint(window.x() + 22 + 7, window.y() + 32));
+    QDeadlineTimer ended(timeoutMs);
+    while (isRunning() && !ended.hasExpired())
+        process.waitForFinished(200);
+    output += QString::fromUtf8(process.readAll());
+    return !isRunning() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+void CapdeckRun::kill()
+{
+    if (!isRunning())
+        return;
+    process.kill();
+    process.waitForFinished(30000);
+    output += QString::fromUtf8(process.readAll());
+}
+
+} // namespace CapdeckTest
