@@ -596,6 +596,12 @@
     <context>
         <name>ListWidget</name>
         <message>
+            <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+            <translation>The folder's path is too long to save files in it; the save folder was not changed:
+%1</translation>
+        </message>
+        <message>
             <source>无法创建该文件夹，存储目录未修改：
 %1</source>
             <translation>This folder cannot be created; the storage folder is unchanged:
@@ -1566,6 +1572,10 @@ The recording turns black once the game has quit.</translation>
     <context>
         <name>SettingStore</name>
         <message>
+            <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
+            <translation>The save folder %1 cannot be created; this time recordings are saved to %2.</translation>
+        </message>
+        <message>
             <source>保存文件夹 %1 %2，其他用户可能读取、替换或删除其中的文件。</source>
             <translation>The save folder %1 %2: others could read, replace or delete files in it.</translation>
         </message>
@@ -1722,6 +1732,10 @@ The recording turns black once the game has quit.</translation>
     </context>
     <context>
         <name>VovizodiApp</name>
+        <message>
+            <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
+            <translation>The save folder %1 does not exist, is not a folder or its path is too long; the save folder was not changed.</translation>
+        </message>
         <message>
             <source>拓沃</source>
             <translation>Tolvo</translation>

@@ -101,18 +101,21 @@ private slots:
     {
         QTest::addColumn<int>("route");
         QTest::addColumn<QByteArray>("name"); // the folder's name as the file system holds it
-        QTest::addColumn<bool>("accepted");   // whether the file system takes the name
+        QTest::addColumn<bool>("accepted");   // whether the program takes the folder
+        QTest::addColumn<int>("length");      // > 0: folders in parts, to a path of that length
 
-        const QList<std::tuple<const char *, QByteArray, bool>> names{
-            {"line break", QByteArray("take\nfolder"), true},
-            {"tab", QByteArray("take\tfolder"), true},
-            {"4,000 characters", QByteArray(4000, 'x'), false},
-            {"4,000 characters in parts", (QByteArray(199, 'y') + '/').repeated(20).chopped(1), true},
-            {"invalid UTF-8", QByteArray("take\xff\xfe" "folder"), true},
+        const QList<std::tuple<const char *, QByteArray, bool, int>> names{
+            {"line break", QByteArray("take\nfolder"), true, 0},
+            {"tab", QByteArray("take\tfolder"), true, 0},
+            {"4,000 characters", QByteArray(4000, 'x'), false, 0},
+            {"4,000 characters in parts", QByteArray(), true, 4000},
+            // The file system takes it, but no file name fits under it.
+            {"too long to hold files", QByteArray(), false, 4080},
+            {"invalid UTF-8", QByteArray("take\xff\xfe" "folder"), true, 0},
         };
-        for (const auto &[label, name, accepted] : names) {
-            QTest::addRow("settings file, %s", label) << int(SettingsFile) << name << accepted;
-            QTest::addRow("host, %s", label) << int(Host) << name << accepted;
+        for (const auto &[label, name, accepted, length] : names) {
+            QTest::addRow("settings file, %s", label) << int(SettingsFile) << name << accepted << length;
+            QTest::addRow("host, %s", label) << int(Host) << name << accepted << length;
         }
     }
 
@@ -121,6 +124,7 @@ private slots:
         QFETCH(int, route);
         QFETCH(QByteArray, name);
         QFETCH(bool, accepted);
+        QFETCH(int, length);
 
         // A fresh home for each case, the folder under a parent of its own.
         for (const QString &top : {QStringLiteral("/data"), QStringLiteral("/config")})
@@ -133,17 +137,20 @@ private slots:
         const QString parent = CapdeckTest::testDir() + QStringLiteral("/parent");
         QDir(parent).removeRecursively();
         QVERIFY(QDir().mkpath(parent));
+        if (length > 0)
+            name = CapdeckTest::foldersInParts(length - int(parent.size()) - 1).toUtf8();
         const QByteArray nativeFolder = QFile::encodeName(parent) + '/' + name;
+        QVERIFY(length == 0 || nativeFolder.size() == length);
         // The folder exists as a user's chooser would find it; a name the
         // file system refuses cannot.
-        if (accepted) {
+        if (accepted || length > 0) {
             QProcess mkdir;
             mkdir.start(QStringLiteral("mkdir"), {QStringLiteral("-p"), QString::fromLocal8Bit(nativeFolder)});
             QVERIFY(mkdir.waitForFinished() && mkdir.exitCode() == 0);
             QVERIFY(QFileInfo(QFile::decodeName(nativeFolder)).isDir() || !name.contains('\xff'));
         }
         const QString folder = QFile::decodeName(nativeFolder);
-        const QStringList parentBefore = tree(parent);
+        const QStringList parentBefore = QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
         CapdeckRun capdeck;
         QLocalServer host;
@@ -193,19 +200,26 @@ private slots:
                          qPrintable(take));
             }
         } else if (!accepted) {
-            // Refused: the user is told, naming the folder; the default stays.
-            QVERIFY2(stored != folder, qPrintable(capdeck.output.right(6000)));
-            QVERIFY2(capdeck.output.contains(QStringLiteral("UserNotice::tell")) && capdeck.output.contains(QStringLiteral("xxxxxxxxxx")),
-                     qPrintable(capdeck.output.right(6000)));
+            // Refused: the user is told, naming the folder. The host's folder
+            // is not taken; a stored one stays the user's choice while this
+            // run saves to the standard folder.
+            const QRegularExpression told(QStringLiteral("UserNotice::tell [^\\n]*") + QRegularExpression::escape(QString::fromUtf8(name.right(40))));
+            QVERIFY2(told.match(capdeck.output).hasMatch(), qPrintable(capdeck.output.right(6000)));
+            if (route == Host) {
+                QVERIFY2(stored != folder, qPrintable(capdeck.output.right(6000)));
+            } else {
+                const QString standard = CapdeckTest::testDir() + QStringLiteral("/data/capdeck/capdeck/save");
+                QVERIFY2(capdeck.output.contains(QStringLiteral("SettingStore::refreshPath after refresh \"") + standard + QLatin1Char('"')),
+                         qPrintable(capdeck.output.right(6000)));
+            }
         }
         capdeck.kill();
         if (link)
             link->abort();
 
         // Nothing was made beside the folder (a name cut at its odd character).
-        const QStringList parentAfter = tree(parent);
-        for (const QString &entry : parentAfter)
-            QVERIFY2(parentBefore.contains(entry), qPrintable(entry));
+        const QStringList parentAfter = QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(parentAfter, parentBefore);
 
         // Everything the program wrote reads back whole at the next start.
         CapdeckRun again;

@@ -80,6 +80,7 @@ QByteArray hashOf(const QString &path)
 bool copyTree(const QString &from, const QString &to)
 {
     QDir(to).removeRecursively();
+    QDir().mkpath(QFileInfo(to).absolutePath());
     QProcess cp;
     cp.start(QStringLiteral("cp"), {QStringLiteral("-a"), from, to});
     return cp.waitForFinished(60000) && cp.exitCode() == 0;
@@ -167,6 +168,10 @@ private slots:
             capabilitiesDropped = QStringLiteral("setpriv is missing");
         QVERIFY(makeBundle());
 
+        // A user who chose English: that choice and its catalogue are read at start.
+        QDir().mkpath(root + QStringLiteral("/data/capdeck/capdeck"));
+        QVERIFY(writeAll(root + QStringLiteral("/data/capdeck/capdeck/lang.la"), "en"));
+
         // A picture the user captured, listed as the program lists one.
         const QString save = root + QStringLiteral("/data/capdeck/capdeck/save");
         QDir().mkpath(save + QStringLiteral("/screenshot"));
@@ -210,14 +215,15 @@ private slots:
     {
         QTest::addColumn<int>("file");
         QTest::addColumn<int>("damage");
-        // One entry per file keeps each run short; without it, all of them.
-        const QString only = qEnvironmentVariable("CAPDECK_STARTUP_FILE");
+        // A few rows per entry keep each run short; without a choice, all of them.
+        const QRegularExpression only(qEnvironmentVariable("CAPDECK_STARTUP_ROWS"));
         const char *damages[] = {"cut short", "emptied", "random bytes", "unreadable"};
         for (int f = 0; f < startFiles().size(); ++f) {
-            if (!only.isEmpty() && only != QLatin1String(startFiles().at(f).key))
-                continue;
-            for (int d = Truncated; d <= Unreadable; ++d)
-                QTest::addRow("%s %s", startFiles().at(f).key, damages[d]) << f << d;
+            for (int d = Truncated; d <= Unreadable; ++d) {
+                const QString tag = QStringLiteral("%1 %2").arg(QLatin1String(startFiles().at(f).key), QLatin1String(damages[d]));
+                if (only.match(tag).hasMatch())
+                    QTest::newRow(qPrintable(tag)) << f << d;
+            }
         }
     }
 
@@ -256,11 +262,24 @@ private slots:
         if (damage == Unreadable)
             QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
 
+        // Options at their defaults include the first quit's start-at-login
+        // offer, a modal tip: those runs are ended from outside instead.
+        const bool offersAtQuit = QLatin1String(start.key) == QLatin1String("options INI");
         CapdeckRun run;
         prepareRun(run);
         QVERIFY(run.start());
         QVERIFY2(!run.waitForMainWindow().isEmpty(), qPrintable(run.output.right(6000)));
-        QVERIFY2(run.close(), qPrintable(run.output.right(6000)));
+        // A new take makes the video list change: it is written, so a damaged
+        // one has to be kept first.
+        if (QLatin1String(start.key) == QLatin1String("video list")) {
+            QVERIFY2(!run.startRecording().isEmpty(), qPrintable(run.output.right(6000)));
+            QTest::qWait(1500);
+            QVERIFY2(run.stopRecording(), qPrintable(run.output.right(6000)));
+        }
+        if (offersAtQuit)
+            run.kill();
+        else
+            QVERIFY2(run.close(), qPrintable(run.output.right(6000)));
 
         // Nothing the user recorded or captured is touched.
         for (auto it = media.constBegin(); it != media.constEnd(); ++it)
@@ -269,7 +288,12 @@ private slots:
         // A file of the user's that could not be read whole is kept aside as it was.
         const bool unreadable = damage == RandomBytes || damage == Unreadable || (damage == Truncated && !start.ini);
         const QStringList copies = asideCopies(path);
-        if (start.userData && unreadable) {
+        // A file the program did not write this time is left as it was (the
+        // lists are replaced only when they change).
+        struct stat now {};
+        const bool present = ::stat(QFile::encodeName(path).constData(), &now) == 0;
+        const bool untouched = damage == Unreadable ? present && (now.st_mode & 07777) == 0 : readAll(path) == bytes;
+        if (start.userData && unreadable && !untouched) {
             QVERIFY2(copies.size() == 1, qPrintable(copies.join(QLatin1Char(' ')) + QLatin1Char('\n') + run.output.right(6000)));
             const QString copy = QFileInfo(path).absolutePath() + QLatin1Char('/') + copies.first();
             if (damage != Unreadable)
@@ -281,8 +305,11 @@ private slots:
         prepareRun(again);
         QVERIFY(again.start());
         QVERIFY2(!again.waitForMainWindow().isEmpty(), qPrintable(again.output.right(6000)));
-        QVERIFY2(again.close(), qPrintable(again.output.right(6000)));
-        if (file != startFiles().size() - 1) {
+        if (offersAtQuit)
+            again.kill();
+        else
+            QVERIFY2(again.close(), qPrintable(again.output.right(6000)));
+        if (file != startFiles().size() - 1 && !untouched) {
             const QRegularExpression complaint(QStringLiteral("(unreadable|cannot read|reset to default|error|left alone).*")
                                                + QRegularExpression::escape(QFileInfo(path).fileName()));
             const QRegularExpressionMatch found = complaint.match(again.output);

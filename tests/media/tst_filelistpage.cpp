@@ -906,25 +906,32 @@ private slots:
     void oddFolderNames_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("makeable");
-        QTest::newRow("line break") << "take\nfolder" << true;
-        QTest::newRow("tab") << "take\tfolder" << true;
-        QTest::newRow("4,000 characters") << QString(4000, 'x') << false;
-        QTest::newRow("4,000 characters in parts") << (QString(199, 'y') + '/').repeated(20).chopped(1) << true;
+        QTest::addColumn<int>("length"); // > 0: folders in parts, to a path of that length
+        QTest::addColumn<QString>("refusal"); // empty: the folder is used
+        QTest::newRow("line break") << "take\nfolder" << 0 << "";
+        QTest::newRow("tab") << "take\tfolder" << 0 << "";
+        QTest::newRow("4,000 characters") << QString(4000, 'x') << 0 << "无法创建该文件夹";
+        QTest::newRow("4,000 characters in parts") << "" << 4000 << "";
+        QTest::newRow("too long to hold files") << "" << 4080 << "该文件夹的路径过长";
         // What a name of bytes that are no UTF-8 becomes once decoded.
-        QTest::newRow("undecodable bytes") << QFile::decodeName("take\xff\xfe" "folder") << true;
+        QTest::newRow("undecodable bytes") << QFile::decodeName("take\xff\xfe" "folder") << 0 << "";
     }
 
     void oddFolderNames()
     {
         QFETCH(QString, name);
-        QFETCH(bool, makeable);
+        QFETCH(int, length);
+        QFETCH(QString, refusal);
+        const bool makeable = refusal.isEmpty();
         const QString a = record("a.mp4");
         const QString parent = QFileInfo(m_dir.filePath("root")).canonicalFilePath() + "-odd";
         QDir(parent).removeRecursively();
         QVERIFY(QDir().mkpath(parent));
         auto removeParent = qScopeGuard([parent] { QDir(parent).removeRecursively(); });
+        if (length > 0)
+            name = CapdeckTest::foldersInParts(length - int(parent.size()) - 1);
         const QString target = parent + "/" + name;
+        QVERIFY(length == 0 || target.size() == length);
         const QString optionBefore = SettingStore::Obj()->getOption("saveRootPath").toString();
         QStringList texts;
         DialogDriver driver;
@@ -937,9 +944,10 @@ private slots:
         const QStringList made = QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         if (!makeable) {
             QTRY_VERIFY_WITH_TIMEOUT(warnings.done(), kWaitMs);
-            QVERIFY2(texts.join("\n").contains("无法创建该文件夹"), qPrintable(texts.join("|")));
+            QVERIFY2(texts.join("\n").contains(refusal), qPrintable(texts.join("|")));
             QVERIFY2(texts.join("\n").contains(target), qPrintable(texts.join("|")));
-            QCOMPARE(made, QStringList());
+            // A folder the system took but no file fits in stays for the user to remove.
+            QCOMPARE(made, length > 0 ? QStringList{name.section('/', 0, 0)} : QStringList());
             QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), optionBefore);
             return;
         }
