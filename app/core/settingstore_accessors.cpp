@@ -191,8 +191,13 @@ void SettingStore::refreshPath()
     // folder and says so; the choice stays for the user to change.
     if (root != standard && !canHoldFiles(root)) {
         qWarning() << "SettingStore::refreshPath skip: cannot create" << root << ", this run saves to" << standard;
-        UserNotice::tell(tr("无法创建保存文件夹 %1，本次改为保存到 %2。")
-                             .arg(QDir::toNativeSeparators(root), QDir::toNativeSeparators(standard)));
+        // Said once a run: the paths are refreshed more than once at start.
+        static QString told;
+        if (told != root) {
+            told = root;
+            UserNotice::tell(tr("无法创建保存文件夹 %1，本次改为保存到 %2。")
+                                 .arg(QDir::toNativeSeparators(root), QDir::toNativeSeparators(standard)));
+        }
         root = standard;
     }
     KORInfo::USER_PATH = root;

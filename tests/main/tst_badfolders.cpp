@@ -205,6 +205,8 @@ private slots:
             // run saves to the standard folder.
             const QRegularExpression told(QStringLiteral("UserNotice::tell [^\\n]*") + QRegularExpression::escape(QString::fromUtf8(name.right(40))));
             QVERIFY2(told.match(capdeck.output).hasMatch(), qPrintable(capdeck.output.right(6000)));
+            // Once, not at every refresh of the paths.
+            QCOMPARE(capdeck.output.count(QStringLiteral("UserNotice::tell")), 1);
             if (route == Host) {
                 QVERIFY2(stored != folder, qPrintable(capdeck.output.right(6000)));
             } else {
