@@ -934,10 +934,15 @@ private slots:
         QVERIFY(length == 0 || target.size() == length);
         const QString optionBefore = SettingStore::Obj()->getOption("saveRootPath").toString();
         QStringList texts;
+        QSize warningSize;
         DialogDriver driver;
         typeFolder(driver, target);
         DialogDriver warnings;
-        answerWarning(warnings, &texts);
+        warnings.when<KORWarningDialog>([&texts, &warningSize](KORWarningDialog *dialog) {
+            texts = labelTexts(dialog);
+            warningSize = dialog->frameGeometry().size();
+            dialog->onOk();
+        });
         m_page->videoPane()->setFolderButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(driver.done(), kWaitMs);
 
@@ -945,7 +950,11 @@ private slots:
         if (!makeable) {
             QTRY_VERIFY_WITH_TIMEOUT(warnings.done(), kWaitMs);
             QVERIFY2(texts.join("\n").contains(refusal), qPrintable(texts.join("|")));
-            QVERIFY2(texts.join("\n").contains(target), qPrintable(texts.join("|")));
+            QVERIFY2(texts.join("\n").contains(target.right(40)), qPrintable(texts.join("|")));
+            // However long the name, the message fits on the screen.
+            const QSize screen = m_page->screen()->availableGeometry().size();
+            QVERIFY2(warningSize.width() <= screen.width() && warningSize.height() <= screen.height(),
+                     qPrintable(QStringLiteral("%1x%2").arg(warningSize.width()).arg(warningSize.height())));
             // A folder the system took but no file fits in stays for the user to remove.
             QCOMPARE(made, length > 0 ? QStringList{name.section('/', 0, 0)} : QStringList());
             QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), optionBefore);
