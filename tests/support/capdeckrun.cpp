@@ -11,7 +11,9 @@
 
 namespace CapdeckTest {
 
-QString xdotool(const QStringList &args, bool *ok)
+namespace {
+// Runs xdotool with an argument list; its standard output, trimmed.
+QString runXdotool(const QStringList &args, bool *ok = nullptr)
 {
     QProcess p;
     p.start(QStringLiteral("xdotool"), args);
@@ -20,6 +22,7 @@ QString xdotool(const QStringList &args, bool *ok)
         *ok = done;
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
+} // namespace
 
 QJsonObject probeMedia(const QString &path)
 {
@@ -90,18 +93,20 @@ QRegularExpressionMatch CapdeckRun::waitForLogAfter(int from, const QRegularExpr
     }
 }
 
-QRect CapdeckRun::findMainWindow()
+QRect CapdeckRun::findWindow(const QString &title)
 {
     bool ok = false;
-    const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                 QString::number(process.processId())},
-                                &ok);
+    QStringList args{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                     QString::number(process.processId())};
+    if (!title.isEmpty())
+        args << QStringLiteral("--name") << title;
+    const QString ids = runXdotool(args, &ok);
     if (!ok || ids.isEmpty())
         return QRect();
-    // The main window is the largest one the program shows.
+    // The largest one.
     QRect best;
     for (const QString &id : ids.split(QLatin1Char('\n'))) {
-        const QString shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+        const QString shell = runXdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
         QMap<QString, int> values;
         for (const QString &line : shell.split(QLatin1Char('\n'))) {
             const QStringList kv = line.split(QLatin1Char('='));
@@ -122,20 +127,50 @@ QRect CapdeckRun::waitForMainWindow(int timeoutMs)
     if (!waitForLog(QRegularExpression(QStringLiteral("VovizodiApp::init done")), timeoutMs).hasMatch())
         return QRect();
     // At least the main window's size: smaller ones are tips beside it.
-    while (((window = findMainWindow()).width() < 600 || window.height() < 400) && !deadline.hasExpired()
+    while (((window = findWindow()).width() < 600 || window.height() < 400) && !deadline.hasExpired()
            && isRunning()) {
         waitForLog(QRegularExpression(QStringLiteral("(?!)")), 200);
     }
-    // Let it settle before it is clicked.
-    waitForLog(QRegularExpression(QStringLiteral("(?!)")), 2000);
+    if (window.width() < 600)
+        return QRect();
+    skipTutorial();
+    window = findWindow();
     return window.width() >= 600 ? window : QRect();
+}
+
+void CapdeckRun::skipTutorial()
+{
+    // It comes after the launch-time login, when there is one; the wait is
+    // also the time the window takes to settle before it is clicked.
+    const QString tutorial = QStringLiteral("^教程$");
+    const QRegularExpression loginDone(QStringLiteral("onAutoLoginWhileLaunchApp done"));
+    QDeadlineTimer settle(2000);
+    QDeadlineTimer afterLogin(QDeadlineTimer::Forever);
+    QRect shown;
+    for (;;) {
+        waitForLog(QRegularExpression(QStringLiteral("(?!)")), 250);
+        if (afterLogin.isForever() && loginDone.match(output).hasMatch())
+            afterLogin.setRemainingTime(8000);
+        if (!(shown = findWindow(tutorial)).isEmpty() || !isRunning())
+            break;
+        if (settle.hasExpired() && (afterLogin.isForever() || afterLogin.hasExpired()))
+            return;
+    }
+    if (shown.isEmpty())
+        return;
+    waitForLog(QRegularExpression(QStringLiteral("(?!)")), 500);
+    click(QPoint(shown.x() + 60, shown.bottom() - 31));
+    QDeadlineTimer gone(30000);
+    while (!findWindow(tutorial).isEmpty() && !gone.hasExpired())
+        waitForLog(QRegularExpression(QStringLiteral("(?!)")), 200);
+    waitForLog(QRegularExpression(QStringLiteral("(?!)")), 1000);
 }
 
 void CapdeckRun::click(const QPoint &at)
 {
-    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    runXdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
     QThread::msleep(300);
-    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    runXdotool({QStringLiteral("click"), QStringLiteral("1")});
 }
 
 QPoint CapdeckRun::recordButton() const

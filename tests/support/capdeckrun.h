@@ -13,9 +13,6 @@
 
 namespace CapdeckTest {
 
-// Runs xdotool with an argument list; its standard output, trimmed.
-QString xdotool(const QStringList &args, bool *ok = nullptr);
-
 // ffprobe's streams and format of a file as JSON; empty when it cannot read it.
 QJsonObject probeMedia(const QString &path);
 // The duration in seconds of the first stream of that kind ("video",
@@ -60,7 +57,12 @@ public:
     bool isRunning() const { return process.state() != QProcess::NotRunning; }
 
 private:
-    QRect findMainWindow();
+    // The geometry of the program's largest visible window titled by the
+    // pattern (any title when empty).
+    QRect findWindow(const QString &title = QString());
+    // A first start may put the tutorial over the window: it is skipped with
+    // its bottom-left button, as a user would.
+    void skipTutorial();
     QPoint recordButton() const;
 
     QRect window;
