@@ -816,6 +816,12 @@ for news and tutorials</translation>
             <source>选择文件夹</source>
             <translation>Choose a folder</translation>
         </message>
+        <message>
+            <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+            <translation>The folder's path is too long to save files in it; the save folder was not changed:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>ListWidgetPage</name>
@@ -2077,6 +2083,10 @@ Please install one.</translation>
             <source>设置文件 %1 已保持原样（%2），本次使用默认设置且不保存更改。</source>
             <translation>The settings file %1 was left as it is (%2); this run uses the defaults and saves no changes.</translation>
         </message>
+        <message>
+            <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
+            <translation>The save folder %1 cannot be created; this time recordings are saved to %2.</translation>
+        </message>
     </context>
     <context>
         <name>ShowKeyboardWidget</name>
@@ -2414,6 +2424,10 @@ Please install one.</translation>
         <message>
             <source>取消</source>
             <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
+            <translation>The save folder %1 does not exist, is not a folder or its path is too long; the save folder was not changed.</translation>
         </message>
     </context>
     <context>

@@ -390,16 +390,19 @@ void DataCenter::loadScreenshotList()
     m_screenshotListUsed = !m_screenshotList.isEmpty();
 }
 
-void DataCenter::keepAside(const QString &path, const QString &suffix)
+bool DataCenter::keepAside(const QString &path, const QString &suffix)
 {
     if (PrivateFile::inspect(path) == PrivateFile::State::Missing)
-        return;
-    // Never replaces an earlier copy: each file is kept.
-    const QString aside = PrivateFile::keepAside(path, suffix);
-    if (!aside.isEmpty())
+        return true;
+    // Never replaces an earlier copy: each file is kept; one that cannot even
+    // be read is moved aside whole.
+    const QString aside = PrivateFile::setAside(path, suffix);
+    if (!aside.isEmpty()) {
         qWarning() << "DataCenter::save list file kept as" << aside;
-    else
-        qWarning() << "DataCenter::save cannot keep the list file aside:" << path;
+        return true;
+    }
+    qWarning() << "DataCenter::save cannot keep the list file aside:" << path;
+    return false;
 }
 
 bool DataCenter::save(const QString &type)
@@ -419,7 +422,11 @@ bool DataCenter::save(const QString &type)
     const QString file = video ? m_videoListFile : m_screenshotListFile;
     QString &asideSuffix = video ? m_videoKeepAside : m_screenshotKeepAside;
     if (!asideSuffix.isEmpty()) {
-        keepAside(file, asideSuffix);
+        // A file that could not be kept is not written over either.
+        if (!keepAside(file, asideSuffix)) {
+            qWarning() << "DataCenter::save skip: the list stays in memory, its file as it was:" << file;
+            return;
+        }
         asideSuffix.clear();
     }
     const bool written = video ? XmlHelper().writeEncryptFile(records(items), file)

@@ -20,7 +20,7 @@ CAPDECK_PACKAGES=(
   gnome-keyring libsecret-tools fonts-noto-cjk fonts-material-design-icons-iconfont xdotool
 )
 # What only the tests need.
-CAPDECK_TEST_PACKAGES=(qt6-httpserver-dev openssl trayer)
+CAPDECK_TEST_PACKAGES=(qt6-httpserver-dev openssl trayer x11-xserver-utils)
 # What only fuzzing needs (scripts/fuzz): clang and its libFuzzer runtime.
 CAPDECK_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
