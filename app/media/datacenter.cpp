@@ -425,7 +425,7 @@ bool DataCenter::save(const QString &type)
         // A file that could not be kept is not written over either.
         if (!keepAside(file, asideSuffix)) {
             qWarning() << "DataCenter::save skip: the list stays in memory, its file as it was:" << file;
-            return;
+            return false;
         }
         asideSuffix.clear();
     }
