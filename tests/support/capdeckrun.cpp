@@ -98,8 +98,9 @@ QRect CapdeckRun::findWindow(const QString &title)
     bool ok = false;
     QStringList args{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                      QString::number(process.processId())};
+    // xdotool matches any of its conditions unless told to match all.
     if (!title.isEmpty())
-        args << QStringLiteral("--name") << title;
+        args << QStringLiteral("--all") << QStringLiteral("--name") << title;
     const QString ids = runXdotool(args, &ok);
     if (!ok || ids.isEmpty())
         return QRect();
