@@ -141,22 +141,20 @@ QRect CapdeckProcess::waitForMainWindow(int timeoutMs)
 
 void CapdeckProcess::skipTutorial()
 {
-    // It comes after the launch-time login, when there is one; the wait is
-    // also the time the window takes to settle before it is clicked.
-    const QString tutorial = QStringLiteral("^教程$");
-    const QRegularExpression loginDone(QStringLiteral("onAutoLoginWhileLaunchApp done"));
-    QDeadlineTimer settle(2000);
-    QDeadlineTimer afterLogin(QDeadlineTimer::Forever);
-    QRect shown;
-    for (;;) {
-        waitForLog(QRegularExpression(QStringLiteral("(?!)")), 250);
-        if (afterLogin.isForever() && loginDone.match(output).hasMatch())
-            afterLogin.setRemainingTime(8000);
-        if (!(shown = findWindow(tutorial)).isEmpty() || !isRunning())
-            break;
-        if (settle.hasExpired() && (afterLogin.isForever() || afterLogin.hasExpired()))
-            return;
+    // The launch-time login ends with the tutorial on a first start; the log
+    // says whether it shows.
+    const QRegularExpressionMatch guide = waitForLog(
+        QRegularExpression(QStringLiteral("RovidovidiWindow::onShowGuidemap (showing|skip)")), 60000);
+    if (!guide.hasMatch() || guide.captured(1) != QLatin1String("showing")) {
+        // The window settles before it is clicked.
+        waitForLog(QRegularExpression(QStringLiteral("(?!)")), 2000);
+        return;
     }
+    const QString tutorial = QStringLiteral("^(教程|Tutorial)$");
+    QRect shown;
+    QDeadlineTimer appears(30000);
+    while ((shown = findWindow(tutorial)).isEmpty() && isRunning() && !appears.hasExpired())
+        waitForLog(QRegularExpression(QStringLiteral("(?!)")), 200);
     if (shown.isEmpty())
         return;
     waitForLog(QRegularExpression(QStringLiteral("(?!)")), 500);

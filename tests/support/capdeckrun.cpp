@@ -85,14 +85,14 @@ bool CapdeckRun::start(int timeoutMs)
         return false;
     if (guide.captured(1) == QLatin1String("showing")) {
         QRect tutorial;
-        while ((tutorial = windowGeometry(QStringLiteral("^教程$"))).isEmpty()) {
+        while ((tutorial = windowGeometry(QStringLiteral("^(教程|Tutorial)$"))).isEmpty()) {
             if (deadline.hasExpired())
                 return false;
             QTest::qWait(200);
         }
         QTest::qWait(500);
         click(QPoint(tutorial.x() + 60, tutorial.bottom() - 31));
-        while (!windowGeometry(QStringLiteral("^教程$")).isEmpty()) {
+        while (!windowGeometry(QStringLiteral("^(教程|Tutorial)$")).isEmpty()) {
             if (deadline.hasExpired())
                 return false;
             QTest::qWait(200);
@@ -170,7 +170,7 @@ bool CapdeckRun::waitForExit(int timeoutMs)
 
 QRect CapdeckRun::mainWindowGeometry()
 {
-    return windowGeometry(QStringLiteral("^拓沃录屏$"));
+    return windowGeometry(QStringLiteral("^(拓沃录屏|Tolvo Screen Recorder)$"));
 }
 
 QRect CapdeckRun::windowGeometry(const QString &title)
