@@ -305,10 +305,18 @@ private slots:
         prepareRun(again);
         QVERIFY(again.start());
         QVERIFY2(!again.waitForMainWindow().isEmpty(), qPrintable(again.output.right(6000)));
-        if (offersAtQuit)
+        if (offersAtQuit) {
             again.kill();
-        else
-            QVERIFY2(again.close(), qPrintable(again.output.right(6000)));
+        } else {
+            const bool closed = again.close();
+            if (!closed) {
+                // QtTest cuts the message: the whole log stays in the entry's folder.
+                QFile keep(root + QStringLiteral("/again.log"));
+                if (keep.open(QIODevice::WriteOnly))
+                    keep.write(again.output.toUtf8());
+            }
+            QVERIFY2(closed, qPrintable(again.output.right(6000)));
+        }
         if (file != startFiles().size() - 1 && !untouched) {
             const QRegularExpression complaint(QStringLiteral("(unreadable|cannot read|reset to default|error|left alone).*")
                                                + QRegularExpression::escape(QFileInfo(path).fileName()));
