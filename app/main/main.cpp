@@ -19,6 +19,9 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace {
 
 // Mode switches, compared exactly; an argument sets at most one flag.
@@ -148,5 +151,12 @@ int main(int argc, char **argv)
         return runBrowser(argc, argv);
     if (modes.keyboard)
         return runKeyboard(argc, argv);
-    return run_main_gui(argc, argv);
+    const int result = run_main_gui(argc, argv);
+    // Everything of ours is closed and saved once the application object is
+    // gone. The libraries' globals are torn down after main returns, and Qt
+    // Multimedia's PulseAudio engine there now and then aborts in libpulse's
+    // main-loop clean-up, which turned a clean quit into a crash: the process
+    // ends here instead (the options file is written at every change).
+    std::fflush(nullptr);
+    _exit(result);
 }
