@@ -200,13 +200,20 @@ private slots:
         }
 
         QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
-        // Large enough a limit for the free-space checks; nothing can be written.
-        QVERIFY2(::mount("tmpfs", QFile::encodeName(roFolder).constData(), "tmpfs", MS_RDONLY, "size=4g") == 0,
+        // Large enough a limit for the free-space checks. The folder was
+        // writable when the paths were made (a folder that cannot be made is
+        // replaced by the standard one for the run); then nothing can be
+        // written, as when a disk is remounted read-only.
+        const QByteArray mountPoint = QFile::encodeName(roFolder);
+        QVERIFY2(::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=4g") == 0,
                  qPrintable(QString::fromLocal8Bit(strerror(errno))));
         SettingStore *store = SettingStore::Obj();
         const QString savedRoot = store->getOption("saveRootPath").toString();
         store->setOption("saveRootPath", roFolder);
         store->refreshPath();
+        QVERIFY(QFileInfo(roFolder + "/video").isDir());
+        QVERIFY2(::mount(nullptr, mountPoint.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0,
+                 qPrintable(QString::fromLocal8Bit(strerror(errno))));
         const int listed = DataCenter::Obj()->videoList()->size();
         QSignalSpy finished(GlobalSignal::g, &GlobalSignal::RecordVideoStopSignal);
 
