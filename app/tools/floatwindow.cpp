@@ -4,8 +4,8 @@
 #include "core/korglobalvariant.h"
 #include "core/settingstore.h"
 #include "main/vovizodiapp.h"
+#include "services/platformcompositing.h"
 #include "tools/reciprocalwindow.h"
-#include "widgets/platformcompositing.h"
 #include "widgets/roundedmask.h"
 
 #include <QCoreApplication>

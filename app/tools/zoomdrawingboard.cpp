@@ -1,7 +1,7 @@
 #include "tools/zoomdrawingboard.h"
 
 #include "core/globalsignal.h"
-#include "widgets/platformcompositing.h"
+#include "services/platformcompositing.h"
 
 #include <QDebug>
 #include <QGuiApplication>

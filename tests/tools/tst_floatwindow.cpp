@@ -7,11 +7,11 @@
 #include "core/globalsignal.h"
 #include "core/korglobalvariant.h"
 #include "core/settingstore.h"
+#include "services/platformcompositing.h"
 #include "services/screenhelper.h"
 #include "testmain.h"
 #include "tools/floatwindow.h"
 #include "tools/reciprocalwindow.h"
-#include "widgets/platformcompositing.h"
 
 #include <QJsonObject>
 #include <QLabel>
