@@ -31,7 +31,7 @@ void KORUserHandler::popupLoginView(BackCall callback, int type)
 void KORUserHandler::onPopLoginView(BackCall callback, int type)
 {
     if (KORInfo::IS_TOLVO && !callback) {
-        if (auto *app = qobject_cast<VovizodiApp *>(qApp))
+        if (auto *app = VovizodiApp::current())
             app->sendMessageToKOR(QStringLiteral("popupLoginView"), QString());
         return;
     }

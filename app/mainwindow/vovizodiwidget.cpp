@@ -363,7 +363,7 @@ void VovizodiWidget::buildLayouts()
 
 void VovizodiWidget::installReports()
 {
-    auto *app = qobject_cast<VovizodiApp *>(qApp);
+    auto *app = VovizodiApp::current();
     if (!app)
         return;
     app->installReportEvent(recordTab, tr("首页-功能-本地录制"), "2.14");

@@ -44,7 +44,7 @@ FloatWindow::FloatWindow(QWidget *mainWindowWidget)
     listedInDockMenu = false;
     set_show_time(3000);
     init_ui();
-    if (auto *app = qobject_cast<VovizodiApp *>(qApp)) {
+    if (auto *app = VovizodiApp::current()) {
         app->installReportEvent(ui.pause_btn, tr_("录制工具栏-暂停/开始录制"), tr_("7.1"));
         app->installReportEvent(ui.stop_btn, tr_("录制工具栏-结束录制"), tr_("7.2"));
         app->installReportEvent(ui.home_btn, tr_("录制工具栏-返回主页"), tr_("7.3"));

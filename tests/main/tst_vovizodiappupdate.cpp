@@ -60,7 +60,7 @@ constexpr int kKeptRunningExit = 5;
 
 VovizodiApp *vApp()
 {
-    return qobject_cast<VovizodiApp *>(qApp);
+    return VovizodiApp::current();
 }
 
 QString resultJson(int code, const QVariantMap &data = QVariantMap())

@@ -788,7 +788,7 @@ private slots:
     // over the parent link, audio-only recordings excepted.
     void hostHearsOfNewFiles()
     {
-        auto *app = qobject_cast<VovizodiApp *>(QCoreApplication::instance());
+        auto *app = VovizodiApp::current();
         QVERIFY(app);
         QLocalServer host;
         KORInfo::SingleAppSeverName = QStringLiteral("capdeck-test-host-%1").arg(QCoreApplication::applicationPid());

@@ -999,7 +999,7 @@ private slots:
     // parent link stays open until the process ends.
     void embeddedModeTellsTheHost()
     {
-        auto *app = qobject_cast<VovizodiApp *>(QCoreApplication::instance());
+        auto *app = VovizodiApp::current();
         QVERIFY(app);
         QLocalServer host;
         KORInfo::SingleAppSeverName = QString("capdeck-filelist-host-%1").arg(QCoreApplication::applicationPid());

@@ -148,7 +148,7 @@ private slots:
         // The host application of the embedded mode, for the message popup.
         QVERIFY(LocalSocketHelper::listen(&host, KORInfo::SingleAppSeverName));
         KORInfo::IS_TOLVO = true;
-        QVERIFY(qobject_cast<VovizodiApp *>(qApp)->listen());
+        QVERIFY(VovizodiApp::current()->listen());
         KORInfo::IS_TOLVO = false;
         QTRY_VERIFY(host.hasPendingConnections());
         hostEnd = LocalSocketHelper::nextSameUserConnection(&host);
