@@ -26,6 +26,7 @@
 #include "recording/recordingoptions.h"
 #include "recording/recordpreview.h"
 #include "recording/recordtimerdialog.h"
+#include "services/environmentseam.h"
 #include "services/korsystem.h"
 #include "services/korweb.h"
 #include "services/screenhelper.h"
@@ -76,30 +77,23 @@ constexpr double kMinimumStartFreeGiB = 1.0;
 
 const char *const kZeroTime = "00:00:00";
 
-int positiveFromEnvironment(const char *name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok && value > 0 ? value : fallback;
-}
-
 } // namespace
 
 // --- Seams ------------------------------------------------------------------
 
 int RovidovidiWindow::stopOfferIntervalMs()
 {
-    return positiveFromEnvironment("CAPDECK_STOP_OFFER_MS", kDefaultStopOfferMs);
+    return EnvironmentSeam::interval("CAPDECK_STOP_OFFER_MS", kDefaultStopOfferMs);
 }
 
 int RovidovidiWindow::writeCheckSecond()
 {
-    return positiveFromEnvironment("CAPDECK_WRITE_CHECK_SECONDS", kDefaultWriteCheckSecond);
+    return EnvironmentSeam::interval("CAPDECK_WRITE_CHECK_SECONDS", kDefaultWriteCheckSecond);
 }
 
 int RovidovidiWindow::scheduleExitDelayMs()
 {
-    return positiveFromEnvironment("CAPDECK_SCHEDULE_EXIT_MS", kDefaultScheduleExitMs);
+    return EnvironmentSeam::interval("CAPDECK_SCHEDULE_EXIT_MS", kDefaultScheduleExitMs);
 }
 
 int RovidovidiWindow::get_record_time() { return recordSeconds; }
