@@ -1,7 +1,7 @@
 #include "outputs/basicoutputhandler.h"
 
 #include "encoders.h"
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 
 #include <cstring>
 

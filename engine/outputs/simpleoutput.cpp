@@ -3,7 +3,7 @@
 #include "outputs/basicoutputhandler.h"
 
 #include "encoders.h"
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 
 #include <cmath>
 #include <cstring>
