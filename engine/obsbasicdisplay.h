@@ -17,6 +17,8 @@ public:
 
     // Graphics thread.
     virtual void Render(void *param, uint32_t cx, uint32_t cy);
+    // Null when the display could not be made.
+    obs_display_t *Display() const { return obsDisplay; }
 
 private:
     bool init(WindowWrapper *wrapper);

@@ -70,3 +70,37 @@ bool ParseIntWord(const char *text, char separator, int *index, char *word, size
     word[n] = '\0';
     return n > 0;
 }
+
+bool ValueField::take(const char *&text) const
+{
+    if (kind == Kind::Int)
+        return takeInt(text, static_cast<int *>(target));
+    char *end = nullptr;
+    errno = 0;
+    // An overflow reads as infinite and is refused with it; an underflow
+    // reads as the nearest number, as sscanf gave it.
+    const double number = kind == Kind::Float ? double(std::strtof(text, &end)) : std::strtod(text, &end);
+    if (end == text || !std::isfinite(number))
+        return false;
+    if (kind == Kind::Float)
+        *static_cast<float *>(target) = float(number);
+    else
+        *static_cast<double *>(target) = number;
+    text = end;
+    return true;
+}
+
+size_t ParseFields(const char *text, char separator, std::initializer_list<ValueField> fields)
+{
+    if (!text)
+        return 0;
+    size_t read = 0;
+    for (const ValueField &field : fields) {
+        if (read > 0 && !takeSeparator(text, separator))
+            break;
+        if (!field.take(text))
+            break;
+        ++read;
+    }
+    return read;
+}

@@ -1,10 +1,12 @@
 // The engine's number forms of the host's value texts (sizes, margins,
-// "index|value" list entries), as the kestrel setters receive them.
+// "index|value" list entries, positions, bounds, the chroma key), as the
+// kestrel setters receive them.
 
 #include "fuzzentry.h"
 
 #include "valueforms.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,5 +45,20 @@ CAPDECK_FUZZ_ENTRY(enginevalues)
     char word[8];
     if (ParseIntWord(value, separator, &index, word, sizeof word) && std::strlen(word) >= sizeof word)
         std::abort();
+
+    // The mixed forms: bounds "%d|%d|%f|%f", the chroma key's six ints and
+    // three doubles; whatever was read is finite.
+    int type = 0, alignment = 0;
+    float cx = 1.0f, cy = 1.0f;
+    if (ParseFields(value, separator, {&type, &alignment, &cx, &cy}) > 4 || !std::isfinite(cx) || !std::isfinite(cy))
+        std::abort();
+    int ints[6] = {};
+    double doubles[3] = {};
+    const size_t read = ParseFields(value, separator,
+                                    {&ints[0], &ints[1], &ints[2], &ints[3], &ints[4], &ints[5], &doubles[0],
+                                     &doubles[1], &doubles[2]});
+    for (double d : doubles)
+        if (read > 9 || !std::isfinite(d))
+            std::abort();
     return 0;
 }

@@ -1,1747 +1,2622 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="zh_CN">
-    <context>
-        <name>AboutVovizodiMacDialog</name>
-        <message>
-            <source>Copyright © capdeck</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>用户协议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关于%1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>版本：V%1</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>AbstractRovidovidiDialog</name>
-        <message>
-            <source>无损</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>AudioWidget</name>
-        <message>
-            <source>麦克风选择</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确认</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>未检测到有效的音频输入设备</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>系统默认设备</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>BlankScreen</name>
-        <message>
-            <source>&lt;html&gt;&lt;body style="font-family:'Microsoft YaHei'; font-size:12px; color:#333333;"&gt;&lt;pre&gt;可尝试以下方式解决您黑屏的问题：&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（1）鼠标右键点击&lt;span style="color:#0da5ef;"&gt;桌面-图形处理器（显卡设置）-集成（Intel(R) UHD Graphics）&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;span style="color:#0da5ef;"&gt;图形运行/独显图形&lt;/span&gt;运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（2）点击&lt;span style="color:#0da5ef;"&gt;设置-控制面板-NVIDIA 控制面板-3D 设置 -程序设置-添加拓沃录屏程序，&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;然后选择集成（Intel(R) UHD Graphics）图形图形/独显图形运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（3）下载安装“驱动精灵/驱动人生/鲁大师”等驱动软件，&lt;span style="color:#0da5ef;"&gt;更新升级您的电脑显卡驱动&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（4）当游戏模式录制时，如&lt;span style="color:#0da5ef;"&gt;游戏录制卡顿，请关闭修复黑屏功能&lt;/span&gt;；关闭修复黑屏后，&lt;/pre&gt;&lt;pre&gt;录制黑屏，为了不卡顿，请确保拓沃录屏和录制游戏的&lt;span style="color:#0da5ef;"&gt;启动显卡一致&lt;/span&gt;，可通过（1）（2）&lt;/pre&gt;&lt;pre&gt;方法保持一致；或者联系客服解决：QQ 800000000，电话 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>BlankScreenDisposeDialog</name>
-        <message>
-            <source>确认</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>黑屏处理</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ButtonWidget</name>
-        <message>
-            <source>首页-录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.1</source>
-            <translation type="unfinished">2.1</translation>
-        </message>
-        <message>
-            <source>首页-列表</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.2</source>
-            <translation type="unfinished">2.2</translation>
-        </message>
-        <message>
-            <source>首页-剪辑</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.4</source>
-            <translation type="unfinished">2.4</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChangeLanguageTipDialog</name>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ConfirmDialog</name>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>DataCenter</name>
-        <message>
-            <source>截屏</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>(标记)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请在设置中另选一个文件夹。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>列表文件 %1 已保持原样（%2），本次的列表更改不会保存。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>以及另外 %1 个文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>这些文件不在录像或截图文件夹中，已从列表移除，文件仍在原处：
+<context>
+    <name>AboutVovizodiMacDialog</name>
+    <message>
+        <source>Copyright © capdeck</source>
+        <translation>Copyright © capdeck</translation>
+    </message>
+    <message>
+        <source>用户协议</source>
+        <translation>اتفاقية المستخدم</translation>
+    </message>
+    <message>
+        <source>关于%1</source>
+        <translation>حول %1</translation>
+    </message>
+    <message>
+        <source>版本：V%1</source>
+        <translation>الإصدار: V%1</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractRovidovidiDialog</name>
+    <message>
+        <source>无损</source>
+        <translation>الحجم الأصلي</translation>
+    </message>
+</context>
+<context>
+    <name>AudioWidget</name>
+    <message>
+        <source>麦克风选择</source>
+        <translation>اختر ميكروفونًا</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>未检测到有效的音频输入设备</source>
+        <translation>لم يُعثر على جهاز إدخال صوت يعمل</translation>
+    </message>
+    <message>
+        <source>系统默认设备</source>
+        <translation>الجهاز الافتراضي للنظام</translation>
+    </message>
+</context>
+<context>
+    <name>BlankScreen</name>
+    <message>
+        <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Microsoft YaHei&apos;; font-size:12px; color:#333333;&quot;&gt;&lt;pre&gt;可尝试以下方式解决您黑屏的问题：&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（1）鼠标右键点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;桌面-图形处理器（显卡设置）-集成（Intel(R) UHD Graphics）&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;span style=&quot;color:#0da5ef;&quot;&gt;图形运行/独显图形&lt;/span&gt;运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（2）点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;设置-控制面板-NVIDIA 控制面板-3D 设置 -程序设置-添加拓沃录屏程序，&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;然后选择集成（Intel(R) UHD Graphics）图形图形/独显图形运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（3）下载安装“驱动精灵/驱动人生/鲁大师”等驱动软件，&lt;span style=&quot;color:#0da5ef;&quot;&gt;更新升级您的电脑显卡驱动&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（4）当游戏模式录制时，如&lt;span style=&quot;color:#0da5ef;&quot;&gt;游戏录制卡顿，请关闭修复黑屏功能&lt;/span&gt;；关闭修复黑屏后，&lt;/pre&gt;&lt;pre&gt;录制黑屏，为了不卡顿，请确保拓沃录屏和录制游戏的&lt;span style=&quot;color:#0da5ef;&quot;&gt;启动显卡一致&lt;/span&gt;，可通过（1）（2）&lt;/pre&gt;&lt;pre&gt;方法保持一致；或者联系客服解决：QQ 800000000，电话 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Microsoft YaHei&apos;; font-size:12px; color:#333333;&quot;&gt;&lt;pre&gt;إذا بقي التسجيل أسود، فجرّب ما يلي:&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(1) انقر بزر الفأرة الأيمن على &lt;span style=&quot;color:#0da5ef;&quot;&gt;سطح المكتب - معالج الرسومات (إعدادات الرسومات) - المدمج (Intel(R) UHD Graphics)&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;واختر التشغيل بـ&lt;span style=&quot;color:#0da5ef;&quot;&gt;الرسومات المدمجة / المخصصة&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(2) افتح &lt;span style=&quot;color:#0da5ef;&quot;&gt;الإعدادات - لوحة التحكم - لوحة تحكم NVIDIA - إعدادات 3D - إعدادات البرنامج وأضف Tolvo مسجل الشاشة،&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;ثم اختر التشغيل بالرسومات المدمجة (Intel(R) UHD Graphics) أو المخصصة&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(3) ثبّت أداة للتعريفات و&lt;span style=&quot;color:#0da5ef;&quot;&gt;حدّث تعريف بطاقة الرسومات&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(4) عند التسجيل في وضع الألعاب، إذا &lt;span style=&quot;color:#0da5ef;&quot;&gt;تقطعت اللعبة فأوقف إصلاح الشاشة السوداء&lt;/span&gt;؛ وإذا صار التسجيل أسود بعد ذلك،&lt;/pre&gt;&lt;pre&gt;فتأكد أن Tolvo مسجل الشاشة واللعبة &lt;span style=&quot;color:#0da5ef;&quot;&gt;يعملان على بطاقة الرسومات نفسها&lt;/span&gt; كما في (1) و(2)؛&lt;/pre&gt;&lt;pre&gt;أو اتصل بخدمة العملاء: QQ 800000000، الهاتف 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BlankScreenDisposeDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>黑屏处理</source>
+        <translation>مساعدة الشاشة السوداء</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonWidget</name>
+    <message>
+        <source>首页-录制</source>
+        <translation>Home-Record</translation>
+    </message>
+    <message>
+        <source>2.1</source>
+        <translation>2.1</translation>
+    </message>
+    <message>
+        <source>首页-列表</source>
+        <translation>Home-List</translation>
+    </message>
+    <message>
+        <source>2.2</source>
+        <translation>2.2</translation>
+    </message>
+    <message>
+        <source>首页-剪辑</source>
+        <translation>Home-Edit</translation>
+    </message>
+    <message>
+        <source>2.4</source>
+        <translation>2.4</translation>
+    </message>
+</context>
+<context>
+    <name>CameraDialog</name>
+    <message>
+        <source>形状</source>
+        <translation>الشكل</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>تدوير</translation>
+    </message>
+    <message>
+        <source>镜像</source>
+        <translation>عكس</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>الخصائص</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeLanguageTipDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>تنبيه</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>تنبيه</translation>
+    </message>
+</context>
+<context>
+    <name>DataCenter</name>
+    <message>
+        <source>截屏</source>
+        <translation>لقطة شاشة</translation>
+    </message>
+    <message>
+        <source>(标记)</source>
+        <translation>(مع علامات)</translation>
+    </message>
+    <message>
+        <source>请在设置中另选一个文件夹。</source>
+        <translation>اختر مجلدًا آخر في الإعدادات.</translation>
+    </message>
+    <message>
+        <source>列表文件 %1 已保持原样（%2），本次的列表更改不会保存。</source>
+        <translation>تُرك ملف القائمة %1 كما هو (%2)؛ لن تُحفظ تغييرات القائمة هذه المرة.</translation>
+    </message>
+    <message>
+        <source>以及另外 %1 个文件</source>
+        <translation>و%1 ملفات أخرى</translation>
+    </message>
+    <message>
+        <source>这些文件不在录像或截图文件夹中，已从列表移除，文件仍在原处：
 %1</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>DeleteFileTipDialog</name>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>是否确定移除列表已选中的文件？</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>永久删除本地文件（不可恢复）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>删除</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>EditorPage</name>
-        <message>
-            <source>剪辑-立即打开</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>5.2</source>
-            <translation type="unfinished">5.2</translation>
-        </message>
-        <message>
-            <source>立即下载</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拓沃影编</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拓沃转码站</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>立即打开</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>EditorWidget</name>
-        <message>
-            <source>只能打开视频、音频或图片文件：
+        <translation>هذه الملفات ليست في مجلد الفيديو أو لقطات الشاشة؛ أُزيلت من القائمة لكنها باقية في مكانها:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteFileTipDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>是否确定移除列表已选中的文件？</source>
+        <translation>هل تريد إزالة الملفات المحددة من القائمة؟</translation>
+    </message>
+    <message>
+        <source>永久删除本地文件（不可恢复）</source>
+        <translation>احذف الملفات من القرص أيضًا (لا يمكن التراجع)</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingBoard</name>
+    <message>
+        <source>画板需要合成管理器（例如 xcompmgr）才能透明显示。当前没有运行合成管理器，画板无法打开。</source>
+        <translation>تحتاج لوحة الرسم إلى مدير تركيب (مثل xcompmgr) لتظهر شفافة. لا يعمل أي مدير، لذا لا يمكن فتح لوحة الرسم.</translation>
+    </message>
+    <message>
+        <source>标记截图保存失败，无法写入文件夹 %1。</source>
+        <translation>تعذّر حفظ لقطة الشاشة ذات العلامات: لا يمكن الكتابة في المجلد %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingBoardColorControl</name>
+    <message>
+        <source>DrawingBoardControl</source>
+        <translation>الألوان</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingBoardControl</name>
+    <message>
+        <source>DrawingBoardControl</source>
+        <translation>أدوات الرسم</translation>
+    </message>
+    <message>
+        <source>鼠标</source>
+        <translation>الفأرة</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+1</source>
+        <translation>Ctrl+Alt+1</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>نقل</translation>
+    </message>
+    <message>
+        <source>移动标记的内容 (Ctrl+Alt+2)</source>
+        <translation>نقل العلامات (Ctrl+Alt+2)</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>قلم</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+3</source>
+        <translation>Ctrl+Alt+3</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>تمييز</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+4</source>
+        <translation>Ctrl+Alt+4</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>سهم</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+5</source>
+        <translation>Ctrl+Alt+5</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>مستطيل</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+6</source>
+        <translation>Ctrl+Alt+6</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+7</source>
+        <translation>Ctrl+Alt+7</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>الحجم</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingBoardSizeControl</name>
+    <message>
+        <source>DrawingBoardControl</source>
+        <translation>أحجام القلم</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPage</name>
+    <message>
+        <source>剪辑-立即打开</source>
+        <translation>Edit-Open now</translation>
+    </message>
+    <message>
+        <source>5.2</source>
+        <translation>5.2</translation>
+    </message>
+    <message>
+        <source>立即下载</source>
+        <translation>نزّل الآن</translation>
+    </message>
+    <message>
+        <source>拓沃影编</source>
+        <translation>Tolvo Video Editor</translation>
+    </message>
+    <message>
+        <source>拓沃转码站</source>
+        <translation>Tolvo Converter</translation>
+    </message>
+    <message>
+        <source>立即打开</source>
+        <translation>افتح الآن</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWidget</name>
+    <message>
+        <source>只能打开视频、音频或图片文件：
 %1</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ElidedLabel</name>
-        <message>
-            <source>复制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>点击复制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已复制</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>FootBarWidget</name>
-        <message>
-            <source>已录制时长</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>系统音量</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开始录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>结束录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开始直播</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>结束直播</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>生成中...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>静音</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>麦克风音量</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>继续录制 (%1)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>暂停录制 (%1)</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>FrameTitleBarPlus</name>
-        <message>
-            <source>拓沃软件</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>GIFPlayer</name>
-        <message>
-            <source>教程</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>跳过教程</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>上一步</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>下一步</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>GameTipDialog</name>
-        <message>
-            <source>不再提示</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>HelpChatDialog</name>
-        <message>
-            <source>Hi, can I help you?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Vendle customer service is glad to help!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>在线客服</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Support</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Mailbox</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>cs@capdeck.invalid</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>HintDialog</name>
-        <message>
-            <source>错误</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>当前显卡暂不支持，请更新显卡驱动或尝试切换显卡驱动；若依旧无法启动，很可能是因为本机硬件与该软件不兼容，请联系客服解决。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>联系客服</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>IntSpinBoxWidget</name>
-        <message>
-            <source>IntSpinBox</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>00</source>
-            <translation type="unfinished">00</translation>
-        </message>
-    </context>
-    <context>
-        <name>KORConfirmDialog</name>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>KORElidedLabel</name>
-        <message>
-            <source>复制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>单击复制文本</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已复制</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>KORMain</name>
-        <message>
-            <source>加载必要组件...</source>
-            <translation>جارٍ تحميل المكونات اللازمة...</translation>
-        </message>
-    </context>
-    <context>
-        <name>KORNewMessageDialog</name>
-        <message>
-            <source>消息</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>KORPermissionDialog</name>
-        <message>
-            <source>拓沃录屏屏幕录制引导</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>为保证您录制的质量，请您按照以下的步骤</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;开始录制：&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;第一步：&lt;/span&gt;在拓沃录屏的设置页中选好录屏参数&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;第二步：&lt;/span&gt;在首页设置录制区域和音频，并点击开始录制&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;第三步：&lt;/span&gt;再打开您需要录制的其他软件&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;第四步：&lt;/span&gt;录制已开始，您可以进行操作&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>上一步</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>允许授权</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拓沃录屏需要获取您的摄像头权限以支持录制您的电脑摄像头，授权完成后可能需要您重启拓沃录屏。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拓沃录屏需要获取您的麦克风权限以录制您的声音及系统音，授权完成后可能需要您重启拓沃录屏。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拓沃录屏需要获取您的屏幕录制权限以支持录屏您电脑屏幕，授权完成后可能需要您重启拓沃录屏。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拓沃录屏需要获取您的辅助功能权限以支持更多系统辅助功能，授权完成后可能需要您重启拓沃录屏。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>为保证您录制xxxx</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>完成</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已授权，下一步</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>KORWarningDialog</name>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>KORWeChatAccountsWidget</name>
-        <message>
-            <source>关注拓沃公众号
+        <translation>يمكن فتح ملفات الفيديو والصوت والصور فقط:
+%1</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd hh:mm:ss</source>
+        <extracomment>The creation date in the list, a QDateTime format</extracomment>
+        <translation>yyyy/MM/dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>列表-文件-播放</source>
+        <translation>List-File-Play</translation>
+    </message>
+    <message>
+        <source>3.3.1</source>
+        <translation>3.3.1</translation>
+    </message>
+    <message>
+        <source>列表-文件-重命名</source>
+        <translation>List-File-Rename</translation>
+    </message>
+    <message>
+        <source>3.3.2</source>
+        <translation>3.3.2</translation>
+    </message>
+    <message>
+        <source>列表-文件-更多</source>
+        <translation>List-File-More</translation>
+    </message>
+    <message>
+        <source>3.3.4</source>
+        <translation>3.3.4</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1-字幕版</source>
+        <translation>%1-مع-ترجمة</translation>
+    </message>
+    <message>
+        <source>抱歉，找不到该文件，
+可能被移动、重命名或删除？</source>
+        <translation>عذرًا، تعذّر العثور على الملف.
+ربما نُقل أو أُعيدت تسميته أو حُذف.</translation>
+    </message>
+</context>
+<context>
+    <name>ElidedLabel</name>
+    <message>
+        <source>复制</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>点击复制</source>
+        <translation>انقر للنسخ</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>تم النسخ</translation>
+    </message>
+</context>
+<context>
+    <name>ExportVideoDailog</name>
+    <message>
+        <source>名称中不能包含 \ / : * ? &lt; &gt; | 等特殊字符</source>
+        <translation>لا يمكن أن يحتوي الاسم على محارف خاصة مثل \ / : * ? &lt; &gt; |</translation>
+    </message>
+</context>
+<context>
+    <name>FloatWindow</name>
+    <message>
+        <source>录制工具栏-暂停/开始录制</source>
+        <translation>Toolbar-Pause/resume recording</translation>
+    </message>
+    <message>
+        <source>7.1</source>
+        <translation>7.1</translation>
+    </message>
+    <message>
+        <source>录制工具栏-结束录制</source>
+        <translation>Toolbar-Stop recording</translation>
+    </message>
+    <message>
+        <source>7.2</source>
+        <translation>7.2</translation>
+    </message>
+    <message>
+        <source>录制工具栏-返回主页</source>
+        <translation>Toolbar-Back to home</translation>
+    </message>
+    <message>
+        <source>7.3</source>
+        <translation>7.3</translation>
+    </message>
+    <message>
+        <source>录制工具栏-截图</source>
+        <translation>Toolbar-Screenshot</translation>
+    </message>
+    <message>
+        <source>7.4</source>
+        <translation>7.4</translation>
+    </message>
+    <message>
+        <source>悬浮窗口</source>
+        <translation>شريط عائم</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>主界面</source>
+        <translation>النافذة الرئيسية</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>لقطة شاشة</translation>
+    </message>
+    <message>
+        <source>放大 (%1)</source>
+        <translation>تكبير (%1)</translation>
+    </message>
+    <message>
+        <source>继续录制 (%1)</source>
+        <translation>استئناف التسجيل (%1)</translation>
+    </message>
+    <message>
+        <source>暂停录制 (%1)</source>
+        <translation>إيقاف التسجيل مؤقتًا (%1)</translation>
+    </message>
+    <message>
+        <source>停止 (%1)</source>
+        <translation>إيقاف (%1)</translation>
+    </message>
+    <message>
+        <source>主界面 (%1)</source>
+        <translation>النافذة الرئيسية (%1)</translation>
+    </message>
+    <message>
+        <source>快速截屏 (%1)</source>
+        <translation>لقطة شاشة سريعة (%1)</translation>
+    </message>
+    <message>
+        <source>退出放大</source>
+        <translation>إنهاء التكبير</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>退出手写标记</source>
+        <translation>إنهاء وضع العلامات</translation>
+    </message>
+    <message>
+        <source>手写标记</source>
+        <translation>وضع علامات على الشاشة</translation>
+    </message>
+</context>
+<context>
+    <name>FootBarWidget</name>
+    <message>
+        <source>已录制时长</source>
+        <translation>مدة التسجيل</translation>
+    </message>
+    <message>
+        <source>系统音量</source>
+        <translation>صوت النظام</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation>بدء التسجيل</translation>
+    </message>
+    <message>
+        <source>结束录制</source>
+        <translation>إنهاء التسجيل</translation>
+    </message>
+    <message>
+        <source>开始直播</source>
+        <translation>بدء البث</translation>
+    </message>
+    <message>
+        <source>结束直播</source>
+        <translation>إنهاء البث</translation>
+    </message>
+    <message>
+        <source>生成中...</source>
+        <translation>جارٍ الحفظ...</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>كتم</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>صوت الميكروفون</translation>
+    </message>
+    <message>
+        <source>继续录制 (%1)</source>
+        <translation>استئناف التسجيل (%1)</translation>
+    </message>
+    <message>
+        <source>暂停录制 (%1)</source>
+        <translation>إيقاف التسجيل مؤقتًا (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FrameTitleBarPlus</name>
+    <message>
+        <source>拓沃软件</source>
+        <translation>Tolvo Software</translation>
+    </message>
+</context>
+<context>
+    <name>GIFPlayer</name>
+    <message>
+        <source>教程</source>
+        <translation>الدليل</translation>
+    </message>
+    <message>
+        <source>跳过教程</source>
+        <translation>تخطّي الدليل</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>التالي</translation>
+    </message>
+</context>
+<context>
+    <name>GameTipDialog</name>
+    <message>
+        <source>不再提示</source>
+        <translation>لا تعرض مرة أخرى</translation>
+    </message>
+</context>
+<context>
+    <name>HelpChatDialog</name>
+    <message>
+        <source>Hi, can I help you?</source>
+        <translation>مرحبًا، هل يمكنني مساعدتك؟</translation>
+    </message>
+    <message>
+        <source>Vendle customer service is glad to help!</source>
+        <translation>يسعد خدمة عملاء Vendle مساعدتك!</translation>
+    </message>
+    <message>
+        <source>在线客服</source>
+        <translation>دردشة مباشرة</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>الدعم</translation>
+    </message>
+    <message>
+        <source>Mailbox</source>
+        <translation>البريد</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>cs@capdeck.invalid</source>
+        <translation>cs@capdeck.invalid</translation>
+    </message>
+</context>
+<context>
+    <name>HintDialog</name>
+    <message>
+        <source>错误</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>当前显卡暂不支持，请更新显卡驱动或尝试切换显卡驱动；若依旧无法启动，很可能是因为本机硬件与该软件不兼容，请联系客服解决。</source>
+        <translation>بطاقة الرسومات لديك غير مدعومة بعد. حدّث تعريفها أو بدّله؛ وإن لم يبدأ البرنامج بعد ذلك، فالأرجح أن عتاد هذا الحاسوب غير متوافق معه. يُرجى الاتصال بخدمة العملاء.</translation>
+    </message>
+    <message>
+        <source>联系客服</source>
+        <translation>اتصل بالدعم</translation>
+    </message>
+</context>
+<context>
+    <name>IntSpinBoxWidget</name>
+    <message>
+        <source>IntSpinBox</source>
+        <translation>IntSpinBox</translation>
+    </message>
+    <message>
+        <source>00</source>
+        <translation>00</translation>
+    </message>
+</context>
+<context>
+    <name>KORConfirmDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>KORElidedLabel</name>
+    <message>
+        <source>复制</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>单击复制文本</source>
+        <translation>انقر لنسخ النص</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>تم النسخ</translation>
+    </message>
+</context>
+<context>
+    <name>KORMain</name>
+    <message>
+        <source>加载必要组件...</source>
+        <translation>جارٍ تحميل المكونات اللازمة...</translation>
+    </message>
+</context>
+<context>
+    <name>KORMessageApp</name>
+    <message>
+        <source>正在加载中……</source>
+        <translation>جارٍ التحميل…</translation>
+    </message>
+</context>
+<context>
+    <name>KORNewMessageDialog</name>
+    <message>
+        <source>消息</source>
+        <translation>الرسائل</translation>
+    </message>
+</context>
+<context>
+    <name>KORPermissionDialog</name>
+    <message>
+        <source>拓沃录屏屏幕录制引导</source>
+        <translation>دليل إعداد Tolvo مسجل الشاشة</translation>
+    </message>
+    <message>
+        <source>为保证您录制的质量，请您按照以下的步骤</source>
+        <translation>للحصول على تسجيل جيد، اتبع هذه الخطوات</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;开始录制：&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第一步：&lt;/span&gt;在拓沃录屏的设置页中选好录屏参数&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第二步：&lt;/span&gt;在首页设置录制区域和音频，并点击开始录制&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第三步：&lt;/span&gt;再打开您需要录制的其他软件&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第四步：&lt;/span&gt;录制已开始，您可以进行操作&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;لبدء التسجيل:&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;الخطوة 1: &lt;/span&gt;اختر إعدادات التسجيل في الإعدادات&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;الخطوة 2: &lt;/span&gt;اختر المنطقة والصوت في الصفحة الرئيسية ثم انقر تسجيل&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;الخطوة 3: &lt;/span&gt;افتح البرنامج الذي تريد تسجيله&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;الخطوة 4: &lt;/span&gt;بدأ التسجيل؛ تابع عملك&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>允许授权</source>
+        <translation>السماح</translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的摄像头权限以支持录制您的电脑摄像头，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation>يحتاج Tolvo مسجل الشاشة إلى الوصول إلى الكاميرا لتسجيلها. قد تحتاج إلى إعادة تشغيل Tolvo مسجل الشاشة بعد السماح.</translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的麦克风权限以录制您的声音及系统音，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation>يحتاج Tolvo مسجل الشاشة إلى الوصول إلى الميكروفون لتسجيل صوتك وصوت النظام. قد تحتاج إلى إعادة تشغيل Tolvo مسجل الشاشة بعد السماح.</translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的屏幕录制权限以支持录屏您电脑屏幕，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation>يحتاج Tolvo مسجل الشاشة إلى إذن تسجيل الشاشة. قد تحتاج إلى إعادة تشغيل Tolvo مسجل الشاشة بعد السماح.</translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的辅助功能权限以支持更多系统辅助功能，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation>يحتاج Tolvo مسجل الشاشة إلى إذن تسهيلات الاستخدام لمزيد من ميزات النظام. قد تحتاج إلى إعادة تشغيل Tolvo مسجل الشاشة بعد السماح.</translation>
+    </message>
+    <message>
+        <source>为保证您录制xxxx</source>
+        <translation>للحصول على تسجيل جيد</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>已授权，下一步</source>
+        <translation>تم السماح، التالي</translation>
+    </message>
+</context>
+<context>
+    <name>KORWarningDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>KORWeChatAccountsWidget</name>
+    <message>
+        <source>关注拓沃公众号
 了解更多资讯和教程</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>公众号</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ListWidget</name>
-        <message>
-            <source>无法创建该文件夹，存储目录未修改：
+        <translation>تابع حساب Tolvo الرسمي
+للأخبار والدروس</translation>
+    </message>
+    <message>
+        <source>公众号</source>
+        <translation> – الحساب الرسمي</translation>
+    </message>
+</context>
+<context>
+    <name>ListWidget</name>
+    <message>
+        <source>无法创建该文件夹，存储目录未修改：
 %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>所选路径不是文件夹，存储目录未修改：
+        <translation>تعذّر إنشاء هذا المجلد؛ لم يتغير مجلد الحفظ:
+%1</translation>
+    </message>
+    <message>
+        <source>所选路径不是文件夹，存储目录未修改：
 %1</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>MacAutoRunTipDialog</name>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>好的</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>系统登录时自动启动App</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>可随时开始录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>MacSystemSoundTipDialog</name>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>安装驱动</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>未检测到声音驱动！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>需要安装声音驱动来录制系统声音 </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ModelLocator</name>
-        <message>
-            <source>标清 480P</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>高清 720P</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>超清 1080P</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>极致 2K</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>极致 4K</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无损画质</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>自定义</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>20 fps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>23.976 fps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>24 fps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>25 fps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>29.97 fps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>30 fps (推荐)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>60 fps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>120 fps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>自定义 (最高200 fps)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>mp4 (推荐)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>flv</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>mov</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>mkv</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>NetworkHelper</name>
-        <message>
-            <source>TimeOut@</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OpenEditorTipDialog</name>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>是否打开"拓沃影编"</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>打开</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>是否打开"拓沃转码站"</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>Pindo</name>
-        <message>
-            <source>开始录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>打开面板</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>退出拓沃</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>使用教程</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>退出</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>主界面</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录像器没有启动</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>PopupFontSlider</name>
-        <message>
-            <source>设置字体</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>PrivateFile</name>
-        <message>
-            <source>它是一个链接</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>它不是普通文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>它属于另一个用户</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>属于另一个用户</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>可被其他用户写入</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ProgressDlg</name>
-        <message>
-            <source>错误</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>窗口关闭中</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>QStyledItemDelegate</name>
-        <message>
-            <source>点击选择窗口</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>RecordHighPixelTipDialog</name>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2K清晰度对硬件配置要求较高</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>若显示屏分辨率未达2K或录制时出现卡顿、不清晰
+        <translation>المسار المختار ليس مجلدًا؛ لم يتغير مجلد الحفظ:
+%1</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>多选操作</source>
+        <translation>تحديد</translation>
+    </message>
+    <message>
+        <source>取消操作</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改视频存储路径</source>
+        <translation>لا يمكن تغيير مجلد حفظ الفيديو أثناء التسجيل</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改截屏存储路径</source>
+        <translation>لا يمكن تغيير مجلد حفظ لقطات الشاشة أثناء التسجيل</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>اختر مجلدًا</translation>
+    </message>
+</context>
+<context>
+    <name>ListWidgetPage</name>
+    <message>
+        <source>截屏名</source>
+        <translation>اسم اللقطة</translation>
+    </message>
+    <message>
+        <source>当前截屏存储目录:</source>
+        <translation>مجلد حفظ لقطات الشاشة:</translation>
+    </message>
+    <message>
+        <source>列表-视频列表</source>
+        <translation>List-Video list</translation>
+    </message>
+    <message>
+        <source>列表-截图列表</source>
+        <translation>List-Screenshot list</translation>
+    </message>
+    <message>
+        <source>列表-视频存储目录-设置目录</source>
+        <translation>List-Video save folder-Change folder</translation>
+    </message>
+    <message>
+        <source>列表-视频存储目录-打开目录</source>
+        <translation>List-Video save folder-Open folder</translation>
+    </message>
+    <message>
+        <source>列表-截图存储目录-设置目录</source>
+        <translation>List-Screenshot save folder-Change folder</translation>
+    </message>
+    <message>
+        <source>列表-截图存储目录-打开目录</source>
+        <translation>List-Screenshot save folder-Open folder</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>视频列表</source>
+        <translation>الفيديوهات</translation>
+    </message>
+    <message>
+        <source>截屏列表</source>
+        <translation>لقطات الشاشة</translation>
+    </message>
+</context>
+<context>
+    <name>MacAutoRunTipDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>好的</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>系统登录时自动启动App</source>
+        <translation>شغّل التطبيق عند تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>可随时开始录制</source>
+        <translation>لتتمكن من التسجيل في أي وقت</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>تنبيه</translation>
+    </message>
+</context>
+<context>
+    <name>MacSystemSoundTipDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>安装驱动</source>
+        <translation>تثبيت التعريف</translation>
+    </message>
+    <message>
+        <source>未检测到声音驱动！</source>
+        <translation>لم يُعثر على تعريف صوت!</translation>
+    </message>
+    <message>
+        <source>需要安装声音驱动来录制系统声音 </source>
+        <translation>يلزم تعريف صوت لتسجيل صوت النظام </translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>تنبيه</translation>
+    </message>
+</context>
+<context>
+    <name>ModelLocator</name>
+    <message>
+        <source>标清 480P</source>
+        <translation>SD 480P</translation>
+    </message>
+    <message>
+        <source>高清 720P</source>
+        <translation>HD 720P</translation>
+    </message>
+    <message>
+        <source>超清 1080P</source>
+        <translation>Full HD 1080P</translation>
+    </message>
+    <message>
+        <source>极致 2K</source>
+        <translation>فائق 2K</translation>
+    </message>
+    <message>
+        <source>极致 4K</source>
+        <translation>فائق 4K</translation>
+    </message>
+    <message>
+        <source>无损画质</source>
+        <translation>الحجم الأصلي</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>20 fps</source>
+        <translation>20 fps</translation>
+    </message>
+    <message>
+        <source>23.976 fps</source>
+        <translation>23.976 fps</translation>
+    </message>
+    <message>
+        <source>24 fps</source>
+        <translation>24 fps</translation>
+    </message>
+    <message>
+        <source>25 fps</source>
+        <translation>25 fps</translation>
+    </message>
+    <message>
+        <source>29.97 fps</source>
+        <translation>29.97 fps</translation>
+    </message>
+    <message>
+        <source>30 fps (推荐)</source>
+        <translation>30 fps (مستحسن)</translation>
+    </message>
+    <message>
+        <source>60 fps</source>
+        <translation>60 fps</translation>
+    </message>
+    <message>
+        <source>120 fps</source>
+        <translation>120 fps</translation>
+    </message>
+    <message>
+        <source>自定义 (最高200 fps)</source>
+        <translation>مخصص (حتى 200 fps)</translation>
+    </message>
+    <message>
+        <source>mp4 (推荐)</source>
+        <translation>mp4 (مستحسن)</translation>
+    </message>
+    <message>
+        <source>flv</source>
+        <translation>flv</translation>
+    </message>
+    <message>
+        <source>mov</source>
+        <translation>mov</translation>
+    </message>
+    <message>
+        <source>mkv</source>
+        <translation>mkv</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkHelper</name>
+    <message>
+        <source>TimeOut@</source>
+        <translation>TimeOut@</translation>
+    </message>
+</context>
+<context>
+    <name>OpenEditorTipDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>是否打开&quot;拓沃影编&quot;</source>
+        <translation>هل تريد فتح &quot;Tolvo Video Editor&quot;؟</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>是否打开&quot;拓沃转码站&quot;</source>
+        <translation>هل تريد فتح &quot;Tolvo Converter&quot;؟</translation>
+    </message>
+</context>
+<context>
+    <name>Pindo</name>
+    <message>
+        <source>开始录制</source>
+        <translation>بدء التسجيل</translation>
+    </message>
+    <message>
+        <source>打开面板</source>
+        <translation>فتح النافذة الرئيسية</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>退出拓沃</source>
+        <translation>إنهاء Tolvo</translation>
+    </message>
+    <message>
+        <source>使用教程</source>
+        <translation>الدليل</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>主界面</source>
+        <translation>النافذة الرئيسية</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>录像器没有启动</source>
+        <translation>لم يبدأ المسجّل</translation>
+    </message>
+</context>
+<context>
+    <name>PopupFontSlider</name>
+    <message>
+        <source>设置字体</source>
+        <translation>حجم الخط</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFile</name>
+    <message>
+        <source>它是一个链接</source>
+        <translation>إنه رابط</translation>
+    </message>
+    <message>
+        <source>它不是普通文件</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>它属于另一个用户</source>
+        <translation>يخص مستخدمًا آخر</translation>
+    </message>
+    <message>
+        <source>属于另一个用户</source>
+        <translation>يملكه مستخدم آخر</translation>
+    </message>
+    <message>
+        <source>可被其他用户写入</source>
+        <translation>قابل للكتابة من الآخرين</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDlg</name>
+    <message>
+        <source>错误</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>窗口关闭中</source>
+        <translation>جارٍ إغلاق النافذة</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>QStyledItemDelegate</name>
+    <message>
+        <source>点击选择窗口</source>
+        <translation>انقر لاختيار نافذة</translation>
+    </message>
+</context>
+<context>
+    <name>ReciprocalWindow</name>
+    <message>
+        <source>%1结束录制</source>
+        <translation>%1 لإنهاء التسجيل</translation>
+    </message>
+    <message>
+        <source>%1快速截屏，%2显示主窗口</source>
+        <translation>%1 للقطة شاشة سريعة، %2 لإظهار النافذة الرئيسية</translation>
+    </message>
+    <message>
+        <source>%1暂停录制，%2显示/隐藏摄像头</source>
+        <translation>%1 لإيقاف التسجيل مؤقتًا، %2 لإظهار الكاميرا أو إخفائها</translation>
+    </message>
+    <message>
+        <source>倒数窗口</source>
+        <translation>العد التنازلي</translation>
+    </message>
+</context>
+<context>
+    <name>RecordHighPixelTipDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>2K清晰度对硬件配置要求较高</source>
+        <translation>يتطلب التسجيل بدقة 2K عتادًا قويًا</translation>
+    </message>
+    <message>
+        <source>若显示屏分辨率未达2K或录制时出现卡顿、不清晰
 建议更换较低清晰度或更新硬件设备</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确认</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不再提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>4K清晰度对硬件配置要求较高</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>若显示屏分辨率未达4K或录制时出现卡顿、不清晰
+        <translation>إذا كانت شاشتك أقل من 2K أو كان التسجيل متقطعًا أو غير واضح،
+فاختر دقة أقل أو حدّث عتادك</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>不再提示</source>
+        <translation>لا تعرض مرة أخرى</translation>
+    </message>
+    <message>
+        <source>4K清晰度对硬件配置要求较高</source>
+        <translation>يتطلب التسجيل بدقة 4K عتادًا قويًا</translation>
+    </message>
+    <message>
+        <source>若显示屏分辨率未达4K或录制时出现卡顿、不清晰
 建议更换较低清晰度或更新硬件设备</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>视频流畅度60fps以上对硬件配置要求较高</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>若显示器刷新率未达到60fps以上或录制时出现卡顿
+        <translation>إذا كانت شاشتك أقل من 4K أو كان التسجيل متقطعًا أو غير واضح،
+فاختر دقة أقل أو حدّث عتادك</translation>
+    </message>
+    <message>
+        <source>视频流畅度60fps以上对硬件配置要求较高</source>
+        <translation>معدل إطارات فوق 60 fps يتطلب عتادًا قويًا</translation>
+    </message>
+    <message>
+        <source>若显示器刷新率未达到60fps以上或录制时出现卡顿
 建议更换60fps以下刷新率或更新硬件设备。</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>RecordPixelLimitDialog</name>
-        <message>
-            <source>请输入合适的自定义尺寸，两个像素值都需
+        <translation>إذا كان معدل تحديث شاشتك 60 Hz أو أقل أو كان التسجيل متقطعًا،
+فاختر 60 fps أو أقل أو حدّث عتادك.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPixelLimitDialog</name>
+    <message>
+        <source>请输入合适的自定义尺寸，两个像素值都需
 要在640 * 360到4096 * 3112之间</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示：视频尺寸越大，对设备的要求越高</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>RecordTime</name>
-        <message>
-            <source>*{font-size: 12px;font-family: Microsoft YaHei;font-weight: 400;color: #333333;}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>屏幕录制开始时间</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>background-color: #F5F5F5;color: #999999;border-radius: 4px;padding: 0px 8px;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>屏幕录制开始时间设置后，请勿退出拓沃录屏</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开始时间：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>background-color: #F7F7F7;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>自动停止屏幕录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>当达到预定录制时长或结束时间时，录制将自动停止。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>color: #999999;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>仅本次</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>每次</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制时长：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>color: #FF4D4F;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>结束时间：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>完成录制后：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>RecordTimerDialog</name>
-        <message>
-            <source>不做任何操作</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>退出</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>定时录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 后开始录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开始时间需在当前系统时间2分钟后，请重新设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>结束时间不可在当前时间前，请重新设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制时长不可小于10秒</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>RedFrame</name>
-        <message>
-            <source>恢复</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>全屏幕</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择录制区域</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>RovidovidiMainWindow</name>
-        <message>
-            <source>拓沃录屏</source>
-            <translation type="unfinished">Tolvo مسجل الشاشة</translation>
-        </message>
-    </context>
-    <context>
-        <name>RovidovidiWindow</name>
-        <message>
-            <source>录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>列表</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>剪辑</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>转码站</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择录制区域</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>320x240(4:3)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>480x268(16:9)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>480x360(4:3)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>640x360(16:9)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>640x480(4:3)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>848x480(16:9)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>1024x768(4:3)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>1280x720(16:9)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>1920x1080(16:9)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-拓沃录屏</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.5</source>
-            <translation type="unfinished">2.5</translation>
-        </message>
-        <message>
-            <source>首页-帮助</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.8</source>
-            <translation type="unfinished">2.8</translation>
-        </message>
-        <message>
-            <source>首页-客服</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.9</source>
-            <translation type="unfinished">2.9</translation>
-        </message>
-        <message>
-            <source>首页-消息</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.10</source>
-            <translation type="unfinished">2.10</translation>
-        </message>
-        <message>
-            <source>首页-设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.11</source>
-            <translation type="unfinished">2.11</translation>
-        </message>
-        <message>
-            <source>首页-关闭</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.12</source>
-            <translation type="unfinished">2.12</translation>
-        </message>
-        <message>
-            <source>首页-最小化</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.13</source>
-            <translation type="unfinished">2.13</translation>
-        </message>
-        <message>
-            <source>最小化</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>消息</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>客服</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>QQ客服：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>帮助</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>主菜单</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>当前录制文件未保存，您是否要保存文件？</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>是</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>否</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>当前版本已为最新版本~</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开始录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>显示提词器</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开启标记</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>显示主界面</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>停止录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&amp;关于%1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>偏好设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拓沃录屏屏幕录制引导</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>强制生成视频会丢失部分录制时长</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-结束录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-开始录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>温馨提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>窗口录制模式下，你可以正常使用其他程序，录制中请勿对录制窗口调整大小或关闭，否则将会自动结束录制！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>检测到系统声音与麦克风声音均处于关闭状态,请开启后点击开始录制.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>保存路径不存在!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>保存路径必须为文件夹!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>磁盘空间不足，请及时清理</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制文件写入失败，请先结束录制，
+        <translation>أدخل حجمًا مخصصًا بين
+640 * 360 و 4096 * 3112</translation>
+    </message>
+    <message>
+        <source>提示：视频尺寸越大，对设备的要求越高</source>
+        <translation>تلميح: الفيديوهات الأكبر تتطلب عتادًا أقوى</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>تنبيه</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTime</name>
+    <message>
+        <source>屏幕录制开始时间</source>
+        <translation>بدء مجدول</translation>
+    </message>
+    <message>
+        <source>屏幕录制开始时间设置后，请勿退出拓沃录屏</source>
+        <translation>أبقِ Tolvo مسجل الشاشة مفتوحًا بعد تحديد وقت البدء</translation>
+    </message>
+    <message>
+        <source>开始时间：</source>
+        <translation>وقت البدء:</translation>
+    </message>
+    <message>
+        <source>自动停止屏幕录制</source>
+        <translation>إنهاء التسجيل تلقائيًا</translation>
+    </message>
+    <message>
+        <source>当达到预定录制时长或结束时间时，录制将自动停止。</source>
+        <translation>يتوقف التسجيل تلقائيًا عند بلوغ المدة أو وقت الانتهاء المحددين.</translation>
+    </message>
+    <message>
+        <source>仅本次</source>
+        <translation>هذه المرة فقط</translation>
+    </message>
+    <message>
+        <source>每次</source>
+        <translation>في كل مرة</translation>
+    </message>
+    <message>
+        <source>录制时长：</source>
+        <translation>المدة:</translation>
+    </message>
+    <message>
+        <source>结束时间：</source>
+        <translation>وقت الانتهاء:</translation>
+    </message>
+    <message>
+        <source>完成录制后：</source>
+        <translation>بعد انتهاء التسجيل:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTimerDialog</name>
+    <message>
+        <source>不做任何操作</source>
+        <translation>لا تفعل شيئًا</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>إنهاء </translation>
+    </message>
+    <message>
+        <source>定时录制</source>
+        <translation>تسجيل مجدول</translation>
+    </message>
+    <message>
+        <source>%1 后开始录制</source>
+        <translation>يبدأ التسجيل بعد %1</translation>
+    </message>
+    <message>
+        <source>开始时间需在当前系统时间2分钟后，请重新设置</source>
+        <translation>يجب أن يكون وقت البدء بعد دقيقتين على الأقل من الآن. يُرجى ضبطه مجددًا.</translation>
+    </message>
+    <message>
+        <source>结束时间不可在当前时间前，请重新设置</source>
+        <translation>لا يمكن أن يكون وقت الانتهاء في الماضي. يُرجى ضبطه مجددًا.</translation>
+    </message>
+    <message>
+        <source>录制时长不可小于10秒</source>
+        <translation>يجب ألا تقل مدة التسجيل عن 10 ثوانٍ</translation>
+    </message>
+</context>
+<context>
+    <name>RedFrame</name>
+    <message>
+        <source>恢复</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>全屏幕</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>选择录制区域</source>
+        <translation>اختر منطقة</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>تسجيل</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation>بدء التسجيل</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-录制</source>
+        <translation>Region-Toolbar-Record</translation>
+    </message>
+    <message>
+        <source>8.1</source>
+        <translation>8.1</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-全屏</source>
+        <translation>Region-Toolbar-Full screen</translation>
+    </message>
+    <message>
+        <source>8.2</source>
+        <translation>8.2</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-截图</source>
+        <translation>Region-Toolbar-Screenshot</translation>
+    </message>
+    <message>
+        <source>8.3</source>
+        <translation>8.3</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-关闭</source>
+        <translation>Region-Toolbar-Close</translation>
+    </message>
+    <message>
+        <source>8.4</source>
+        <translation>8.4</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-暂停/开始</source>
+        <translation>Region-Toolbar-Pause/resume</translation>
+    </message>
+    <message>
+        <source>8.5</source>
+        <translation>8.5</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-固定/取消</source>
+        <translation>Region-Toolbar-Pin/unpin</translation>
+    </message>
+    <message>
+        <source>8.7</source>
+        <translation>8.7</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-手写标记</source>
+        <translation>Region-Toolbar-Mark the screen</translation>
+    </message>
+    <message>
+        <source>8.8</source>
+        <translation>8.8</translation>
+    </message>
+    <message>
+        <source>截屏</source>
+        <translation>لقطة شاشة</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء التثبيت</translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>استئناف</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>退出手写标记</source>
+        <translation>إنهاء وضع العلامات</translation>
+    </message>
+    <message>
+        <source>手写标记</source>
+        <translation>وضع علامات على الشاشة</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>إنهاء التسجيل</translation>
+    </message>
+</context>
+<context>
+    <name>RedRrameDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>كامل</translation>
+    </message>
+    <message>
+        <source>全屏幕</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>تسجيل</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>لقطة</translation>
+    </message>
+    <message>
+        <source>标记</source>
+        <translation>علامات</translation>
+    </message>
+</context>
+<context>
+    <name>RovidovidiMainWindow</name>
+    <message>
+        <source>拓沃录屏</source>
+        <translation>Tolvo مسجل الشاشة</translation>
+    </message>
+</context>
+<context>
+    <name>RovidovidiWindow</name>
+    <message>
+        <source>录制</source>
+        <translation>تسجيل</translation>
+    </message>
+    <message>
+        <source>列表</source>
+        <translation>القائمة</translation>
+    </message>
+    <message>
+        <source>剪辑</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>转码站</source>
+        <translation>تحويل</translation>
+    </message>
+    <message>
+        <source>选择录制区域</source>
+        <translation>اختر منطقة</translation>
+    </message>
+    <message>
+        <source>320x240(4:3)</source>
+        <translation>320x240 (4:3)</translation>
+    </message>
+    <message>
+        <source>480x268(16:9)</source>
+        <translation>480x268 (16:9)</translation>
+    </message>
+    <message>
+        <source>480x360(4:3)</source>
+        <translation>480x360 (4:3)</translation>
+    </message>
+    <message>
+        <source>640x360(16:9)</source>
+        <translation>640x360 (16:9)</translation>
+    </message>
+    <message>
+        <source>640x480(4:3)</source>
+        <translation>640x480 (4:3)</translation>
+    </message>
+    <message>
+        <source>848x480(16:9)</source>
+        <translation>848x480 (16:9)</translation>
+    </message>
+    <message>
+        <source>1024x768(4:3)</source>
+        <translation>1024x768 (4:3)</translation>
+    </message>
+    <message>
+        <source>1280x720(16:9)</source>
+        <translation>1280x720 (16:9)</translation>
+    </message>
+    <message>
+        <source>1920x1080(16:9)</source>
+        <translation>1920x1080 (16:9)</translation>
+    </message>
+    <message>
+        <source>首页-拓沃录屏</source>
+        <translation>Home-Tolvo مسجل الشاشة</translation>
+    </message>
+    <message>
+        <source>2.5</source>
+        <translation>2.5</translation>
+    </message>
+    <message>
+        <source>首页-帮助</source>
+        <translation>Home-Help</translation>
+    </message>
+    <message>
+        <source>2.8</source>
+        <translation>2.8</translation>
+    </message>
+    <message>
+        <source>首页-客服</source>
+        <translation>Home-Support</translation>
+    </message>
+    <message>
+        <source>2.9</source>
+        <translation>2.9</translation>
+    </message>
+    <message>
+        <source>首页-消息</source>
+        <translation>Home-Messages</translation>
+    </message>
+    <message>
+        <source>2.10</source>
+        <translation>2.10</translation>
+    </message>
+    <message>
+        <source>首页-设置</source>
+        <translation>Home-Settings</translation>
+    </message>
+    <message>
+        <source>2.11</source>
+        <translation>2.11</translation>
+    </message>
+    <message>
+        <source>首页-关闭</source>
+        <translation>Home-Close</translation>
+    </message>
+    <message>
+        <source>2.12</source>
+        <translation>2.12</translation>
+    </message>
+    <message>
+        <source>首页-最小化</source>
+        <translation>Home-Minimize</translation>
+    </message>
+    <message>
+        <source>2.13</source>
+        <translation>2.13</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>الرسائل</translation>
+    </message>
+    <message>
+        <source>客服</source>
+        <translation>الدعم</translation>
+    </message>
+    <message>
+        <source>QQ客服：</source>
+        <translation>دعم QQ: </translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>المساعدة</translation>
+    </message>
+    <message>
+        <source>主菜单</source>
+        <translation>القائمة الرئيسية</translation>
+    </message>
+    <message>
+        <source>当前录制文件未保存，您是否要保存文件？</source>
+        <translation>التسجيل الحالي غير محفوظ. هل تريد حفظه؟</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>当前版本已为最新版本~</source>
+        <translation>لديك أحدث إصدار بالفعل</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation>بدء التسجيل</translation>
+    </message>
+    <message>
+        <source>显示提词器</source>
+        <translation>إظهار الملقّن</translation>
+    </message>
+    <message>
+        <source>开启标记</source>
+        <translation>بدء وضع العلامات</translation>
+    </message>
+    <message>
+        <source>显示主界面</source>
+        <translation>إظهار النافذة الرئيسية</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>إنهاء التسجيل</translation>
+    </message>
+    <message>
+        <source>&amp;关于%1</source>
+        <translation>&amp;حول %1</translation>
+    </message>
+    <message>
+        <source>偏好设置</source>
+        <translation>التفضيلات</translation>
+    </message>
+    <message>
+        <source>拓沃录屏屏幕录制引导</source>
+        <translation>دليل إعداد Tolvo مسجل الشاشة</translation>
+    </message>
+    <message>
+        <source>强制生成视频会丢失部分录制时长</source>
+        <translation>الحفظ الآن يفقد جزءًا من التسجيل</translation>
+    </message>
+    <message>
+        <source>首页-功能-结束录制</source>
+        <translation>Home-Features-Stop recording</translation>
+    </message>
+    <message>
+        <source>首页-功能-开始录制</source>
+        <translation>Home-Features-Start recording</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口</source>
+        <translation>النافذة المختارة مصغّرة أو غير مفتوحة. يُرجى استعادتها أولًا.</translation>
+    </message>
+    <message>
+        <source>窗口录制模式下，你可以正常使用其他程序，录制中请勿对录制窗口调整大小或关闭，否则将会自动结束录制！</source>
+        <translation>أثناء تسجيل نافذة يمكنك استخدام البرامج الأخرى كالمعتاد. لا تغيّر حجم النافذة المسجّلة ولا تغلقها، وإلا توقف التسجيل تلقائيًا.</translation>
+    </message>
+    <message>
+        <source>录制失败</source>
+        <translation>فشل التسجيل</translation>
+    </message>
+    <message>
+        <source>检测到系统声音与麦克风声音均处于关闭状态,请开启后点击开始录制.</source>
+        <translation>صوت النظام والميكروفون مغلقان كلاهما. شغّل أحدهما ثم ابدأ التسجيل.</translation>
+    </message>
+    <message>
+        <source>保存路径不存在!</source>
+        <translation>مجلد الحفظ غير موجود!</translation>
+    </message>
+    <message>
+        <source>保存路径必须为文件夹!</source>
+        <translation>يجب أن يكون مكان الحفظ مجلدًا!</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足，请及时清理</source>
+        <translation>لا توجد مساحة كافية على القرص. يُرجى تفريغ بعض المساحة.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>录制文件写入失败，请先结束录制，
 再尝试在设置-录制-编码器，
 更改编码器类型后重新录制
 （点击确定后自动结束录制）
 如需帮助请联系客服QQ:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>联系客服</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>(强制生成)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>该磁盘空间不足，已为您自动保存录制视频。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制的应用窗口区域发生最小化，已为你自动暂停录制，还原窗口后自动开始录制。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制已被暂停，还原窗口后继续。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制的应用窗口区域已变化（可能出现关闭、调整窗口区域大小等操作），已为你自动结束录制。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>为保证录制稳定性，建议您在正式录制前先测试录制效果</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>有</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>没有</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开启</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不开启</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>显示器%1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请启动游戏后开始录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法打开：%1
+        <translation>فشلت كتابة ملف التسجيل. أنهِ التسجيل،
+ثم غيّر نوع المرمّز في الإعدادات - التسجيل - المرمّز
+وسجّل من جديد
+(ينتهي التسجيل عند النقر على موافق)
+للمساعدة اتصل بالدعم عبر QQ:</translation>
+    </message>
+    <message>
+        <source>联系客服</source>
+        <translation>اتصل بالدعم</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>(强制生成)</source>
+        <translation>(حُفظ مبكرًا)</translation>
+    </message>
+    <message>
+        <source>该磁盘空间不足，已为您自动保存录制视频。</source>
+        <translation>القرص ممتلئ تقريبًا؛ حُفظ تسجيلك.</translation>
+    </message>
+    <message>
+        <source>录制的应用窗口区域发生最小化，已为你自动暂停录制，还原窗口后自动开始录制。</source>
+        <translation>صُغّرت النافذة المسجّلة، لذا أُوقف التسجيل مؤقتًا. يُستأنف عند استعادة النافذة.</translation>
+    </message>
+    <message>
+        <source>录制已被暂停，还原窗口后继续。</source>
+        <translation>التسجيل متوقف مؤقتًا؛ يُستأنف عند استعادة النافذة.</translation>
+    </message>
+    <message>
+        <source>录制的应用窗口区域已变化（可能出现关闭、调整窗口区域大小等操作），已为你自动结束录制。</source>
+        <translation>تغيّرت النافذة المسجّلة (ربما أُغلقت أو تغيّر حجمها)، لذا انتهى التسجيل.</translation>
+    </message>
+    <message>
+        <source>为保证录制稳定性，建议您在正式录制前先测试录制效果</source>
+        <translation>للحصول على نتيجة مستقرة، جرّب تسجيلًا تجريبيًا قصيرًا أولًا</translation>
+    </message>
+    <message>
+        <source>有</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>没有</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>不开启</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>显示器%1</source>
+        <translation>الشاشة %1</translation>
+    </message>
+    <message>
+        <source>请启动游戏后开始录制</source>
+        <translation>شغّل اللعبة ثم ابدأ التسجيل</translation>
+    </message>
+    <message>
+        <source>无法打开：%1
 系统中没有可以打开它的程序（浏览器、文件管理器或 xdg-open）。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>保存路径无法写入!
+        <translation>تعذّر فتح: %1
+لا يوجد برنامج على هذا النظام يستطيع فتحه (متصفح ويب أو مدير ملفات أو xdg-open).</translation>
+    </message>
+    <message>
+        <source>保存路径无法写入!
 %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制无法开始：无法在此文件夹中写入录制文件。
+        <translation>لا يمكن الكتابة في مجلد الحفظ!
+%1</translation>
+    </message>
+    <message>
+        <source>录制无法开始：无法在此文件夹中写入录制文件。
 %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制过程中出错，录制已结束。已写入的内容保存在：
+        <translation>تعذّر بدء التسجيل: لا يمكن كتابة ملف تسجيل في هذا المجلد.
+%1</translation>
+    </message>
+    <message>
+        <source>录制过程中出错，录制已结束。已写入的内容保存在：
 %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无损</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>游戏录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确认</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>使用游戏录制时，请勿退出游戏程序。
+        <translation>أنهى خطأٌ التسجيل. ما سُجّل محفوظ في:
+%1</translation>
+    </message>
+    <message>
+        <source>无损</source>
+        <translation>الحجم الأصلي</translation>
+    </message>
+    <message>
+        <source>游戏录制</source>
+        <translation>تسجيل الألعاب</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>使用游戏录制时，请勿退出游戏程序。
 退出游戏程序后录制画面将会黑屏，请谨慎操作！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>内装麦克风</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>SettingDialog</name>
-        <message>
-            <source>设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>音频</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>功能</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>存储</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>直播</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>鼠标</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>热键</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>应用</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置-录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置-音频</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置-功能</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置-存储</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置-直播</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置-热键</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>系统默认设备</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>SettingNavRecord</name>
-        <message>
-            <source>流畅优先</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>质量优先</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>SettingStore</name>
-        <message>
-            <source>设置文件 %1 已保持原样（%2），本次使用默认设置且不保存更改。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>仍要使用它吗？</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>保存文件夹 %1 %2，其他用户可能读取、替换或删除其中的文件。</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>TeleprompterDialog</name>
-        <message>
-            <source>提词器</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>在此输入台词，录屏时对着看，防止忘词</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>点击可调整提词器文案大小</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>显示提词器后，录制提词器弹窗</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>隐藏提词器后，不录制提词器弹窗</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>UserSettingWidget</name>
-        <message>
-            <source>新手教程</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>视频教程</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>文字教程</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>用户调研</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>意见反馈</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>微信公众号</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>UserWidget</name>
-        <message>
-            <source>Form</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-已登录点击头像-查看信息</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>登录</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>VovizodiApp</name>
-        <message>
-            <source>拓沃</source>
-            <translation>Tolvo</translation>
-        </message>
-        <message>
-            <source>拓沃录屏</source>
-            <translation>Tolvo مسجل الشاشة</translation>
-        </message>
-        <message>
-            <source>启动</source>
-            <translation>تشغيل</translation>
-        </message>
-        <message>
-            <source>首页-未登录点击头像-登录</source>
-            <translation>الرئيسية-النقر على الصورة دون تسجيل الدخول-تسجيل الدخول</translation>
-        </message>
-        <message>
-            <source>2.6.1</source>
-            <translation>2.6.1</translation>
-        </message>
-        <message>
-            <source>Vendle</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>./resources/logo/logo_pause.png</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>./resources/logo/logo_recording.png</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>./resources/logo/logo.png</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>结束录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>当前录制文件未保存，您是否要保存文件？</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>是</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>否</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>警告</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不能同时启动两个应用</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>退出</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拓沃影编</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拓沃转码站</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>VovizodiWidget</name>
-        <message>
-            <source>录制清晰度</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择摄像头</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择显示器</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>本地录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>在线直播</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择录制区域</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择录制音频</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择视频录制模式</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>— 最近使用 —</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择音频录制模式</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>辅助工具</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>添加图片</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>添加文字</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>定时录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>截图</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开启提词器</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开启录制后根据当前设置状态判断是否显示右上角悬浮窗</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开启标记</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-本地录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-在线直播</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-选择录制模式-全屏录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-选择录制模式-区域录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-选择录制模式-摄像头录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-选择录制模式-音频录制录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-选择录制音频-麦克风</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-选择录制音频-系统</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-选择录制音频-麦克风和系统</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-选择录制音频-不录音频</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-选择录制音频-录制设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-工具-添加图片</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-工具-添加文字</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-工具-开启/关闭摄像头</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-工具-定时录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-去水印</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-无损（分辨率）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>嵌入摄像头</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关闭摄像头</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>WarningDialog</name>
-        <message>
-            <source>Form</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>TextLabel</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不再提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确认</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>WindowCaptureDialog</name>
-        <message>
-            <source>窗口录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>全部</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>列表中未找到窗口（窗口预览页面不显示最小化应用窗口，请将窗口最大化）点击</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>刷新</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制窗口:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>未选择</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>1. 窗口录制模式下，你可以正常使用其他程序，录制中请勿对录制窗口调整大小或关闭，否则将会自动结束录制
+        <translation>لا تغلق اللعبة أثناء تسجيلها.
+يصبح التسجيل أسود بعد إغلاق اللعبة.</translation>
+    </message>
+    <message>
+        <source>内装麦克风</source>
+        <translation>ميكروفون مدمج</translation>
+    </message>
+    <message>
+        <source>首页-帮助-视频教程</source>
+        <translation>Home-Help-Video tutorials</translation>
+    </message>
+    <message>
+        <source>首页-帮助-文字教程</source>
+        <translation>Home-Help-Written guides</translation>
+    </message>
+    <message>
+        <source>首页-帮助-用户调研</source>
+        <translation>Home-Help-User survey</translation>
+    </message>
+    <message>
+        <source>首页-帮助-意见反馈</source>
+        <translation>Home-Help-Feedback</translation>
+    </message>
+    <message>
+        <source>首页-帮助-微信公众号</source>
+        <translation>Home-Help-Official account</translation>
+    </message>
+    <message>
+        <source>resources/vovizodi/guidemap/kv_vovizodi_guide.gif</source>
+        <extracomment>The tutorial picture of the embedded edition; &quot;..._en.gif&quot; is the English one</extracomment>
+        <translation>resources/vovizodi/guidemap/kv_vovizodi_guide_en.gif</translation>
+    </message>
+    <message>
+        <source>resources/vovizodi/guidemap/vovizodi_guide.gif</source>
+        <extracomment>The tutorial picture; &quot;..._en.gif&quot; is the English one</extracomment>
+        <translation>resources/vovizodi/guidemap/vovizodi_guide_en.gif</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>اختر صورة</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.gif)</source>
+        <translation>الصور (*.png *.jpg *.gif)</translation>
+    </message>
+    <message>
+        <source>无法打开这张图片</source>
+        <translation>لا يمكن فتح هذه الصورة</translation>
+    </message>
+    <message>
+        <source>保存录像文字时发生了一个错误</source>
+        <translation>حدث خطأ أثناء حفظ نصوص التسجيل</translation>
+    </message>
+    <message>
+        <source>移除失败, 可能ID不存在</source>
+        <translation>فشلت الإزالة، ربما المعرّف غير موجود</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>未检测到摄像头</source>
+        <translation>لم تُكتشف كاميرا</translation>
+    </message>
+    <message>
+        <source>摄像头加载中...</source>
+        <translation>جارٍ تحميل الكاميرا...</translation>
+    </message>
+    <message>
+        <source>首页-功能-结束直播</source>
+        <translation>Home-Features-Stop live stream</translation>
+    </message>
+    <message>
+        <source>首页-功能-开始直播</source>
+        <translation>Home-Features-Start live stream</translation>
+    </message>
+    <message>
+        <source>暂停录制时 ，无法开启直播，请先
+结束或恢复录制后重试。</source>
+        <translation>لا يمكن بدء البث المباشر والتسجيل متوقف مؤقتًا.
+أنهِ التسجيل أو استأنفه ثم حاول مجددًا.</translation>
+    </message>
+    <message>
+        <source>连接中...</source>
+        <translation>جارٍ الاتصال...</translation>
+    </message>
+    <message>
+        <source>无效的直播rtmp地址或直播码</source>
+        <translation>عنوان RTMP أو مفتاح البث غير صالح</translation>
+    </message>
+    <message>
+        <source>无网络连接</source>
+        <translation>لا يوجد اتصال بالشبكة</translation>
+    </message>
+    <message>
+        <source>直播已结束</source>
+        <translation>انتهى البث المباشر</translation>
+    </message>
+    <message>
+        <source>直播中</source>
+        <translation>مباشر</translation>
+    </message>
+    <message>
+        <source>截屏已保存至“截屏存储目录”中
+更高录制清晰度可截取更高清图片</source>
+        <translation>حُفظت لقطة الشاشة في مجلد لقطات الشاشة.
+جودة تسجيل أعلى تعطي لقطات أوضح.</translation>
+    </message>
+    <message>
+        <source>继续录制 (%1)</source>
+        <translation>استئناف التسجيل (%1)</translation>
+    </message>
+    <message>
+        <source>暂停录制 (%1)</source>
+        <translation>إيقاف التسجيل مؤقتًا (%1)</translation>
+    </message>
+    <message>
+        <source>抱歉，找不到该文件，
+可能被移动、重命名或删除？</source>
+        <translation>عذرًا، تعذّر العثور على الملف.
+ربما نُقل أو أُعيدت تسميته أو حُذف.</translation>
+    </message>
+    <message>
+        <source>默认播放器暂不支持此视频格式，请在视频文件目录下手动选择其他播放器进行播放</source>
+        <translation>لا يدعم المشغّل الافتراضي صيغة الفيديو هذه. يُرجى فتحه بمشغّل آخر من مجلد الفيديو.</translation>
+    </message>
+    <message>
+        <source>系统暂无合适的看图软件打开此图片,
+请尝试下载安装</source>
+        <translation>لا يوجد عارض صور على هذا النظام يستطيع فتح هذه الصورة.
+يُرجى تثبيت واحد.</translation>
+    </message>
+    <message>
+        <source>该文件没有与之关联的程序来执行该操作，请安装一个程序，如已安装程序，请在“默认程序”控制面板中创建关联</source>
+        <translation>لا يوجد برنامج مرتبط بهذا الملف. يُرجى تثبيت برنامج، أو ربط البرنامج المثبّت بنوع الملف هذا في إعدادات النظام.</translation>
+    </message>
+    <message>
+        <source>当前视频存储目录:</source>
+        <translation>مجلد حفظ الفيديو:</translation>
+    </message>
+    <message>
+        <source>设置目录</source>
+        <translation>تغيير المجلد</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>视频名</source>
+        <translation>اسم الفيديو</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>المدة</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>该导出目录不存在!</source>
+        <translation>مجلد التصدير هذا غير موجود!</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>التسجيل</translation>
+    </message>
+    <message>
+        <source>音频</source>
+        <translation>الصوت</translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation>الميزات</translation>
+    </message>
+    <message>
+        <source>存储</source>
+        <translation>التخزين</translation>
+    </message>
+    <message>
+        <source>直播</source>
+        <translation>البث</translation>
+    </message>
+    <message>
+        <source>鼠标</source>
+        <translation>الفأرة</translation>
+    </message>
+    <message>
+        <source>热键</source>
+        <translation>مفاتيح الاختصار</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>تطبيق</translation>
+    </message>
+    <message>
+        <source>设置-录制</source>
+        <translation>Settings-Record</translation>
+    </message>
+    <message>
+        <source>设置-音频</source>
+        <translation>Settings-Audio</translation>
+    </message>
+    <message>
+        <source>设置-功能</source>
+        <translation>Settings-Features</translation>
+    </message>
+    <message>
+        <source>设置-存储</source>
+        <translation>Settings-Storage</translation>
+    </message>
+    <message>
+        <source>设置-直播</source>
+        <translation>Settings-Streaming</translation>
+    </message>
+    <message>
+        <source>设置-热键</source>
+        <translation>Settings-Hotkeys</translation>
+    </message>
+    <message>
+        <source>系统默认设备</source>
+        <translation>الجهاز الافتراضي للنظام</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavRecord</name>
+    <message>
+        <source>流畅优先</source>
+        <translation>السلاسة أولًا</translation>
+    </message>
+    <message>
+        <source>质量优先</source>
+        <translation>الجودة أولًا</translation>
+    </message>
+</context>
+<context>
+    <name>SettingStore</name>
+    <message>
+        <source>设置文件 %1 已保持原样（%2），本次使用默认设置且不保存更改。</source>
+        <translation>تُرك ملف الإعدادات %1 كما هو (%2)؛ يستخدم هذا التشغيل الإعدادات الافتراضية ولا يحفظ أي تغيير.</translation>
+    </message>
+    <message>
+        <source>仍要使用它吗？</source>
+        <translation>هل تريد استخدامه على أي حال؟</translation>
+    </message>
+    <message>
+        <source>保存文件夹 %1 %2，其他用户可能读取、替换或删除其中的文件。</source>
+        <translation>مجلد الحفظ %1 %2: قد يقرأ الآخرون الملفات فيه أو يستبدلونها أو يحذفونها.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowKeyboardWidget</name>
+    <message>
+        <source>键盘信息</source>
+        <translation>عرض المفاتيح</translation>
+    </message>
+</context>
+<context>
+    <name>StyledRecordModeComboBox</name>
+    <message>
+        <source>全屏录制</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>选区录制</source>
+        <translation>منطقة</translation>
+    </message>
+    <message>
+        <source>只录摄像头</source>
+        <translation>الكاميرا فقط</translation>
+    </message>
+    <message>
+        <source>音频模式</source>
+        <translation>الصوت فقط</translation>
+    </message>
+    <message>
+        <source>游戏模式</source>
+        <translation>لعبة</translation>
+    </message>
+    <message>
+        <source>窗口录制</source>
+        <translation>نافذة</translation>
+    </message>
+    <message>
+        <source>仅麦克风</source>
+        <translation>الميكروفون</translation>
+    </message>
+    <message>
+        <source>仅系统声音</source>
+        <translation>صوت النظام</translation>
+    </message>
+    <message>
+        <source>麦和系统音</source>
+        <translation>ميكروفون + نظام</translation>
+    </message>
+    <message>
+        <source>不录音频</source>
+        <translation>بلا صوت</translation>
+    </message>
+    <message>
+        <source>录制设置</source>
+        <translation>إعدادات الصوت</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleViewDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>إنشاء فيديو مع ترجمة</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>查看字幕</source>
+        <translation>عرض الترجمة</translation>
+    </message>
+    <message>
+        <source>查看字幕 - %1</source>
+        <translation>عرض الترجمة - %1</translation>
+    </message>
+</context>
+<context>
+    <name>TeleprompterDialog</name>
+    <message>
+        <source>提词器</source>
+        <translation>الملقّن</translation>
+    </message>
+    <message>
+        <source>在此输入台词，录屏时对着看，防止忘词</source>
+        <translation>اكتب نصك هنا واقرأه أثناء التسجيل</translation>
+    </message>
+    <message>
+        <source>点击可调整提词器文案大小</source>
+        <translation>انقر لتغيير حجم النص</translation>
+    </message>
+    <message>
+        <source>显示提词器后，录制提词器弹窗</source>
+        <translation>يُسجَّل الملقّن ما دام ظاهرًا</translation>
+    </message>
+    <message>
+        <source>隐藏提词器后，不录制提词器弹窗</source>
+        <translation>لا يُسجَّل الملقّن ما دام مخفيًا</translation>
+    </message>
+</context>
+<context>
+    <name>TextSetting</name>
+    <message>
+        <source>字体设置</source>
+        <translation>إعدادات الخط</translation>
+    </message>
+    <message>
+        <source>请输入文字</source>
+        <translation>يُرجى إدخال نص</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>الخط</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>背景颜色</source>
+        <translation>لون الخلفية</translation>
+    </message>
+    <message>
+        <source>背景透明度</source>
+        <translation>شفافية الخلفية</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>حذف</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettingWidget</name>
+    <message>
+        <source>新手教程</source>
+        <translation>البداية</translation>
+    </message>
+    <message>
+        <source>视频教程</source>
+        <translation>دروس فيديو</translation>
+    </message>
+    <message>
+        <source>文字教程</source>
+        <translation>أدلة مكتوبة</translation>
+    </message>
+    <message>
+        <source>用户调研</source>
+        <translation>استطلاع المستخدمين</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>الملاحظات</translation>
+    </message>
+    <message>
+        <source>微信公众号</source>
+        <translation>الحساب الرسمي</translation>
+    </message>
+</context>
+<context>
+    <name>UserWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>首页-已登录点击头像-查看信息</source>
+        <translation>Home-Avatar clicked signed in-View profile</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+</context>
+<context>
+    <name>VovizodiApp</name>
+    <message>
+        <source>拓沃</source>
+        <translation>Tolvo</translation>
+    </message>
+    <message>
+        <source>拓沃录屏</source>
+        <translation>Tolvo مسجل الشاشة</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>首页-未登录点击头像-登录</source>
+        <translation>الرئيسية-النقر على الصورة دون تسجيل الدخول-تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>2.6.1</source>
+        <translation>2.6.1</translation>
+    </message>
+    <message>
+        <source>Vendle</source>
+        <translation>Vendle</translation>
+    </message>
+    <message>
+        <source>./resources/logo/logo_pause.png</source>
+        <translation>./resources/logo/logo_pause.png</translation>
+    </message>
+    <message>
+        <source>./resources/logo/logo_recording.png</source>
+        <translation>./resources/logo/logo_recording.png</translation>
+    </message>
+    <message>
+        <source>./resources/logo/logo.png</source>
+        <translation>./resources/logo/logo.png</translation>
+    </message>
+    <message>
+        <source>结束录制</source>
+        <translation>إنهاء التسجيل</translation>
+    </message>
+    <message>
+        <source>当前录制文件未保存，您是否要保存文件？</source>
+        <translation>التسجيل الحالي غير محفوظ. هل تريد حفظه؟</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>不能同时启动两个应用</source>
+        <translation>لا يمكن تشغيل نسختين من التطبيق في الوقت نفسه</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>拓沃影编</source>
+        <translation>Tolvo Video Editor</translation>
+    </message>
+    <message>
+        <source>拓沃转码站</source>
+        <translation>Tolvo Converter</translation>
+    </message>
+    <message>
+        <source>绑定成功</source>
+        <translation>تم ربط الحساب</translation>
+    </message>
+    <message>
+        <source>绑定失败</source>
+        <translation>فشل ربط الحساب</translation>
+    </message>
+</context>
+<context>
+    <name>VovizodiWidget</name>
+    <message>
+        <source>录制清晰度</source>
+        <translation>جودة التسجيل</translation>
+    </message>
+    <message>
+        <source>选择摄像头</source>
+        <translation>اختر كاميرا</translation>
+    </message>
+    <message>
+        <source>选择显示器</source>
+        <translation>اختر شاشة</translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation>تسجيل محلي</translation>
+    </message>
+    <message>
+        <source>在线直播</source>
+        <translation>بث مباشر</translation>
+    </message>
+    <message>
+        <source>选择录制区域</source>
+        <translation>منطقة التسجيل</translation>
+    </message>
+    <message>
+        <source>选择录制音频</source>
+        <translation>صوت التسجيل</translation>
+    </message>
+    <message>
+        <source>选择视频录制模式</source>
+        <translation>اختر وضع التسجيل</translation>
+    </message>
+    <message>
+        <source>— 最近使用 —</source>
+        <translation>— المستخدمة مؤخرًا —</translation>
+    </message>
+    <message>
+        <source>选择音频录制模式</source>
+        <translation>اختر وضع الصوت</translation>
+    </message>
+    <message>
+        <source>辅助工具</source>
+        <translation>الأدوات</translation>
+    </message>
+    <message>
+        <source>添加图片</source>
+        <translation>إضافة صورة</translation>
+    </message>
+    <message>
+        <source>添加文字</source>
+        <translation>إضافة نص</translation>
+    </message>
+    <message>
+        <source>定时录制</source>
+        <translation>جدولة</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>لقطة شاشة</translation>
+    </message>
+    <message>
+        <source>开启提词器</source>
+        <translation>الملقّن</translation>
+    </message>
+    <message>
+        <source>开启录制后根据当前设置状态判断是否显示右上角悬浮窗</source>
+        <translation>ظهور الشريط العائم أعلى اليمين أثناء التسجيل يتبع هذا الإعداد</translation>
+    </message>
+    <message>
+        <source>开启标记</source>
+        <translation>علامات</translation>
+    </message>
+    <message>
+        <source>首页-功能-本地录制</source>
+        <translation>Home-Features-Local recording</translation>
+    </message>
+    <message>
+        <source>首页-功能-在线直播</source>
+        <translation>Home-Features-Live streaming</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制模式-全屏录制</source>
+        <translation>Home-Features-Recording mode-Full screen</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制模式-区域录制</source>
+        <translation>Home-Features-Recording mode-Region</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制模式-摄像头录制</source>
+        <translation>Home-Features-Recording mode-Camera</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制模式-音频录制录制</source>
+        <translation>Home-Features-Recording mode-Audio</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制音频-麦克风</source>
+        <translation>Home-Features-Recording audio-Microphone</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制音频-系统</source>
+        <translation>Home-Features-Recording audio-System</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制音频-麦克风和系统</source>
+        <translation>Home-Features-Recording audio-Microphone and system</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制音频-不录音频</source>
+        <translation>Home-Features-Recording audio-No audio</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制音频-录制设置</source>
+        <translation>Home-Features-Recording audio-Audio settings</translation>
+    </message>
+    <message>
+        <source>首页-功能-工具-添加图片</source>
+        <translation>Home-Features-Tools-Add picture</translation>
+    </message>
+    <message>
+        <source>首页-功能-工具-添加文字</source>
+        <translation>Home-Features-Tools-Add text</translation>
+    </message>
+    <message>
+        <source>首页-功能-工具-开启/关闭摄像头</source>
+        <translation>Home-Features-Tools-Camera on/off</translation>
+    </message>
+    <message>
+        <source>首页-功能-工具-定时录制</source>
+        <translation>Home-Features-Tools-Schedule</translation>
+    </message>
+    <message>
+        <source>首页-功能-去水印</source>
+        <translation>Home-Features-Remove watermark</translation>
+    </message>
+    <message>
+        <source>首页-功能-无损（分辨率）</source>
+        <translation>Home-Features-Original size (resolution)</translation>
+    </message>
+    <message>
+        <source>嵌入摄像头</source>
+        <translation>الكاميرا</translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation>الكاميرا</translation>
+    </message>
+    <message>
+        <source>去水印</source>
+        <translation>إزالة العلامة المائية</translation>
+    </message>
+    <message>
+        <source>未检测到摄像头</source>
+        <translation>لم تُكتشف كاميرا</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>悬浮窗(关)</source>
+        <translation>الشريط: مغلق</translation>
+    </message>
+    <message>
+        <source>悬浮窗(开)</source>
+        <translation>الشريط: مفتوح</translation>
+    </message>
+    <message>
+        <source>悬浮窗(自动)</source>
+        <translation>الشريط: تلقائي</translation>
+    </message>
+    <message>
+        <source>关闭标记</source>
+        <translation>علامات</translation>
+    </message>
+    <message>
+        <source>当前录制模式下不可用</source>
+        <translation>غير متاح في وضع التسجيل هذا</translation>
+    </message>
+    <message>
+        <source>关闭提词器</source>
+        <translation>الملقّن</translation>
+    </message>
+</context>
+<context>
+    <name>WarningDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>不再提示</source>
+        <translation>لا تعرض مرة أخرى</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCaptureDialog</name>
+    <message>
+        <source>窗口录制</source>
+        <translation>تسجيل نافذة</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <source>列表中未找到窗口（窗口预览页面不显示最小化应用窗口，请将窗口最大化）点击</source>
+        <translation>النافذة ليست في القائمة؟ (لا تظهر النوافذ المصغّرة؛ كبّر النافذة.) انقر</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>录制窗口:</source>
+        <translation>النافذة: </translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>لم يُختر شيء</translation>
+    </message>
+    <message>
+        <source>1. 窗口录制模式下，你可以正常使用其他程序，录制中请勿对录制窗口调整大小或关闭，否则将会自动结束录制
 2. 窗口预览页面不显示最小化应用窗口，可最大化后，点击刷新按钮</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>温馨提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>未选择录制的应用窗口程序，请先选择已打开的应用后点击确定。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口，点击刷新按钮后重新选择</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>changeLanguageTipDialog</name>
-        <message>
-            <source>要更改vendle的界面语言，您应重启它，您要立即重启它吗？</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
+        <translation>1. أثناء تسجيل نافذة يمكنك استخدام البرامج الأخرى كالمعتاد. لا تغيّر حجم النافذة المسجّلة ولا تغلقها، وإلا توقف التسجيل تلقائيًا
+2. لا تظهر النوافذ المصغّرة؛ كبّر النافذة ثم انقر تحديث</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>未选择录制的应用窗口程序，请先选择已打开的应用后点击确定。</source>
+        <translation>لم تُختر نافذة. اختر نافذة مفتوحة ثم انقر موافق.</translation>
+    </message>
+    <message>
+        <source>检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口，点击刷新按钮后重新选择</source>
+        <translation>النافذة المختارة مصغّرة أو غير مفتوحة. استعدها وانقر تحديث ثم اخترها مجددًا.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomDrawingBoard</name>
+    <message>
+        <source>退出 (Esc)</source>
+        <translation>إنهاء (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>changeLanguageTipDialog</name>
+    <message>
+        <source>要更改vendle的界面语言，您应重启它，您要立即重启它吗？</source>
+        <translation>لتغيير لغة الواجهة يجب إعادة تشغيل التطبيق. هل تريد إعادة التشغيل الآن؟</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>ui_ListView</name>
+    <message>
+        <source>重命名</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>视频时长</source>
+        <translation>مدة الفيديو</translation>
+    </message>
+    <message>
+        <source>视频大小</source>
+        <translation>حجم الفيديو</translation>
+    </message>
+    <message>
+        <source>视频创建日期</source>
+        <translation>تاريخ الإنشاء</translation>
+    </message>
+    <message>
+        <source>更多...</source>
+        <translation>المزيد...</translation>
+    </message>
+    <message>
+        <source>删除选中文件</source>
+        <translation>حذف الملفات المحددة</translation>
+    </message>
+</context>
 </TS>

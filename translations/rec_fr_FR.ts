@@ -1,1747 +1,2622 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
-    <context>
-        <name>AboutVovizodiMacDialog</name>
-        <message>
-            <source>Copyright © capdeck</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>用户协议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关于%1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>版本：V%1</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>AbstractRovidovidiDialog</name>
-        <message>
-            <source>无损</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>AudioWidget</name>
-        <message>
-            <source>麦克风选择</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确认</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>未检测到有效的音频输入设备</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>系统默认设备</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>BlankScreen</name>
-        <message>
-            <source>&lt;html&gt;&lt;body style="font-family:'Microsoft YaHei'; font-size:12px; color:#333333;"&gt;&lt;pre&gt;可尝试以下方式解决您黑屏的问题：&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（1）鼠标右键点击&lt;span style="color:#0da5ef;"&gt;桌面-图形处理器（显卡设置）-集成（Intel(R) UHD Graphics）&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;span style="color:#0da5ef;"&gt;图形运行/独显图形&lt;/span&gt;运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（2）点击&lt;span style="color:#0da5ef;"&gt;设置-控制面板-NVIDIA 控制面板-3D 设置 -程序设置-添加拓沃录屏程序，&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;然后选择集成（Intel(R) UHD Graphics）图形图形/独显图形运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（3）下载安装“驱动精灵/驱动人生/鲁大师”等驱动软件，&lt;span style="color:#0da5ef;"&gt;更新升级您的电脑显卡驱动&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（4）当游戏模式录制时，如&lt;span style="color:#0da5ef;"&gt;游戏录制卡顿，请关闭修复黑屏功能&lt;/span&gt;；关闭修复黑屏后，&lt;/pre&gt;&lt;pre&gt;录制黑屏，为了不卡顿，请确保拓沃录屏和录制游戏的&lt;span style="color:#0da5ef;"&gt;启动显卡一致&lt;/span&gt;，可通过（1）（2）&lt;/pre&gt;&lt;pre&gt;方法保持一致；或者联系客服解决：QQ 800000000，电话 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>BlankScreenDisposeDialog</name>
-        <message>
-            <source>确认</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>黑屏处理</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ButtonWidget</name>
-        <message>
-            <source>首页-录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.1</source>
-            <translation type="unfinished">2.1</translation>
-        </message>
-        <message>
-            <source>首页-列表</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.2</source>
-            <translation type="unfinished">2.2</translation>
-        </message>
-        <message>
-            <source>首页-剪辑</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.4</source>
-            <translation type="unfinished">2.4</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChangeLanguageTipDialog</name>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ConfirmDialog</name>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>DataCenter</name>
-        <message>
-            <source>截屏</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>(标记)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请在设置中另选一个文件夹。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>列表文件 %1 已保持原样（%2），本次的列表更改不会保存。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>以及另外 %1 个文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>这些文件不在录像或截图文件夹中，已从列表移除，文件仍在原处：
+<context>
+    <name>AboutVovizodiMacDialog</name>
+    <message>
+        <source>Copyright © capdeck</source>
+        <translation>Copyright © capdeck</translation>
+    </message>
+    <message>
+        <source>用户协议</source>
+        <translation>Contrat d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>关于%1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>版本：V%1</source>
+        <translation>Version : V%1</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractRovidovidiDialog</name>
+    <message>
+        <source>无损</source>
+        <translation>Taille d&apos;origine</translation>
+    </message>
+</context>
+<context>
+    <name>AudioWidget</name>
+    <message>
+        <source>麦克风选择</source>
+        <translation>Choisir un micro</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>未检测到有效的音频输入设备</source>
+        <translation>Aucun périphérique d&apos;entrée audio fonctionnel trouvé</translation>
+    </message>
+    <message>
+        <source>系统默认设备</source>
+        <translation>Périphérique par défaut du système</translation>
+    </message>
+</context>
+<context>
+    <name>BlankScreen</name>
+    <message>
+        <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Microsoft YaHei&apos;; font-size:12px; color:#333333;&quot;&gt;&lt;pre&gt;可尝试以下方式解决您黑屏的问题：&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（1）鼠标右键点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;桌面-图形处理器（显卡设置）-集成（Intel(R) UHD Graphics）&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;span style=&quot;color:#0da5ef;&quot;&gt;图形运行/独显图形&lt;/span&gt;运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（2）点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;设置-控制面板-NVIDIA 控制面板-3D 设置 -程序设置-添加拓沃录屏程序，&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;然后选择集成（Intel(R) UHD Graphics）图形图形/独显图形运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（3）下载安装“驱动精灵/驱动人生/鲁大师”等驱动软件，&lt;span style=&quot;color:#0da5ef;&quot;&gt;更新升级您的电脑显卡驱动&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（4）当游戏模式录制时，如&lt;span style=&quot;color:#0da5ef;&quot;&gt;游戏录制卡顿，请关闭修复黑屏功能&lt;/span&gt;；关闭修复黑屏后，&lt;/pre&gt;&lt;pre&gt;录制黑屏，为了不卡顿，请确保拓沃录屏和录制游戏的&lt;span style=&quot;color:#0da5ef;&quot;&gt;启动显卡一致&lt;/span&gt;，可通过（1）（2）&lt;/pre&gt;&lt;pre&gt;方法保持一致；或者联系客服解决：QQ 800000000，电话 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Microsoft YaHei&apos;; font-size:12px; color:#333333;&quot;&gt;&lt;pre&gt;Si votre enregistrement reste noir, essayez ceci :&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(1) Faites un clic droit sur &lt;span style=&quot;color:#0da5ef;&quot;&gt;le bureau - processeur graphique (paramètres graphiques) - intégré (Intel(R) UHD Graphics)&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;et choisissez &lt;span style=&quot;color:#0da5ef;&quot;&gt;graphique intégré / dédié&lt;/span&gt; pour l&apos;exécuter&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(2) Ouvrez &lt;span style=&quot;color:#0da5ef;&quot;&gt;Paramètres - Panneau de configuration - Panneau de configuration NVIDIA - Paramètres 3D - Paramètres de programme et ajoutez Tolvo Enregistreur d&apos;écran,&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;puis choisissez le graphique intégré (Intel(R) UHD Graphics) ou dédié&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(3) Installez un outil de pilotes et &lt;span style=&quot;color:#0da5ef;&quot;&gt;mettez à jour votre pilote graphique&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(4) En mode jeu, si &lt;span style=&quot;color:#0da5ef;&quot;&gt;le jeu saccade, désactivez la correction d&apos;écran noir&lt;/span&gt; ; si l&apos;enregistrement est noir ensuite,&lt;/pre&gt;&lt;pre&gt;assurez-vous que Tolvo Enregistreur d&apos;écran et le jeu &lt;span style=&quot;color:#0da5ef;&quot;&gt;utilisent la même carte graphique&lt;/span&gt;, comme en (1) et (2) ;&lt;/pre&gt;&lt;pre&gt;ou contactez le service client : QQ 800000000, téléphone 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BlankScreenDisposeDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>黑屏处理</source>
+        <translation>Aide écran noir</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonWidget</name>
+    <message>
+        <source>首页-录制</source>
+        <translation>Home-Record</translation>
+    </message>
+    <message>
+        <source>2.1</source>
+        <translation>2.1</translation>
+    </message>
+    <message>
+        <source>首页-列表</source>
+        <translation>Home-List</translation>
+    </message>
+    <message>
+        <source>2.2</source>
+        <translation>2.2</translation>
+    </message>
+    <message>
+        <source>首页-剪辑</source>
+        <translation>Home-Edit</translation>
+    </message>
+    <message>
+        <source>2.4</source>
+        <translation>2.4</translation>
+    </message>
+</context>
+<context>
+    <name>CameraDialog</name>
+    <message>
+        <source>形状</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>镜像</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeLanguageTipDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>DataCenter</name>
+    <message>
+        <source>截屏</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>(标记)</source>
+        <translation>(annotée)</translation>
+    </message>
+    <message>
+        <source>请在设置中另选一个文件夹。</source>
+        <translation>Choisissez un autre dossier dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>列表文件 %1 已保持原样（%2），本次的列表更改不会保存。</source>
+        <translation>Le fichier de liste %1 a été laissé tel quel (%2) ; les modifications de la liste ne seront pas enregistrées cette fois.</translation>
+    </message>
+    <message>
+        <source>以及另外 %1 个文件</source>
+        <translation>et %1 autres fichiers</translation>
+    </message>
+    <message>
+        <source>这些文件不在录像或截图文件夹中，已从列表移除，文件仍在原处：
 %1</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>DeleteFileTipDialog</name>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>是否确定移除列表已选中的文件？</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>永久删除本地文件（不可恢复）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>删除</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>EditorPage</name>
-        <message>
-            <source>剪辑-立即打开</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>5.2</source>
-            <translation type="unfinished">5.2</translation>
-        </message>
-        <message>
-            <source>立即下载</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拓沃影编</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拓沃转码站</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>立即打开</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>EditorWidget</name>
-        <message>
-            <source>只能打开视频、音频或图片文件：
+        <translation>Ces fichiers ne sont pas dans le dossier des vidéos ou des captures d&apos;écran ; ils ont quitté la liste mais restent à leur place :
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteFileTipDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>是否确定移除列表已选中的文件？</source>
+        <translation>Retirer les fichiers sélectionnés de la liste ?</translation>
+    </message>
+    <message>
+        <source>永久删除本地文件（不可恢复）</source>
+        <translation>Supprimer aussi les fichiers du disque (irréversible)</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingBoard</name>
+    <message>
+        <source>画板需要合成管理器（例如 xcompmgr）才能透明显示。当前没有运行合成管理器，画板无法打开。</source>
+        <translation>Le tableau de dessin a besoin d&apos;un gestionnaire de composition (comme xcompmgr) pour être transparent. Aucun n&apos;est lancé, le tableau de dessin ne peut donc pas s&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <source>标记截图保存失败，无法写入文件夹 %1。</source>
+        <translation>La capture annotée n&apos;a pas pu être enregistrée : impossible d&apos;écrire dans le dossier %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingBoardColorControl</name>
+    <message>
+        <source>DrawingBoardControl</source>
+        <translation>Couleurs</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingBoardControl</name>
+    <message>
+        <source>DrawingBoardControl</source>
+        <translation>Outils de dessin</translation>
+    </message>
+    <message>
+        <source>鼠标</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+1</source>
+        <translation>Ctrl+Alt+1</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>移动标记的内容 (Ctrl+Alt+2)</source>
+        <translation>Déplacer les annotations (Ctrl+Alt+2)</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Stylo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+3</source>
+        <translation>Ctrl+Alt+3</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>Surligner</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+4</source>
+        <translation>Ctrl+Alt+4</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+5</source>
+        <translation>Ctrl+Alt+5</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+6</source>
+        <translation>Ctrl+Alt+6</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+7</source>
+        <translation>Ctrl+Alt+7</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Taille</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingBoardSizeControl</name>
+    <message>
+        <source>DrawingBoardControl</source>
+        <translation>Tailles du stylo</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPage</name>
+    <message>
+        <source>剪辑-立即打开</source>
+        <translation>Edit-Open now</translation>
+    </message>
+    <message>
+        <source>5.2</source>
+        <translation>5.2</translation>
+    </message>
+    <message>
+        <source>立即下载</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>拓沃影编</source>
+        <translation>Tolvo Video Editor</translation>
+    </message>
+    <message>
+        <source>拓沃转码站</source>
+        <translation>Tolvo Converter</translation>
+    </message>
+    <message>
+        <source>立即打开</source>
+        <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWidget</name>
+    <message>
+        <source>只能打开视频、音频或图片文件：
 %1</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ElidedLabel</name>
-        <message>
-            <source>复制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>点击复制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已复制</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>FootBarWidget</name>
-        <message>
-            <source>已录制时长</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>系统音量</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开始录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>结束录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开始直播</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>结束直播</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>生成中...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>静音</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>麦克风音量</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>继续录制 (%1)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>暂停录制 (%1)</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>FrameTitleBarPlus</name>
-        <message>
-            <source>拓沃软件</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>GIFPlayer</name>
-        <message>
-            <source>教程</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>跳过教程</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>上一步</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>下一步</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>GameTipDialog</name>
-        <message>
-            <source>不再提示</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>HelpChatDialog</name>
-        <message>
-            <source>Hi, can I help you?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Vendle customer service is glad to help!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>在线客服</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Support</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Mailbox</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>cs@capdeck.invalid</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>HintDialog</name>
-        <message>
-            <source>错误</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>当前显卡暂不支持，请更新显卡驱动或尝试切换显卡驱动；若依旧无法启动，很可能是因为本机硬件与该软件不兼容，请联系客服解决。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>联系客服</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>IntSpinBoxWidget</name>
-        <message>
-            <source>IntSpinBox</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>00</source>
-            <translation type="unfinished">00</translation>
-        </message>
-    </context>
-    <context>
-        <name>KORConfirmDialog</name>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>KORElidedLabel</name>
-        <message>
-            <source>复制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>单击复制文本</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已复制</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>KORMain</name>
-        <message>
-            <source>加载必要组件...</source>
-            <translation>Chargement des composants nécessaires...</translation>
-        </message>
-    </context>
-    <context>
-        <name>KORNewMessageDialog</name>
-        <message>
-            <source>消息</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>KORPermissionDialog</name>
-        <message>
-            <source>拓沃录屏屏幕录制引导</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>为保证您录制的质量，请您按照以下的步骤</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;开始录制：&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;第一步：&lt;/span&gt;在拓沃录屏的设置页中选好录屏参数&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;第二步：&lt;/span&gt;在首页设置录制区域和音频，并点击开始录制&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;第三步：&lt;/span&gt;再打开您需要录制的其他软件&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;第四步：&lt;/span&gt;录制已开始，您可以进行操作&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>上一步</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>允许授权</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拓沃录屏需要获取您的摄像头权限以支持录制您的电脑摄像头，授权完成后可能需要您重启拓沃录屏。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拓沃录屏需要获取您的麦克风权限以录制您的声音及系统音，授权完成后可能需要您重启拓沃录屏。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拓沃录屏需要获取您的屏幕录制权限以支持录屏您电脑屏幕，授权完成后可能需要您重启拓沃录屏。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拓沃录屏需要获取您的辅助功能权限以支持更多系统辅助功能，授权完成后可能需要您重启拓沃录屏。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>为保证您录制xxxx</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>完成</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已授权，下一步</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>KORWarningDialog</name>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>KORWeChatAccountsWidget</name>
-        <message>
-            <source>关注拓沃公众号
+        <translation>Seuls les fichiers vidéo, audio et image peuvent être ouverts :
+%1</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd hh:mm:ss</source>
+        <extracomment>The creation date in the list, a QDateTime format</extracomment>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>列表-文件-播放</source>
+        <translation>List-File-Play</translation>
+    </message>
+    <message>
+        <source>3.3.1</source>
+        <translation>3.3.1</translation>
+    </message>
+    <message>
+        <source>列表-文件-重命名</source>
+        <translation>List-File-Rename</translation>
+    </message>
+    <message>
+        <source>3.3.2</source>
+        <translation>3.3.2</translation>
+    </message>
+    <message>
+        <source>列表-文件-更多</source>
+        <translation>List-File-More</translation>
+    </message>
+    <message>
+        <source>3.3.4</source>
+        <translation>3.3.4</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1-字幕版</source>
+        <translation>%1-sous-titré</translation>
+    </message>
+    <message>
+        <source>抱歉，找不到该文件，
+可能被移动、重命名或删除？</source>
+        <translation>Ce fichier est introuvable.
+Il a peut-être été déplacé, renommé ou supprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>ElidedLabel</name>
+    <message>
+        <source>复制</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>点击复制</source>
+        <translation>Cliquer pour copier</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>Copié</translation>
+    </message>
+</context>
+<context>
+    <name>ExportVideoDailog</name>
+    <message>
+        <source>名称中不能包含 \ / : * ? &lt; &gt; | 等特殊字符</source>
+        <translation>Un nom ne peut pas contenir de caractères spéciaux comme \ / : * ? &lt; &gt; |</translation>
+    </message>
+</context>
+<context>
+    <name>FloatWindow</name>
+    <message>
+        <source>录制工具栏-暂停/开始录制</source>
+        <translation>Toolbar-Pause/resume recording</translation>
+    </message>
+    <message>
+        <source>7.1</source>
+        <translation>7.1</translation>
+    </message>
+    <message>
+        <source>录制工具栏-结束录制</source>
+        <translation>Toolbar-Stop recording</translation>
+    </message>
+    <message>
+        <source>7.2</source>
+        <translation>7.2</translation>
+    </message>
+    <message>
+        <source>录制工具栏-返回主页</source>
+        <translation>Toolbar-Back to home</translation>
+    </message>
+    <message>
+        <source>7.3</source>
+        <translation>7.3</translation>
+    </message>
+    <message>
+        <source>录制工具栏-截图</source>
+        <translation>Toolbar-Screenshot</translation>
+    </message>
+    <message>
+        <source>7.4</source>
+        <translation>7.4</translation>
+    </message>
+    <message>
+        <source>悬浮窗口</source>
+        <translation>Barre flottante</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>主界面</source>
+        <translation>Fenêtre principale</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>放大 (%1)</source>
+        <translation>Zoom (%1)</translation>
+    </message>
+    <message>
+        <source>继续录制 (%1)</source>
+        <translation>Reprendre l&apos;enregistrement (%1)</translation>
+    </message>
+    <message>
+        <source>暂停录制 (%1)</source>
+        <translation>Mettre en pause (%1)</translation>
+    </message>
+    <message>
+        <source>停止 (%1)</source>
+        <translation>Arrêter (%1)</translation>
+    </message>
+    <message>
+        <source>主界面 (%1)</source>
+        <translation>Fenêtre principale (%1)</translation>
+    </message>
+    <message>
+        <source>快速截屏 (%1)</source>
+        <translation>Capture rapide (%1)</translation>
+    </message>
+    <message>
+        <source>退出放大</source>
+        <translation>Quitter le zoom</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>退出手写标记</source>
+        <translation>Quitter l&apos;annotation</translation>
+    </message>
+    <message>
+        <source>手写标记</source>
+        <translation>Annoter l&apos;écran</translation>
+    </message>
+</context>
+<context>
+    <name>FootBarWidget</name>
+    <message>
+        <source>已录制时长</source>
+        <translation>Durée enregistrée</translation>
+    </message>
+    <message>
+        <source>系统音量</source>
+        <translation>Volume du système</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation>Démarrer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>结束录制</source>
+        <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>开始直播</source>
+        <translation>Démarrer le direct</translation>
+    </message>
+    <message>
+        <source>结束直播</source>
+        <translation>Arrêter le direct</translation>
+    </message>
+    <message>
+        <source>生成中...</source>
+        <translation>Enregistrement...</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>Volume du micro</translation>
+    </message>
+    <message>
+        <source>继续录制 (%1)</source>
+        <translation>Reprendre l&apos;enregistrement (%1)</translation>
+    </message>
+    <message>
+        <source>暂停录制 (%1)</source>
+        <translation>Mettre en pause (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FrameTitleBarPlus</name>
+    <message>
+        <source>拓沃软件</source>
+        <translation>Tolvo Software</translation>
+    </message>
+</context>
+<context>
+    <name>GIFPlayer</name>
+    <message>
+        <source>教程</source>
+        <translation>Tutoriel</translation>
+    </message>
+    <message>
+        <source>跳过教程</source>
+        <translation>Passer le tutoriel</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>GameTipDialog</name>
+    <message>
+        <source>不再提示</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+</context>
+<context>
+    <name>HelpChatDialog</name>
+    <message>
+        <source>Hi, can I help you?</source>
+        <translation>Bonjour, puis-je vous aider ?</translation>
+    </message>
+    <message>
+        <source>Vendle customer service is glad to help!</source>
+        <translation>Le service client Vendle est heureux de vous aider !</translation>
+    </message>
+    <message>
+        <source>在线客服</source>
+        <translation>Chat en direct</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>Mailbox</source>
+        <translation>Boîte mail</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>cs@capdeck.invalid</source>
+        <translation>cs@capdeck.invalid</translation>
+    </message>
+</context>
+<context>
+    <name>HintDialog</name>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>当前显卡暂不支持，请更新显卡驱动或尝试切换显卡驱动；若依旧无法启动，很可能是因为本机硬件与该软件不兼容，请联系客服解决。</source>
+        <translation>Votre carte graphique n&apos;est pas encore prise en charge. Mettez à jour ou changez son pilote ; si le programme ne démarre toujours pas, le matériel de cet ordinateur n&apos;est probablement pas compatible. Veuillez contacter le service client.</translation>
+    </message>
+    <message>
+        <source>联系客服</source>
+        <translation>Contacter l&apos;assistance</translation>
+    </message>
+</context>
+<context>
+    <name>IntSpinBoxWidget</name>
+    <message>
+        <source>IntSpinBox</source>
+        <translation>IntSpinBox</translation>
+    </message>
+    <message>
+        <source>00</source>
+        <translation>00</translation>
+    </message>
+</context>
+<context>
+    <name>KORConfirmDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KORElidedLabel</name>
+    <message>
+        <source>复制</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>单击复制文本</source>
+        <translation>Cliquer pour copier le texte</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>Copié</translation>
+    </message>
+</context>
+<context>
+    <name>KORMain</name>
+    <message>
+        <source>加载必要组件...</source>
+        <translation>Chargement des composants nécessaires...</translation>
+    </message>
+</context>
+<context>
+    <name>KORMessageApp</name>
+    <message>
+        <source>正在加载中……</source>
+        <translation>Chargement…</translation>
+    </message>
+</context>
+<context>
+    <name>KORNewMessageDialog</name>
+    <message>
+        <source>消息</source>
+        <translation>Messages</translation>
+    </message>
+</context>
+<context>
+    <name>KORPermissionDialog</name>
+    <message>
+        <source>拓沃录屏屏幕录制引导</source>
+        <translation>Guide de configuration de Tolvo Enregistreur d&apos;écran</translation>
+    </message>
+    <message>
+        <source>为保证您录制的质量，请您按照以下的步骤</source>
+        <translation>Pour un bon enregistrement, suivez ces étapes</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;开始录制：&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第一步：&lt;/span&gt;在拓沃录屏的设置页中选好录屏参数&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第二步：&lt;/span&gt;在首页设置录制区域和音频，并点击开始录制&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第三步：&lt;/span&gt;再打开您需要录制的其他软件&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第四步：&lt;/span&gt;录制已开始，您可以进行操作&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pour démarrer un enregistrement :&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;Étape 1 : &lt;/span&gt;Choisissez les réglages d&apos;enregistrement dans Paramètres&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;Étape 2 : &lt;/span&gt;Choisissez la zone et l&apos;audio sur l&apos;accueil, puis cliquez sur Enregistrer&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;Étape 3 : &lt;/span&gt;Ouvrez le programme à enregistrer&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;Étape 4 : &lt;/span&gt;L&apos;enregistrement est en cours ; à vous de jouer&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>允许授权</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的摄像头权限以支持录制您的电脑摄像头，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation>Tolvo Enregistreur d&apos;écran a besoin d&apos;accéder à votre caméra pour l&apos;enregistrer. Vous devrez peut-être redémarrer Tolvo Enregistreur d&apos;écran après l&apos;autorisation.</translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的麦克风权限以录制您的声音及系统音，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation>Tolvo Enregistreur d&apos;écran a besoin d&apos;accéder à votre micro pour enregistrer votre voix et le son du système. Vous devrez peut-être redémarrer Tolvo Enregistreur d&apos;écran après l&apos;autorisation.</translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的屏幕录制权限以支持录屏您电脑屏幕，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation>Tolvo Enregistreur d&apos;écran a besoin de l&apos;autorisation d&apos;enregistrement de l&apos;écran. Vous devrez peut-être redémarrer Tolvo Enregistreur d&apos;écran après l&apos;autorisation.</translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的辅助功能权限以支持更多系统辅助功能，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation>Tolvo Enregistreur d&apos;écran a besoin de l&apos;autorisation d&apos;accessibilité pour d&apos;autres fonctions du système. Vous devrez peut-être redémarrer Tolvo Enregistreur d&apos;écran après l&apos;autorisation.</translation>
+    </message>
+    <message>
+        <source>为保证您录制xxxx</source>
+        <translation>Pour un bon enregistrement</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>已授权，下一步</source>
+        <translation>Autorisé, suivant</translation>
+    </message>
+</context>
+<context>
+    <name>KORWarningDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KORWeChatAccountsWidget</name>
+    <message>
+        <source>关注拓沃公众号
 了解更多资讯和教程</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>公众号</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ListWidget</name>
-        <message>
-            <source>无法创建该文件夹，存储目录未修改：
+        <translation>Suivez le compte officiel de Tolvo
+pour les nouveautés et les tutoriels</translation>
+    </message>
+    <message>
+        <source>公众号</source>
+        <translation> – compte officiel</translation>
+    </message>
+</context>
+<context>
+    <name>ListWidget</name>
+    <message>
+        <source>无法创建该文件夹，存储目录未修改：
 %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>所选路径不是文件夹，存储目录未修改：
+        <translation>Impossible de créer ce dossier ; le dossier d&apos;enregistrement est inchangé :
+%1</translation>
+    </message>
+    <message>
+        <source>所选路径不是文件夹，存储目录未修改：
 %1</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>MacAutoRunTipDialog</name>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>好的</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>系统登录时自动启动App</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>可随时开始录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>MacSystemSoundTipDialog</name>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>安装驱动</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>未检测到声音驱动！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>需要安装声音驱动来录制系统声音 </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ModelLocator</name>
-        <message>
-            <source>标清 480P</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>高清 720P</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>超清 1080P</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>极致 2K</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>极致 4K</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无损画质</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>自定义</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>20 fps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>23.976 fps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>24 fps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>25 fps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>29.97 fps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>30 fps (推荐)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>60 fps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>120 fps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>自定义 (最高200 fps)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>mp4 (推荐)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>flv</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>mov</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>mkv</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>NetworkHelper</name>
-        <message>
-            <source>TimeOut@</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OpenEditorTipDialog</name>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>是否打开"拓沃影编"</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>打开</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>是否打开"拓沃转码站"</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>Pindo</name>
-        <message>
-            <source>开始录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>打开面板</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>退出拓沃</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>使用教程</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>退出</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>主界面</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录像器没有启动</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>PopupFontSlider</name>
-        <message>
-            <source>设置字体</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>PrivateFile</name>
-        <message>
-            <source>它是一个链接</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>它不是普通文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>它属于另一个用户</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>属于另一个用户</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>可被其他用户写入</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ProgressDlg</name>
-        <message>
-            <source>错误</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>窗口关闭中</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>QStyledItemDelegate</name>
-        <message>
-            <source>点击选择窗口</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>RecordHighPixelTipDialog</name>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2K清晰度对硬件配置要求较高</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>若显示屏分辨率未达2K或录制时出现卡顿、不清晰
+        <translation>Le chemin choisi n&apos;est pas un dossier ; le dossier d&apos;enregistrement est inchangé :
+%1</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>多选操作</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>取消操作</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改视频存储路径</source>
+        <translation>Le dossier d&apos;enregistrement des vidéos ne peut pas changer pendant un enregistrement</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改截屏存储路径</source>
+        <translation>Le dossier d&apos;enregistrement des captures ne peut pas changer pendant un enregistrement</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>ListWidgetPage</name>
+    <message>
+        <source>截屏名</source>
+        <translation>Nom de la capture</translation>
+    </message>
+    <message>
+        <source>当前截屏存储目录:</source>
+        <translation>Dossier des captures d&apos;écran :</translation>
+    </message>
+    <message>
+        <source>列表-视频列表</source>
+        <translation>List-Video list</translation>
+    </message>
+    <message>
+        <source>列表-截图列表</source>
+        <translation>List-Screenshot list</translation>
+    </message>
+    <message>
+        <source>列表-视频存储目录-设置目录</source>
+        <translation>List-Video save folder-Change folder</translation>
+    </message>
+    <message>
+        <source>列表-视频存储目录-打开目录</source>
+        <translation>List-Video save folder-Open folder</translation>
+    </message>
+    <message>
+        <source>列表-截图存储目录-设置目录</source>
+        <translation>List-Screenshot save folder-Change folder</translation>
+    </message>
+    <message>
+        <source>列表-截图存储目录-打开目录</source>
+        <translation>List-Screenshot save folder-Open folder</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>视频列表</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>截屏列表</source>
+        <translation>Captures d&apos;écran</translation>
+    </message>
+</context>
+<context>
+    <name>MacAutoRunTipDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>好的</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>系统登录时自动启动App</source>
+        <translation>Lancer l&apos;app à l&apos;ouverture de session</translation>
+    </message>
+    <message>
+        <source>可随时开始录制</source>
+        <translation>pour enregistrer à tout moment</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>MacSystemSoundTipDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>安装驱动</source>
+        <translation>Installer le pilote</translation>
+    </message>
+    <message>
+        <source>未检测到声音驱动！</source>
+        <translation>Aucun pilote audio trouvé !</translation>
+    </message>
+    <message>
+        <source>需要安装声音驱动来录制系统声音 </source>
+        <translation>Un pilote audio est nécessaire pour enregistrer le son du système </translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>ModelLocator</name>
+    <message>
+        <source>标清 480P</source>
+        <translation>SD 480P</translation>
+    </message>
+    <message>
+        <source>高清 720P</source>
+        <translation>HD 720P</translation>
+    </message>
+    <message>
+        <source>超清 1080P</source>
+        <translation>Full HD 1080P</translation>
+    </message>
+    <message>
+        <source>极致 2K</source>
+        <translation>Ultra 2K</translation>
+    </message>
+    <message>
+        <source>极致 4K</source>
+        <translation>Ultra 4K</translation>
+    </message>
+    <message>
+        <source>无损画质</source>
+        <translation>Taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>20 fps</source>
+        <translation>20 fps</translation>
+    </message>
+    <message>
+        <source>23.976 fps</source>
+        <translation>23.976 fps</translation>
+    </message>
+    <message>
+        <source>24 fps</source>
+        <translation>24 fps</translation>
+    </message>
+    <message>
+        <source>25 fps</source>
+        <translation>25 fps</translation>
+    </message>
+    <message>
+        <source>29.97 fps</source>
+        <translation>29.97 fps</translation>
+    </message>
+    <message>
+        <source>30 fps (推荐)</source>
+        <translation>30 ips (recommandé)</translation>
+    </message>
+    <message>
+        <source>60 fps</source>
+        <translation>60 fps</translation>
+    </message>
+    <message>
+        <source>120 fps</source>
+        <translation>120 fps</translation>
+    </message>
+    <message>
+        <source>自定义 (最高200 fps)</source>
+        <translation>Personnalisé (jusqu&apos;à 200 ips)</translation>
+    </message>
+    <message>
+        <source>mp4 (推荐)</source>
+        <translation>mp4 (recommandé)</translation>
+    </message>
+    <message>
+        <source>flv</source>
+        <translation>flv</translation>
+    </message>
+    <message>
+        <source>mov</source>
+        <translation>mov</translation>
+    </message>
+    <message>
+        <source>mkv</source>
+        <translation>mkv</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkHelper</name>
+    <message>
+        <source>TimeOut@</source>
+        <translation>TimeOut@</translation>
+    </message>
+</context>
+<context>
+    <name>OpenEditorTipDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>是否打开&quot;拓沃影编&quot;</source>
+        <translation>Ouvrir « Tolvo Video Editor » ?</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>是否打开&quot;拓沃转码站&quot;</source>
+        <translation>Ouvrir « Tolvo Converter » ?</translation>
+    </message>
+</context>
+<context>
+    <name>Pindo</name>
+    <message>
+        <source>开始录制</source>
+        <translation>Démarrer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>打开面板</source>
+        <translation>Ouvrir la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>退出拓沃</source>
+        <translation>Quitter Tolvo</translation>
+    </message>
+    <message>
+        <source>使用教程</source>
+        <translation>Tutoriel</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>主界面</source>
+        <translation>Fenêtre principale</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>录像器没有启动</source>
+        <translation>L&apos;enregistreur n&apos;a pas démarré</translation>
+    </message>
+</context>
+<context>
+    <name>PopupFontSlider</name>
+    <message>
+        <source>设置字体</source>
+        <translation>Taille de police</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFile</name>
+    <message>
+        <source>它是一个链接</source>
+        <translation>c&apos;est un lien</translation>
+    </message>
+    <message>
+        <source>它不是普通文件</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>它属于另一个用户</source>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>属于另一个用户</source>
+        <translation>appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>可被其他用户写入</source>
+        <translation>est modifiable par d&apos;autres</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDlg</name>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>窗口关闭中</source>
+        <translation>Fermeture de la fenêtre</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QStyledItemDelegate</name>
+    <message>
+        <source>点击选择窗口</source>
+        <translation>Cliquer pour choisir une fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>ReciprocalWindow</name>
+    <message>
+        <source>%1结束录制</source>
+        <translation>%1 pour arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>%1快速截屏，%2显示主窗口</source>
+        <translation>%1 pour une capture rapide, %2 pour afficher la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>%1暂停录制，%2显示/隐藏摄像头</source>
+        <translation>%1 pour mettre en pause, %2 pour afficher ou masquer la caméra</translation>
+    </message>
+    <message>
+        <source>倒数窗口</source>
+        <translation>Compte à rebours</translation>
+    </message>
+</context>
+<context>
+    <name>RecordHighPixelTipDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>2K清晰度对硬件配置要求较高</source>
+        <translation>L&apos;enregistrement en 2K demande un matériel puissant</translation>
+    </message>
+    <message>
+        <source>若显示屏分辨率未达2K或录制时出现卡顿、不清晰
 建议更换较低清晰度或更新硬件设备</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确认</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不再提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>4K清晰度对硬件配置要求较高</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>若显示屏分辨率未达4K或录制时出现卡顿、不清晰
+        <translation>Si votre écran est en dessous de 2K, ou si l&apos;enregistrement saccade ou est flou,
+choisissez une définition plus basse ou améliorez votre matériel</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>不再提示</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>4K清晰度对硬件配置要求较高</source>
+        <translation>L&apos;enregistrement en 4K demande un matériel puissant</translation>
+    </message>
+    <message>
+        <source>若显示屏分辨率未达4K或录制时出现卡顿、不清晰
 建议更换较低清晰度或更新硬件设备</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>视频流畅度60fps以上对硬件配置要求较高</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>若显示器刷新率未达到60fps以上或录制时出现卡顿
+        <translation>Si votre écran est en dessous de 4K, ou si l&apos;enregistrement saccade ou est flou,
+choisissez une définition plus basse ou améliorez votre matériel</translation>
+    </message>
+    <message>
+        <source>视频流畅度60fps以上对硬件配置要求较高</source>
+        <translation>Plus de 60 ips demande un matériel puissant</translation>
+    </message>
+    <message>
+        <source>若显示器刷新率未达到60fps以上或录制时出现卡顿
 建议更换60fps以下刷新率或更新硬件设备。</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>RecordPixelLimitDialog</name>
-        <message>
-            <source>请输入合适的自定义尺寸，两个像素值都需
+        <translation>Si votre écran rafraîchit à 60 Hz ou moins, ou si l&apos;enregistrement saccade,
+choisissez 60 ips ou moins ou améliorez votre matériel.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPixelLimitDialog</name>
+    <message>
+        <source>请输入合适的自定义尺寸，两个像素值都需
 要在640 * 360到4096 * 3112之间</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示：视频尺寸越大，对设备的要求越高</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>RecordTime</name>
-        <message>
-            <source>*{font-size: 12px;font-family: Microsoft YaHei;font-weight: 400;color: #333333;}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>屏幕录制开始时间</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>background-color: #F5F5F5;color: #999999;border-radius: 4px;padding: 0px 8px;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>屏幕录制开始时间设置后，请勿退出拓沃录屏</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开始时间：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>background-color: #F7F7F7;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>自动停止屏幕录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>当达到预定录制时长或结束时间时，录制将自动停止。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>color: #999999;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>仅本次</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>每次</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制时长：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>color: #FF4D4F;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>结束时间：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>完成录制后：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>RecordTimerDialog</name>
-        <message>
-            <source>不做任何操作</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>退出</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>定时录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 后开始录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开始时间需在当前系统时间2分钟后，请重新设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>结束时间不可在当前时间前，请重新设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制时长不可小于10秒</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>RedFrame</name>
-        <message>
-            <source>恢复</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>全屏幕</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择录制区域</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>RovidovidiMainWindow</name>
-        <message>
-            <source>拓沃录屏</source>
-            <translation type="unfinished">Tolvo Enregistreur d'écran</translation>
-        </message>
-    </context>
-    <context>
-        <name>RovidovidiWindow</name>
-        <message>
-            <source>录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>列表</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>剪辑</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>转码站</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择录制区域</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>320x240(4:3)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>480x268(16:9)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>480x360(4:3)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>640x360(16:9)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>640x480(4:3)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>848x480(16:9)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>1024x768(4:3)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>1280x720(16:9)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>1920x1080(16:9)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-拓沃录屏</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.5</source>
-            <translation type="unfinished">2.5</translation>
-        </message>
-        <message>
-            <source>首页-帮助</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.8</source>
-            <translation type="unfinished">2.8</translation>
-        </message>
-        <message>
-            <source>首页-客服</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.9</source>
-            <translation type="unfinished">2.9</translation>
-        </message>
-        <message>
-            <source>首页-消息</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.10</source>
-            <translation type="unfinished">2.10</translation>
-        </message>
-        <message>
-            <source>首页-设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.11</source>
-            <translation type="unfinished">2.11</translation>
-        </message>
-        <message>
-            <source>首页-关闭</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.12</source>
-            <translation type="unfinished">2.12</translation>
-        </message>
-        <message>
-            <source>首页-最小化</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.13</source>
-            <translation type="unfinished">2.13</translation>
-        </message>
-        <message>
-            <source>最小化</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>消息</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>客服</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>QQ客服：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>帮助</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>主菜单</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>当前录制文件未保存，您是否要保存文件？</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>是</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>否</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>当前版本已为最新版本~</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开始录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>显示提词器</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开启标记</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>显示主界面</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>停止录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&amp;关于%1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>偏好设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拓沃录屏屏幕录制引导</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>强制生成视频会丢失部分录制时长</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-结束录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-开始录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>温馨提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>窗口录制模式下，你可以正常使用其他程序，录制中请勿对录制窗口调整大小或关闭，否则将会自动结束录制！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>检测到系统声音与麦克风声音均处于关闭状态,请开启后点击开始录制.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>保存路径不存在!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>保存路径必须为文件夹!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>磁盘空间不足，请及时清理</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制文件写入失败，请先结束录制，
+        <translation>Saisissez une taille personnalisée entre
+640 * 360 et 4096 * 3112</translation>
+    </message>
+    <message>
+        <source>提示：视频尺寸越大，对设备的要求越高</source>
+        <translation>Astuce : les vidéos plus grandes demandent un matériel plus puissant</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTime</name>
+    <message>
+        <source>屏幕录制开始时间</source>
+        <translation>Début programmé</translation>
+    </message>
+    <message>
+        <source>屏幕录制开始时间设置后，请勿退出拓沃录屏</source>
+        <translation>Laissez Tolvo Enregistreur d&apos;écran ouvert une fois l&apos;heure de début fixée</translation>
+    </message>
+    <message>
+        <source>开始时间：</source>
+        <translation>Heure de début :</translation>
+    </message>
+    <message>
+        <source>自动停止屏幕录制</source>
+        <translation>Arrêter l&apos;enregistrement automatiquement</translation>
+    </message>
+    <message>
+        <source>当达到预定录制时长或结束时间时，录制将自动停止。</source>
+        <translation>L&apos;enregistrement s&apos;arrête seul quand il atteint la durée ou l&apos;heure de fin choisie.</translation>
+    </message>
+    <message>
+        <source>仅本次</source>
+        <translation>Cette fois seulement</translation>
+    </message>
+    <message>
+        <source>每次</source>
+        <translation>À chaque fois</translation>
+    </message>
+    <message>
+        <source>录制时长：</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <source>结束时间：</source>
+        <translation>Heure de fin :</translation>
+    </message>
+    <message>
+        <source>完成录制后：</source>
+        <translation>À la fin de l&apos;enregistrement :</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTimerDialog</name>
+    <message>
+        <source>不做任何操作</source>
+        <translation>Ne rien faire</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quitter </translation>
+    </message>
+    <message>
+        <source>定时录制</source>
+        <translation>Enregistrement programmé</translation>
+    </message>
+    <message>
+        <source>%1 后开始录制</source>
+        <translation>L&apos;enregistrement commence dans %1</translation>
+    </message>
+    <message>
+        <source>开始时间需在当前系统时间2分钟后，请重新设置</source>
+        <translation>L&apos;heure de début doit être au moins 2 minutes plus tard. Veuillez la régler à nouveau.</translation>
+    </message>
+    <message>
+        <source>结束时间不可在当前时间前，请重新设置</source>
+        <translation>L&apos;heure de fin ne peut pas être passée. Veuillez la régler à nouveau.</translation>
+    </message>
+    <message>
+        <source>录制时长不可小于10秒</source>
+        <translation>Un enregistrement doit durer au moins 10 secondes</translation>
+    </message>
+</context>
+<context>
+    <name>RedFrame</name>
+    <message>
+        <source>恢复</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>全屏幕</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>选择录制区域</source>
+        <translation>Choisir une zone</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation>Démarrer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-录制</source>
+        <translation>Region-Toolbar-Record</translation>
+    </message>
+    <message>
+        <source>8.1</source>
+        <translation>8.1</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-全屏</source>
+        <translation>Region-Toolbar-Full screen</translation>
+    </message>
+    <message>
+        <source>8.2</source>
+        <translation>8.2</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-截图</source>
+        <translation>Region-Toolbar-Screenshot</translation>
+    </message>
+    <message>
+        <source>8.3</source>
+        <translation>8.3</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-关闭</source>
+        <translation>Region-Toolbar-Close</translation>
+    </message>
+    <message>
+        <source>8.4</source>
+        <translation>8.4</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-暂停/开始</source>
+        <translation>Region-Toolbar-Pause/resume</translation>
+    </message>
+    <message>
+        <source>8.5</source>
+        <translation>8.5</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-固定/取消</source>
+        <translation>Region-Toolbar-Pin/unpin</translation>
+    </message>
+    <message>
+        <source>8.7</source>
+        <translation>8.7</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-手写标记</source>
+        <translation>Region-Toolbar-Mark the screen</translation>
+    </message>
+    <message>
+        <source>8.8</source>
+        <translation>8.8</translation>
+    </message>
+    <message>
+        <source>截屏</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Détacher</translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>退出手写标记</source>
+        <translation>Quitter l&apos;annotation</translation>
+    </message>
+    <message>
+        <source>手写标记</source>
+        <translation>Annoter l&apos;écran</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>RedRrameDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Plein</translation>
+    </message>
+    <message>
+        <source>全屏幕</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>标记</source>
+        <translation>Annoter</translation>
+    </message>
+</context>
+<context>
+    <name>RovidovidiMainWindow</name>
+    <message>
+        <source>拓沃录屏</source>
+        <translation>Tolvo Enregistreur d&apos;écran</translation>
+    </message>
+</context>
+<context>
+    <name>RovidovidiWindow</name>
+    <message>
+        <source>录制</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>列表</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>剪辑</source>
+        <translation>Montage</translation>
+    </message>
+    <message>
+        <source>转码站</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>选择录制区域</source>
+        <translation>Choisir une zone</translation>
+    </message>
+    <message>
+        <source>320x240(4:3)</source>
+        <translation>320x240 (4:3)</translation>
+    </message>
+    <message>
+        <source>480x268(16:9)</source>
+        <translation>480x268 (16:9)</translation>
+    </message>
+    <message>
+        <source>480x360(4:3)</source>
+        <translation>480x360 (4:3)</translation>
+    </message>
+    <message>
+        <source>640x360(16:9)</source>
+        <translation>640x360 (16:9)</translation>
+    </message>
+    <message>
+        <source>640x480(4:3)</source>
+        <translation>640x480 (4:3)</translation>
+    </message>
+    <message>
+        <source>848x480(16:9)</source>
+        <translation>848x480 (16:9)</translation>
+    </message>
+    <message>
+        <source>1024x768(4:3)</source>
+        <translation>1024x768 (4:3)</translation>
+    </message>
+    <message>
+        <source>1280x720(16:9)</source>
+        <translation>1280x720 (16:9)</translation>
+    </message>
+    <message>
+        <source>1920x1080(16:9)</source>
+        <translation>1920x1080 (16:9)</translation>
+    </message>
+    <message>
+        <source>首页-拓沃录屏</source>
+        <translation>Home-Tolvo Enregistreur d&apos;écran</translation>
+    </message>
+    <message>
+        <source>2.5</source>
+        <translation>2.5</translation>
+    </message>
+    <message>
+        <source>首页-帮助</source>
+        <translation>Home-Help</translation>
+    </message>
+    <message>
+        <source>2.8</source>
+        <translation>2.8</translation>
+    </message>
+    <message>
+        <source>首页-客服</source>
+        <translation>Home-Support</translation>
+    </message>
+    <message>
+        <source>2.9</source>
+        <translation>2.9</translation>
+    </message>
+    <message>
+        <source>首页-消息</source>
+        <translation>Home-Messages</translation>
+    </message>
+    <message>
+        <source>2.10</source>
+        <translation>2.10</translation>
+    </message>
+    <message>
+        <source>首页-设置</source>
+        <translation>Home-Settings</translation>
+    </message>
+    <message>
+        <source>2.11</source>
+        <translation>2.11</translation>
+    </message>
+    <message>
+        <source>首页-关闭</source>
+        <translation>Home-Close</translation>
+    </message>
+    <message>
+        <source>2.12</source>
+        <translation>2.12</translation>
+    </message>
+    <message>
+        <source>首页-最小化</source>
+        <translation>Home-Minimize</translation>
+    </message>
+    <message>
+        <source>2.13</source>
+        <translation>2.13</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>客服</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>QQ客服：</source>
+        <translation>Assistance QQ : </translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>主菜单</source>
+        <translation>Menu principal</translation>
+    </message>
+    <message>
+        <source>当前录制文件未保存，您是否要保存文件？</source>
+        <translation>L&apos;enregistrement en cours n&apos;est pas enregistré. Voulez-vous l&apos;enregistrer ?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>当前版本已为最新版本~</source>
+        <translation>Vous avez déjà la dernière version</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation>Démarrer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>显示提词器</source>
+        <translation>Afficher le prompteur</translation>
+    </message>
+    <message>
+        <source>开启标记</source>
+        <translation>Commencer l&apos;annotation</translation>
+    </message>
+    <message>
+        <source>显示主界面</source>
+        <translation>Afficher la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>&amp;关于%1</source>
+        <translation>À &amp;propos de %1</translation>
+    </message>
+    <message>
+        <source>偏好设置</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>拓沃录屏屏幕录制引导</source>
+        <translation>Guide de configuration de Tolvo Enregistreur d&apos;écran</translation>
+    </message>
+    <message>
+        <source>强制生成视频会丢失部分录制时长</source>
+        <translation>Enregistrer maintenant fait perdre une partie de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>首页-功能-结束录制</source>
+        <translation>Home-Features-Stop recording</translation>
+    </message>
+    <message>
+        <source>首页-功能-开始录制</source>
+        <translation>Home-Features-Start recording</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口</source>
+        <translation>La fenêtre choisie est réduite ou fermée. Veuillez d&apos;abord la restaurer.</translation>
+    </message>
+    <message>
+        <source>窗口录制模式下，你可以正常使用其他程序，录制中请勿对录制窗口调整大小或关闭，否则将会自动结束录制！</source>
+        <translation>Pendant l&apos;enregistrement d&apos;une fenêtre, vous pouvez utiliser d&apos;autres programmes normalement. Ne redimensionnez pas et ne fermez pas la fenêtre enregistrée, sinon l&apos;enregistrement s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>录制失败</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>检测到系统声音与麦克风声音均处于关闭状态,请开启后点击开始录制.</source>
+        <translation>Le son du système et le micro sont tous deux coupés. Activez-en un, puis démarrez l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>保存路径不存在!</source>
+        <translation>Le dossier d&apos;enregistrement n&apos;existe pas !</translation>
+    </message>
+    <message>
+        <source>保存路径必须为文件夹!</source>
+        <translation>Le dossier d&apos;enregistrement doit être un dossier !</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足，请及时清理</source>
+        <translation>Espace disque insuffisant. Veuillez libérer de la place.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>录制文件写入失败，请先结束录制，
 再尝试在设置-录制-编码器，
 更改编码器类型后重新录制
 （点击确定后自动结束录制）
 如需帮助请联系客服QQ:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>联系客服</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>(强制生成)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>该磁盘空间不足，已为您自动保存录制视频。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制的应用窗口区域发生最小化，已为你自动暂停录制，还原窗口后自动开始录制。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制已被暂停，还原窗口后继续。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制的应用窗口区域已变化（可能出现关闭、调整窗口区域大小等操作），已为你自动结束录制。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>为保证录制稳定性，建议您在正式录制前先测试录制效果</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>有</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>没有</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开启</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不开启</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>显示器%1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请启动游戏后开始录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法打开：%1
+        <translation>L&apos;écriture du fichier d&apos;enregistrement a échoué. Arrêtez l&apos;enregistrement,
+puis changez le type d&apos;encodeur dans Paramètres - Enregistrement - Encodeur
+et enregistrez à nouveau
+(l&apos;enregistrement s&apos;arrête quand vous cliquez sur OK)
+Pour de l&apos;aide, contactez l&apos;assistance sur QQ :</translation>
+    </message>
+    <message>
+        <source>联系客服</source>
+        <translation>Contacter l&apos;assistance</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>(强制生成)</source>
+        <translation>(enregistré plus tôt)</translation>
+    </message>
+    <message>
+        <source>该磁盘空间不足，已为您自动保存录制视频。</source>
+        <translation>Le disque est presque plein ; votre enregistrement a été sauvegardé.</translation>
+    </message>
+    <message>
+        <source>录制的应用窗口区域发生最小化，已为你自动暂停录制，还原窗口后自动开始录制。</source>
+        <translation>La fenêtre enregistrée a été réduite, l&apos;enregistrement est donc en pause. Il reprend quand vous restaurez la fenêtre.</translation>
+    </message>
+    <message>
+        <source>录制已被暂停，还原窗口后继续。</source>
+        <translation>Enregistrement en pause ; il reprend quand la fenêtre est restaurée.</translation>
+    </message>
+    <message>
+        <source>录制的应用窗口区域已变化（可能出现关闭、调整窗口区域大小等操作），已为你自动结束录制。</source>
+        <translation>La fenêtre enregistrée a changé (elle a peut-être été fermée ou redimensionnée), l&apos;enregistrement s&apos;est donc arrêté.</translation>
+    </message>
+    <message>
+        <source>为保证录制稳定性，建议您在正式录制前先测试录制效果</source>
+        <translation>Pour un résultat stable, faites d&apos;abord un court enregistrement d&apos;essai</translation>
+    </message>
+    <message>
+        <source>有</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>没有</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>不开启</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>显示器%1</source>
+        <translation>Écran %1</translation>
+    </message>
+    <message>
+        <source>请启动游戏后开始录制</source>
+        <translation>Lancez le jeu, puis démarrez l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>无法打开：%1
 系统中没有可以打开它的程序（浏览器、文件管理器或 xdg-open）。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>保存路径无法写入!
+        <translation>Impossible d&apos;ouvrir : %1
+Aucun programme de ce système ne peut l&apos;ouvrir (navigateur web, gestionnaire de fichiers ou xdg-open).</translation>
+    </message>
+    <message>
+        <source>保存路径无法写入!
 %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制无法开始：无法在此文件夹中写入录制文件。
+        <translation>Impossible d&apos;écrire dans le dossier d&apos;enregistrement !
+%1</translation>
+    </message>
+    <message>
+        <source>录制无法开始：无法在此文件夹中写入录制文件。
 %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制过程中出错，录制已结束。已写入的内容保存在：
+        <translation>L&apos;enregistrement n&apos;a pas pu démarrer : aucun fichier ne peut être écrit dans ce dossier.
+%1</translation>
+    </message>
+    <message>
+        <source>录制过程中出错，录制已结束。已写入的内容保存在：
 %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无损</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>游戏录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确认</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>使用游戏录制时，请勿退出游戏程序。
+        <translation>Une erreur a arrêté l&apos;enregistrement. Ce qui a été enregistré se trouve dans :
+%1</translation>
+    </message>
+    <message>
+        <source>无损</source>
+        <translation>Taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>游戏录制</source>
+        <translation>Enregistrement de jeu</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>使用游戏录制时，请勿退出游戏程序。
 退出游戏程序后录制画面将会黑屏，请谨慎操作！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>内装麦克风</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>SettingDialog</name>
-        <message>
-            <source>设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>音频</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>功能</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>存储</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>直播</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>鼠标</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>热键</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>应用</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置-录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置-音频</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置-功能</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置-存储</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置-直播</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置-热键</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>系统默认设备</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>SettingNavRecord</name>
-        <message>
-            <source>流畅优先</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>质量优先</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>SettingStore</name>
-        <message>
-            <source>设置文件 %1 已保持原样（%2），本次使用默认设置且不保存更改。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>仍要使用它吗？</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>保存文件夹 %1 %2，其他用户可能读取、替换或删除其中的文件。</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>TeleprompterDialog</name>
-        <message>
-            <source>提词器</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>在此输入台词，录屏时对着看，防止忘词</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>点击可调整提词器文案大小</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>显示提词器后，录制提词器弹窗</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>隐藏提词器后，不录制提词器弹窗</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>UserSettingWidget</name>
-        <message>
-            <source>新手教程</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>视频教程</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>文字教程</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>用户调研</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>意见反馈</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>微信公众号</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>UserWidget</name>
-        <message>
-            <source>Form</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-已登录点击头像-查看信息</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>登录</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>VovizodiApp</name>
-        <message>
-            <source>拓沃</source>
-            <translation>Tolvo</translation>
-        </message>
-        <message>
-            <source>拓沃录屏</source>
-            <translation>Tolvo Enregistreur d'écran</translation>
-        </message>
-        <message>
-            <source>启动</source>
-            <translation>Démarrage</translation>
-        </message>
-        <message>
-            <source>首页-未登录点击头像-登录</source>
-            <translation>Accueil-Avatar cliqué sans connexion-Connexion</translation>
-        </message>
-        <message>
-            <source>2.6.1</source>
-            <translation>2.6.1</translation>
-        </message>
-        <message>
-            <source>Vendle</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>./resources/logo/logo_pause.png</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>./resources/logo/logo_recording.png</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>./resources/logo/logo.png</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>结束录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>当前录制文件未保存，您是否要保存文件？</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>是</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>否</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>警告</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不能同时启动两个应用</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>退出</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拓沃影编</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拓沃转码站</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>VovizodiWidget</name>
-        <message>
-            <source>录制清晰度</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择摄像头</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择显示器</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>本地录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>在线直播</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择录制区域</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择录制音频</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择视频录制模式</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>— 最近使用 —</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择音频录制模式</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>辅助工具</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>添加图片</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>添加文字</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>定时录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>截图</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开启提词器</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开启录制后根据当前设置状态判断是否显示右上角悬浮窗</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开启标记</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-本地录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-在线直播</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-选择录制模式-全屏录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-选择录制模式-区域录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-选择录制模式-摄像头录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-选择录制模式-音频录制录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-选择录制音频-麦克风</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-选择录制音频-系统</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-选择录制音频-麦克风和系统</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-选择录制音频-不录音频</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-选择录制音频-录制设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-工具-添加图片</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-工具-添加文字</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-工具-开启/关闭摄像头</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-工具-定时录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-去水印</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首页-功能-无损（分辨率）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>嵌入摄像头</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关闭摄像头</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>WarningDialog</name>
-        <message>
-            <source>Form</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>TextLabel</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不再提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确认</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>WindowCaptureDialog</name>
-        <message>
-            <source>窗口录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>全部</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>列表中未找到窗口（窗口预览页面不显示最小化应用窗口，请将窗口最大化）点击</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>刷新</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制窗口:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>未选择</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>1. 窗口录制模式下，你可以正常使用其他程序，录制中请勿对录制窗口调整大小或关闭，否则将会自动结束录制
+        <translation>Ne quittez pas le jeu pendant son enregistrement.
+L&apos;enregistrement devient noir une fois le jeu quitté.</translation>
+    </message>
+    <message>
+        <source>内装麦克风</source>
+        <translation>Micro intégré</translation>
+    </message>
+    <message>
+        <source>首页-帮助-视频教程</source>
+        <translation>Home-Help-Video tutorials</translation>
+    </message>
+    <message>
+        <source>首页-帮助-文字教程</source>
+        <translation>Home-Help-Written guides</translation>
+    </message>
+    <message>
+        <source>首页-帮助-用户调研</source>
+        <translation>Home-Help-User survey</translation>
+    </message>
+    <message>
+        <source>首页-帮助-意见反馈</source>
+        <translation>Home-Help-Feedback</translation>
+    </message>
+    <message>
+        <source>首页-帮助-微信公众号</source>
+        <translation>Home-Help-Official account</translation>
+    </message>
+    <message>
+        <source>resources/vovizodi/guidemap/kv_vovizodi_guide.gif</source>
+        <extracomment>The tutorial picture of the embedded edition; &quot;..._en.gif&quot; is the English one</extracomment>
+        <translation>resources/vovizodi/guidemap/kv_vovizodi_guide_en.gif</translation>
+    </message>
+    <message>
+        <source>resources/vovizodi/guidemap/vovizodi_guide.gif</source>
+        <extracomment>The tutorial picture; &quot;..._en.gif&quot; is the English one</extracomment>
+        <translation>resources/vovizodi/guidemap/vovizodi_guide_en.gif</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.gif)</source>
+        <translation>Images (*.png *.jpg *.gif)</translation>
+    </message>
+    <message>
+        <source>无法打开这张图片</source>
+        <translation>Impossible d&apos;ouvrir cette image</translation>
+    </message>
+    <message>
+        <source>保存录像文字时发生了一个错误</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement des textes</translation>
+    </message>
+    <message>
+        <source>移除失败, 可能ID不存在</source>
+        <translation>Échec de la suppression, l&apos;ID n&apos;existe peut-être pas</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>未检测到摄像头</source>
+        <translation>Aucune caméra détectée</translation>
+    </message>
+    <message>
+        <source>摄像头加载中...</source>
+        <translation>Chargement de la caméra...</translation>
+    </message>
+    <message>
+        <source>首页-功能-结束直播</source>
+        <translation>Home-Features-Stop live stream</translation>
+    </message>
+    <message>
+        <source>首页-功能-开始直播</source>
+        <translation>Home-Features-Start live stream</translation>
+    </message>
+    <message>
+        <source>暂停录制时 ，无法开启直播，请先
+结束或恢复录制后重试。</source>
+        <translation>Le direct ne peut pas démarrer pendant que l&apos;enregistrement est en pause.
+Arrêtez ou reprenez l&apos;enregistrement, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>连接中...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>无效的直播rtmp地址或直播码</source>
+        <translation>Adresse RTMP ou clé de stream non valide</translation>
+    </message>
+    <message>
+        <source>无网络连接</source>
+        <translation>Pas de connexion réseau</translation>
+    </message>
+    <message>
+        <source>直播已结束</source>
+        <translation>Le direct est terminé</translation>
+    </message>
+    <message>
+        <source>直播中</source>
+        <translation>En direct</translation>
+    </message>
+    <message>
+        <source>截屏已保存至“截屏存储目录”中
+更高录制清晰度可截取更高清图片</source>
+        <translation>Capture enregistrée dans le dossier des captures d&apos;écran.
+Une qualité d&apos;enregistrement plus élevée donne des captures plus nettes.</translation>
+    </message>
+    <message>
+        <source>继续录制 (%1)</source>
+        <translation>Reprendre l&apos;enregistrement (%1)</translation>
+    </message>
+    <message>
+        <source>暂停录制 (%1)</source>
+        <translation>Mettre en pause (%1)</translation>
+    </message>
+    <message>
+        <source>抱歉，找不到该文件，
+可能被移动、重命名或删除？</source>
+        <translation>Ce fichier est introuvable.
+Il a peut-être été déplacé, renommé ou supprimé.</translation>
+    </message>
+    <message>
+        <source>默认播放器暂不支持此视频格式，请在视频文件目录下手动选择其他播放器进行播放</source>
+        <translation>Le lecteur par défaut ne lit pas ce format vidéo. Ouvrez-le avec un autre lecteur depuis le dossier de la vidéo.</translation>
+    </message>
+    <message>
+        <source>系统暂无合适的看图软件打开此图片,
+请尝试下载安装</source>
+        <translation>Aucune visionneuse d&apos;images de ce système ne peut ouvrir cette image.
+Veuillez en installer une.</translation>
+    </message>
+    <message>
+        <source>该文件没有与之关联的程序来执行该操作，请安装一个程序，如已安装程序，请在“默认程序”控制面板中创建关联</source>
+        <translation>Aucun programme n&apos;est associé à ce fichier. Installez-en un ou, s&apos;il est installé, associez-le à ce type de fichier dans les paramètres du système.</translation>
+    </message>
+    <message>
+        <source>当前视频存储目录:</source>
+        <translation>Dossier des vidéos :</translation>
+    </message>
+    <message>
+        <source>设置目录</source>
+        <translation>Changer de dossier</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>视频名</source>
+        <translation>Nom de la vidéo</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>该导出目录不存在!</source>
+        <translation>Ce dossier d&apos;export n&apos;existe pas !</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>音频</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation>Fonctions</translation>
+    </message>
+    <message>
+        <source>存储</source>
+        <translation>Stockage</translation>
+    </message>
+    <message>
+        <source>直播</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>鼠标</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>热键</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>设置-录制</source>
+        <translation>Settings-Record</translation>
+    </message>
+    <message>
+        <source>设置-音频</source>
+        <translation>Settings-Audio</translation>
+    </message>
+    <message>
+        <source>设置-功能</source>
+        <translation>Settings-Features</translation>
+    </message>
+    <message>
+        <source>设置-存储</source>
+        <translation>Settings-Storage</translation>
+    </message>
+    <message>
+        <source>设置-直播</source>
+        <translation>Settings-Streaming</translation>
+    </message>
+    <message>
+        <source>设置-热键</source>
+        <translation>Settings-Hotkeys</translation>
+    </message>
+    <message>
+        <source>系统默认设备</source>
+        <translation>Périphérique par défaut du système</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavRecord</name>
+    <message>
+        <source>流畅优先</source>
+        <translation>Fluidité d&apos;abord</translation>
+    </message>
+    <message>
+        <source>质量优先</source>
+        <translation>Qualité d&apos;abord</translation>
+    </message>
+</context>
+<context>
+    <name>SettingStore</name>
+    <message>
+        <source>设置文件 %1 已保持原样（%2），本次使用默认设置且不保存更改。</source>
+        <translation>Le fichier de paramètres %1 a été laissé tel quel (%2) ; cette session utilise les valeurs par défaut et n&apos;enregistre aucune modification.</translation>
+    </message>
+    <message>
+        <source>仍要使用它吗？</source>
+        <translation>L&apos;utiliser quand même ?</translation>
+    </message>
+    <message>
+        <source>保存文件夹 %1 %2，其他用户可能读取、替换或删除其中的文件。</source>
+        <translation>Le dossier d&apos;enregistrement %1 %2 : d&apos;autres pourraient y lire, remplacer ou supprimer des fichiers.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowKeyboardWidget</name>
+    <message>
+        <source>键盘信息</source>
+        <translation>Affichage des touches</translation>
+    </message>
+</context>
+<context>
+    <name>StyledRecordModeComboBox</name>
+    <message>
+        <source>全屏录制</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>选区录制</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>只录摄像头</source>
+        <translation>Caméra seule</translation>
+    </message>
+    <message>
+        <source>音频模式</source>
+        <translation>Audio seul</translation>
+    </message>
+    <message>
+        <source>游戏模式</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>窗口录制</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>仅麦克风</source>
+        <translation>Micro</translation>
+    </message>
+    <message>
+        <source>仅系统声音</source>
+        <translation>Son système</translation>
+    </message>
+    <message>
+        <source>麦和系统音</source>
+        <translation>Micro + système</translation>
+    </message>
+    <message>
+        <source>不录音频</source>
+        <translation>Sans audio</translation>
+    </message>
+    <message>
+        <source>录制设置</source>
+        <translation>Réglages audio</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleViewDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Créer une vidéo sous-titrée</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>查看字幕</source>
+        <translation>Voir les sous-titres</translation>
+    </message>
+    <message>
+        <source>查看字幕 - %1</source>
+        <translation>Voir les sous-titres - %1</translation>
+    </message>
+</context>
+<context>
+    <name>TeleprompterDialog</name>
+    <message>
+        <source>提词器</source>
+        <translation>Prompteur</translation>
+    </message>
+    <message>
+        <source>在此输入台词，录屏时对着看，防止忘词</source>
+        <translation>Saisissez votre texte ici et lisez-le pendant l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>点击可调整提词器文案大小</source>
+        <translation>Cliquer pour changer la taille du texte</translation>
+    </message>
+    <message>
+        <source>显示提词器后，录制提词器弹窗</source>
+        <translation>Le prompteur est enregistré tant qu&apos;il est affiché</translation>
+    </message>
+    <message>
+        <source>隐藏提词器后，不录制提词器弹窗</source>
+        <translation>Le prompteur n&apos;est pas enregistré tant qu&apos;il est masqué</translation>
+    </message>
+</context>
+<context>
+    <name>TextSetting</name>
+    <message>
+        <source>字体设置</source>
+        <translation>Réglages de police</translation>
+    </message>
+    <message>
+        <source>请输入文字</source>
+        <translation>Veuillez saisir du texte</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>背景颜色</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>背景透明度</source>
+        <translation>Transparence du fond</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettingWidget</name>
+    <message>
+        <source>新手教程</source>
+        <translation>Premiers pas</translation>
+    </message>
+    <message>
+        <source>视频教程</source>
+        <translation>Tutoriels vidéo</translation>
+    </message>
+    <message>
+        <source>文字教程</source>
+        <translation>Guides écrits</translation>
+    </message>
+    <message>
+        <source>用户调研</source>
+        <translation>Enquête utilisateurs</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Avis</translation>
+    </message>
+    <message>
+        <source>微信公众号</source>
+        <translation>Compte officiel</translation>
+    </message>
+</context>
+<context>
+    <name>UserWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>首页-已登录点击头像-查看信息</source>
+        <translation>Home-Avatar clicked signed in-View profile</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Se connecter</translation>
+    </message>
+</context>
+<context>
+    <name>VovizodiApp</name>
+    <message>
+        <source>拓沃</source>
+        <translation>Tolvo</translation>
+    </message>
+    <message>
+        <source>拓沃录屏</source>
+        <translation>Tolvo Enregistreur d&apos;écran</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>首页-未登录点击头像-登录</source>
+        <translation>Accueil-Avatar cliqué sans connexion-Connexion</translation>
+    </message>
+    <message>
+        <source>2.6.1</source>
+        <translation>2.6.1</translation>
+    </message>
+    <message>
+        <source>Vendle</source>
+        <translation>Vendle</translation>
+    </message>
+    <message>
+        <source>./resources/logo/logo_pause.png</source>
+        <translation>./resources/logo/logo_pause.png</translation>
+    </message>
+    <message>
+        <source>./resources/logo/logo_recording.png</source>
+        <translation>./resources/logo/logo_recording.png</translation>
+    </message>
+    <message>
+        <source>./resources/logo/logo.png</source>
+        <translation>./resources/logo/logo.png</translation>
+    </message>
+    <message>
+        <source>结束录制</source>
+        <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>当前录制文件未保存，您是否要保存文件？</source>
+        <translation>L&apos;enregistrement en cours n&apos;est pas enregistré. Voulez-vous l&apos;enregistrer ?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>不能同时启动两个应用</source>
+        <translation>Deux instances de l&apos;app ne peuvent pas tourner en même temps</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>拓沃影编</source>
+        <translation>Tolvo Video Editor</translation>
+    </message>
+    <message>
+        <source>拓沃转码站</source>
+        <translation>Tolvo Converter</translation>
+    </message>
+    <message>
+        <source>绑定成功</source>
+        <translation>Compte associé</translation>
+    </message>
+    <message>
+        <source>绑定失败</source>
+        <translation>Échec de l&apos;association du compte</translation>
+    </message>
+</context>
+<context>
+    <name>VovizodiWidget</name>
+    <message>
+        <source>录制清晰度</source>
+        <translation>Qualité d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>选择摄像头</source>
+        <translation>Choisir une caméra</translation>
+    </message>
+    <message>
+        <source>选择显示器</source>
+        <translation>Choisir un écran</translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>在线直播</source>
+        <translation>Passer en direct</translation>
+    </message>
+    <message>
+        <source>选择录制区域</source>
+        <translation>Zone d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>选择录制音频</source>
+        <translation>Audio enregistré</translation>
+    </message>
+    <message>
+        <source>选择视频录制模式</source>
+        <translation>Choisir un mode d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>— 最近使用 —</source>
+        <translation>— Récemment utilisé —</translation>
+    </message>
+    <message>
+        <source>选择音频录制模式</source>
+        <translation>Choisir un mode audio</translation>
+    </message>
+    <message>
+        <source>辅助工具</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>添加图片</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>添加文字</source>
+        <translation>Ajouter du texte</translation>
+    </message>
+    <message>
+        <source>定时录制</source>
+        <translation>Programmer</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>开启提词器</source>
+        <translation>Prompteur</translation>
+    </message>
+    <message>
+        <source>开启录制后根据当前设置状态判断是否显示右上角悬浮窗</source>
+        <translation>L&apos;affichage de la barre flottante en haut à droite pendant l&apos;enregistrement suit ce réglage</translation>
+    </message>
+    <message>
+        <source>开启标记</source>
+        <translation>Annoter</translation>
+    </message>
+    <message>
+        <source>首页-功能-本地录制</source>
+        <translation>Home-Features-Local recording</translation>
+    </message>
+    <message>
+        <source>首页-功能-在线直播</source>
+        <translation>Home-Features-Live streaming</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制模式-全屏录制</source>
+        <translation>Home-Features-Recording mode-Full screen</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制模式-区域录制</source>
+        <translation>Home-Features-Recording mode-Region</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制模式-摄像头录制</source>
+        <translation>Home-Features-Recording mode-Camera</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制模式-音频录制录制</source>
+        <translation>Home-Features-Recording mode-Audio</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制音频-麦克风</source>
+        <translation>Home-Features-Recording audio-Microphone</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制音频-系统</source>
+        <translation>Home-Features-Recording audio-System</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制音频-麦克风和系统</source>
+        <translation>Home-Features-Recording audio-Microphone and system</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制音频-不录音频</source>
+        <translation>Home-Features-Recording audio-No audio</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制音频-录制设置</source>
+        <translation>Home-Features-Recording audio-Audio settings</translation>
+    </message>
+    <message>
+        <source>首页-功能-工具-添加图片</source>
+        <translation>Home-Features-Tools-Add picture</translation>
+    </message>
+    <message>
+        <source>首页-功能-工具-添加文字</source>
+        <translation>Home-Features-Tools-Add text</translation>
+    </message>
+    <message>
+        <source>首页-功能-工具-开启/关闭摄像头</source>
+        <translation>Home-Features-Tools-Camera on/off</translation>
+    </message>
+    <message>
+        <source>首页-功能-工具-定时录制</source>
+        <translation>Home-Features-Tools-Schedule</translation>
+    </message>
+    <message>
+        <source>首页-功能-去水印</source>
+        <translation>Home-Features-Remove watermark</translation>
+    </message>
+    <message>
+        <source>首页-功能-无损（分辨率）</source>
+        <translation>Home-Features-Original size (resolution)</translation>
+    </message>
+    <message>
+        <source>嵌入摄像头</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>去水印</source>
+        <translation>Retirer le filigrane</translation>
+    </message>
+    <message>
+        <source>未检测到摄像头</source>
+        <translation>Aucune caméra détectée</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>悬浮窗(关)</source>
+        <translation>Barre non</translation>
+    </message>
+    <message>
+        <source>悬浮窗(开)</source>
+        <translation>Barre oui</translation>
+    </message>
+    <message>
+        <source>悬浮窗(自动)</source>
+        <translation>Barre auto</translation>
+    </message>
+    <message>
+        <source>关闭标记</source>
+        <translation>Annoter</translation>
+    </message>
+    <message>
+        <source>当前录制模式下不可用</source>
+        <translation>Indisponible dans ce mode d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>关闭提词器</source>
+        <translation>Prompteur</translation>
+    </message>
+</context>
+<context>
+    <name>WarningDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>不再提示</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCaptureDialog</name>
+    <message>
+        <source>窗口录制</source>
+        <translation>Enregistrement de fenêtre</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>列表中未找到窗口（窗口预览页面不显示最小化应用窗口，请将窗口最大化）点击</source>
+        <translation>Fenêtre absente de la liste ? (Les fenêtres réduites ne sont pas affichées ; agrandissez la fenêtre.) Cliquez sur</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>录制窗口:</source>
+        <translation>Fenêtre : </translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>Aucune choisie</translation>
+    </message>
+    <message>
+        <source>1. 窗口录制模式下，你可以正常使用其他程序，录制中请勿对录制窗口调整大小或关闭，否则将会自动结束录制
 2. 窗口预览页面不显示最小化应用窗口，可最大化后，点击刷新按钮</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>温馨提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>未选择录制的应用窗口程序，请先选择已打开的应用后点击确定。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口，点击刷新按钮后重新选择</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>changeLanguageTipDialog</name>
-        <message>
-            <source>要更改vendle的界面语言，您应重启它，您要立即重启它吗？</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
+        <translation>1. Pendant l&apos;enregistrement d&apos;une fenêtre, vous pouvez utiliser d&apos;autres programmes normalement. Ne redimensionnez pas et ne fermez pas la fenêtre enregistrée, sinon l&apos;enregistrement s&apos;arrête
+2. Les fenêtres réduites ne sont pas affichées ; agrandissez la fenêtre, puis cliquez sur Actualiser</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>未选择录制的应用窗口程序，请先选择已打开的应用后点击确定。</source>
+        <translation>Aucune fenêtre choisie. Choisissez une fenêtre ouverte, puis cliquez sur OK.</translation>
+    </message>
+    <message>
+        <source>检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口，点击刷新按钮后重新选择</source>
+        <translation>La fenêtre choisie est réduite ou fermée. Restaurez-la, cliquez sur Actualiser et choisissez-la à nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomDrawingBoard</name>
+    <message>
+        <source>退出 (Esc)</source>
+        <translation>Quitter (Échap)</translation>
+    </message>
+</context>
+<context>
+    <name>changeLanguageTipDialog</name>
+    <message>
+        <source>要更改vendle的界面语言，您应重启它，您要立即重启它吗？</source>
+        <translation>Pour changer la langue de l&apos;interface, l&apos;app doit redémarrer. Redémarrer maintenant ?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ui_ListView</name>
+    <message>
+        <source>重命名</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>Voir</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>视频时长</source>
+        <translation>Durée de la vidéo</translation>
+    </message>
+    <message>
+        <source>视频大小</source>
+        <translation>Taille de la vidéo</translation>
+    </message>
+    <message>
+        <source>视频创建日期</source>
+        <translation>Date de création</translation>
+    </message>
+    <message>
+        <source>更多...</source>
+        <translation>Plus...</translation>
+    </message>
+    <message>
+        <source>删除选中文件</source>
+        <translation>Supprimer les fichiers sélectionnés</translation>
+    </message>
+</context>
 </TS>

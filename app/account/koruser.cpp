@@ -1,5 +1,7 @@
 #include "account/koruser.h"
 
+#include "core/globalsignal.h"
+
 KORUser *KORUser::Obj()
 {
     // A function-local static: its first construction is thread-safe, and
@@ -11,9 +13,15 @@ KORUser *KORUser::Obj()
 KORUser::KORUser(QObject *parent)
     : QObject(parent)
 {
+    connect(this, &KORUser::dataChanged, GlobalSignal::g, &GlobalSignal::userDataChanged);
 }
 
 void KORUser::setBid(const QString &value)
 {
     bid = value;
+}
+
+void KORUser::setToken(const QString &value)
+{
+    token = value;
 }

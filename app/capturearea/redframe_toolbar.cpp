@@ -271,8 +271,9 @@ void RedFrame::on_pause_rec_toggled(bool checked)
 {
     ui->pause_btn->setText(checked ? tr_("RedFrame", "继续") : tr_("RedFrame", "暂停"));
     const QString hotkey = SettingStore::Obj()->hotkey_data_to_text(QStringLiteral("hotkey_pause"));
-    const QString tip = (checked ? QStringLiteral("继续录制 (%1)") : QStringLiteral("暂停录制 (%1)")).arg(hotkey);
-    ui->pause_btn->setToolTip(QCoreApplication::translate("RovidovidiWindow", tip.toUtf8().constData()));
+    // The pattern is translated before the hotkey goes in: no catalogue holds every key combination.
+    const QString tip = checked ? tr_("RovidovidiWindow", "继续录制 (%1)") : tr_("RovidovidiWindow", "暂停录制 (%1)");
+    ui->pause_btn->setToolTip(tip.arg(hotkey));
 }
 
 void RedFrame::refresh_hotkey()

@@ -37,6 +37,20 @@ void SettingsModel::initModel()
     if (PrivateFile::prepare(fileName(), &why) != PrivateFile::State::Usable)
         qWarning() << "SettingsModel::initModel cannot make the file private:" << fileName() << why;
     m_settings = std::make_unique<QSettings>(fileName(), QSettings::IniFormat);
+    // The file is parsed at the first read: only then is a format error known.
+    m_settings->allKeys();
+    if (m_settings->status() != QSettings::NoError) {
+        // QSettings never writes over a file it could not read, so no option
+        // would be kept again: that file is set aside and the options start
+        // from their defaults.
+        m_settings.reset();
+        const QString aside = PrivateFile::setAside(fileName(), QStringLiteral(".corrupt"));
+        qWarning() << "SettingsModel::initModel unreadable options file kept as" << aside;
+        // Only a file kept aside gives way to an empty one.
+        if (!aside.isEmpty() && !PrivateFile::write(fileName(), QByteArray(), &why))
+            qWarning() << "SettingsModel::initModel cannot start the options file afresh:" << fileName() << why;
+        m_settings = std::make_unique<QSettings>(fileName(), QSettings::IniFormat);
+    }
     migrateLegacyRateControl();
     // Reset at every start: a tip switched off stays off for this run only.
     setValue(QString(), QStringLiteral("tip_2k_record"), true);

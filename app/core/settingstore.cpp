@@ -292,21 +292,10 @@ bool SettingStore::_saveToFile()
 void SettingStore::keepUnreadableFileAside()
 {
     const QString path = _getSettingsFilename();
-    if (PrivateFile::inspect(path) != PrivateFile::State::Usable)
-        return;
     // Never replaces an earlier copy: each unreadable file is kept.
-    QString aside = PrivateFile::keepAside(path, QStringLiteral(".corrupt"));
-    if (aside.isEmpty()) {
-        // Not even readable by us: moved aside whole (a rename never follows
-        // a link), under a name nothing holds yet.
-        QString free = path + QStringLiteral(".corrupt");
-        for (int n = 2; PrivateFile::inspect(free) != PrivateFile::State::Missing; ++n)
-            free = path + QStringLiteral(".corrupt.%1").arg(n);
-        if (QFile::rename(path, free))
-            aside = free;
-    }
+    const QString aside = PrivateFile::setAside(path, QStringLiteral(".corrupt"));
     if (!aside.isEmpty())
         qWarning() << "SettingStore::_saveToFile unreadable settings kept as" << aside;
-    else
+    else if (PrivateFile::inspect(path) == PrivateFile::State::Usable)
         qWarning() << "SettingStore::_saveToFile cannot keep the unreadable settings file aside:" << path;
 }

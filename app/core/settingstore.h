@@ -100,6 +100,10 @@ public:
     void setUserPath(const QString &folder);
     // The warning about such a folder; risk is PrivateFile::folderRisk's text.
     static QString userRootWarning(const QString &folder, const QString &risk);
+    // Whether the folder can serve as the user root: it and its video folder
+    // exist or can be made, and the longest path the program writes under it
+    // stays within the system's limit.
+    static bool canHoldFiles(const QString &root);
     // The same rule for screenshot_path (no media lists involved).
     void setScreenshotPath(const QString &folder);
     // screenshot_path, or USER_PATH + "/screenshot"; created when missing.

@@ -12,12 +12,14 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -177,11 +179,26 @@ QString SettingStore::hotkey_data_to_text(const QString &key) const
 void SettingStore::refreshPath()
 {
     QString root = getOption(QStringLiteral("saveRootPath")).toString();
+    const QString standard = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                                 .replace(QLatin1Char('\\'), QLatin1Char('/'))
+                             + QStringLiteral("/save");
     if (TextUitility::isNullOrEmpty(root)) {
-        root = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-                   .replace(QLatin1Char('\\'), QLatin1Char('/'))
-               + QStringLiteral("/save");
+        root = standard;
         setOption(QStringLiteral("saveRootPath"), root);
+    }
+    // A folder the file system refuses (a name too long, a file in its way)
+    // would leave every take without a place: this run uses the standard
+    // folder and says so; the choice stays for the user to change.
+    if (root != standard && !canHoldFiles(root)) {
+        qWarning() << "SettingStore::refreshPath skip: cannot create" << root << ", this run saves to" << standard;
+        // Said once a run: the paths are refreshed more than once at start.
+        static QString told;
+        if (told != root) {
+            told = root;
+            UserNotice::tell(tr("无法创建保存文件夹 %1，本次改为保存到 %2。")
+                                 .arg(QDir::toNativeSeparators(root), QDir::toNativeSeparators(standard)));
+        }
+        root = standard;
     }
     KORInfo::USER_PATH = root;
     KORInfo::USER_VIDEO_PATH = root + QStringLiteral("/video");
@@ -214,6 +231,16 @@ void SettingStore::setUserPath(const QString &folder)
     DataCenter::Obj()->refreshPath();
     DataCenter::Obj()->saveAll();
     emit settingChangeSignal();
+}
+
+bool SettingStore::canHoldFiles(const QString &root)
+{
+    // The longest name under the root: a screenshot with its time stamp, or
+    // a list file's numbered copy kept aside.
+    constexpr int kLongestName = 48;
+    if (QFile::encodeName(QDir::cleanPath(root)).size() + kLongestName >= PATH_MAX)
+        return false;
+    return PrivateFile::makeFolder(root) && PrivateFile::makeFolder(root + QStringLiteral("/video"));
 }
 
 QString SettingStore::userRootWarning(const QString &folder, const QString &risk)

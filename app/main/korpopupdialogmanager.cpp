@@ -43,12 +43,20 @@ void KORPopupDialogManager::popUpWechatLoginDialog()
 
 void KORPopupDialogManager::popUpAcouuntSqueezedDialog()
 {
-    // The signed-elsewhere notice and the bind-phone prompt come with the
-    // account controller's validity check; until then the flag is only
-    // consumed, as nothing sets it.
     if (take(accountSqueeze))
-        qInfo().noquote() << "KORPopupDialogManager::popUpAcouuntSqueezedDialog account signed in elsewhere";
+        KORUserHandler::Obj()->popupAccountSqueeze();
     launchAccountSqueeze = false;
+    KORUserHandler::Obj()->checkBindMobile();
+}
+
+void KORPopupDialogManager::popupPhoneNumberBindedDialog()
+{
+    KORUserHandler::Obj()->checkBindMobile();
+}
+
+void KORPopupDialogManager::popupMaterialLostDialog()
+{
+    KORUserHandler::Obj()->checkBindMobile();
 }
 
 void KORPopupDialogManager::popupGuideMap()

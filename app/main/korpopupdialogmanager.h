@@ -19,9 +19,11 @@ public:
     void TolvoClipShow() {}
     // The login dialog (no follow-up action), then the follow-ups.
     void popUpWechatLoginDialog();
-    // The signed-elsewhere notice when its flag was set; the launch squeeze
-    // flag is cleared.
+    // The signed-elsewhere notice (and its logout) when its flag was set;
+    // the launch squeeze flag is cleared; then the bind-phone tip.
     void popUpAcouuntSqueezedDialog();
+    // The bind-phone tip.
+    void popupPhoneNumberBindedDialog();
     // The guide animation (shown once) of the main window.
     void popupGuideMap();
     // The message window (at most once a day), then the guide animation.
@@ -38,6 +40,10 @@ public:
     bool getLaunchAccountSqueeze() const { return launchAccountSqueeze; }
     bool getPhoneNumberBind() { return take(phoneNumberBind); }
     bool getNeedPopupMessage() { return take(needPopupMessage); }
+
+public slots:
+    // The bind-phone tip.
+    void popupMaterialLostDialog();
 
 private:
     KORPopupDialogManager() = default;

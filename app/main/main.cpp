@@ -7,7 +7,10 @@
 #include "main/isetup.h"
 #include "main/korshowkeyboardapp.h"
 #include "main/runmaingui.h"
+#include "main/splashscreen.h"
+#include "main/vovedororoziriz.h"
 #include "main/vovizodiapp.h"
+#include "main/webbrowserapp.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -28,13 +31,46 @@ struct ModeSwitches
     bool keyboard = false;
 };
 
-// Exit code of a mode whose application is not part of this build.
-constexpr int ModeNotAvailable = 3;
-
-int modeNotAvailable(const char *mode)
+// The side modes' high-DPI set-up, unless the flag file says no.
+void setUpHighDpiUnlessFlagged()
 {
-    qCritical().noquote() << "main skip: the" << mode << "mode is not available in this build";
-    return ModeNotAvailable;
+    if (QFileInfo::exists(KORInfo::NOT_HDPI_ENABLE_FLAG_FILE)) {
+        qInfo().noquote() << "Disable High Dpi Scaling";
+        return;
+    }
+    qInfo().noquote() << "Enable High Dpi Scaling";
+    setUpHighDpi();
+}
+
+int runUpdateCheck(int &argc, char **argv)
+{
+    qInfo().noquote() << "start app: update";
+    setUpHighDpiUnlessFlagged();
+    VOVedoRoroziRiz app(argc, argv);
+    installTranslation(&app, QString());
+    app.checkUpateInNewProcess();
+    return app.exec();
+}
+
+int runSplash(int &argc, char **argv)
+{
+    setUpHighDpiUnlessFlagged();
+    QApplication app(argc, argv);
+    installTranslation(&app, QString());
+    qInfo().noquote() << "main: splash-screen mode";
+    // Destroyed before the application object.
+    SplashScreen splash(nullptr);
+    return app.exec();
+}
+
+int runBrowser(int &argc, char **argv)
+{
+    setUpHighDpiUnlessFlagged();
+    // The web engine shares its GL contexts with the widgets' windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    WebBrowserApp app(argc, argv);
+    qInfo().noquote() << "main: web-page mode";
+    return app.exec();
 }
 
 int runPlayer(int &argc, char **argv)
@@ -102,16 +138,14 @@ int main(int argc, char **argv)
     qInfo().noquote() << "main: edition" << (KORInfo::IS_TOLVO ? "embedded" : "standalone") << "socket"
                       << KORInfo::SingleAppSeverName;
 
-    if (modes.update && !KORInfo::IS_DEBUG) {
-        qInfo().noquote() << "start app: update";
-        return modeNotAvailable("update-check");
-    }
+    if (modes.update && !KORInfo::IS_DEBUG)
+        return runUpdateCheck(argc, argv);
     if (modes.player)
         return runPlayer(argc, argv);
     if (modes.splash)
-        return modeNotAvailable("splash-screen");
+        return runSplash(argc, argv);
     if (modes.browser)
-        return modeNotAvailable("web-page");
+        return runBrowser(argc, argv);
     if (modes.keyboard)
         return runKeyboard(argc, argv);
     return run_main_gui(argc, argv);

@@ -9,6 +9,7 @@
 #include "online/korupdatefiles.h"
 #include "services/korweb.h"
 #include "services/localsockethelper.h"
+#include "services/quitsignals.h"
 #include "services/remoteserver.h"
 
 #include <QCoreApplication>
@@ -103,6 +104,8 @@ bool handOverToRunningInstance(const QUrl &launchUrl, int argc, char **argv)
     return true;
 }
 
+} // namespace
+
 void setUpHighDpi()
 {
     // Qt 6 always scales; the two attributes are kept for the record of what
@@ -114,8 +117,6 @@ void setUpHighDpi()
     QT_WARNING_POP
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
-
-} // namespace
 
 int run_main_gui(int &argc, char **argv)
 {
@@ -161,6 +162,10 @@ int run_main_gui(int &argc, char **argv)
     qInfo().noquote() << "app channel" << KORInfo::PINDO_CHANNEL;
 
     VovizodiApp app(argc, argv);
+    // Destroyed before the application object: the signals' default action
+    // comes back once nothing is left to close.
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, &VovizodiApp::onQuitSignal);
     if (!app.listen())
         return -1;
     installTranslation(&app, launchLanguage);

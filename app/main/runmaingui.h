@@ -8,3 +8,7 @@
 //
 // argc is taken by reference because the application object keeps it.
 int run_main_gui(int &argc, char **argv);
+
+// The high-DPI set-up made before an application object exists: the normal
+// start-up and the side modes call it unless "no_hdpi" exists.
+void setUpHighDpi();

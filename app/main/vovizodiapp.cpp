@@ -11,6 +11,7 @@
 #include "core/settingstore.h"
 #include "media/datacenter.h"
 #include "media/filelistdialogs.h"
+#include "media/takenote.h"
 #include "online/datastatisticsmanager.h"
 #include "services/korsystem.h"
 #include "services/usernotice.h"
@@ -18,6 +19,7 @@
 
 #include <QClipboard>
 #include <QDebug>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -80,6 +82,7 @@ VovizodiApp::VovizodiApp(int &argc, char **argv)
     connect(this, &VovizodiApp::updateResultReceived, this, &VovizodiApp::onCheckUpdateResult);
     connect(GlobalSignal::g, &GlobalSignal::popupPermissionDialog, this, &VovizodiApp::onPopupPermissionDialog);
     connect(GlobalSignal::g, &GlobalSignal::receiveBrowserMessage, this, &VovizodiApp::onReceiveMessageFromBrowser);
+    connect(GlobalSignal::g, &GlobalSignal::loginFromUrl, this, &VovizodiApp::onLoginFromUrl);
     connect(GlobalSignal::g, &GlobalSignal::bindThirdResult, this, &VovizodiApp::onBindThirdResult);
 }
 
@@ -110,6 +113,12 @@ void VovizodiApp::init()
         return;
     }
     initialised = true;
+    if (exitStarted) {
+        // A quit signal came before the event loop reached this: nothing to
+        // start that would have to be shut down again.
+        qInfo().noquote() << "VovizodiApp::init skip: the application is closing";
+        return;
+    }
     qInfo().noquote() << "VovizodiApp::init";
 
     UserNotice::setHandler(showUserNotice);
@@ -161,6 +170,8 @@ void VovizodiApp::init()
             createMainTray(false);
         windowState = 0;
     }
+    // A take of an earlier run that never reached the library.
+    TakeNote::recover(dataCenter);
     qInfo().noquote() << "VovizodiApp::init done";
 }
 
@@ -194,12 +205,22 @@ void VovizodiApp::connectSlots()
     connect(GlobalSignal::g, &GlobalSignal::sendEvent, this, &VovizodiApp::onSendEvent);
     connect(GlobalSignal::g, &GlobalSignal::sendDataEventNew, this, &VovizodiApp::onSendDataEventNew);
     connect(KORUser::Obj(), &KORUser::loginSuccesed, this, &VovizodiApp::onLoginSuccesed);
+    connect(GlobalSignal::g, &GlobalSignal::popupLoginDialog, this, &VovizodiApp::onPopupLoginDialog);
+    connect(GlobalSignal::g, &GlobalSignal::showHelpChatDialog, this, &VovizodiApp::onShowHelpChatDialog);
+    connect(this, &VovizodiApp::afterAutoLoginWhileLuanchApp, this, &VovizodiApp::onAfterAutoLoginWhileLuanchApp);
 }
 
 bool VovizodiApp::notify(QObject *receiver, QEvent *event)
 {
     // Every event of the process passes here: the cheap tests come first.
     const QEvent::Type type = event->type();
+    // A quit by signal has nobody to answer: a modal window that comes up
+    // meanwhile (one the close sequence itself brings up) goes as it comes.
+    if (quitBySignal && type == QEvent::Show && receiver && receiver->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(receiver);
+        if (widget->isWindow() && widget->windowModality() != Qt::NonModal)
+            closeModalLater(widget);
+    }
     if ((type == QEvent::Show || type == QEvent::Hide) && receiver && receiver != mainWindow.data()
         && receiver->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(receiver);
@@ -216,6 +237,20 @@ bool VovizodiApp::notify(QObject *receiver, QEvent *event)
         }
     }
     return QApplication::notify(receiver, event);
+}
+
+void VovizodiApp::closeModalLater(QWidget *modal)
+{
+    QPointer<QWidget> guarded(modal);
+    QTimer::singleShot(0, this, [guarded] {
+        if (!guarded || !guarded->isVisible())
+            return;
+        qInfo().noquote() << "VovizodiApp::closeModalLater closing the modal" << guarded->metaObject()->className();
+        if (auto *dialog = qobject_cast<QDialog *>(guarded.data()))
+            dialog->reject();
+        else
+            guarded->close();
+    });
 }
 
 QString VovizodiApp::currentUid()

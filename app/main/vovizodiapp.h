@@ -157,6 +157,11 @@ public slots:
     void closeApp();
     void fourceExipApp();
     void onRestartNow();
+    // SIGTERM or SIGINT: the close sequence without its questions (nobody may
+    // be there to answer): open modal windows are closed, the first quit's
+    // start-at-login offer waits for a quit by the user, and a running
+    // recording is stopped and kept.
+    void onQuitSignal(int signal);
 
     // Tray slots.
     void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
@@ -215,6 +220,22 @@ public slots:
     void queryLoginPopup();
     // Login statistics: the user report, then "auto_login" or "login".
     void onLoginSuccesed();
+    // The launch-time login step, once per process (queued by the main
+    // window's first show): a signed-in user, or a successful automatic
+    // login (option auto_login), skips the login dialog; otherwise the
+    // login-popup query decides. The scheduler's follow-ups run in every
+    // case; afterAutoLoginWhileLuanchApp ends the step.
+    void onAutoLoginWhileLaunchApp();
+    // The message window and the guide animation after that step.
+    void onAfterAutoLoginWhileLuanchApp();
+    // The personal centre for a signed-in user, else the login dialog;
+    // nothing in embedded mode (the host owns the login).
+    void onPopupLoginDialog();
+    // The token login of a launch URL. Any local program can hand over such
+    // a URL, so one that would replace a different signed-in account asks
+    // the user first. A successful login is remembered while auto_login is
+    // on. The token is never logged.
+    void onLoginFromUrl(const QString &bid, const QString &token);
 
 signals:
     void updateSignal();
@@ -223,6 +244,14 @@ signals:
     // The text after "update:" of an instance-channel connection, whole; the
     // update check takes it (onCheckUpdateResult).
     void updateResultReceived(const QString &result);
+
+private slots:
+    // onQuitSignal's close sequence, once no stop is in progress.
+    void closeOnSignal();
+
+private:
+    // Rejects (or closes) a modal window once its loop runs.
+    void closeModalLater(QWidget *modal);
 
 private:
     void _checkOS();
@@ -279,4 +308,6 @@ private:
     // Set when the close sequence or the forced exit is past its point of no
     // return; a second exit request within the closing second does nothing.
     bool exitStarted = false;
+    // Set by onQuitSignal: the close sequence asks nothing.
+    bool quitBySignal = false;
 };

@@ -15,8 +15,11 @@
 #include "main/logredaction.h"
 #include "services/localsockethelper.h"
 #include "services/remotedevice.h"
+#include "services/usernotice.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
@@ -115,6 +118,14 @@ void VovizodiApp::dispatchHostMessage(const QString &message)
             return;
         qInfo().noquote() << "VovizodiApp::_onKORSocketReadyRead set user path input:" << message;
         qInfo().noquote() << "VovizodiApp::_onKORSocketReadyRead set user path" << path;
+        // The host names a folder it chose; one that is not there (a name the
+        // file system refused, bytes that were no UTF-8) or whose path leaves
+        // no room for the files under it changes nothing, and the user learns why.
+        if (!QFileInfo(path).isDir() || !SettingStore::canHoldFiles(path)) {
+            qWarning().noquote() << "VovizodiApp::_onKORSocketReadyRead skip: not a folder:" << path;
+            UserNotice::tell(tr("保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。").arg(QDir::toNativeSeparators(path)));
+            return;
+        }
         SettingStore::Obj()->setUserPath(path);
     } else if (message.startsWith(QLatin1String("changeScreenshotPath"))) {
         const QString path = afterFirstSpace(message);

@@ -1,12 +1,15 @@
-// The application object at launch: the permission guide, and the launch URLs
-// of the application's own scheme (token login hand-off, account linking).
+// The application object at launch: the launch-time login step, the
+// permission guide, and the launch URLs of the application's own scheme
+// (token login hand-off, account linking).
 
 #include "main/vovizodiapp.h"
 
 #include "account/koruser.h"
+#include "account/koruserhandler.h"
 #include "core/globalsignal.h"
 #include "core/korglobalvariant.h"
 #include "core/api.h"
+#include "core/settingstore.h"
 #include "core/korinfo.h"
 #include "main/korpopupdialogmanager.h"
 #include "main/logredaction.h"
@@ -19,12 +22,96 @@
 #include "widgets/korpermissiondialog.h"
 
 #include <QDebug>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPair>
 #include <QUrl>
+
+namespace {
+
+// auto_login: a number (non-zero is on) or a bool.
+bool autoLoginOn(const QJsonValue &fallback)
+{
+    const QJsonValue value = SettingStore::Obj()->getOption(QStringLiteral("auto_login"), fallback);
+    return value.isBool() ? value.toBool() : value.toInt() != 0;
+}
+
+} // namespace
+
+void VovizodiApp::onAutoLoginWhileLaunchApp()
+{
+    if (launchLoginDone) {
+        qInfo().noquote() << "VovizodiApp::onAutoLoginWhileLaunchApp skip: has request login";
+        return;
+    }
+    launchLoginDone = true;
+    KORUser *user = KORUser::Obj();
+    KORPopupDialogManager *popups = KORPopupDialogManager::Obj();
+    const bool automatic = autoLoginOn(1);
+    if (!KORInfo::IS_TOLVO) {
+        if (user->isLogin) {
+            popups->setLogin(true);
+            popups->VovizodiShow();
+        } else if (automatic) {
+            user->autoLoginWhileLaunchApp([this]() { queryLoginPopup(); });
+            popups->setLogin(true);
+            popups->VovizodiShow();
+        } else {
+            queryLoginPopup();
+        }
+    } else if (!user->isLogin && automatic) {
+        user->autoLogin();
+    }
+    qInfo().noquote() << "VovizodiApp::onAutoLoginWhileLaunchApp done, signed in:" << user->isLogin;
+    emit afterAutoLoginWhileLuanchApp();
+}
+
+void VovizodiApp::onAfterAutoLoginWhileLuanchApp()
+{
+    KORPopupDialogManager::Obj()->popupMessageDialog();
+}
+
+void VovizodiApp::onPopupLoginDialog()
+{
+    if (KORInfo::IS_TOLVO)
+        return;
+    if (KORUser::Obj()->isLogin)
+        KORUserHandler::Obj()->popupPersonalCentre(0);
+    else
+        KORUserHandler::Obj()->popupLoginView(KORUserHandler::BackCall(), 0);
+}
+
+void VovizodiApp::onLoginFromUrl(const QString &bid, const QString &token)
+{
+    KORUser *user = KORUser::Obj();
+    const bool remember = autoLoginOn(false);
+    if (user->isLogin && !token.isEmpty() && bid != user->bid) {
+        // Any local program can hand over a launch URL: it replaces the
+        // signed-in account only when the user says so.
+        const QString current = user->nickName.isEmpty() ? user->bid : user->nickName;
+        KORConfirmDialog ask(tr("提示"), tr("当前已登录账号“%1”。是否改为登录链接中的账号？").arg(current),
+                             tr("切换账号"), tr("取消"), nullptr, nullptr, nullptr);
+        if (auto *label = ask.findChild<QLabel *>(QStringLiteral("msg_lb")))
+            label->setTextFormat(Qt::PlainText);
+        if (ask.exec() != 1) {
+            qInfo().noquote() << "VovizodiApp::onLoginFromUrl skip: the user kept the signed-in account"
+                              << user->bid;
+            return;
+        }
+    }
+    qInfo().noquote() << "VovizodiApp::onLoginFromUrl token login, bid:" << bid
+                      << "token given:" << !token.isEmpty();
+    const QJsonObject reply = user->tokenLogin(bid, token, false);
+    // Only an account that signed in is remembered: a refused link must not
+    // push an empty entry to the head of the remembered accounts.
+    if (remember && user->isLogin && reply.value(QStringLiteral("code")).toVariant().toInt() == 0
+        && reply.contains(QStringLiteral("code")))
+        user->saveAccount(false);
+}
 
 void VovizodiApp::onPopupPermissionDialog(bool always)
 {
@@ -116,8 +203,10 @@ void VovizodiApp::queryLoginPopup()
                        .arg(API::url(API::Host::PlatformApi, QStringLiteral("/api/deal/getWechatPopup")),
                             KORInfo::PINDO_CHANNEL, QString::number(API::POPUP_LOGIN_APP_TYPE)));
     qInfo().noquote() << "VovizodiApp::onAutoLoginWhileLaunchApp url:" << LogRedaction::url(url);
-    if (!popupQueryManager)
+    if (!popupQueryManager) {
         popupQueryManager = new QNetworkAccessManager(this);
+        popupQueryManager->setObjectName(QStringLiteral("loginPopupQuery"));
+    }
     QNetworkRequest request(url);
     // A service that never answers must not hold the popups back.
     request.setTransferTimeout(NetworkHelper::Obj()->getTimeOut());

@@ -22,11 +22,19 @@
 #include "services/usernotice.h"
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDialog>
 #include <QLocalServer>
 #include <QProcess>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
+
+namespace {
+// Modal windows stack; more than this many open at once would be a fault.
+constexpr int kMaxModalsClosedOnSignal = 16;
+// How often a signal's close sequence looks whether a running stop has ended.
+constexpr int kStopWaitPollMs = 100;
+} // namespace
 
 VovizodiApp::~VovizodiApp()
 {
@@ -103,20 +111,27 @@ void VovizodiApp::closeApp()
         qInfo().noquote() << "VovizodiApp::closeApp skip: the application is already closing";
         return;
     }
-    qInfo().noquote() << "VovizodiApp::closeApp";
+    qInfo().noquote() << "VovizodiApp::closeApp" << (quitBySignal ? "on a signal" : "");
     // Once per installation, in both modes: the offer to start at login.
     QSettings *ini = SettingsModel::Obj()->settings();
-    if (ini && ini->value(QStringLiteral("firstTipAutoRun"), true).toBool()) {
+    if (!quitBySignal && ini && ini->value(QStringLiteral("firstTipAutoRun"), true).toBool()) {
         SettingsModel::Obj()->setValue(QString(), QStringLiteral("firstTipAutoRun"), false);
         MacAutoRunTipDialog tip(nullptr);
         tip.exec();
+        // A signal came while the offer was open: its close sequence follows.
+        if (exitStarted || quitBySignal)
+            return;
     }
 
-    if (!KORInfo::IS_TOLVO && mainWindow && GlobalSignal::g->isRecording()) {
+    if (!quitBySignal && !KORInfo::IS_TOLVO && mainWindow && GlobalSignal::g->isRecording()) {
         KORConfirmDialog dialog(QString(), tr("当前录制文件未保存，您是否要保存文件？"), tr("是"), tr("否"),
                                 nullptr, nullptr, mainWindow);
         dialog.stressOkShow(mainWindow);
         const int result = dialog.exec();
+        if (exitStarted || quitBySignal) {
+            qInfo().noquote() << "VovizodiApp::closeApp skip: a signal's close sequence took over";
+            return;
+        }
         if (result == 0) {
             qInfo().noquote() << "VovizodiApp::closeApp skip: the recording question was dismissed";
             restartFlag = false;
@@ -146,6 +161,44 @@ void VovizodiApp::closeApp()
         instanceServer->close();
     qInfo().noquote() << "VovizodiApp::closeApp quit in 1000 ms";
     QTimer::singleShot(1000, []() { QCoreApplication::quit(); });
+}
+
+void VovizodiApp::onQuitSignal(int signal)
+{
+    if (exitStarted) {
+        qInfo().noquote() << "VovizodiApp::onQuitSignal skip: the application is already closing, signal" << signal;
+        return;
+    }
+    qInfo().noquote() << "VovizodiApp::onQuitSignal signal" << signal << ": closing";
+    quitBySignal = true;
+    // Each modal window runs a loop of its own below this call; closed, they
+    // return once this slot has, and the close sequence runs after them.
+    // Bounded: a window may refuse to close.
+    for (int i = 0; i < kMaxModalsClosedOnSignal; ++i) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        qInfo().noquote() << "VovizodiApp::onQuitSignal closing the modal" << modal->metaObject()->className();
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        if (modal == QApplication::activeModalWidget())
+            break;
+    }
+    QTimer::singleShot(0, this, &VovizodiApp::closeOnSignal);
+}
+
+void VovizodiApp::closeOnSignal()
+{
+    // A stop in progress owns the engine until its file is finished; the
+    // close sequence would shut the engine down under it.
+    if (GlobalSignal::g->stoppingRecord) {
+        qInfo().noquote() << "VovizodiApp::closeOnSignal waits for the running stop";
+        QTimer::singleShot(kStopWaitPollMs, this, &VovizodiApp::closeOnSignal);
+        return;
+    }
+    closeApp();
 }
 
 void VovizodiApp::fourceExipApp()

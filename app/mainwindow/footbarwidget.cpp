@@ -38,11 +38,6 @@ QString soundButtonStyle(const QString &normal, const QString &hover, const QStr
            + "QToolButton:disabled{background-image:url('" + dir + disabled + "');" + rest + "}";
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RovidovidiWindow", text);
-}
-
 QWidget *levelBox(QWidget *parent, VolumeControl *level, ExtSlider *slider)
 {
     auto *box = new QWidget(parent);

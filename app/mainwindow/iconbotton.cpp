@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 IconBotton::IconBotton(QWidget *parent)
     : QPushButton(parent),
@@ -55,4 +57,16 @@ bool IconBotton::event(QEvent *event)
         break;
     }
     return QPushButton::event(event);
+}
+
+void IconBotton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // A centred caption may use the tiles' 2 px side padding, as it always
+    // could; the style's contents rectangle takes off more than the tiles draw.
+    const int room = option.rect.width() - 2;
+    option.text = option.fontMetrics.elidedText(option.text, Qt::ElideRight, room);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }

@@ -24,6 +24,9 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    // Draws the caption elided to the button's width: translations can be
+    // longer than the fixed tool tiles (text() keeps the whole caption).
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void applyImage(const QString &suffix);

@@ -155,6 +155,11 @@ RovidovidiWindow::RovidovidiWindow(QWidget *parent)
     connect(GlobalSignal::g, &GlobalSignal::popupRecordStopByNoSpace, this,
             &RovidovidiWindow::onRecordStopByNoSpace);
 
+    // Global hotkeys, after every connection their actions rely on.
+    connectHotkeySlots();
+    _initHotkeys();
+    refreshHotkey();
+
     currentCameraName.clear();
     liveBtnFlickerOn = false;
     convenientLiving = false;
@@ -287,6 +292,12 @@ void RovidovidiWindow::initUI()
                        "no-repeat;}")
             .arg(position));
     ui->logo_label->setText(KORInfo::DISPLAY_APPNAME);
+    // The whole name, beside the logo the style sheet pads in (35 px): the
+    // label's size hint leaves that padding out, and a long translated name
+    // was cut short.
+    ui->logo_label->ensurePolished();
+    ui->logo_label->setMinimumWidth(
+        qMax(100, ui->logo_label->fontMetrics().horizontalAdvance(KORInfo::DISPLAY_APPNAME) + 35 + 4));
     ui->logo_label->setToolTip(KORInfo::DISPLAY_APPNAME);
     ui->logo_label->setCursor(Qt::PointingHandCursor);
 
@@ -355,15 +366,17 @@ void RovidovidiWindow::initUI()
     const HelpEntry entries[] = {
         {QT_TRANSLATE_NOOP("UserSettingWidget", "新手教程"), [this]() { ShowGuidemap(); }, nullptr, nullptr},
         {QT_TRANSLATE_NOOP("UserSettingWidget", "视频教程"), []() { KOR::openUrl(QUrl(API::URL_COURSE)); },
-         "首页-帮助-视频教程", "2.8.1"},
+         QT_TRANSLATE_NOOP("RovidovidiWindow", "首页-帮助-视频教程"), "2.8.1"},
         {QT_TRANSLATE_NOOP("UserSettingWidget", "文字教程"),
-         []() { KOR::openUrl(QUrl(API::URL_TOLVO_RECORD_DOCUMENT_COURSR)); }, "首页-帮助-文字教程", "2.8.2"},
+         []() { KOR::openUrl(QUrl(API::URL_TOLVO_RECORD_DOCUMENT_COURSR)); },
+         QT_TRANSLATE_NOOP("RovidovidiWindow", "首页-帮助-文字教程"), "2.8.2"},
         {QT_TRANSLATE_NOOP("UserSettingWidget", "用户调研"),
-         []() { KOR::openUrl(QUrl(QString::fromLatin1(kSurveyUrl))); }, "首页-帮助-用户调研", "2.8.3"},
+         []() { KOR::openUrl(QUrl(QString::fromLatin1(kSurveyUrl))); },
+         QT_TRANSLATE_NOOP("RovidovidiWindow", "首页-帮助-用户调研"), "2.8.3"},
         {QT_TRANSLATE_NOOP("UserSettingWidget", "意见反馈"), []() { KOR::openUrl(QUrl(QString::fromLatin1(kFeedbackFormUrl))); },
-         "首页-帮助-意见反馈", "2.8.4"},
+         QT_TRANSLATE_NOOP("RovidovidiWindow", "首页-帮助-意见反馈"), "2.8.4"},
         {QT_TRANSLATE_NOOP("UserSettingWidget", "微信公众号"), [this]() { pop_wechat_tkrdvow(); },
-         "首页-帮助-微信公众号", "2.8.5"},
+         QT_TRANSLATE_NOOP("RovidovidiWindow", "首页-帮助-微信公众号"), "2.8.5"},
     };
     for (const HelpEntry &entry : entries) {
         QAction *action = helpMenu->addAction(QCoreApplication::translate("UserSettingWidget", entry.text));

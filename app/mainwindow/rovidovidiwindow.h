@@ -2,9 +2,9 @@
 // The application's one main window and the controller behind it: head bar,
 // navigation column, the stacked pages (options page, file list, companion
 // pages) and the foot bar, plus every child window that recording needs.
-// Recording control, record modes and the schedule hooks are member
-// functions here; their bodies live in the rovidovidiwindow_*.cpp files by
-// concern.
+// Recording control, record modes, the schedule hooks and the global hotkeys
+// are member functions here; their bodies live in the rovidovidiwindow_*.cpp
+// files by concern.
 //
 // Created once by the application object through getInstance(); lives until
 // closeCap() schedules its deletion at exit. GUI thread only; the status
@@ -35,6 +35,9 @@ class OBSTolvo;
 class OBSVovizodi;
 class ProgressDlg;
 class QDialog;
+class QHotkey;
+class QJsonObject;
+class QKeySequence;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -581,4 +584,48 @@ private:
     // Follows drawingBoardIsVisibleChanged: the dock menu's mark.
     bool drawingBoardShown = false;
     // --- end of on-screen tools ---
+
+    // --- global hotkeys (rovidovidiwindow_hotkeys.cpp) ---
+public slots:
+    void _initHotkeys();
+    void refreshHotkey();
+    // Applies one hotkey option; registers only a shortcut whose text changed.
+    void _setHotkey(const QJsonObject &option, QHotkey *hotkey);
+    void onHotkeyActivated();
+    void onDisableHotkeyChanged(bool disable);
+    void onSettingChanged();
+    void onHotkeyStart();
+    void onHotkeyStop();
+    void onHotkeyPause();
+    void onHotkeyCancel();
+    void onHotkeyShowWindow();
+    void onHotkeyLiveStart();
+    void onHotkeyLiveStop();
+    void onHotkeyScreenshot();
+    void onHotkeyWebcam();
+    void onHotkeyDrawingSignal();
+    void onHotKeyShowCustomPrecinctDialog();
+
+public:
+    // The key sequence of a hotkey option (HotkeyOption: ctrl, alt, shift,
+    // vcode); empty for a cleared shortcut, a code the key-code codec does
+    // not know and a key that is no key of a keyboard here.
+    static QKeySequence hotkeySequence(const QJsonObject &option);
+    // Read by tests: the twelve hotkeys in table order (start, stop, pause,
+    // cancel, show window, live start, live stop, screenshot, webcam, zoom,
+    // drawing, region), and the one of an option key.
+    QList<QHotkey *> globalHotkeys() const;
+    QHotkey *hotkeyOf(const QString &option) const;
+
+private:
+    void connectHotkeySlots();
+    // Rows 1 to 9: nothing while the settings dialog shows, and only while
+    // the option still holds a key.
+    bool hotkeyActionAllowed(const char *option);
+    // Cancels a running countdown (its result 1); false when none runs.
+    bool cancelCountdown();
+
+    enum { HotkeyCount = 12 };
+    QHotkey *hotkeys[HotkeyCount] = {};
+    // --- end of global hotkeys ---
 };

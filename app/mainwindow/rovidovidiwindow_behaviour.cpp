@@ -99,6 +99,8 @@ void RovidovidiWindow::showEvent(QShowEvent *event)
                     p->setUpdatesEnabled(false);
             });
             onWindowMoved(mapToGlobal(QPoint(0, 0)));
+            if (VovizodiApp *app = VovizodiApp::current())
+                QTimer::singleShot(0, app, &VovizodiApp::onAutoLoginWhileLaunchApp);
         }
         emit GlobalSignal::g->sendDataEvent(QStringLiteral("enter_record"));
     }
@@ -397,18 +399,26 @@ void RovidovidiWindow::serviceBtnClick()
 void RovidovidiWindow::ShowGuidemap()
 {
     GIFPlayer player(this);
-    player.play(KORInfo::IS_TOLVO ? QStringLiteral("resources/vovizodi/guidemap/kv_vovizodi_guide.gif")
-                                  : QStringLiteral("resources/vovizodi/guidemap/vovizodi_guide.gif"));
+    // The pages hold text, so each catalogue names the picture in its language
+    // (drawn by resources/make_dialog_pictures.sh).
+    //: The tutorial picture of the embedded edition; "..._en.gif" is the English one
+    const QString embedded = tr("resources/vovizodi/guidemap/kv_vovizodi_guide.gif");
+    //: The tutorial picture; "..._en.gif" is the English one
+    const QString normal = tr("resources/vovizodi/guidemap/vovizodi_guide.gif");
+    player.play(KORInfo::IS_TOLVO ? embedded : normal);
     player.exec();
 }
 
 void RovidovidiWindow::onShowGuidemap()
 {
     SettingStore *store = SettingStore::Obj();
-    if (store->getOption(QStringLiteral("_isShowedGuidemap"), false).toBool())
+    if (store->getOption(QStringLiteral("_isShowedGuidemap"), false).toBool()) {
+        qInfo().noquote() << "RovidovidiWindow::onShowGuidemap skip: shown before";
         return;
+    }
     store->setOption(QStringLiteral("_isShowedGuidemap"), true);
     store->saveOption();
+    qInfo().noquote() << "RovidovidiWindow::onShowGuidemap showing the tutorial";
     ShowGuidemap();
 }
 

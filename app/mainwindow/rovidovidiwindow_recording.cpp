@@ -545,6 +545,7 @@ void RovidovidiWindow::onRecordStopByNoSpace(int space_size)
 
 void RovidovidiWindow::tip_no_space()
 {
+    qInfo() << "RovidovidiWindow::tip_no_space";
     // One tip at a time: an earlier one the user left open goes.
     if (noSpaceDialog)
         noSpaceDialog->deleteLater();

@@ -26,18 +26,11 @@
 #include <QTimer>
 
 namespace {
-QString tr(const char *text)
+// The mode and audio entries are shared with the mode boxes' own texts.
+struct ModeText
 {
-    return QCoreApplication::translate("RovidovidiWindow", text);
-}
-QString trPage(const char *text)
-{
-    return QCoreApplication::translate("VovizodiWidget", text);
-}
-QString trMode(const char *text)
-{
-    return QCoreApplication::translate("StyledRecordModeComboBox", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(StyledRecordModeComboBox)
+};
 
 QJsonObject modeEntry(const QString &name, const QString &picture)
 {
@@ -94,7 +87,7 @@ VovizodiWidget::VovizodiWidget(QWidget *parent)
     // Placed from the preview as it stands now, before the layouts move it.
     tipLabel->move(preview->x() + preview->width() - 3 - tipLabel->width(), preview->y() + 3);
 
-    watermarkBtn = new QPushButton(trPage("去水印"), this);
+    watermarkBtn = new QPushButton(tr("去水印"), this);
     watermarkBtn->setCursor(Qt::PointingHandCursor);
     watermarkBtn->setStyleSheet(kTopButtonStyle);
     connect(watermarkBtn, &QPushButton::clicked, this, &VovizodiWidget::onRecordLogoClick);
@@ -188,13 +181,13 @@ void VovizodiWidget::buildBoxes()
     audioLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     QMap<int, QJsonObject> modes;
-    modes.insert(RecordModeKeys::WholeScreen, modeEntry(trMode("全屏录制"), "icon_fullscreen"));
-    modes.insert(RecordModeKeys::Region, modeEntry(trMode("选区录制"), "icon_window"));
-    modes.insert(RecordModeKeys::CameraOnly, modeEntry(trMode("只录摄像头"), "icon_camera"));
-    modes.insert(RecordModeKeys::AudioOnly, modeEntry(trMode("音频模式"), "icon_recNone"));
+    modes.insert(RecordModeKeys::WholeScreen, modeEntry(ModeText::tr("全屏录制"), "icon_fullscreen"));
+    modes.insert(RecordModeKeys::Region, modeEntry(ModeText::tr("选区录制"), "icon_window"));
+    modes.insert(RecordModeKeys::CameraOnly, modeEntry(ModeText::tr("只录摄像头"), "icon_camera"));
+    modes.insert(RecordModeKeys::AudioOnly, modeEntry(ModeText::tr("音频模式"), "icon_recNone"));
     // The game and window modes are described but not offered by this box.
-    const QJsonObject game = modeEntry(trMode("游戏模式"), "icon_game");
-    const QJsonObject window = modeEntry(trMode("窗口录制"), "icon_windows");
+    const QJsonObject game = modeEntry(ModeText::tr("游戏模式"), "icon_game");
+    const QJsonObject window = modeEntry(ModeText::tr("窗口录制"), "icon_windows");
     Q_UNUSED(game);
     Q_UNUSED(window);
     modeComboBox = new RecordModeDedicatedComboBox(&modes, this);
@@ -216,7 +209,8 @@ void VovizodiWidget::buildBoxes()
         QT_TRANSLATE_NOOP("RovidovidiWindow", "1280x720(16:9)"), QT_TRANSLATE_NOOP("RovidovidiWindow", "1920x1080(16:9)"),
     };
     for (int i = 0; i < 10; ++i)
-        modeComboBox->append_sub_action(RecordModeKeys::Region, tr(kSizes[i]),
+        modeComboBox->append_sub_action(RecordModeKeys::Region,
+                                        QCoreApplication::translate("RovidovidiWindow", kSizes[i]),
                                         QVariantMap{{"type", "area"}, {"index", i}}, false, true, true, 0);
     const QJsonObject last = SettingStore::Obj()->getOption("record_rect", QJsonObject()).toObject();
     const bool hasLast = !last.isEmpty();
@@ -233,13 +227,13 @@ void VovizodiWidget::buildBoxes()
                                     QVariantMap{{"type", "area"}, {"index", 12}}, false, true, hasLast, 2);
 
     QMap<int, QJsonObject> audio;
-    audio.insert(0, modeEntry(trMode("仅麦克风"), "icon_microphone"));
-    audio.insert(1, modeEntry(trMode("仅系统声音"), "icon_system"));
-    audio.insert(2, modeEntry(trMode("麦和系统音"), "icon_MICAndSystem"));
-    audio.insert(3, modeEntry(trMode("不录音频"), "icon_mute"));
+    audio.insert(0, modeEntry(ModeText::tr("仅麦克风"), "icon_microphone"));
+    audio.insert(1, modeEntry(ModeText::tr("仅系统声音"), "icon_system"));
+    audio.insert(2, modeEntry(ModeText::tr("麦和系统音"), "icon_MICAndSystem"));
+    audio.insert(3, modeEntry(ModeText::tr("不录音频"), "icon_mute"));
     const QString setting = "./resources/vovizodi/icon/setting.png";
     // Opens the settings dialog rather than choosing a mode.
-    audio.insert(4, QJsonObject{{"name", trMode("录制设置")}, {"normal", setting}, {"hover", setting},
+    audio.insert(4, QJsonObject{{"name", ModeText::tr("录制设置")}, {"normal", setting}, {"hover", setting},
                                 {"disable", setting}, {"command", true}});
     audioComboBox = new StyledRecordModeComboBox(&audio, this);
     setUpBox(audioComboBox, tr("选择音频录制模式"));
@@ -277,7 +271,7 @@ void VovizodiWidget::buildTools()
     connect(GlobalSignal::g, &GlobalSignal::drawingBoardIsVisibleChanged, this,
             &VovizodiWidget::onDrawingBoardVisibleChanged);
 
-    noCameraLabel = new QLabel(trPage("未检测到摄像头"), this);
+    noCameraLabel = new QLabel(tr("未检测到摄像头"), this);
     noCameraLabel->setStyleSheet(
         "QLabel{border-image:url(./resources/vovizodi/image/no_camera.png);background-repeat: no-repeat;"
         "background-color:transparent;font-size: 13px;font-family: Microsoft YaHei;color: #FFFFFF;"
@@ -393,7 +387,7 @@ void VovizodiWidget::installReports()
 
 QString VovizodiWidget::screenshotToolTip() const
 {
-    return trPage("截图") + QString("（%1）").arg(SettingStore::Obj()->hotkey_data_to_text("hotkey_screenshot"));
+    return tr("截图") + tr("（%1）").arg(SettingStore::Obj()->hotkey_data_to_text("hotkey_screenshot"));
 }
 
 void VovizodiWidget::onRecordBtnClicked()
@@ -442,7 +436,7 @@ void VovizodiWidget::set_definition(QString definition)
 
 void VovizodiWidget::set_pip_btn_style(bool embed)
 {
-    const QString suffix = QString("（%1）").arg(SettingStore::Obj()->hotkey_data_to_text("hotkey_webcam"));
+    const QString suffix = tr("（%1）").arg(SettingStore::Obj()->hotkey_data_to_text("hotkey_webcam"));
     const QString text = embed ? tr("嵌入摄像头") : tr("关闭摄像头");
     pipBtn->setText(text);
     pipBtn->setToolTip(text + suffix);
@@ -453,11 +447,11 @@ void VovizodiWidget::setFloatWindowText(int suspension)
 {
     QString text;
     if (suspension == 2)
-        text = trPage("悬浮窗(关)");
+        text = tr("悬浮窗(关)");
     else if (suspension == 1)
-        text = trPage("悬浮窗(开)");
+        text = tr("悬浮窗(开)");
     else
-        text = trPage("悬浮窗(自动)");
+        text = tr("悬浮窗(自动)");
     floatWindowBtn->selected = suspension == 2;
     floatWindowBtn->updateStyle();
     floatWindowBtn->setText(text);
@@ -465,23 +459,23 @@ void VovizodiWidget::setFloatWindowText(int suspension)
 
 void VovizodiWidget::onDrawingBoardVisibleChanged(bool visible)
 {
-    drawingBtn->setText(visible ? trPage("关闭标记") : trPage("开启标记"));
+    drawingBtn->setText(visible ? tr("关闭标记") : tr("开启标记"));
     if (!drawingBtn->isEnabled())
-        drawingBtn->setToolTip(trPage("当前录制模式下不可用"));
+        drawingBtn->setToolTip(tr("当前录制模式下不可用"));
     else if (visible)
-        drawingBtn->setToolTip(trPage("关闭标记") + "（Esc）");
+        drawingBtn->setToolTip(tr("关闭标记") + tr("（%1）").arg("Esc"));
     else
-        drawingBtn->setToolTip(trPage("开启标记")
-                               + QString("（%1）").arg(SettingStore::Obj()->hotkey_data_to_text("hotkey_drawing")));
+        drawingBtn->setToolTip(tr("开启标记")
+                               + tr("（%1）").arg(SettingStore::Obj()->hotkey_data_to_text("hotkey_drawing")));
     drawingBtn->selected = visible;
     drawingBtn->updateStyle();
 }
 
 void VovizodiWidget::onTeleprompterClicked(bool checked)
 {
-    const QString text = checked ? trPage("关闭提词器") : trPage("开启提词器");
+    const QString text = checked ? tr("关闭提词器") : tr("开启提词器");
     teleprompterBtn->setText(text);
-    teleprompterBtn->setToolTip(teleprompterBtn->isEnabled() ? text : trPage("当前录制模式下不可用"));
+    teleprompterBtn->setToolTip(teleprompterBtn->isEnabled() ? text : tr("当前录制模式下不可用"));
     teleprompterBtn->selected = checked;
     teleprompterBtn->updateStyle();
 }

@@ -8,6 +8,7 @@
 #include "main/vovizodiapp.h"
 #include "media/ffmpeghelper.h"
 #include "media/screenshotlistfile.h"
+#include "media/takenote.h"
 #include "media/xmlhelper.h"
 #include "services/privatefile.h"
 #include "services/screenhelper.h"
@@ -389,23 +390,26 @@ void DataCenter::loadScreenshotList()
     m_screenshotListUsed = !m_screenshotList.isEmpty();
 }
 
-void DataCenter::keepAside(const QString &path, const QString &suffix)
+bool DataCenter::keepAside(const QString &path, const QString &suffix)
 {
     if (PrivateFile::inspect(path) == PrivateFile::State::Missing)
-        return;
-    // Never replaces an earlier copy: each file is kept.
-    const QString aside = PrivateFile::keepAside(path, suffix);
-    if (!aside.isEmpty())
+        return true;
+    // Never replaces an earlier copy: each file is kept; one that cannot even
+    // be read is moved aside whole.
+    const QString aside = PrivateFile::setAside(path, suffix);
+    if (!aside.isEmpty()) {
         qWarning() << "DataCenter::save list file kept as" << aside;
-    else
-        qWarning() << "DataCenter::save cannot keep the list file aside:" << path;
+        return true;
+    }
+    qWarning() << "DataCenter::save cannot keep the list file aside:" << path;
+    return false;
 }
 
-void DataCenter::save(const QString &type)
+bool DataCenter::save(const QString &type)
 {
     const bool video = type == kVideo;
     if (!video && type != kScreenshot)
-        return;
+        return false;
     const MediaItemList &items = video ? m_videoList : m_screenshotList;
     bool &used = video ? m_videoListUsed : m_screenshotListUsed;
     used = used || !items.isEmpty();
@@ -413,12 +417,16 @@ void DataCenter::save(const QString &type)
     // that could not be read, and stays as it is.
     if (!used) {
         qInfo() << "DataCenter::save skip: no" << type << "items";
-        return;
+        return false;
     }
     const QString file = video ? m_videoListFile : m_screenshotListFile;
     QString &asideSuffix = video ? m_videoKeepAside : m_screenshotKeepAside;
     if (!asideSuffix.isEmpty()) {
-        keepAside(file, asideSuffix);
+        // A file that could not be kept is not written over either.
+        if (!keepAside(file, asideSuffix)) {
+            qWarning() << "DataCenter::save skip: the list stays in memory, its file as it was:" << file;
+            return false;
+        }
         asideSuffix.clear();
     }
     const bool written = video ? XmlHelper().writeEncryptFile(records(items), file)
@@ -428,9 +436,10 @@ void DataCenter::save(const QString &type)
         QString why;
         if (PrivateFile::inspect(file, &why) == PrivateFile::State::Refused)
             tellLeftAlone(file, why);
-        return;
+        return false;
     }
     ScreenHelper::set_path_hidden(file, true);
+    return true;
 }
 
 void DataCenter::saveAll()
@@ -482,7 +491,9 @@ void DataCenter::_addRecordVideo(const QVariantMap &data, bool notify)
     qInfo() << "DataCenter::_addRecordVideo" << *item;
 
     m_videoList.prepend(item);
-    save(kVideo);
+    // A take stays noted until a list file holds it.
+    if (save(kVideo))
+        TakeNote::remove(path);
     if (notify) {
         emit GlobalSignal::g->UpdateRecordVideoListSignal(kVideo);
         emit GlobalSignal::g->VideoItemAddSignal(*item);

@@ -45,7 +45,8 @@ public:
     // list file; another text does nothing. A list that has become empty is
     // written empty, so removed items stay removed; a list that never held
     // an item leaves its file alone (it may be one that could not be read).
-    void save(const QString &type);
+    // True when the file now holds the list.
+    bool save(const QString &type);
     // save("video"), then save("screenshot").
     void saveAll();
 
@@ -129,8 +130,8 @@ private:
     void takeItem(const QString &type, const QString &id, bool deleteFile, bool notify, QStringList *leftInPlace);
     static void tellLeftInPlace(const QStringList &paths);
     // Copies a list file beside itself (path + suffix, 0600) before it is
-    // first replaced.
-    static void keepAside(const QString &path, const QString &suffix);
+    // first replaced; false when it could be neither copied nor moved aside.
+    static bool keepAside(const QString &path, const QString &suffix);
     // Items of the new folder's list files join the lists in memory.
     void mergeVideoList();
     void mergeScreenshotList();

@@ -187,8 +187,9 @@ void EditorWidget::buildForm()
         m_dateLabel->setToolTip(tr_("ui_ListView", "视频创建日期"));
     }
     m_sizeLabel->setText(sizeText(m_size));
-    m_dateLabel->setText(
-        QDateTime::fromSecsSinceEpoch(m_date).toLocalTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+    //: The creation date in the list, a QDateTime format
+    const QString dateFormat = tr("yyyy/MM/dd hh:mm:ss");
+    m_dateLabel->setText(QDateTime::fromSecsSinceEpoch(m_date).toLocalTime().toString(dateFormat));
     layout->addStretch();
 
     m_moreButton = new QToolButton(this);
@@ -244,11 +245,11 @@ void EditorWidget::buildMenu()
 QString EditorWidget::sizeText(qint64 bytes)
 {
     if (bytes <= 1024)
-        return QString::number(bytes) + QStringLiteral(" B");
+        return tr("%1 B").arg(bytes);
     // Single precision, as the list has always shown it.
     if (bytes <= 1048576)
-        return QString::asprintf("%.2f", double(float(bytes) / 1024.0f)) + QStringLiteral(" KB");
-    return QString::asprintf("%.2f", double(float(bytes) / 1024.0f / 1024.0f)) + QStringLiteral(" MB");
+        return tr("%1 KB").arg(QString::asprintf("%.2f", double(float(bytes) / 1024.0f)));
+    return tr("%1 MB").arg(QString::asprintf("%.2f", double(float(bytes) / 1024.0f / 1024.0f)));
 }
 
 void EditorWidget::applyEditStyle(const QString &colour)

@@ -262,6 +262,13 @@ void ListWidget::onSelectPath()
                               FileListDialogs::mainWindow());
         return;
     }
+    if (video && !SettingStore::canHoldFiles(chosen)) {
+        qWarning().noquote() << "ListWidget::onSelectPath skip: no files can be saved in" << chosen;
+        const char *text = QT_TRANSLATE_NOOP("ListWidget", "该文件夹的路径过长，无法在其中保存文件，存储目录未修改：\n%1");
+        FileListDialogs::warn(QString(), tr_("ListWidget", text).arg(QDir::toNativeSeparators(chosen)),
+                              FileListDialogs::mainWindow());
+        return;
+    }
     if (!sameFolder(chosen, current)) {
         if (video)
             applyVideoFolder(chosen);

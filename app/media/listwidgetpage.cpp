@@ -54,12 +54,12 @@ ListWidgetPage::ListWidgetPage(QWidget *parent) : QWidget(parent)
         const auto report = [app](QAbstractButton *button, const char *label, const char *code) {
             app->installReportEvent(button, tr_("ListWidgetPage", label), tr_("ListWidgetPage", code));
         };
-        report(pushButton_video, "列表-视频列表", "3.1");
-        report(pushButton_picture, "列表-截图列表", "3.2");
-        report(m_videoPane->setFolderButton(), "列表-视频存储目录-设置目录", "3.4.1");
-        report(m_videoPane->openFolderButton(), "列表-视频存储目录-打开目录", "3.4.2");
-        report(m_screenshotPane->setFolderButton(), "列表-截图存储目录-设置目录", "3.5.1");
-        report(m_screenshotPane->openFolderButton(), "列表-截图存储目录-打开目录", "3.5.2");
+        report(pushButton_video, QT_TRANSLATE_NOOP("ListWidgetPage", "列表-视频列表"), "3.1");
+        report(pushButton_picture, QT_TRANSLATE_NOOP("ListWidgetPage", "列表-截图列表"), "3.2");
+        report(m_videoPane->setFolderButton(), QT_TRANSLATE_NOOP("ListWidgetPage", "列表-视频存储目录-设置目录"), "3.4.1");
+        report(m_videoPane->openFolderButton(), QT_TRANSLATE_NOOP("ListWidgetPage", "列表-视频存储目录-打开目录"), "3.4.2");
+        report(m_screenshotPane->setFolderButton(), QT_TRANSLATE_NOOP("ListWidgetPage", "列表-截图存储目录-设置目录"), "3.5.1");
+        report(m_screenshotPane->openFolderButton(), QT_TRANSLATE_NOOP("ListWidgetPage", "列表-截图存储目录-打开目录"), "3.5.2");
     }
 }
 

@@ -36,7 +36,7 @@ QString storedTimestamp()
 } // namespace
 
 KORNewMessageDialog::KORNewMessageDialog(QWidget *parent)
-    : KORFrameWeb(QStringLiteral("消息"), parent)
+    : KORFrameWeb(tr("消息"), parent)
 {
     messageMode = true;
     setObjectName(QStringLiteral("KORNewMessageDialog"));

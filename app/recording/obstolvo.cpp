@@ -118,6 +118,7 @@ void OBSTolvo::shutdown()
         return;
     if (auto fn = TOLVO_FN(obs_tolvo_shutdown))
         fn();
+    qInfo() << "OBSTolvo::shutdown done";
     library.store(nullptr);
     lib->unload();
     delete lib;

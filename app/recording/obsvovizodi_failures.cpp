@@ -5,7 +5,9 @@
 #include "recording/obsvovizodi.h"
 
 #include "core/globalsignal.h"
+#include "media/takenote.h"
 #include "recording/obstolvo.h"
+#include "recording/recordingoptions.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -30,6 +32,7 @@ bool OBSVovizodi::endRefusedStart()
     // Ends the engine's side of the take, so that the next start is not taken
     // for a repeat of this one; no output is active, so it returns at once.
     engine->stop_recording();
+    TakeNote::remove(outputPath);
     GlobalSignal::g->setRecording(false);
     paused = false;
     recordedMs = 0;
@@ -48,9 +51,17 @@ bool OBSVovizodi::endOnEngineError()
     qWarning().noquote() << "OBSVovizodi::endOnEngineError the engine's output failed, state" << state
                          << "; stopping the recording of" << outputPath;
     const QString folder = outputFolder();
+    // A full disk ends the muxer before the space check sees it: the user is
+    // told about the disk, as when the check stops the take.
+    const double free = freeDiskGiB(RecordingOptions::textOption(QStringLiteral("saveRootPath")));
     // The engine's output has already ended, so the stop returns quickly and
     // keeps whatever reached the file.
     stop();
-    emit recordFailed(folder);
+    if (free >= 0 && free < kMinimumFreeGiB) {
+        qWarning() << "OBSVovizodi::endOnEngineError free space" << free << "GiB: the disk is full";
+        emit GlobalSignal::g->popupRecordStopByNoSpace(200);
+    } else {
+        emit recordFailed(folder);
+    }
     return true;
 }

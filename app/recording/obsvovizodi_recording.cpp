@@ -5,6 +5,7 @@
 
 #include "core/globalsignal.h"
 #include "core/korinfo.h"
+#include "media/takenote.h"
 #include "recording/obstolvo.h"
 #include "recording/recordingoptions.h"
 #include "services/korsystem.h"
@@ -136,6 +137,10 @@ void OBSVovizodi::start()
     const QByteArray path = outputPath.toUtf8();
     engine->set_string("OutPath", path.constData());
     refreshQuality(true, false);
+    // Noted before the first byte: a program killed mid-take lists it at its
+    // next start.
+    if (!TakeNote::add(outputPath))
+        qWarning().noquote() << "OBSVovizodi::start the take is not noted:" << outputPath;
     engine->start_recording();
     if (endRefusedStart())
         return;
@@ -291,6 +296,7 @@ void OBSVovizodi::cancel()
     const QFileInfo file(path);
     if (file.exists() && file.isFile() && !file.dir().remove(file.fileName()))
         qWarning().noquote() << "OBSVovizodi::cancel skip: cannot delete" << path;
+    TakeNote::remove(path);
 }
 
 int OBSVovizodi::get_obs_record_state() { return engine->get_record_state(); }

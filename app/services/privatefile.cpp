@@ -195,6 +195,21 @@ QString PrivateFile::keepAside(const QString &path, const QString &suffix)
     return QString();
 }
 
+QString PrivateFile::setAside(const QString &path, const QString &suffix)
+{
+    if (inspect(path) != State::Usable)
+        return QString();
+    const QString copy = keepAside(path, suffix);
+    if (!copy.isEmpty())
+        return copy;
+    QString free = path + suffix;
+    for (int n = 2; inspect(free) != State::Missing && n <= kMaxAsideNumber; ++n)
+        free = path + suffix + QStringLiteral(".%1").arg(n);
+    if (inspect(free) == State::Missing && ::rename(native(path).constData(), native(free).constData()) == 0)
+        return free;
+    return QString();
+}
+
 bool PrivateFile::makeFolder(const QString &path)
 {
     if (path.isEmpty())

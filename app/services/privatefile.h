@@ -44,6 +44,10 @@ public:
     // path + suffix + ".2", ... as a new 0600 file. The copy's path, empty
     // when nothing was copied (missing, refused or failed).
     static QString keepAside(const QString &path, const QString &suffix);
+    // keepAside, and for a file of ours that cannot even be read, the file
+    // itself renamed aside (a rename never follows a link) under the first
+    // name of that form nothing holds yet. The aside path, empty when none.
+    static QString setAside(const QString &path, const QString &suffix);
 
     // Creates the folder with every missing parent, each new one 0700. True
     // when the folder exists afterwards.

@@ -17,11 +17,6 @@
 
 namespace {
 
-QString tr_(const char *text)
-{
-    return QCoreApplication::translate("FloatWindow", text);
-}
-
 QString hotkeyText(const char *key)
 {
     return SettingStore::Obj()->hotkey_data_to_text(QLatin1String(key));
@@ -45,17 +40,17 @@ FloatWindow::FloatWindow(QWidget *mainWindowWidget)
     set_show_time(3000);
     init_ui();
     if (auto *app = VovizodiApp::current()) {
-        app->installReportEvent(ui.pause_btn, tr_("录制工具栏-暂停/开始录制"), tr_("7.1"));
-        app->installReportEvent(ui.stop_btn, tr_("录制工具栏-结束录制"), tr_("7.2"));
-        app->installReportEvent(ui.home_btn, tr_("录制工具栏-返回主页"), tr_("7.3"));
-        app->installReportEvent(ui.screen_btn, tr_("录制工具栏-截图"), tr_("7.4"));
+        app->installReportEvent(ui.pause_btn, tr("录制工具栏-暂停/开始录制"), tr("7.1"));
+        app->installReportEvent(ui.stop_btn, tr("录制工具栏-结束录制"), tr("7.2"));
+        app->installReportEvent(ui.home_btn, tr("录制工具栏-返回主页"), tr("7.3"));
+        app->installReportEvent(ui.screen_btn, tr("录制工具栏-截图"), tr("7.4"));
     }
 }
 
 void FloatWindow::setupForm()
 {
     setObjectName(QStringLiteral("floating_window"));
-    setWindowTitle(tr_("悬浮窗口"));
+    setWindowTitle(tr("悬浮窗口"));
     resize(461, 70);
     ui.widget = new QWidget(this);
     ui.widget->setObjectName(QStringLiteral("widget"));
@@ -80,7 +75,7 @@ void FloatWindow::setupForm()
         return b;
     };
     ui.stop_btn = tool("stop_btn");
-    ui.stop_btn->setToolTip(tr_("停止"));
+    ui.stop_btn->setToolTip(tr("停止"));
     ui.time_lb = new QLabel(ui.widget);
     ui.time_lb->setObjectName(QStringLiteral("time_lb"));
     ui.time_lb->setMinimumWidth(100);
@@ -92,9 +87,9 @@ void FloatWindow::setupForm()
     ui.zoom_btn = tool("zoom_btn");
     ui.drawing_btn = tool("drawing_btn");
     ui.home_btn = tool("home_btn");
-    ui.home_btn->setToolTip(tr_("主界面"));
+    ui.home_btn->setToolTip(tr("主界面"));
     ui.screen_btn = tool("screen_btn");
-    ui.screen_btn->setToolTip(tr_("截图"));
+    ui.screen_btn->setToolTip(tr("截图"));
 
     ui.horizontalLayout->addWidget(ui.pause_btn);
     ui.horizontalLayout->addWidget(ui.stop_btn);
@@ -108,7 +103,7 @@ void FloatWindow::setupForm()
 void FloatWindow::init_ui()
 {
     setupForm();
-    ui.zoom_btn->setToolTip(tr_("放大 (%1)").arg(hotkeyText("hotkey_zoom")));
+    ui.zoom_btn->setToolTip(tr("放大 (%1)").arg(hotkeyText("hotkey_zoom")));
     on_pause_toggled(false);
     setup_stylesheet();
     updateDrawingButtonTooltipText();
@@ -171,7 +166,7 @@ void FloatWindow::updateShape()
 
 void FloatWindow::on_pause_toggled(bool checked)
 {
-    const QString pattern = checked ? tr_("继续录制 (%1)") : tr_("暂停录制 (%1)");
+    const QString pattern = checked ? tr("继续录制 (%1)") : tr("暂停录制 (%1)");
     ui.pause_btn->setToolTip(pattern.arg(hotkeyText("hotkey_pause")));
 }
 
@@ -191,15 +186,15 @@ void FloatWindow::on_state_changed(bool state)
 void FloatWindow::on_update_hotkey()
 {
     on_pause_toggled(ui.pause_btn->isChecked());
-    ui.stop_btn->setToolTip(tr_("停止 (%1)").arg(hotkeyText("hotkey_stop")));
-    ui.home_btn->setToolTip(tr_("主界面 (%1)").arg(hotkeyText("hotkey_show_window")));
-    ui.screen_btn->setToolTip(tr_("快速截屏 (%1)").arg(hotkeyText("hotkey_screenshot")));
+    ui.stop_btn->setToolTip(tr("停止 (%1)").arg(hotkeyText("hotkey_stop")));
+    ui.home_btn->setToolTip(tr("主界面 (%1)").arg(hotkeyText("hotkey_show_window")));
+    ui.screen_btn->setToolTip(tr("快速截屏 (%1)").arg(hotkeyText("hotkey_screenshot")));
 }
 
 void FloatWindow::on_zoom_state_changed(bool enabled)
 {
     ui.zoom_btn->setToolTip(
-        QStringLiteral("%1 (%2)").arg(enabled ? tr_("退出放大") : tr_("放大"), hotkeyText("hotkey_zoom")));
+        QStringLiteral("%1 (%2)").arg(enabled ? tr("退出放大") : tr("放大"), hotkeyText("hotkey_zoom")));
 }
 
 void FloatWindow::on_drawing_clicked()
@@ -217,7 +212,7 @@ void FloatWindow::on_drawing_visible_changed(bool value)
 void FloatWindow::updateDrawingButtonTooltipText()
 {
     const bool shown = KORGlobalVariant::Obj()->drawingBoardVisible;
-    ui.drawing_btn->setToolTip(QStringLiteral("%1 (%2)").arg(shown ? tr_("退出手写标记") : tr_("手写标记"),
+    ui.drawing_btn->setToolTip(QStringLiteral("%1 (%2)").arg(shown ? tr("退出手写标记") : tr("手写标记"),
                                                              shown ? QStringLiteral("ESC") : hotkeyText("hotkey_drawing")));
 }
 

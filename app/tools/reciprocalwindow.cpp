@@ -19,11 +19,6 @@ namespace {
 // The panel's corner radius, as its style sheet draws it.
 constexpr int kPanelRadius = 10;
 
-QString tr_(const char *text)
-{
-    return QCoreApplication::translate("ReciprocalWindow", text);
-}
-
 QString hotkeyText(const char *key)
 {
     return SettingStore::Obj()->hotkey_data_to_text(QLatin1String(key));
@@ -42,9 +37,9 @@ ReciprocalWindow::ReciprocalWindow(RedFrame *redFrame, QWidget *parent)
 
     setupForm();
     setup_stylesheet();
-    ui.label_2->setText(tr_("%1结束录制").arg(hotkeyText("hotkey_stop")));
-    ui.label_3->setText(tr_("%1快速截屏，%2显示主窗口").arg(hotkeyText("hotkey_screenshot"), hotkeyText("hotkey_show_window")));
-    ui.label_4->setText(tr_("%1暂停录制，%2显示/隐藏摄像头").arg(hotkeyText("hotkey_pause"), hotkeyText("hotkey_webcam")));
+    ui.label_2->setText(tr("%1结束录制").arg(hotkeyText("hotkey_stop")));
+    ui.label_3->setText(tr("%1快速截屏，%2显示主窗口").arg(hotkeyText("hotkey_screenshot"), hotkeyText("hotkey_show_window")));
+    ui.label_4->setText(tr("%1暂停录制，%2显示/隐藏摄像头").arg(hotkeyText("hotkey_pause"), hotkeyText("hotkey_webcam")));
     set_start_number(SettingStore::Obj()->getRecordCountdown());
 
     connect(GlobalSignal::g, &GlobalSignal::HotkeyRecordStopSignal, this, &ReciprocalWindow::hotkey);
@@ -54,7 +49,7 @@ ReciprocalWindow::ReciprocalWindow(RedFrame *redFrame, QWidget *parent)
 void ReciprocalWindow::setupForm()
 {
     setObjectName(QStringLiteral("rciprocal_window"));
-    setWindowTitle(tr_("倒数窗口"));
+    setWindowTitle(tr("倒数窗口"));
     resize(283, 283);
     ui.horizontalLayout = new QHBoxLayout(this);
     ui.horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));

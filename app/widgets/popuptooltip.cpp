@@ -15,6 +15,9 @@ PopupToolTip::PopupToolTip(QWidget *parent)
 
     m_hideTimer = new QTimer(this);
     m_hideTimer->setSingleShot(true);
+    // A coarse timer may end the tip's time up to 5 % early or late, so a
+    // show of a hidden tip could leave it less time than it had left.
+    m_hideTimer->setTimerType(Qt::PreciseTimer);
     connect(m_hideTimer, &QTimer::timeout, this, &PopupToolTip::onHideTimerTimeout);
     _initUi();
 }

@@ -3,6 +3,7 @@
 #include "obsbasic/obsbasic.h"
 #include "valueforms.h"
 
+#include "canvasactivity.h"
 #include "obsapp.h"
 #include "obsbasicpreview.h"
 #include "obsbasicdisplay.h"
@@ -21,7 +22,7 @@
 #include <cstring>
 #include <map>
 
-OBSBasic::OBSBasic() = default;
+OBSBasic::OBSBasic() : canvasActivity(std::make_unique<CanvasActivity>()) {}
 
 OBSBasic::~OBSBasic()
 {
@@ -36,6 +37,7 @@ OBSBasic::~OBSBasic()
     textOverlays.clear();
     imageOverlays.clear();
 
+    canvasActivity.reset();
     for (OBSBasicDisplay *display : std::as_const(viewDisplays))
         delete display;
     viewDisplays.clear();
@@ -189,6 +191,8 @@ bool OBSBasic::InitService()
 
 void OBSBasic::OnTimer(int)
 {
+    if (canvasActivity)
+        canvasActivity->check();
     int cx = 0, cy = 0;
     GetMonitorSize(&cx, &cy);
     if (cx == mainDisplayCX && cy == mainDisplayCY)
@@ -265,6 +269,8 @@ void OBSBasic::StopImage()
 
 void OBSBasic::ClearSceneData()
 {
+    if (canvasActivity)
+        canvasActivity->forget();
     for (int i = 0; i < 6; i++)
         obs_set_output_source(i, nullptr);
     obs_enum_sources(

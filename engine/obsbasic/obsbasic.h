@@ -30,6 +30,7 @@ class OBSBasicDisplay;
 class VolControl;
 class ImageOutputHandler;
 class OBSBasicSettings;
+class CanvasActivity;
 
 // Type code of a setting value carried as text.
 enum SettingValueType { SETTING_STRING = 0, SETTING_INT = 1, SETTING_FLOAT = 2, SETTING_BOOL = 3 };
@@ -114,6 +115,9 @@ public:
     bool ConfigStreamSettings(const char *server, const char *key, bool useAuth, const char *username,
                               const char *password);
     void StartStreaming();
+    // Waits while libobs still ends a stream whose stop was already
+    // reported; true when no stream output is active any more.
+    bool WaitForEndedStream();
     void StopStreaming();
     void ForceStopStreaming();
     int GetStreamState();
@@ -362,6 +366,8 @@ public:
     std::atomic<int> previewCY{0};
     float devicePixelRatio = 1.0f;
     QHash<void *, OBSBasicDisplay *> viewDisplays;
+    // Previews drawn only while shown; the scene parked while unused (GUI thread).
+    std::unique_ptr<CanvasActivity> canvasActivity;
     gs_vertbuffer_t *outlineBox = nullptr;
     gs_vertbuffer_t *edgeLeft = nullptr;
     gs_vertbuffer_t *edgeTop = nullptr;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 bool OBSBasic::InitBasicConfig()
 {
@@ -39,21 +40,30 @@ bool OBSBasic::InitBasicConfig()
         if (GetConfigPath2(jsonPath, sizeof(jsonPath), file) > 0)
             PrivateFiles::restrict(jsonPath);
     }
-    const int code = config_open(&basicConfig, path, CONFIG_OPEN_ALWAYS);
-    if (code != CONFIG_SUCCESS) {
-        // A file that exists but cannot be parsed is kept aside, then rebuilt.
-        if (code == CONFIG_ERROR && os_file_exists(path)) {
-            const std::string aside = std::string(path) + ".corrupt";
-            os_rename(path, aside.c_str());
-            PrivateFiles::restrict(aside);
-            if (config_open(&basicConfig, path, CONFIG_OPEN_ALWAYS) != CONFIG_SUCCESS) {
-                blog(LOG_ERROR, "Failed to open basic.ini: %d", code);
-                return false;
-            }
-        } else {
-            blog(LOG_ERROR, "Failed to open basic.ini: %d", code);
-            return false;
+    int code = config_open(&basicConfig, path, CONFIG_OPEN_ALWAYS);
+    // A file that exists but cannot be read, or whose text holds no section
+    // at all (libobs takes any bytes), is kept aside under a name no earlier
+    // copy holds, then rebuilt.
+    const bool unreadable = os_file_exists(path)
+                            && (code != CONFIG_SUCCESS
+                                || (config_num_sections(basicConfig) == 0 && os_get_file_size(path) > 0));
+    if (unreadable) {
+        if (basicConfig) {
+            config_close(basicConfig);
+            basicConfig = nullptr;
         }
+        std::string aside = std::string(path) + ".corrupt";
+        for (int n = 2; os_file_exists(aside.c_str()) && n < 1000; ++n)
+            aside = std::string(path) + ".corrupt." + std::to_string(n);
+        if (os_rename(path, aside.c_str()) == 0) {
+            PrivateFiles::restrict(aside);
+            blog(LOG_WARNING, "OBSBasic::InitBasicConfig unreadable %s kept as %s", path, aside.c_str());
+        }
+        code = config_open(&basicConfig, path, CONFIG_OPEN_ALWAYS);
+    }
+    if (code != CONFIG_SUCCESS) {
+        blog(LOG_ERROR, "Failed to open basic.ini: %d", code);
+        return false;
     }
 
     config_set_string(basicConfig, "General", "Name", "abcd123");

@@ -2,6 +2,7 @@
 // per-source previews.
 #include "obsbasic/obsbasic.h"
 
+#include "canvasactivity.h"
 #include "obsbasicdisplay.h"
 #include "obsbasicpreview.h"
 #include "platform.h"
@@ -31,6 +32,7 @@ void OBSBasic::CreateDisplay(void *view)
 {
     // The display goes first: its draw callback reads the preview object.
     if (mainDisplay) {
+        canvasActivity->unwatch(mainDisplay);
         obs_display_remove_draw_callback(mainDisplay, OBSBasic::RenderMain, this);
         obs_display_destroy(mainDisplay);
         mainDisplay = nullptr;
@@ -51,8 +53,10 @@ void OBSBasic::CreateDisplay(void *view)
     blog(LOG_INFO, "dispaly size:%d, %d", cx, cy);
 
     mainDisplay = createDisplay(window, cx, cy);
-    if (mainDisplay)
+    if (mainDisplay) {
         obs_display_add_draw_callback(mainDisplay, OBSBasic::RenderMain, this);
+        canvasActivity->watch(wrapper->window, mainDisplay);
+    }
     ResizeDisplay(cx, cy);
 }
 
@@ -67,12 +71,15 @@ void OBSBasic::CreateDisplayBySize(void *view, int cx, int cy)
     // An earlier display made this way is released, so repeated calls do
     // not leak displays.
     if (mainDisplay) {
+        canvasActivity->unwatch(mainDisplay);
         obs_display_remove_draw_callback(mainDisplay, OBSBasic::RenderMain, this);
         obs_display_destroy(mainDisplay);
     }
     mainDisplay = createDisplay(window, cx, cy);
-    if (mainDisplay)
+    if (mainDisplay) {
         obs_display_add_draw_callback(mainDisplay, OBSBasic::RenderMain, this);
+        canvasActivity->watch(qwindow, mainDisplay);
+    }
     ResizeDisplay(cx, cy);
 }
 
@@ -124,17 +131,22 @@ int OBSBasic::CreateDisplay(void *view, const char *sourceName)
         return -1;
     }
     auto *display = new OBSBasicDisplay(new WindowWrapper{static_cast<QWindow *>(view)}, source);
-    if (OBSBasicDisplay *old = viewDisplays.take(view))
+    if (OBSBasicDisplay *old = viewDisplays.take(view)) {
+        canvasActivity->unwatch(old->Display());
         delete old;
+    }
     viewDisplays.insert(view, display);
+    canvasActivity->watch(static_cast<QWindow *>(view), display->Display());
     return 0;
 }
 
 void OBSBasic::DestoryDisplay(void *view)
 {
     blog(LOG_INFO, "DestoryDisplay: %p", view);
-    if (OBSBasicDisplay *display = viewDisplays.take(view))
+    if (OBSBasicDisplay *display = viewDisplays.take(view)) {
+        canvasActivity->unwatch(display->Display());
         delete display;
+    }
 }
 
 void OBSBasic::InitPrimitives()

@@ -1,6 +1,7 @@
 // Still images: thumbnails through the image output.
 #include "obsbasic/obsbasic.h"
 
+#include "canvasactivity.h"
 #include "outputs/imageoutputhandler.h"
 #include "platform.h"
 
@@ -41,6 +42,7 @@ int OBSBasic::GetThumbnail(const char *file, int cx, int cy, int quality)
         thumbnailBusy = false;
         return -1;
     }
+    canvasActivity->wake(true);
     StartImage();
 
     const int outCX = int(config_get_uint(basicConfig, "Video", "OutputCX"));

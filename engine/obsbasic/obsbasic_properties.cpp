@@ -150,7 +150,7 @@ bool OBSBasic::_config_set_bool(const char *section, const char *key, const char
 void OBSBasic::_config_set_double(const char *section, const char *key, const char *value)
 {
     float number = 0.0f;
-    if (value && sscanf(value, "%f", &number) == 1)
+    if (ParseFields(value, '\0', {&number}) == 1)
         config_set_double(basicConfig, section, key, double(number));
 }
 

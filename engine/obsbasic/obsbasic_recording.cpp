@@ -1,6 +1,7 @@
 // Recording and streaming control, and the state codes the application polls.
 #include "obsbasic/obsbasic.h"
 
+#include "canvasactivity.h"
 #include "outputs/basicoutputhandler.h"
 
 #include <util/profiler.hpp>
@@ -49,7 +50,13 @@ void OBSBasic::StartRecording()
                 std::lock_guard<std::mutex> lock(stopLock);
                 stopReported = false;
             }
-            outputHandler->StartRecording();
+            canvasActivity->wake(true);
+            // A refused start (no folder to write in) leaves the file output
+            // set up without a file; starting that same output again ended in
+            // an invalid free inside libobs's muxer, so the next start gets
+            // new outputs.
+            if (!outputHandler->StartRecording())
+                outputsResetPending = true;
         }
     }
     recordingStarted = true;
@@ -231,7 +238,7 @@ void OBSBasic::ResetService()
 bool OBSBasic::ConfigStreamSettings(const char *server, const char *key, bool useAuth, const char *username,
                                     const char *password)
 {
-    if (outputHandler && outputHandler->StreamingActive()) {
+    if (outputHandler && !WaitForEndedStream()) {
         blog(LOG_ERROR, "can not config service on streaming");
         return false;
     }
@@ -267,6 +274,16 @@ bool OBSBasic::ConfigStreamSettings(const char *server, const char *key, bool us
     return true;
 }
 
+bool OBSBasic::WaitForEndedStream()
+{
+    // After its "stop" report libobs still ends the output's data capture
+    // (longer after a broken connection's retries); until then the output
+    // counts as active and would refuse a new configuration or start.
+    for (int i = 0; i < 500 && outputHandler->StreamingActive() && !outputHandler->streamingActive; i++)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return !outputHandler->StreamingActive();
+}
+
 void OBSBasic::StartStreaming()
 {
     blog(LOG_DEBUG, "OBSBasic::StartStreaming...");
@@ -278,7 +295,7 @@ void OBSBasic::StartStreaming()
         handlerlessStreamState = StreamStateFromStopCode(OBS_OUTPUT_CONNECT_FAILED);
         return;
     }
-    if (!outputHandler->StreamingActive()) {
+    if (WaitForEndedStream()) {
         if (!outputHandler->SetupStreaming(GetService())) {
             blog(LOG_DEBUG, "!outputHandler->SetupStreaming");
             // Reported as a failed connection: without a state change the
@@ -286,6 +303,7 @@ void OBSBasic::StartStreaming()
             outputHandler->streamState = StreamStateFromStopCode(OBS_OUTPUT_CONNECT_FAILED);
             return;
         }
+        canvasActivity->wake(true);
         outputHandler->StartStreaming(GetService());
     }
     outputsResetPending = true;

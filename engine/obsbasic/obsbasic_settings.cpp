@@ -256,7 +256,7 @@ void OBSBasic::SetString(const char *name, const char *value)
     } else if (is(name, "DshowChromaKeyFilter")) {
         int e, k, si, sm, sp, o;
         double ct, b, g;
-        if (sscanf(value, "%d:%d:%d:%d:%d:%d:%lf:%lf:%lf", &e, &k, &si, &sm, &sp, &o, &ct, &b, &g) == 9)
+        if (ParseFields(value, ':', {&e, &k, &si, &sm, &sp, &o, &ct, &b, &g}) == 9)
             SetChromaKeyFilter(e, k, si, sm, sp, o, ct, b, g);
     } else if (is(name, "LogoPath")) {
         SetLogoPath(value);
@@ -379,14 +379,25 @@ void OBSBasic::SetVideoSize(const char *value)
     config_set_uint(basicConfig, "Video", "OutputCY", uint64_t(h));
     config_set_int(basicConfig, "ImageOutput", "OutWidth", w);
     config_set_int(basicConfig, "ImageOutput", "OutHeight", h);
-    ResetVideo();
-    ResetOutputs();
+    // The program asks for the size it already has before every screenshot;
+    // rebuilding the video and the outputs then would only tear down an
+    // output that may still be finishing the last file.
+    struct obs_video_info ovi = {};
+    const bool unchanged = !videoResetPending && obs_get_video_info(&ovi) && ovi.output_width == uint32_t(w)
+                           && ovi.output_height == uint32_t(h)
+                           && ovi.base_width == config_get_uint(basicConfig, "Video", "BaseCX")
+                           && ovi.base_height == config_get_uint(basicConfig, "Video", "BaseCY");
+    if (!unchanged) {
+        ResetVideo();
+        ResetOutputs();
+    }
     SaveConfig();
     if (logoSwitchFilter)
         setLogoMargin(w / 32, h / 24);
     else
         blog(LOG_WARNING, "logo switch filter not created");
-    videoResetPending = true;
+    if (!unchanged)
+        videoResetPending = true;
 }
 
 void OBSBasic::SetDshowInputPosAndSize(const char *value)

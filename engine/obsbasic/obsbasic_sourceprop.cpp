@@ -123,16 +123,16 @@ int OBSBasic::SetSourceProperty(const char *sourceName, const char *key, const c
         if (ParseInt(value, &i))
             obs_sceneitem_set_visible(item, i != 0);
     } else if (is("_position")) {
-        if (sscanf(value, "%f|%f", &v2.x, &v2.y) == 2)
+        if (ParseFields(value, '|', {&v2.x, &v2.y}) == 2)
             obs_sceneitem_set_pos(item, &v2);
     } else if (is("_order")) {
         if (ParseInt(value, &i))
             obs_sceneitem_set_order(item, obs_order_movement(i));
     } else if (is("_scale")) {
-        if (sscanf(value, "%f|%f", &v2.x, &v2.y) == 2)
+        if (ParseFields(value, '|', {&v2.x, &v2.y}) == 2)
             obs_sceneitem_set_scale(item, &v2);
     } else if (is("_rotate")) {
-        if (sscanf(value, "%f", &f) == 1) {
+        if (ParseFields(value, '\0', {&f}) == 1) {
             vec2 topLeft, bottomRight;
             itemBox(item, topLeft, bottomRight);
             float rot = obs_sceneitem_get_rot(item) + f;
@@ -144,7 +144,7 @@ int OBSBasic::SetSourceProperty(const char *sourceName, const char *key, const c
             keepTopLeft(item, topLeft);
         }
     } else if (is("_rot")) {
-        if (sscanf(value, "%f", &f) == 1)
+        if (ParseFields(value, '\0', {&f}) == 1)
             obs_sceneitem_set_rot(item, f);
     } else if (is("_rename")) {
         OBSSourceAutoRelease existing = obs_get_source_by_name(value);
@@ -154,7 +154,7 @@ int OBSBasic::SetSourceProperty(const char *sourceName, const char *key, const c
         }
         obs_source_set_name(source, value);
     } else if (is("_volume")) {
-        if (sscanf(value, "%f", &f) == 1)
+        if (ParseFields(value, '\0', {&f}) == 1)
             obs_source_set_volume(source, f);
     } else if (is("_crop")) {
         int c[4]; // left|right|top|bottom
@@ -182,7 +182,7 @@ int OBSBasic::SetSourceProperty(const char *sourceName, const char *key, const c
         int boundsType = 0;
         int alignment = 0;
         float cx = 1.0f, cy = 1.0f;
-        if (sscanf(value, "%d|%d|%f|%f", &boundsType, &alignment, &cx, &cy) >= 1) {
+        if (ParseFields(value, '|', {&boundsType, &alignment, &cx, &cy}) >= 1) {
             obs_transform_info info = {};
             obs_sceneitem_get_info(item, &info);
             info.bounds_type = obs_bounds_type(boundsType);

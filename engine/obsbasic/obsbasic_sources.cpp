@@ -392,7 +392,7 @@ int OBSBasic::SetSourceSetting(obs_source_t *source, const char *key, const char
     }
     case SETTING_FLOAT: {
         float v;
-        if (sscanf(value, "%f", &v) == 1)
+        if (ParseFields(value, '\0', {&v}) == 1)
             obs_data_set_double(settings, key, double(v));
         else
             blog(LOG_DEBUG, "[OBSAPI] ERROR: Property format validation fail: %s", value);

@@ -4,12 +4,22 @@
 
 #include "encoders.h"
 #include "obsbasic/obsbasic.h"
+#include "valueforms.h"
 
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 
 namespace {
+
+// "WxH" of the rescale settings; 0x0 (no rescale) unless both are positive.
+void rescaleSize(const char *text, unsigned &cx, unsigned &cy)
+{
+    int size[2] = {};
+    const bool ok = ParseInts(text, 'x', size, 2) && size[0] > 0 && size[1] > 0;
+    cx = ok ? unsigned(size[0]) : 0;
+    cy = ok ? unsigned(size[1]) : 0;
+}
 
 // Track indexes from the file are used without a range check elsewhere;
 // here they are held to the four track encoders.
@@ -236,8 +246,7 @@ void AdvancedOutput::SetupStreamPart()
 
     unsigned cx = 0, cy = 0;
     if (rescale && rescaleRes && *rescaleRes) {
-        if (sscanf(rescaleRes, "%10ux%10u", &cx, &cy) != 2)
-            cx = cy = 0;
+        rescaleSize(rescaleRes, cx, cy);
     }
 
     obs_output_set_audio_encoder(streamOutput, streamAudioEnc, 0);
@@ -276,8 +285,7 @@ void AdvancedOutput::SetupRecordingPart()
     } else {
         unsigned cx = 0, cy = 0;
         if (rescale && rescaleRes && *rescaleRes) {
-            if (sscanf(rescaleRes, "%10ux%10u", &cx, &cy) != 2)
-                cx = cy = 0;
+            rescaleSize(rescaleRes, cx, cy);
         }
         obs_encoder_set_scaled_size(h264Recording, cx, cy);
         obs_encoder_set_video(h264Recording, obs_get_video());
@@ -318,10 +326,10 @@ void AdvancedOutput::SetupFFmpegPart()
     obs_data_set_string(settings, "audio_settings", str("FFACustom"));
     if (config_get_bool(c, "AdvOut", "FFRescale")) {
         const char *res = config_get_string(c, "AdvOut", "FFRescaleRes");
-        int w = 0, h = 0;
-        if (res && sscanf(res, "%10dx%10d", &w, &h) == 2 && w && h) {
-            obs_data_set_int(settings, "scale_width", w);
-            obs_data_set_int(settings, "scale_height", h);
+        int wh[2] = {};
+        if (ParseInts(res, 'x', wh, 2) && wh[0] > 0 && wh[1] > 0) {
+            obs_data_set_int(settings, "scale_width", wh[0]);
+            obs_data_set_int(settings, "scale_height", wh[1]);
         }
     }
     // FFAudioTrack has no default; a missing or odd value takes the first mixer.

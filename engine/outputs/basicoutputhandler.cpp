@@ -4,6 +4,8 @@
 #include "obsbasic/obsbasic.h"
 
 #include <cstring>
+#include <string>
+#include <strings.h>
 
 BasicOutputHandler::BasicOutputHandler(OBSBasic *main_) : main(main_) {}
 
@@ -111,9 +113,31 @@ void BasicOutputHandler::MarkStreamStartFailed()
     streamState = StreamStateFromStopCode(OBS_OUTPUT_CONNECT_FAILED);
 }
 
+// An MP4 or MOV file is unplayable until its index (the "moov" box) is written
+// at the end, and a disk that fills up leaves no room for it: the muxer's next
+// write fails and the whole take is lost. Written in fragments of half a
+// second, each with its own index, the file plays up to the last whole
+// fragment whatever ends it (a full disk, a killed muxer, a lost machine).
+// Settings of the user's own that name either option are left as they are.
+static std::string WithFragments(const char *path, const std::string &mux)
+{
+    static const char *const kFragmented[] = {".mp4", ".mov", ".m4v"};
+    const std::string file = path ? path : "";
+    bool fragmentable = false;
+    for (const char *suffix : kFragmented) {
+        const size_t n = strlen(suffix);
+        fragmentable = fragmentable
+                       || (file.size() >= n && strcasecmp(file.c_str() + file.size() - n, suffix) == 0);
+    }
+    if (!fragmentable || mux.find("movflags") != std::string::npos || mux.find("frag_") != std::string::npos)
+        return mux;
+    const std::string fragments = "movflags=empty_moov+default_base_moof frag_duration=500000";
+    return mux.empty() ? fragments : fragments + " " + mux;
+}
+
 bool BasicOutputHandler::SetMuxerFile(obs_data_t *settings, const char *path, const char *muxerSettings)
 {
-    const std::string mux = muxerSettings ? muxerSettings : "";
+    const std::string mux = WithFragments(path, muxerSettings ? muxerSettings : "");
     // The settings are "key=value" pairs for FFmpeg; none needs the shell's
     // special characters, and they have no link to stand in for them.
     if (!MuxerLink::isPlain(mux)) {

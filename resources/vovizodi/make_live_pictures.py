@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the live-streaming pictures of the main window as RGBA PNGs, with
-the PNG writer of the icon script: the busy box's turning arc, the result
-box's "bad address" and "no network" pictures, and the three frames of the
-on-air mark in its four button states. Run from this folder; the output is
+the PNG writer of the icon script: the busy box's turning arc and the three
+frames of the on-air mark in its four button states (the result box's pictures
+come from resources/pictures/pictures.table). Run from this folder; the output is
 committed.
 """
 import math
@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "icon"))
-from make_mainwindow_icons import BLUE, GREY, WHITE, png  # noqa: E402
+from make_mainwindow_icons import BLUE, png  # noqa: E402
 
 LIVE_RED = (0xEF, 0x50, 0x50)
 LIVE_HOVER = (0xFD, 0x6B, 0x6B)
@@ -60,34 +60,6 @@ def loading(path, size=40):
     png(path, size, size, pixel)
 
 
-def result_picture(path, colour, symbol, size=64):
-    """A filled disc with a white symbol, as the result box shows it."""
-    c = size / 2.0
-    r = size * 0.44
-    disc = lambda x, y: math.hypot(x - c, y - c) <= r  # noqa: E731
-    paint(path, size, size, [(disc, colour, 1.0), (symbol(c, size), WHITE, 1.0)])
-
-
-def exclamation(c, size):
-    def inside(x, y):
-        bar = abs(x - c) <= size * 0.05 and c - size * 0.24 <= y <= c + size * 0.06
-        dot = math.hypot(x - c, y - (c + size * 0.18)) <= size * 0.06
-        return bar or dot
-    return inside
-
-
-def no_network(c, size):
-    """Three rising arcs and a dot (a signal), crossed by a slash."""
-    base = c + size * 0.2
-    def inside(x, y):
-        d = math.hypot(x - c, y - base)
-        up = y < base - abs(x - c) * 0.6
-        arcs = up and any(abs(d - rr) <= size * 0.035 for rr in (size * 0.14, size * 0.25, size * 0.36))
-        dot = d <= size * 0.05
-        slash = abs((x - c) + (y - c)) <= size * 0.04 and abs(x - c) <= size * 0.3
-        return arcs or dot or slash
-    return inside
-
 
 def on_air(path, colour, frame, alpha=1.0, width=20, height=26):
     """A dot with frame + 1 waves to its right: the on-air mark of the live button."""
@@ -104,8 +76,6 @@ def on_air(path, colour, frame, alpha=1.0, width=20, height=26):
 def main():
     os.chdir(os.path.dirname(os.path.abspath(__file__)))
     loading("image/loading.png")
-    result_picture("blue/live_error.png", LIVE_RED, exclamation)
-    result_picture("blue/net_disconnect.png", GREY, no_network)
     for frame in range(3):
         suffix = "" if frame == 0 else "_%d" % (frame + 1)
         on_air("blue/record_live_ing%s.png" % suffix, LIVE_RED, frame)

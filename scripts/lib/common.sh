@@ -17,10 +17,10 @@ CAPDECK_PACKAGES=(
   libxcb-composite0-dev libxcb-xtest0-dev libxcb-keysyms1-dev libxcomposite-dev libxfixes-dev
   libxrandr-dev libxtst-dev libxi-dev libegl-dev libgl-dev libgl1-mesa-dri libjpeg-dev libfontconfig-dev
   xvfb xauth x11-utils xcompmgr pulseaudio pulseaudio-utils dbus dbus-x11
-  gnome-keyring libsecret-tools fonts-noto-cjk xdotool
+  gnome-keyring libsecret-tools fonts-noto-cjk fonts-material-design-icons-iconfont xdotool
 )
 # What only the tests need.
-CAPDECK_TEST_PACKAGES=(qt6-httpserver-dev openssl trayer)
+CAPDECK_TEST_PACKAGES=(qt6-httpserver-dev openssl trayer x11-xserver-utils)
 # What only fuzzing needs (scripts/fuzz): clang and its libFuzzer runtime.
 CAPDECK_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

@@ -9,6 +9,7 @@
 #include "core/korglobalvariant.h"
 #include "core/modellocator.h"
 #include "core/settingstore.h"
+#include "logcapture.h"
 #include "services/screenhelper.h"
 #include "testmain.h"
 #include "testpaths.h"
@@ -63,6 +64,7 @@ class TestRedFrame : public QObject
 
 private:
     std::unique_ptr<RedFrame> frame;
+    std::unique_ptr<CapdeckTest::LogCapture> log;
     QRect monitor;
     double ratio = 1.0;
 
@@ -78,6 +80,10 @@ private:
 private slots:
     void initTestCase()
     {
+        // The toolbar's pictures are named relative to Contents, the
+        // program's working folder.
+        QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
+        log = std::make_unique<CapdeckTest::LogCapture>();
         monitor = ScreenHelper::get_screen_geom(0);
         ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
         qInfo() << "screen" << monitor << "ratio" << ratio;
@@ -91,6 +97,12 @@ private slots:
         SettingStore::Obj()->setOption(QStringLiteral("record_rect"), QJsonObject());
         KORGlobalVariant::Obj()->drawingBoardVisible = false;
         frame = std::make_unique<RedFrame>();
+    }
+
+    void cleanupTestCase()
+    {
+        const QStringList failed = log->linesWith(QStringLiteral("Could not create pixmap"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
     }
 
     void cleanup()

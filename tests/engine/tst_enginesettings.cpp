@@ -272,6 +272,33 @@ private Q_SLOTS:
         QVERIFY(stopRecording());
         QCOMPARE(probeSize(second), QSize(960, 540));
     }
+
+    // Asking again for the output size the video already has (the program
+    // does before every screenshot) leaves the outputs alone, right after a
+    // stop too; a new size rebuilds them.
+    void sameVideoSizeKeepsTheOutputs()
+    {
+        const QString root = freshConfigRoot(QStringLiteral("samesize"));
+        QCOMPARE(engine.startup(), 0);
+        QCOMPARE(engine.fn<int (*)()>("obs_tolvo_create_monitor_source")(), 0);
+        call(QStringLiteral("string"), "VideoSize", QStringLiteral("960:540"));
+        const QString take = CapdeckTest::testDir() + QStringLiteral("/samesize.mp4");
+        QVERIFY(startRecording(take));
+        QTest::qWait(1000);
+        QVERIFY(stopRecording());
+        const QString rebuilt = QStringLiteral("***OBSBasic::ResetOutputs");
+        const int before = engineLogs(root).count(rebuilt);
+        QVERIFY(before > 0);
+        call(QStringLiteral("string"), "VideoSize", QStringLiteral("960:540"));
+        QCOMPARE(engineLogs(root).count(rebuilt), before);
+        QCOMPARE(probeSize(take), QSize(960, 540));
+
+        call(QStringLiteral("string"), "VideoSize", QStringLiteral("640:360"));
+        struct obs_video_info ovi = {};
+        QVERIFY(obs_get_video_info(&ovi));
+        QCOMPARE(QSize(int(ovi.output_width), int(ovi.output_height)), QSize(640, 360));
+        QCOMPARE(engineLogs(root).count(rebuilt), before + 1);
+    }
 };
 
 CAPDECK_TEST_MAIN(EngineSettingsTest)

@@ -10,6 +10,7 @@
 #include <climits>
 
 Q_DECLARE_METATYPE(QList<int>)
+Q_DECLARE_METATYPE(QList<double>)
 
 class TestValueForms : public QObject
 {
@@ -117,6 +118,57 @@ private slots:
             QCOMPARE(index, 1);
             QTEST(QByteArray(word), "word");
         }
+    }
+
+    // The mixed forms: "%f|%f" positions and scales, "%d|%d|%f|%f" bounds
+    // (read as far as they go), single numbers, the chroma key's six ints
+    // and three doubles.
+    void fields_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<int>("read");
+        QTest::addColumn<QList<double>>("values");
+        QTest::newRow("bounds whole") << QByteArray("2|5|640|360") << '|' << 4 << QList<double>{2, 5, 640, 360};
+        QTest::newRow("bounds type only") << QByteArray("1") << '|' << 1 << QList<double>{1, 0, 1, 1};
+        QTest::newRow("bounds cut at a bad field") << QByteArray("1|2|wide|3") << '|' << 2
+                                                   << QList<double>{1, 2, 1, 1};
+        QTest::newRow("int over") << QByteArray("2147483648|1|2|3") << '|' << 0 << QList<double>{0, 0, 1, 1};
+        QTest::newRow("float over") << QByteArray("1|2|1e39|3") << '|' << 2 << QList<double>{1, 2, 1, 1};
+        QTest::newRow("not a number") << QByteArray("1|2|nan|3") << '|' << 2 << QList<double>{1, 2, 1, 1};
+        QTest::newRow("infinite") << QByteArray("1|2|3|-inf") << '|' << 3 << QList<double>{1, 2, 3, 1};
+        QTest::newRow("wrong separator") << QByteArray("1:2:3:4") << '|' << 1 << QList<double>{1, 0, 1, 1};
+        QTest::newRow("empty") << QByteArray("") << '|' << 0 << QList<double>{0, 0, 1, 1};
+    }
+
+    void fields()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(char, separator);
+        QFETCH(QList<double>, values);
+        int type = 0;
+        int alignment = 0;
+        float cx = 1.0f, cy = 1.0f;
+        QTEST(int(ParseFields(text.constData(), separator, {&type, &alignment, &cx, &cy})), "read");
+        QCOMPARE(QList<double>({double(type), double(alignment), double(cx), double(cy)}), values);
+    }
+
+    void positionSingleAndChromaFields()
+    {
+        float x = 0, y = 0;
+        QCOMPARE(ParseFields("12.5|-3", '|', {&x, &y}), size_t(2));
+        QCOMPARE(QList<double>({double(x), double(y)}), QList<double>({12.5, -3}));
+        float f = 0;
+        QCOMPARE(ParseFields("0.25", '\0', {&f}), size_t(1));
+        QCOMPARE(f, 0.25f);
+        QCOMPARE(ParseFields("x", '\0', {&f}), size_t(0));
+        QCOMPARE(ParseFields(nullptr, '\0', {&f}), size_t(0));
+        QCOMPARE(f, 0.25f);
+        int e, k, si, sm, sp, o;
+        double ct, b, g;
+        QCOMPARE(ParseFields("1:2:3:4:5:6:0.5:0.25:1e300", ':', {&e, &k, &si, &sm, &sp, &o, &ct, &b, &g}), size_t(9));
+        QCOMPARE(QList<double>({double(e), double(o), ct, b, g}), QList<double>({1, 6, 0.5, 0.25, 1e300}));
+        QCOMPARE(ParseFields("1:2:3:4:5:6:0.5:0.25:1e999", ':', {&e, &k, &si, &sm, &sp, &o, &ct, &b, &g}), size_t(8));
     }
 };
 

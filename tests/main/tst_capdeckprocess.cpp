@@ -31,8 +31,6 @@ using CapdeckTest::waitForOutput;
 namespace {
 
 const QString kInstanceName = QStringLiteral("dozedozuvud");
-// Exit code of the modes this build does not hold yet.
-constexpr int kModeNotAvailable = 3;
 // -1 as the process's exit status.
 constexpr int kRefused = 255;
 // The mode runs until it is ended from outside.
@@ -118,6 +116,10 @@ QProcess *TestCapdeckProcess::start(const Bundle &bundle, const QStringList &arg
     auto *process = new QProcess(this);
     QProcessEnvironment childEnv = env;
     childEnv.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
+    // The web-page mode's Chromium: in software, and without its sandbox only as root.
+    if (::geteuid() == 0)
+        childEnv.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    childEnv.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu --disable-gpu-compositing"));
     process->setProcessEnvironment(childEnv);
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setWorkingDirectory(bundle.startFolder());
@@ -180,32 +182,40 @@ void TestCapdeckProcess::dispatch_data()
 
     const QStringList open{QStringLiteral("open")};
     const QStringList none;
+    // The update check finds no service (the tests' service base answers
+    // nothing) and reports that no update is needed.
+    const QStringList notNeeded{QStringLiteral("update:{\n    \"code\": 2,\n    \"data\": {\n    }\n}\n")};
+    const QStringList splash{QStringLiteral("SplashScreen")};
+    const QString updateSent = QStringLiteral("VOVedoRoroziRiz::_connectToServiceAndData success");
+    const QString splashUp = QStringLiteral("SplashScreen::_announce connected");
     QTest::newRow("no switch") << QStringList() << int(NoDebugFlag) << false << 0
                                << QStringList{"socket dozedozuvud", "connected to tolvo"} << open;
-    QTest::newRow("update") << QStringList{"-update"} << int(NoDebugFlag) << false << kModeNotAvailable
-                            << QStringList{"start app: update", "the update-check mode"} << none;
+    QTest::newRow("update") << QStringList{"-update"} << int(NoDebugFlag) << false << 0
+                            << QStringList{"start app: update", updateSent} << notNeeded;
     QTest::newRow("update with enable_debug") << QStringList{"-update"} << int(DebugInStartFolder) << false << 0
                                               << QStringList{"当前为调试模式", "connected to tolvo"} << open;
     QTest::newRow("enable_debug beside the executable is not seen")
-        << QStringList{"-update"} << int(DebugBesideExecutable) << false << kModeNotAvailable
-        << QStringList{"the update-check mode"} << none;
+        << QStringList{"-update"} << int(DebugBesideExecutable) << false << 0
+        << QStringList{"start app: update", updateSent} << notNeeded;
     QTest::newRow("debug passes update to splash") << QStringList{"-update", "-SplashScreen"} << int(DebugInStartFolder)
-                                                   << false << kModeNotAvailable << QStringList{"the splash-screen mode"} << none;
+                                                   << false << kRunsOn
+                                                   << QStringList{"main: splash-screen mode", splashUp} << splash;
     QTest::newRow("update before splash, any order") << QStringList{"-SplashScreen", "-update"} << int(NoDebugFlag)
-                                                     << false << kModeNotAvailable << QStringList{"the update-check mode"} << none;
+                                                     << false << 0 << QStringList{"start app: update", updateSent}
+                                                     << notNeeded;
     QTest::newRow("player before splash") << QStringList{"-SplashScreen", "-player"} << int(NoDebugFlag) << false
                                           << kRunsOn << QStringList{"main: player mode"} << none;
     QTest::newRow("player before browser and keyboard") << QStringList{"-keyboard", "-browser", "-player"}
                                                         << int(NoDebugFlag) << false << kRunsOn
                                                         << QStringList{"main: player mode"} << none;
     QTest::newRow("browser before keyboard") << QStringList{"-keyboard", "-browser"} << int(NoDebugFlag) << false
-                                             << kModeNotAvailable << QStringList{"the web-page mode"} << none;
+                                             << kRunsOn << QStringList{"main: web-page mode"} << none;
     QTest::newRow("keyboard") << QStringList{"-keyboard"} << int(NoDebugFlag) << false << kRunsOn
                               << QStringList{"socket dozedozuvud", "main: key-display mode"} << none;
     QTest::newRow("tidy with keyboard") << QStringList{"-tidy", "-keyboard"} << int(NoDebugFlag) << false
                                         << kRunsOn << QStringList{"embedded socket pindo", "main: key-display mode"} << none;
     QTest::newRow("browser before keyboard, any order") << QStringList{"-browser", "-keyboard"} << int(NoDebugFlag)
-                                                        << false << kModeNotAvailable << QStringList{"the web-page mode"}
+                                                        << false << kRunsOn << QStringList{"main: web-page mode"}
                                                         << none;
     QTest::newRow("player without its arguments") << QStringList{"-player"} << int(NoDebugFlag) << false << kRefused
                                                   << QStringList{"player mode needs"} << none;

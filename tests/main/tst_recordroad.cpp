@@ -4,175 +4,68 @@
 // button clicked again to stop; the new recording reaches the file list page
 // as a row with its length, and the file plays (ffprobe).
 
+#include "capdeckrun.h"
 #include "testmain.h"
 #include "testpaths.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
-
-namespace {
-
-// Runs xdotool with an argument list; its standard output, trimmed.
-QString xdotool(const QStringList &args, bool *ok = nullptr)
-{
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), args);
-    const bool done = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    if (ok)
-        *ok = done;
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-QJsonObject probe(const QString &path)
-{
-    QProcess ffprobe;
-    ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_streams"),
-                                              QStringLiteral("-show_format"), QStringLiteral("-of"),
-                                              QStringLiteral("json"), path});
-    if (!ffprobe.waitForFinished(60000) || ffprobe.exitCode() != 0)
-        return QJsonObject();
-    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
-}
-
-} // namespace
 
 class TestRecordRoad : public QObject
 {
     Q_OBJECT
 
-    QProcess capdeck;
-    QString output;
-
-    // Waits (reading the program's log meanwhile) until `pattern` matches;
-    // the match, or an empty one.
-    QRegularExpressionMatch waitForLog(const QRegularExpression &pattern, int timeoutMs)
-    {
-        QDeadlineTimer deadline(timeoutMs);
-        for (;;) {
-            output += QString::fromUtf8(capdeck.readAll());
-            const QRegularExpressionMatch match = pattern.match(output);
-            if (match.hasMatch() || deadline.hasExpired() || capdeck.state() == QProcess::NotRunning)
-                return match;
-            capdeck.waitForReadyRead(100);
-        }
-    }
-
-    // The main window's geometry on screen, from the X server.
-    QRect mainWindowGeometry()
-    {
-        bool ok = false;
-        const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                     QStringLiteral("^拓沃录屏$")},
-                                    &ok);
-        if (!ok || ids.isEmpty())
-            return QRect();
-        const QString id = ids.split(QLatin1Char('\n')).first();
-        const QString shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
-        QMap<QString, int> values;
-        for (const QString &line : shell.split(QLatin1Char('\n'))) {
-            const QStringList kv = line.split(QLatin1Char('='));
-            if (kv.size() == 2)
-                values.insert(kv.at(0), kv.at(1).toInt());
-        }
-        return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
-                     values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
-    }
-
-    void click(const QPoint &at)
-    {
-        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-        QTest::qWait(300);
-        xdotool({QStringLiteral("click"), QStringLiteral("1")});
-    }
+    CapdeckRun capdeck;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QFile::exists(CapdeckTest::bundleDir() + QStringLiteral("/MacOS/capdeck")), "capdeck is not built");
-        QVERIFY2(QFile::exists(CapdeckTest::engineLibraryPath()), "libkestrel is not built");
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(), "xdotool is not installed");
+        QVERIFY2(CapdeckRun::missing().isEmpty(), qPrintable(CapdeckRun::missing()));
     }
 
     void recordStopAndFindTheFile()
     {
-        // The fresh home of this test entry is the program's home.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
-        capdeck.setProcessEnvironment(env);
-        capdeck.setProcessChannelMode(QProcess::MergedChannels);
-        capdeck.setWorkingDirectory(CapdeckTest::testDir());
-        capdeck.start(CapdeckTest::bundleDir() + QStringLiteral("/MacOS/capdeck"), {});
-        QVERIFY(capdeck.waitForStarted());
+        // The fresh home of this test entry is the program's home. The window
+        // comes up centred; the first start's tutorial is skipped as a user
+        // would.
+        QVERIFY2(capdeck.start(), qPrintable(capdeck.log()));
+        const QRect window = CapdeckRun::mainWindowGeometry();
 
-        // The window comes up centred; nothing asks anything on a first start here.
-        QVERIFY2(waitForLog(QRegularExpression(QStringLiteral("VovizodiApp::init done")), 120000).hasMatch(),
-                 qPrintable(output));
-        QRect window;
-        QDeadlineTimer shown(60000);
-        while ((window = mainWindowGeometry()).isEmpty() && !shown.hasExpired())
-            QTest::qWait(200);
-        QVERIFY2(!window.isEmpty(), qPrintable(output));
-        QTest::qWait(2000);
-
-        // The record button fills the right end of the 60-pixel foot bar, 202 wide.
-        const QPoint recordButton(window.right() - 101, window.bottom() - 30);
-        click(recordButton);
+        const QPoint recordButton = CapdeckRun::recordButton(window);
+        CapdeckRun::click(recordButton);
         const QRegularExpressionMatch started =
-            waitForLog(QRegularExpression(QStringLiteral("OBSVovizodi::start (\\S+)")), 60000);
-        QVERIFY2(started.hasMatch(), qPrintable(output));
+            capdeck.waitForLog(QRegularExpression(QStringLiteral("OBSVovizodi::start (\\S+)")), 60000);
+        QVERIFY2(started.hasMatch(), qPrintable(capdeck.log()));
         QTest::qWait(5000);
 
         // The same button stops (no window manager here: the window stays where it was).
-        click(recordButton);
-        const QRegularExpressionMatch added = waitForLog(
+        CapdeckRun::click(recordButton);
+        const QRegularExpressionMatch added = capdeck.waitForLog(
             QRegularExpression(QStringLiteral("DataCenter::_addRecordVideo .*\"length\", QVariant\\(int, (\\d+)\\).*"
                                               "\"name\", QVariant\\(QString, \"([^\"]+)\"\\)")),
             120000);
-        QVERIFY2(added.hasMatch(), qPrintable(output));
+        QVERIFY2(added.hasMatch(), qPrintable(capdeck.log()));
         const int length = added.captured(1).toInt();
         const QString name = added.captured(2);
-        QVERIFY2(length >= 3, qPrintable(output));
+        QVERIFY2(length >= 3, qPrintable(capdeck.log()));
 
         // The window turned to the file list, where the new row opens its name for editing.
-        QVERIFY2(waitForLog(QRegularExpression(QStringLiteral("创建编辑器: ") + QRegularExpression::escape(name)), 30000)
-                     .hasMatch(),
-                 qPrintable(output));
+        QVERIFY2(capdeck.waitForLog(QStringLiteral("创建编辑器: ") + name, 30000), qPrintable(capdeck.log()));
 
         // The file plays: a picture stream of about the recorded length.
         const QString path = started.captured(1);
         QVERIFY2(QFileInfo(path).fileName() == name, qPrintable(path + QLatin1Char(' ') + name));
-        const QJsonObject info = probe(path);
-        bool hasVideo = false;
-        for (const QJsonValue &s : info.value(QStringLiteral("streams")).toArray())
-            hasVideo = hasVideo || s.toObject().value(QStringLiteral("codec_type")).toString() == QLatin1String("video");
-        QVERIFY2(hasVideo, qPrintable(QJsonDocument(info).toJson()));
-        const double duration =
-            info.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble();
-        QVERIFY2(duration >= 3.0, qPrintable(QJsonDocument(info).toJson()));
+        const QJsonObject info = CapdeckRun::probe(path);
+        QVERIFY2(CapdeckRun::hasVideoStream(info), qPrintable(QJsonDocument(info).toJson()));
+        QVERIFY2(CapdeckRun::duration(info) >= 3.0, qPrintable(QJsonDocument(info).toJson()));
 
         // The head bar's close button ends the program.
-        click(QPoint(window.x() + 22 + 7, window.y() + 32));
-        QDeadlineTimer ended(60000);
-        while (capdeck.state() != QProcess::NotRunning && !ended.hasExpired())
-            capdeck.waitForFinished(200);
-        output += QString::fromUtf8(capdeck.readAll());
-        QVERIFY2(capdeck.state() == QProcess::NotRunning, qPrintable(output.right(4000)));
-        QCOMPARE(capdeck.exitCode(), 0);
-    }
-
-    void cleanupTestCase()
-    {
-        if (capdeck.state() != QProcess::NotRunning) {
-            capdeck.kill();
-            capdeck.waitForFinished(30000);
-        }
+        CapdeckRun::click(CapdeckRun::closeButton(window));
+        QVERIFY2(capdeck.waitForExit(60000), qPrintable(capdeck.log().right(4000)));
+        QCOMPARE(capdeck.process().exitCode(), 0);
     }
 };
 

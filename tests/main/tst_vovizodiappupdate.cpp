@@ -13,6 +13,7 @@
 #include "core/korglobalvariant.h"
 #include "core/korinfo.h"
 #include "core/settingstore.h"
+#include "account/koruser.h"
 #include "account/koruserhandler.h"
 #include "main/kormessageapp.h"
 #include "main/korpopupdialogmanager.h"
@@ -32,7 +33,9 @@
 #include <QJsonDocument>
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QJsonArray>
 #include <QLocalSocket>
+#include <QNetworkAccessManager>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -54,6 +57,12 @@ const QString kRemotePath = QStringLiteral("/update/remote.xml");
 const QString kChildSwitch = QStringLiteral("-child-update");
 const QString kMessageChildSwitch = QStringLiteral("-child-message");
 const QString kShellChildSwitch = QStringLiteral("-child-shell");
+const QString kLoginChildSwitch = QStringLiteral("-child-login");
+// The login child's token, which no log line may show.
+const QString kLaunchToken = QStringLiteral("LAUNCH-TOKEN-5d1e");
+const QString kUrlToken = QStringLiteral("URL-TOKEN-c4a9");
+// The login child's requests wait this long for an answer.
+constexpr int kLoginChildTimeoutMs = 1000;
 // The message child's silence time-out and how long it runs.
 constexpr int kMessageSilenceMs = 1500;
 constexpr int kMessageChildRunMs = 5000;
@@ -83,6 +92,19 @@ QByteArray recordingUpdater(const QString &logPath)
            + ".part' '" + path + "'\n";
 }
 
+// A successful login reply of the account service.
+QJsonObject signedInReply(const QString &bid)
+{
+    return QJsonObject{{"code", 0},
+                       {"data", QJsonObject{{"userInfo", QJsonObject{{"bid", bid}, {"nickname", "N" + bid}}},
+                                            {"mobile", "138"}}}};
+}
+
+QString tokenLoginPath()
+{
+    return QStringLiteral("/pc/token/login/%1").arg(API::URL_APP_TYPE);
+}
+
 } // namespace
 
 class TestVovizodiAppUpdate : public QObject
@@ -110,6 +132,11 @@ private slots:
     void popupSchedulerFlags();
     void loginPopupQuery_data();
     void loginPopupQuery();
+    void launchLoginStep_data();
+    void launchLoginStep();
+    void loginDialogRequest();
+    void loginFromUrl_data();
+    void loginFromUrl();
     void messageProcessClients();
     void recorderShell();
 
@@ -589,6 +616,172 @@ void TestVovizodiAppUpdate::loginPopupQuery()
     QCOMPARE(requests.first().queryValue("appType"), QString::number(API::POPUP_LOGIN_APP_TYPE));
 }
 
+void TestVovizodiAppUpdate::launchLoginStep_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Reply>("tokenReply");
+    QTest::addColumn<Reply>("popupReply");
+    QTest::addColumn<int>("tokenLogins");
+    QTest::addColumn<int>("popupQueries");
+    QTest::addColumn<int>("loginDialogs");
+
+    const Reply ok = Reply::json(signedInReply("42"));
+    const Reply wanted = Reply::json({{"code", 0}, {"data", 1}});
+    QTest::newRow("signed in") << "signed in" << ok << wanted << 0 << 0 << 0;
+    QTest::newRow("auto login succeeds") << "auto login" << ok << wanted << 1 << 0 << 0;
+    QTest::newRow("auto login refused") << "auto login" << Reply::envelope(1, "expired")
+                                        << Reply::json({{"code", 0}, {"data", 0}}) << 1 << 1 << 1;
+    QTest::newRow("auto login off") << "auto login off" << ok << wanted << 0 << 1 << 1;
+    QTest::newRow("no remembered account") << "no account" << ok << Reply::json({{"code", 1}}) << 0 << 1 << 1;
+    QTest::newRow("service never answers") << "auto login" << Reply::never() << Reply::never() << 1 << 1 << 1;
+    QTest::newRow("embedded") << "embedded" << ok << wanted << 1 << 0 << 0;
+}
+
+// One child run per row: the step runs once per process.
+void TestVovizodiAppUpdate::launchLoginStep()
+{
+    QFETCH(QString, kind);
+    QFETCH(Reply, tokenReply);
+    QFETCH(Reply, popupReply);
+    QFETCH(int, tokenLogins);
+    QFETCH(int, popupQueries);
+    QFETCH(int, loginDialogs);
+
+    const QString popupPath = QStringLiteral("/api/deal/getWechatPopup");
+    m_server.clearReplies();
+    m_server.clearRequests();
+    m_server.setReply(tokenLoginPath(), tokenReply);
+    m_server.setReply(popupPath, popupReply);
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("CAPDECK_NETWORK_TIMEOUT_MS", QString::number(kLoginChildTimeoutMs));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {kLoginChildSwitch, kind});
+    QVERIFY(child.waitForStarted());
+    // The event loop runs meanwhile: the fake answers the child.
+    QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 60000);
+    const QString output = QString::fromUtf8(child.readAll());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+
+    QCOMPARE(output.count("VovizodiApp::onAutoLoginWhileLaunchApp skip: has request login"), 1);
+    QCOMPARE(output.count("child: step ended"), 1);
+    QCOMPARE(m_server.requestCount(tokenLoginPath()), tokenLogins);
+    QCOMPARE(m_server.requestCount(popupPath), popupQueries);
+    QCOMPARE(output.count("KORUserHandler::onPopLoginView login requested"), loginDialogs);
+    if (tokenLogins)
+        QCOMPARE(m_server.requests(tokenLoginPath()).first().queryValue("loginToken"), kLaunchToken);
+    QVERIFY2(!output.contains(kLaunchToken), qPrintable(output));
+}
+
+void TestVovizodiAppUpdate::loginDialogRequest()
+{
+    QSignalSpy centre(KORUserHandler::Obj(), &KORUserHandler::popupPersonalCentreSignal);
+    QSignalSpy login(KORUserHandler::Obj(), &KORUserHandler::popupLoginViewSignal);
+    KORUser *user = KORUser::Obj();
+    user->logout();
+    emit GlobalSignal::g->popupLoginDialog();
+    vApp()->onPopupLoginDialog();
+    QCOMPARE(login.count(), 1);
+    QCOMPARE(login.first().at(1).toInt(), 0);
+    QCOMPARE(centre.count(), 0);
+
+    user->analyseData(signedInReply("42"), false);
+    vApp()->onPopupLoginDialog();
+    QCOMPARE(centre.count(), 1);
+    QCOMPARE(centre.first().at(0).toInt(), 0);
+
+    // Embedded: the host owns the login.
+    KORInfo::IS_TOLVO = true;
+    vApp()->onPopupLoginDialog();
+    KORInfo::IS_TOLVO = false;
+    QCOMPARE(centre.count(), 1);
+    QCOMPARE(login.count(), 1);
+    user->logout();
+}
+
+void TestVovizodiAppUpdate::loginFromUrl_data()
+{
+    QTest::addColumn<QString>("signedInAs");
+    QTest::addColumn<int>("autoLogin");
+    QTest::addColumn<QString>("urlBid");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<Reply>("reply");
+    // The answer to the replace-account question; empty: no question expected.
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("requested");
+    QTest::addColumn<QString>("bidAfter");
+    QTest::addColumn<bool>("remembered");
+
+    const Reply ok = Reply::json(signedInReply("42"));
+    const Reply refused = Reply::envelope(1, "bad token");
+    QTest::newRow("signed out, remembered") << "" << 1 << "42" << kUrlToken << ok << "" << true << "42" << true;
+    QTest::newRow("auto login off") << "" << 0 << "42" << kUrlToken << ok << "" << true << "42" << false;
+    QTest::newRow("refused: nothing remembered") << "" << 1 << "42" << kUrlToken << refused << "" << true << ""
+                                                 << false;
+    QTest::newRow("same account: no question") << "42" << 1 << "42" << kUrlToken << ok << "" << true << "42"
+                                               << true;
+    QTest::newRow("other account, kept") << "7" << 1 << "42" << kUrlToken << ok << "取消" << false << "7"
+                                         << false;
+    QTest::newRow("other account, replaced") << "7" << 1 << "42" << kUrlToken << ok << "切换账号" << true
+                                             << "42" << true;
+    QTest::newRow("closed question keeps it") << "7" << 1 << "42" << kUrlToken << ok << "close" << false << "7"
+                                              << false;
+    QTest::newRow("no token: no question") << "7" << 1 << "" << "" << refused << "" << true << "7" << false;
+}
+
+void TestVovizodiAppUpdate::loginFromUrl()
+{
+    QFETCH(QString, signedInAs);
+    QFETCH(int, autoLogin);
+    QFETCH(QString, urlBid);
+    QFETCH(QString, token);
+    QFETCH(Reply, reply);
+    QFETCH(QString, answer);
+    QFETCH(bool, requested);
+    QFETCH(QString, bidAfter);
+    QFETCH(bool, remembered);
+
+    m_server.clearReplies();
+    m_server.clearRequests();
+    m_server.setReply(tokenLoginPath(), reply);
+    NetworkHelper::Obj()->setTimeOut(1000);
+    KORUser *user = KORUser::Obj();
+    user->logout();
+    if (!signedInAs.isEmpty())
+        user->analyseData(signedInReply(signedInAs), false);
+    SettingStore *store = SettingStore::Obj();
+    store->setOption("auto_login", autoLogin);
+    store->setOption("account_list", QJsonArray());
+    ModalDriver driver;
+    if (answer == "close")
+        driver.queue([](QWidget *modal) { modal->close(); });
+    else if (!answer.isEmpty())
+        driver.queue(ModalDriver::clickButton(answer));
+    m_log->clear();
+
+    emit GlobalSignal::g->loginFromUrl(urlBid, token); // as the launch URL hands it over
+
+    NetworkHelper::Obj()->setTimeOut(NetworkHelper::DefaultTimeOut);
+    QCOMPARE(driver.seen.size(), answer.isEmpty() ? 0 : 1);
+    if (!answer.isEmpty())
+        QVERIFY2(driver.sawText("N" + signedInAs), qPrintable(driver.seen.join('|')));
+    QCOMPARE(m_server.requestCount(tokenLoginPath()), requested ? 1 : 0);
+    if (requested) {
+        QCOMPARE(m_server.lastRequest().queryValue("bid"), urlBid);
+        QCOMPARE(m_server.lastRequest().queryValue("loginToken"), token);
+    }
+    QCOMPARE(user->bid, bidAfter);
+    const QJsonArray accounts = store->getOption("account_list").toArray();
+    QCOMPARE(accounts.size(), remembered ? 1 : 0);
+    if (remembered)
+        QCOMPARE(accounts.first().toObject().value("account").toString(), bidAfter);
+    QVERIFY2(m_log->linesWith(kUrlToken).isEmpty(), qPrintable(m_log->lines().join('\n')));
+    store->setOption("account_list", QJsonArray());
+    user->logout();
+}
+
 void TestVovizodiAppUpdate::messageProcessClients()
 {
     QProcess child;
@@ -684,8 +877,44 @@ static int runShellChild(int argc, char **argv)
     return ran ? 0 : 5;
 }
 
+// A child run of the launch-time login step, set up as `kind` says, with the
+// main window's show asking twice; ends once the login-popup query (if any)
+// has its answer.
+static int runLoginChild(int argc, char **argv)
+{
+    CapdeckTest::setApplicationNames();
+    VovizodiApp app(argc, argv);
+    API::loadDefaults();
+    const QString kind = QCoreApplication::arguments().value(2);
+    SettingStore *store = SettingStore::Obj();
+    store->setOption("auto_login", kind == "auto login off" ? 0 : 1);
+    QJsonArray accounts;
+    if (kind != "no account")
+        accounts.append(QJsonObject{{"account", "42"}, {"password", kLaunchToken}, {"tolvo", false}});
+    store->setOption("account_list", accounts);
+    if (kind == "signed in")
+        KORUser::Obj()->analyseData(signedInReply("42"), false);
+    KORInfo::IS_TOLVO = kind == "embedded";
+    QObject::connect(&app, &VovizodiApp::afterAutoLoginWhileLuanchApp, []() { qInfo() << "child: step ended"; });
+    QTimer::singleShot(0, &app, [&app]() {
+        app.onAutoLoginWhileLaunchApp();
+        app.onAutoLoginWhileLaunchApp();
+        auto *query = app.findChild<QNetworkAccessManager *>(QStringLiteral("loginPopupQuery"));
+        if (!query) {
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
+            return;
+        }
+        QObject::connect(query, &QNetworkAccessManager::finished, &app,
+                         []() { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+    });
+    QTimer::singleShot(30000, &app, []() { QCoreApplication::exit(kKeptRunningExit); });
+    return app.exec();
+}
+
 int main(int argc, char **argv)
 {
+    if (argc > 2 && QString::fromLocal8Bit(argv[1]) == kLoginChildSwitch)
+        return runLoginChild(argc, argv);
     if (argc > 1 && QString::fromLocal8Bit(argv[1]) == kMessageChildSwitch)
         return runMessageChild(argc, argv);
     if (argc > 1 && QString::fromLocal8Bit(argv[1]) == kShellChildSwitch)

@@ -283,9 +283,13 @@ private slots:
         QTest::addColumn<bool>("afterStart");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("listed");
-        QTest::newRow("start refused") << -4 << false << "录制无法开始" << 0;
-        QTest::newRow("refused at the first check") << -4 << true << "录制无法开始" << 0;
-        QTest::newRow("output failed") << -5 << true << "录制过程中出错" << 1;
+        QTest::addColumn<double>("freeAtFailure");
+        QTest::newRow("start refused") << -4 << false << "录制无法开始" << 0 << 100.0;
+        QTest::newRow("refused at the first check") << -4 << true << "录制无法开始" << 0 << 100.0;
+        QTest::newRow("output failed") << -5 << true << "录制过程中出错" << 1 << 100.0;
+        // A full disk ends the muxer before the space check sees it: the
+        // user gets the disk tip, as when the check stops the take.
+        QTest::newRow("output failed on a full disk") << -5 << true << "该磁盘空间不足" << 1 << 0.0;
     }
     void engineEndsTheTake()
     {
@@ -293,11 +297,13 @@ private slots:
         QFETCH(bool, afterStart);
         QFETCH(QString, message);
         QFETCH(int, listed);
+        QFETCH(double, freeAtFailure);
         QSignalSpy finished(GlobalSignal::g, &GlobalSignal::RecordVideoStopSignal);
         QSignalSpy stopped(GlobalSignal::g, &GlobalSignal::RecordStopSignal);
         ModalDriver driver;
         if (afterStart) {
             QVERIFY(startRecording());
+            freeGiB = freeAtFailure;
             fake.setInt("obs_tolvo_get_record_state", state);
         } else {
             fake.setInt("obs_tolvo_get_record_state", state);
@@ -306,7 +312,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!driver.seen.isEmpty(), kWaitMs);
         QCOMPARE(driver.seen.size(), 1);
         QVERIFY2(driver.sawText(message), qPrintable(driver.seen.join("|")));
-        QVERIFY2(driver.sawText(QDir::toNativeSeparators(saveRoot + "/video")), qPrintable(driver.seen.join("|")));
+        if (freeAtFailure > 0)
+            QVERIFY2(driver.sawText(QDir::toNativeSeparators(saveRoot + "/video")), qPrintable(driver.seen.join("|")));
         QVERIFY(!GlobalSignal::g->isRecording());
         QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
         QVERIFY(foot->recordButton->isEnabled());
@@ -316,6 +323,7 @@ private slots:
         QVERIFY(!fake.calls("obs_tolvo_stop_recording").isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(window->optionsPage()->modeComboBox->isEnabled(), kWaitMs);
         fake.clearInt("obs_tolvo_get_record_state");
+        freeGiB = 100;
         QVERIFY(startRecording());
         window->stopRecord();
         QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);

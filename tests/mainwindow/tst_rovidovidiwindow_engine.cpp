@@ -27,6 +27,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QJsonArray>
@@ -174,10 +175,21 @@ private slots:
                                     QCoreApplication::applicationFilePath(), "readOnlySaveFolder"});
             QVERIFY(child.waitForFinished(240000));
             const QString output = QString::fromLocal8Bit(child.readAll());
+            QFile kept(CapdeckTest::testDir() + "/readonly-child.log");
+            if (kept.open(QIODevice::WriteOnly))
+                kept.write(output.toLocal8Bit());
             // The verdict is the child's own: the engine's shut-down at its
             // exit may still crash now and then, after every test has run.
-            QVERIFY2(output.contains("PASS   : TestRovidovidiWindowEngine::readOnlySaveFolder()"), qPrintable(output));
-            QVERIFY2(output.contains("Totals: 3 passed, 0 failed, 0 skipped"), qPrintable(output));
+            // QtTest cuts a long message: the child's failures come first.
+            QStringList failures;
+            const QStringList lines = output.split('\n');
+            for (int i = 0; i < lines.size(); ++i)
+                if (lines.at(i).startsWith("FAIL!") || lines.at(i).contains("Loc: ["))
+                    failures << lines.at(i);
+            const QString verdict = failures.join('\n') + "\n--- the child's output is in readonly-child.log; its end:\n"
+                                    + output.right(2000);
+            QVERIFY2(output.contains("PASS   : TestRovidovidiWindowEngine::readOnlySaveFolder()"), qPrintable(verdict));
+            QVERIFY2(output.contains("Totals: 3 passed, 0 failed, 0 skipped"), qPrintable(verdict));
             return;
         }
 

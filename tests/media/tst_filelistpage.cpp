@@ -893,6 +893,83 @@ private slots:
         QCOMPARE(pane->folderEdit()->text(), before);
     }
 
+    // Names that files and programs trip over, typed into the chooser: one
+    // the file system takes is used as it is and the lists written there read
+    // back whole; one it refuses gets the message naming it; nothing is made
+    // beside it (a name cut at its odd character).
+    void oddFolderNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("length"); // > 0: folders in parts, to a path of that length
+        QTest::addColumn<QString>("refusal"); // empty: the folder is used
+        QTest::newRow("line break") << "take\nfolder" << 0 << "";
+        QTest::newRow("tab") << "take\tfolder" << 0 << "";
+        QTest::newRow("4,000 characters") << QString(4000, 'x') << 0 << "无法创建该文件夹";
+        QTest::newRow("4,000 characters in parts") << "" << 4000 << "";
+        QTest::newRow("too long to hold files") << "" << 4080 << "该文件夹的路径过长";
+        // What a name of bytes that are no UTF-8 becomes once decoded.
+        QTest::newRow("undecodable bytes") << QFile::decodeName("take\xff\xfe" "folder") << 0 << "";
+    }
+
+    void oddFolderNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, length);
+        QFETCH(QString, refusal);
+        const bool makeable = refusal.isEmpty();
+        const QString a = record("a.mp4");
+        const QString parent = QFileInfo(m_dir.filePath("root")).canonicalFilePath() + "-odd";
+        QDir(parent).removeRecursively();
+        QVERIFY(QDir().mkpath(parent));
+        auto removeParent = qScopeGuard([parent] { QDir(parent).removeRecursively(); });
+        if (length > 0)
+            name = CapdeckTest::foldersInParts(length - int(parent.size()) - 1);
+        const QString target = parent + "/" + name;
+        QVERIFY(length == 0 || target.size() == length);
+        const QString optionBefore = SettingStore::Obj()->getOption("saveRootPath").toString();
+        QStringList texts;
+        QSize warningSize;
+        DialogDriver driver;
+        typeFolder(driver, target);
+        DialogDriver warnings;
+        warnings.when<KORWarningDialog>([&texts, &warningSize](KORWarningDialog *dialog) {
+            texts = labelTexts(dialog);
+            warningSize = dialog->frameGeometry().size();
+            dialog->onOk();
+        });
+        m_page->videoPane()->setFolderButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), kWaitMs);
+
+        const QStringList made = QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (!makeable) {
+            QTRY_VERIFY_WITH_TIMEOUT(warnings.done(), kWaitMs);
+            QVERIFY2(texts.join("\n").contains(refusal), qPrintable(texts.join("|")));
+            QVERIFY2(texts.join("\n").contains(target.right(40)), qPrintable(texts.join("|")));
+            // However long the name, the message fits on the screen.
+            const QSize screen = m_page->screen()->availableGeometry().size();
+            QVERIFY2(warningSize.width() <= screen.width() && warningSize.height() <= screen.height(),
+                     qPrintable(QStringLiteral("%1x%2").arg(warningSize.width()).arg(warningSize.height())));
+            // A folder the system took but no file fits in stays for the user to remove.
+            QCOMPARE(made, length > 0 ? QStringList{name.section('/', 0, 0)} : QStringList());
+            QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), optionBefore);
+            return;
+        }
+        QVERIFY2(texts.isEmpty(), qPrintable(texts.join("|")));
+        QCOMPARE(made, QStringList{name.section('/', 0, 0)});
+        QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), target);
+        XmlHelper file;
+        QVERIFY(file.readDecryptFile(target + "/video/video_list.vz", "item"));
+        QCOMPARE(file.itemDatas().first().value("id").toString(), a);
+        QVERIFY(QFileInfo(target + "/screenshot.json").size() > 0);
+
+        // Back to the folder of the other cases.
+        DialogDriver back;
+        chooseFolder(back, m_root);
+        m_page->videoPane()->setFolderButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(back.done(), kWaitMs);
+        QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), m_root);
+    }
+
     void screenshotFolderChange()
     {
         screenshot("s.jpg");

@@ -29,8 +29,15 @@ bool pumpUntil(Pred pred, int timeoutMs, int eventsMs = 20, int pauseUs = 5000)
     return true;
 }
 
-// Reads the process's output into `output` until it holds `marker` or the
-// process ends; true when the marker came.
-bool waitForOutput(QProcess *process, QString *output, const QString &marker, int timeoutMs = 60000);
+// How waitForOutput spends the time between reads of the child's output.
+enum class WhileWaiting {
+    BlockOnOutput, // waits for the child's next output, up to 100 ms at a time
+    RunEventLoop,  // keeps this process's event loop (its servers) running, 20 ms at a time
+};
+
+// Reads the process's output into `output` until it holds `marker`; false
+// when the time ran out or the process ended first.
+bool waitForOutput(QProcess *process, QString *output, const QString &marker, int timeoutMs = 60000,
+                   WhileWaiting mode = WhileWaiting::BlockOnOutput);
 
 } // namespace CapdeckTest

@@ -1,4 +1,5 @@
 #include "testxwindows.h"
+#include "xcbdisplay.h"
 
 #include <cstdlib>
 
@@ -6,15 +7,7 @@ namespace CapdeckTest {
 
 TestXWindows::TestXWindows()
 {
-    int screenNumber = 0;
-    m_conn = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(m_conn))
-        return;
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_conn));
-    for (int i = 0; it.rem && i < screenNumber; ++i)
-        xcb_screen_next(&it);
-    if (it.rem)
-        m_root = it.data->root;
+    m_root = connectDisplay(&m_conn);
 }
 
 TestXWindows::~TestXWindows()

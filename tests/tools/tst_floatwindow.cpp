@@ -10,9 +10,11 @@
 #include "services/platformcompositing.h"
 #include "services/screenhelper.h"
 #include "testmain.h"
+#include "testpaths.h"
 #include "tools/floatwindow.h"
 #include "tools/reciprocalwindow.h"
 
+#include <QDir>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
@@ -49,6 +51,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The buttons' pictures are named relative to Contents.
+        QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
         SettingStore::Obj()->setOption(QStringLiteral("hotkey_stop"),
                                        QJsonObject{{"ctrl", true}, {"alt", true}, {"vcode", 1}});
         SettingStore::Obj()->setOption(QStringLiteral("hotkey_pause"),

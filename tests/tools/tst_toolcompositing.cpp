@@ -7,8 +7,11 @@
 #include "capturearea/redframe.h"
 #include "testcompositor.h"
 #include "testmain.h"
+#include "testpaths.h"
 #include "tools/floatwindow.h"
 #include "tools/reciprocalwindow.h"
+
+#include <QDir>
 
 #include <memory>
 
@@ -63,6 +66,12 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // The windows' pictures are named relative to Contents.
+        QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
+    }
+
     void cleanupTestCase()
     {
         compositor.stop();

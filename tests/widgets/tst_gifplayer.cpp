@@ -79,6 +79,8 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::newRow("standalone") << "resources/vovizodi/guidemap/vovizodi_guide.gif";
         QTest::newRow("embedded") << "resources/vovizodi/guidemap/kv_vovizodi_guide.gif";
+        QTest::newRow("standalone, English") << "resources/vovizodi/guidemap/vovizodi_guide_en.gif";
+        QTest::newRow("embedded, English") << "resources/vovizodi/guidemap/kv_vovizodi_guide_en.gif";
     }
     void shippedTutorials()
     {

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the annotation board's pictures as RGBA PNGs: the toolbar's tool
-icons (light strokes for the dark #212735 toolbar), the pen-size dots, the
-colour dialog button, the logos and the three tool cursors, whose tip lies at
-their hot spot (2, 18). Run from this folder; the output is committed.
+"""Writes the annotation board's pictures as RGBA PNGs: the pen-size dots, the
+colour dialog button and the three tool cursors, whose tip lies at their hot
+spot (2, 18) (the toolbar's tool icons and the logos come from
+resources/pictures/pictures.table). Run from this folder; the output is
+committed.
 """
 import colorsys
 import math
@@ -16,7 +17,6 @@ from make_mainwindow_icons import png  # noqa: E402
 
 LIGHT = (0xFE, 0xFE, 0xFE)
 DARK = (0x21, 0x27, 0x35)
-BLUE = (0x0D, 0xA5, 0xEF)
 YELLOW = (0xFF, 0xFF, 0x00)
 
 
@@ -60,32 +60,6 @@ def layered(*layers):
     return pixel
 
 
-def filled(inside, colour):
-    def pixel(x, y):
-        return (*colour, 255 if inside(x, y) else 0)
-    return pixel
-
-
-# Tool icons, 20 x 20.
-select = strokes([(5, 3, 5, 16), (5, 3, 15, 12), (15, 12, 10, 12), (10, 12, 13, 17), (5, 16, 8, 13)])
-move = strokes([(10, 2, 10, 18), (2, 10, 18, 10), (10, 2, 7, 5), (10, 2, 13, 5), (10, 18, 7, 15), (10, 18, 13, 15),
-                (2, 10, 5, 7), (2, 10, 5, 13), (18, 10, 15, 7), (18, 10, 15, 13)])
-pen = strokes([(4, 16, 14, 6), (14, 6, 16, 8), (16, 8, 6, 18), (4, 16, 6, 18), (4, 16, 3, 19), (12, 8, 14, 10)])
-highlight = layered(filled(lambda x, y: 3 <= x <= 17 and 13 <= y <= 17, (*YELLOW,)),
-                    strokes([(6, 12, 12, 3), (12, 3, 15, 5), (15, 5, 9, 14), (6, 12, 9, 14)]))
-arrow = strokes([(4, 16, 16, 4), (16, 4, 9, 4), (16, 4, 16, 11)])
-rect = strokes([(3, 5, 17, 5), (17, 5, 17, 15), (17, 15, 3, 15), (3, 15, 3, 5)])
-eraser = strokes([(3, 13, 10, 6), (10, 6, 16, 12), (16, 12, 10, 18), (10, 18, 7, 18), (7, 18, 3, 14),
-                  (6, 10, 12, 16), (10, 18, 17, 18)])
-
-
-def size_lines(x, y):
-    a = max(cover(y - 5, 1.0) if 3 <= x <= 17 else 0.0,
-            cover(y - 10, 2.5) if 3 <= x <= 17 else 0.0,
-            cover(y - 15.5, 4.0) if 3 <= x <= 17 else 0.0)
-    return (*LIGHT, int(a * 255))
-
-
 def size_dot(n):
     # A dot as wide as the pen, scaled so that 30 still fits the 20-pixel icon.
     r = min(9.0, 1.3 + n * 0.26)
@@ -107,18 +81,6 @@ def colour_wheel(x, y):
     return (*rgb, int(max(0.0, a) * 255))
 
 
-def logo(colour):
-    # A rounded badge with a recording dot, 20 x 20.
-    def pixel(x, y):
-        dx, dy = abs(x - 10) - 6, abs(y - 10) - 6
-        outside = math.hypot(max(dx, 0), max(dy, 0)) + min(max(dx, dy), 0) - 2
-        a = max(0.0, min(1.0, 0.5 - outside))
-        if math.hypot(x - 10, y - 10) <= 3.5:
-            return (*LIGHT, int(a * 255))
-        return (*colour, int(a * 255))
-    return pixel
-
-
 def cursor(lines, body):
     # Dark outline under a light body, so the cursor shows on any screen.
     outline = strokes(lines, 3.6, DARK)
@@ -131,19 +93,9 @@ highlight_cursor = cursor([(2, 18, 6, 17), (2, 18, 3, 14), (6, 17, 17, 6), (3, 1
 eraser_cursor = cursor([(2, 18, 8, 18), (2, 18, 2, 12), (2, 12, 11, 3), (11, 3, 17, 9), (17, 9, 8, 18),
                         (5, 9, 11, 15)], LIGHT)
 
-png("select.png", 20, 20, select)
-png("move.png", 20, 20, move)
-png("pen.png", 20, 20, pen)
-png("highlight.png", 20, 20, highlight)
-png("arrow.png", 20, 20, arrow)
-png("rect.png", 20, 20, rect)
-png("eraser.png", 20, 20, eraser)
-png("size.png", 20, 20, size_lines)
 for n in (1, 2, 3, 4, 6, 8, 10, 12, 14, 16, 20, 30):
     png("size_%d.png" % n, 20, 20, size_dot(n))
 png("color.png", 20, 20, colour_wheel)
-png("logo.png", 20, 20, logo(BLUE))
-png("tolvo_logo.png", 20, 20, logo((0xFA, 0x40, 0x40)))
 png("pen_mouse.png", 20, 20, pen_cursor)
 png("highlight_mouse.png", 20, 20, highlight_cursor)
 png("eraser_mouse.png", 20, 20, eraser_cursor)

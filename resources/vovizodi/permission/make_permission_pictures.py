@@ -11,25 +11,12 @@ sys.dont_write_bytecode = True
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "icon"))
 from make_mainwindow_icons import png  # noqa: E402
+from shapes import box, circle, cover  # noqa: E402
 
 W, H = 240, 156
 CX, CY = W / 2.0, H / 2.0
 BLUE = (0x0D, 0xA5, 0xEF)
 DISC = (0xE7, 0xF6, 0xFD)
-
-
-def cover(d):
-    """Coverage of a shape at signed distance d (negative inside)."""
-    return max(0.0, min(1.0, 0.5 - d))
-
-
-def box(x, y, cx, cy, hw, hh, r=0.0):
-    qx, qy = abs(x - cx) - hw + r, abs(y - cy) - hh + r
-    return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - r
-
-
-def circle(x, y, cx, cy, r):
-    return math.hypot(x - cx, y - cy) - r
 
 
 def ring(x, y, cx, cy, r, w):

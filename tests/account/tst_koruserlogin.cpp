@@ -1,0 +1,428 @@
+// The logins the user model runs itself against the fake account service
+// (token login, the password login of a remembered own account, the
+// automatic login), the remembered accounts with their secrets in the
+// credential store, logout, and the account controller's signed-elsewhere
+// notice and bind-phone tip.
+
+#include "../mainwindow/modaldriver.h"
+#include "logcapture.h"
+#include "secrettool.h"
+#include "testmain.h"
+
+#include "account/forcelogoutdialog.h"
+#include "account/koruser.h"
+#include "account/koruserhandler.h"
+#include "core/api.h"
+#include "core/globalsignal.h"
+#include "core/korglobalvariant.h"
+#include "core/korinfo.h"
+#include "core/settingstore.h"
+#include "main/korpopupdialogmanager.h"
+#include "serviceserver/fakeserviceserver.h"
+#include "services/networkhelper.h"
+#include "services/textuitility.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(CapdeckFake::Reply)
+
+using CapdeckFake::Reply;
+using CapdeckFake::ServiceServer;
+
+namespace {
+
+const QString kToken = QStringLiteral("TOKEN-7f3a");
+const QString kSecret = QStringLiteral("SECRET-91c2");
+
+QString tokenPath()
+{
+    return QStringLiteral("/pc/token/login/%1").arg(API::URL_APP_TYPE);
+}
+
+QString loginPath()
+{
+    return QStringLiteral("/pc/login/%1").arg(API::URL_APP_TYPE);
+}
+
+// A successful login reply of the service.
+QJsonObject signedIn(const QString &bid, const QJsonObject &extraData = QJsonObject(), int loginNum = 2)
+{
+    QJsonObject data{{"userInfo", QJsonObject{{"bid", bid}, {"nickname", "Ann"}}}};
+    for (auto it = extraData.constBegin(); it != extraData.constEnd(); ++it)
+        data.insert(it.key(), it.value());
+    return QJsonObject{{"code", 0}, {"msg", "ok"}, {"data", data}, {"user", QJsonObject{{"loginNum", loginNum}}}};
+}
+
+QJsonObject entry(const QString &account, const QString &secret, const QJsonValue &tolvo = QJsonValue())
+{
+    QJsonObject object{{"account", account}, {"password", secret}, {"tutor", false}, {"time", 1000}};
+    if (!tolvo.isUndefined() && !tolvo.isNull())
+        object.insert("tolvo", tolvo);
+    return object;
+}
+
+QStringList accountNames()
+{
+    QStringList names;
+    for (const QJsonValue &value : SettingStore::Obj()->getOption("account_list").toArray())
+        names << value.toObject().value("account").toString();
+    return names;
+}
+
+} // namespace
+
+class TestKORUserLogin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void tokenLogin_data();
+    void tokenLogin();
+    void rememberedAccounts();
+    void secretsInCredentialStore();
+    void autoLogin_data();
+    void autoLogin();
+    void logoutKeepsAccounts();
+    void signedElsewhere();
+    void deviceCount_data();
+    void deviceCount();
+    void bindPhoneTip_data();
+    void bindPhoneTip();
+
+private:
+    ServiceServer m_server;
+    std::unique_ptr<CapdeckTest::LogCapture> m_log;
+};
+
+void TestKORUserLogin::initTestCase()
+{
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorText()));
+    m_server.exportServiceBase();
+    API::loadDefaults();
+    KORInfo::PINDO_VERSION = QStringLiteral("2.3.0");
+    NetworkHelper::Obj()->setTimeOut(1000);
+    m_log = std::make_unique<CapdeckTest::LogCapture>();
+}
+
+void TestKORUserLogin::init()
+{
+    KORUser::Obj()->logout();
+    m_server.clearReplies();
+    m_server.clearRequests();
+    SettingStore *store = SettingStore::Obj();
+    store->setOption("account_list", QJsonArray());
+    store->setOption("remember_pwd", 1);
+    store->setOption("loginToken", QString());
+    KORGlobalVariant::Obj()->autoLoggingIn = false;
+    m_log->clear();
+}
+
+void TestKORUserLogin::tokenLogin_data()
+{
+    QTest::addColumn<Reply>("reply");
+    QTest::addColumn<bool>("fromRelogin");
+    QTest::addColumn<bool>("applied");
+    // Expected token and phone after a login that was applied.
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("phone");
+
+    QTest::newRow("applied, second phone field")
+        << Reply::json(signedIn("42", {{"loginToken", "NEW-1"}, {"mobile", ""},
+                                       {"userMobileInfo", QJsonObject{{"mobile", "138"}}}}))
+        << false << true << "NEW-1" << "138";
+    QTest::newRow("no token in the reply: the saved one")
+        << Reply::json(signedIn("42", {{"mobile", "139"}})) << false << true << "SAVED-1" << "139";
+    QTest::newRow("empty token stays empty") << Reply::json(signedIn("42", {{"loginToken", ""}})) << false << true
+                                             << "" << "";
+    QTest::newRow("relogin: no login signal") << Reply::json(signedIn("42")) << true << true << "SAVED-1" << "";
+    QTest::newRow("refused") << Reply::envelope(1, "expired") << false << false << "" << "";
+    QTest::newRow("no code") << Reply::json({{"msg", "?"}, {"data", QJsonObject{}}}) << false << false << ""
+                             << "";
+    QTest::newRow("not JSON") << Reply::text("<html>") << false << false << "" << "";
+    QTest::newRow("never answers") << Reply::never() << false << false << "" << "";
+}
+
+void TestKORUserLogin::tokenLogin()
+{
+    QFETCH(Reply, reply);
+    QFETCH(bool, fromRelogin);
+    QFETCH(bool, applied);
+    QFETCH(QString, token);
+    QFETCH(QString, phone);
+
+    m_server.setReply(tokenPath(), reply);
+    SettingStore::Obj()->setOption("loginToken", QStringLiteral("SAVED-1"));
+    KORUser *user = KORUser::Obj();
+    QSignalSpy logins(user, &KORUser::loginSuccesed);
+    QSignalSpy changes(GlobalSignal::g, &GlobalSignal::userDataChanged);
+
+    const QJsonObject answer = user->tokenLogin("42", kToken, fromRelogin);
+
+    const QList<CapdeckFake::Request> requests = m_server.requests(tokenPath());
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().method, QByteArray("GET"));
+    QStringList keys;
+    for (const auto &item : requests.first().query().queryItems())
+        keys << item.first;
+    QCOMPARE(keys, (QStringList{"appName", "appver", "bid", "device", "loginToken", "os"}));
+    QCOMPARE(requests.first().queryValue("loginToken"), kToken);
+    QCOMPARE(requests.first().queryValue("bid"), QStringLiteral("42"));
+    QCOMPARE(requests.first().queryValue("os"), QStringLiteral("3"));
+    QCOMPARE(requests.first().queryValue("appver"), QStringLiteral("2.3.0"));
+
+    QCOMPARE(user->isLogin, applied);
+    QCOMPARE(logins.count(), applied && !fromRelogin ? 1 : 0);
+    QCOMPARE(changes.count(), applied ? 1 : 0);
+    if (applied) {
+        QCOMPARE(user->bid, QStringLiteral("42"));
+        QCOMPARE(user->nickName, QStringLiteral("Ann"));
+        QCOMPARE(user->token, token);
+        QCOMPARE(user->phone, phone);
+        QCOMPARE(user->loginNum(), 2);
+    } else {
+        QVERIFY(user->bid.isEmpty());
+        QCOMPARE(user->loginNum(), 0);
+        if (QTest::currentDataTag() == QLatin1String("refused"))
+            QCOMPARE(answer.value("msg").toString(), QStringLiteral("expired"));
+    }
+    QVERIFY2(m_log->linesWith(kToken).isEmpty(), qPrintable(m_log->lines().join('\n')));
+}
+
+void TestKORUserLogin::rememberedAccounts()
+{
+    KORUser *user = KORUser::Obj();
+    SettingStore *store = SettingStore::Obj();
+    // Six accounts: the five newest stay, newest first.
+    for (int i = 1; i <= 6; ++i) {
+        user->bid = QString::number(i);
+        user->token = QStringLiteral("T%1").arg(i);
+        user->saveAccount(false);
+    }
+    QCOMPARE(accountNames(), (QStringList{"6", "5", "4", "3", "2"}));
+
+    // The third moves to the head with a new time and secret; its own marks stay.
+    QJsonArray list = store->getOption("account_list").toArray();
+    QJsonObject third = list.at(2).toObject();
+    third.insert("tutor", false);
+    third.insert("time", 5);
+    list.replace(2, third);
+    store->setOption("account_list", list);
+    user->bid = QStringLiteral("4");
+    user->token = QStringLiteral("T4-new");
+    user->saveAccount(false);
+    QCOMPARE(accountNames(), (QStringList{"4", "6", "5", "3", "2"}));
+    const QJsonObject head = store->getOption("account_list").toArray().first().toObject();
+    QCOMPARE(head.value("password").toString(), QStringLiteral("T4-new"));
+    QCOMPARE(head.value("tolvo").toBool(true), false);
+    QCOMPARE(head.value("tutor").toBool(true), false);
+    QVERIFY(head.value("time").toInteger() > 5);
+
+    // An own account after a password login; without remember_pwd no secret.
+    store->setOption("username", QStringLiteral("ann@example.invalid"));
+    store->setOption("password", kSecret);
+    store->setOption("remember_pwd", 0);
+    user->saveAccount(true);
+    const QJsonObject own = store->getOption("account_list").toArray().first().toObject();
+    QCOMPARE(own.value("account").toString(), QStringLiteral("ann@example.invalid"));
+    QCOMPARE(own.value("tolvo").toBool(), true);
+    QCOMPARE(own.value("tutor").toBool(), true);
+    QCOMPARE(own.value("password").toString(), QString());
+    QCOMPARE(accountNames().size(), 5);
+
+    // Nobody to remember: nothing changes.
+    user->bid.clear();
+    user->saveAccount(false);
+    QCOMPARE(accountNames().first(), QStringLiteral("ann@example.invalid"));
+    store->setOption("password", QString());
+    store->setOption("username", QString());
+}
+
+void TestKORUserLogin::secretsInCredentialStore()
+{
+    KORUser *user = KORUser::Obj();
+    user->bid = QStringLiteral("77");
+    user->token = kSecret;
+    user->saveAccount(false);
+    const QString service = CredentialStore::defaultServiceName();
+    const QString key = QFileInfo(SettingStore::Obj()->_getSettingsFilename()).fileName()
+                        + QStringLiteral("/account_list/77");
+    QCOMPARE(CapdeckTest::secretToolLookup(service, key), kSecret);
+    // The settings file keeps no secret.
+    QFile file(SettingStore::Obj()->_getSettingsFilename());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains(kSecret.toUtf8()));
+    QVERIFY2(m_log->linesWith(kSecret).isEmpty(), qPrintable(m_log->lines().join('\n')));
+}
+
+void TestKORUserLogin::autoLogin_data()
+{
+    QTest::addColumn<QJsonArray>("accounts");
+    QTest::addColumn<Reply>("reply");
+    // "token", "password" or "none": the request the login sends.
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<bool>("signedIn");
+
+    const Reply ok = Reply::json(signedIn("42"));
+    QTest::newRow("no account") << QJsonArray() << ok << "none" << false;
+    QTest::newRow("empty first entry") << QJsonArray{QJsonObject()} << ok << "none" << false;
+    QTest::newRow("token entry, no tolvo mark") << QJsonArray{entry("42", kToken)} << ok << "token" << true;
+    QTest::newRow("own account, old entry") << QJsonArray{entry("ann", kSecret, true)} << ok << "password" << true;
+    QTest::newRow("token refused") << QJsonArray{entry("42", kToken, false)} << Reply::envelope(3, "no")
+                                   << "token" << false;
+    QTest::newRow("service never answers") << QJsonArray{entry("42", kToken)} << Reply::never() << "token"
+                                           << false;
+}
+
+void TestKORUserLogin::autoLogin()
+{
+    QFETCH(QJsonArray, accounts);
+    QFETCH(Reply, reply);
+    QFETCH(QString, request);
+    QFETCH(bool, signedIn);
+
+    m_server.setReply(tokenPath(), reply);
+    m_server.setReply(loginPath(), reply);
+    SettingStore::Obj()->setOption("account_list", accounts);
+    int failures = 0;
+    KORUser::Obj()->autoLoginWhileLaunchApp([&failures]() { ++failures; });
+
+    QVERIFY(KORGlobalVariant::Obj()->autoLoggingIn);
+    QCOMPARE(KORUser::Obj()->isLogin, signedIn);
+    QCOMPARE(failures, signedIn ? 0 : 1);
+    QCOMPARE(m_server.requestCount(tokenPath()), request == "token" ? 1 : 0);
+    QCOMPARE(m_server.requestCount(loginPath()), request == "password" ? 1 : 0);
+    if (request == "token") {
+        QCOMPARE(m_server.lastRequest().queryValue("bid"), QStringLiteral("42"));
+        QCOMPARE(m_server.lastRequest().queryValue("loginToken"), kToken);
+    }
+    if (request == "password") {
+        const CapdeckFake::Request sent = m_server.lastRequest();
+        QCOMPARE(sent.method, QByteArray("POST"));
+        QCOMPARE(sent.formValue("login"), QStringLiteral("ann"));
+        QCOMPARE(sent.formValue("passwd"), TextUitility::toMd5(kSecret));
+    }
+    // The launch form without a callback only logs in.
+    KORUser::Obj()->logout();
+    KORUser::Obj()->autoLoginWhileLaunchApp(nullptr);
+    for (const QString &secret : {kToken, kSecret})
+        QVERIFY2(m_log->linesWith(secret).isEmpty(), qPrintable(m_log->lines().join('\n')));
+}
+
+void TestKORUserLogin::logoutKeepsAccounts()
+{
+    KORUser *user = KORUser::Obj();
+    user->analyseData(signedIn("42", {{"loginToken", "T"}, {"mobile", "138"}}), false);
+    SettingStore::Obj()->setOption("account_list", QJsonArray{entry("42", kToken)});
+    NetworkHelper::Obj()->setCookies({QNetworkCookie("sid", "v")});
+    QSignalSpy changes(user, &KORUser::dataChanged);
+    user->logout();
+    QVERIFY(!user->isLogin);
+    QVERIFY(user->bid.isEmpty() && user->token.isEmpty() && user->phone.isEmpty() && user->nickName.isEmpty());
+    QCOMPARE(user->loginNum(), 0);
+    QVERIFY(NetworkHelper::Obj()->getCookies().isEmpty());
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(accountNames(), QStringList{"42"});
+}
+
+void TestKORUserLogin::signedElsewhere()
+{
+    KORUser *user = KORUser::Obj();
+    user->analyseData(signedIn("42", {{"mobile", "138"}}, 3), false);
+    QSignalSpy logouts(GlobalSignal::g, &GlobalSignal::userLogout);
+    KORPopupDialogManager *popups = KORPopupDialogManager::Obj();
+
+    // Without its flag the scheduler shows no notice.
+    popups->popUpAcouuntSqueezedDialog();
+    QVERIFY(!qApp->findChild<ForceLogoutDialog *>());
+    QVERIFY(user->isLogin);
+
+    // Flagged: the notice shows without waiting and the user is out at once.
+    popups->setAccountSqueeze(true);
+    popups->popUpAcouuntSqueezedDialog();
+    QVERIFY(!user->isLogin);
+    QCOMPARE(logouts.count(), 1);
+    QList<ForceLogoutDialog *> notices;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *n = qobject_cast<ForceLogoutDialog *>(w))
+            notices << n;
+    QCOMPARE(notices.size(), 1);
+    QPointer<ForceLogoutDialog> notice = notices.first();
+    QTRY_VERIFY(notice->isVisible());
+    QVERIFY(!notice->isModal());
+    QVERIFY(notice->findChild<QLabel *>("label_device_count")->text().contains("3"));
+    // The flag was used up.
+    popups->popUpAcouuntSqueezedDialog();
+    QCOMPARE(logouts.count(), 1);
+    notice->close();
+    QTRY_VERIFY(notice.isNull());
+}
+
+void TestKORUserLogin::deviceCount_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("none") << 0 << "该账号最多支持 1 台电脑同时登录";
+    QTest::newRow("negative") << -3 << "该账号最多支持 1 台电脑同时登录";
+    QTest::newRow("five") << 5 << "该账号最多支持 5 台电脑同时登录";
+}
+
+void TestKORUserLogin::deviceCount()
+{
+    QFETCH(int, count);
+    QFETCH(QString, shown);
+    ForceLogoutDialog notice(count, nullptr);
+    QCOMPARE(notice.findChild<QLabel *>("label_device_count")->text(), shown);
+}
+
+void TestKORUserLogin::bindPhoneTip_data()
+{
+    QTest::addColumn<bool>("signedIn");
+    QTest::addColumn<QString>("phone");
+    QTest::addColumn<int>("shownBefore");
+    QTest::addColumn<bool>("shownToday");
+    QTest::addColumn<bool>("tip");
+
+    QTest::newRow("no phone") << true << "" << 0 << false << true;
+    QTest::newRow("phone bound") << true << "138" << 0 << false << false;
+    QTest::newRow("signed out") << false << "" << 0 << false << false;
+    QTest::newRow("already today") << true << "" << 1 << true << false;
+    QTest::newRow("limit reached") << true << "" << KORUserHandler::kBindTipLimit << false << false;
+}
+
+void TestKORUserLogin::bindPhoneTip()
+{
+    QFETCH(bool, signedIn);
+    QFETCH(QString, phone);
+    QFETCH(int, shownBefore);
+    QFETCH(bool, shownToday);
+    QFETCH(bool, tip);
+
+    if (signedIn)
+        KORUser::Obj()->analyseData(::signedIn("42", {{"mobile", phone}}), false);
+    SettingStore *store = SettingStore::Obj();
+    store->setOption("mobileBindTipCount", shownBefore);
+    store->setOption("mobileBindTipDate",
+                     shownToday ? QDate::currentDate().toString("yyyy-MM-dd") : QStringLiteral("2020-01-01"));
+    ModalDriver driver;
+    // Through the scheduler, as the launch-time popups reach it.
+    KORPopupDialogManager::Obj()->popupPhoneNumberBindedDialog();
+    QCOMPARE(driver.seen.size(), tip ? 1 : 0);
+    if (!tip)
+        return;
+    QVERIFY2(driver.sawText("未绑定手机号"), qPrintable(driver.seen.join('|')));
+    QCOMPARE(store->getOption("mobileBindTipCount").toInt(), shownBefore + 1);
+    // Once a day.
+    KORPopupDialogManager::Obj()->popupMaterialLostDialog();
+    QCOMPARE(driver.seen.size(), 1);
+}
+
+CAPDECK_TEST_MAIN(TestKORUserLogin)
+
+#include "tst_koruserlogin.moc"

@@ -1,0 +1,193 @@
+// The program in English: the language set-up on an English system locale
+// (no language file yet, the language service unreachable) picks English, and
+// the real windows then read in English: the main window's record button and
+// every other text it holds, a confirmation dialog's buttons and the tray menu.
+
+#include "../mainwindow/modaldriver.h"
+#include "testmain.h"
+#include "testpaths.h"
+
+#include "core/korinfo.h"
+#include "core/settingstore.h"
+#include "main/installtranslation.h"
+#include "main/languagetype.h"
+#include "main/vovizodiapp.h"
+#include "mainwindow/footbarwidget.h"
+#include "mainwindow/iconbotton.h"
+#include "mainwindow/rovidovidiwindow.h"
+#include "widgets/confirmdialog.h"
+#include "ui_rovidovidimainwindow.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+VovizodiApp *vApp()
+{
+    return VovizodiApp::current();
+}
+
+QStringList actionTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator() && action->isVisible())
+            texts << action->text();
+    return texts;
+}
+
+bool hasChinese(const QString &text)
+{
+    static const QRegularExpression han(QStringLiteral("[\\x{3000}-\\x{303f}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    return han.match(text).hasMatch();
+}
+
+// Every text the window's widgets hold, shown now or on another page:
+// captions, tooltips, titles and the entries of its boxes, each with the
+// object that holds it.
+QStringList chineseTexts(QWidget *window)
+{
+    QStringList found;
+    const auto check = [&found](const QObject *owner, const QString &what, const QString &text) {
+        if (hasChinese(text))
+            found << QStringLiteral("%1 %2 (%3): %4")
+                         .arg(QString::fromLatin1(owner->metaObject()->className()), owner->objectName(), what, text);
+    };
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *w : widgets) {
+        check(w, QStringLiteral("tooltip"), w->toolTip());
+        check(w, QStringLiteral("title"), w->windowTitle());
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            check(w, QStringLiteral("text"), button->text());
+        if (auto *label = qobject_cast<QLabel *>(w))
+            check(w, QStringLiteral("text"), label->text());
+        if (auto *box = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < box->count(); ++i)
+                check(w, QStringLiteral("entry"), box->itemText(i));
+        for (const QAction *action : w->actions())
+            check(w, QStringLiteral("action"), action->text());
+    }
+    return found;
+}
+
+} // namespace
+
+class TestEnglishWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void mainWindowReadsInEnglish();
+    void confirmationButtons();
+    void trayMenu();
+    void tutorialPicture();
+};
+
+void TestEnglishWindows::initTestCase()
+{
+    QVERIFY(vApp());
+    // The program reads its catalogues and pictures relative to the bundle.
+    QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
+    LanguageType::DEAFAULT_LANGUAGE = LanguageType::Chinese; // as the process's first step sets it
+    QCOMPARE(QLocale::system().language(), QLocale::English);
+    KORInfo::IS_TOLVO = false;
+    // As the normal start-up does: translators first, then the name again in that language.
+    installTranslation(vApp(), QString());
+    QCOMPARE(KORInfo::APP_LANGUAGE, LanguageType::English);
+    KORInfo::DISPLAY_APPNAME = KORInfo::displayAppName(KORInfo::IS_TOLVO, KORInfo::IS_VENDLE);
+    QCOMPARE(KORInfo::DISPLAY_APPNAME, QStringLiteral("Tolvo Screen Recorder"));
+
+    // A user who has seen the tutorial: its modal player would come up over
+    // the window after the launch-time login (its picture is checked below).
+    SettingStore::Obj()->setOption(QStringLiteral("_isShowedGuidemap"), true);
+    // No engine runs here, so the sound-driver tip comes up; in English too.
+    ModalDriver tips;
+    vApp()->init();
+    QTRY_VERIFY_WITH_TIMEOUT(RovidovidiWindow::getInstance()->isVisible(), 30000);
+    QVERIFY2(tips.sawText(QStringLiteral("No sound driver found!")), qPrintable(tips.seen.join(QLatin1Char('|'))));
+}
+
+void TestEnglishWindows::mainWindowReadsInEnglish()
+{
+    RovidovidiWindow *window = RovidovidiWindow::getInstance();
+    auto *footBar = window->findChild<FootBarWidget *>();
+    QVERIFY(footBar);
+    QCOMPARE(footBar->recordButton->text(), QStringLiteral("Start recording"));
+    // The main window and every other window the start-up made (toolbars,
+    // frames, tips, menus).
+    QStringList chinese;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        chinese << chineseTexts(top);
+    QVERIFY2(chinese.isEmpty(), qPrintable(QStringLiteral("Chinese in the English windows:\n  ")
+                                           + chinese.join(QStringLiteral("\n  "))));
+
+    // The English texts fit where the widths are fixed: the whole name in the
+    // head bar (beside its 35 px logo) and every tool tile's caption.
+    QLabel *title = window->form()->logo_label;
+    QCOMPARE(title->text(), QStringLiteral("Tolvo Screen Recorder"));
+    QVERIFY2(title->width() >= title->fontMetrics().horizontalAdvance(title->text()) + 35,
+             qPrintable(QStringLiteral("title %1 px wide").arg(title->width())));
+    int tiles = 0;
+    for (IconBotton *tile : window->findChildren<IconBotton *>()) {
+        if (!tile->isVisibleTo(window) || tile->text().isEmpty())
+            continue;
+        ++tiles;
+        QVERIFY2(tile->fontMetrics().horizontalAdvance(tile->text()) <= tile->width() - 2,
+                 qPrintable(QStringLiteral("tile caption cut: ") + tile->text()));
+    }
+    QVERIFY(tiles >= 8);
+}
+
+void TestEnglishWindows::confirmationButtons()
+{
+    ConfirmDialog dialog(QStringLiteral("Delete it?"), RovidovidiWindow::getInstance());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStringList captions;
+    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        if (button->isVisible() && !button->text().isEmpty())
+            captions << button->text();
+    captions.sort();
+    QCOMPARE(captions, (QStringList{QStringLiteral("Cancel"), QStringLiteral("OK")}));
+    const QStringList chinese = chineseTexts(&dialog);
+    QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(QStringLiteral("\n  "))));
+    dialog.close();
+}
+
+void TestEnglishWindows::trayMenu()
+{
+    VovizodiApp *app = vApp();
+    QVERIFY(app->trayMenu());
+    QCOMPARE(actionTexts(app->trayMenu()), (QStringList{QStringLiteral("Start recording"),
+                                                        QStringLiteral("Open main window"),
+                                                        QStringLiteral("Settings"), QStringLiteral("Quit Tolvo")}));
+}
+
+void TestEnglishWindows::tutorialPicture()
+{
+    // The tutorial's pages hold text: English names its own picture, which the bundle has.
+    const QString picture =
+        QCoreApplication::translate("RovidovidiWindow", "resources/vovizodi/guidemap/vovizodi_guide.gif");
+    QCOMPARE(picture, QStringLiteral("resources/vovizodi/guidemap/vovizodi_guide_en.gif"));
+    QVERIFY(QFileInfo::exists(picture));
+}
+
+int main(int argc, char **argv)
+{
+    CapdeckTest::setApplicationNames();
+    VovizodiApp app(argc, argv);
+    TestEnglishWindows tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_englishwindows.moc"

@@ -1,0 +1,224 @@
+#include "capdeckprocess.h"
+
+#include "testpaths.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMap>
+#include <QThread>
+
+namespace CapdeckTest {
+
+namespace {
+// Runs xdotool with an argument list; its standard output, trimmed.
+QString runXdotool(const QStringList &args, bool *ok = nullptr)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    const bool done = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (ok)
+        *ok = done;
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+} // namespace
+
+QJsonObject probeMedia(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_streams"),
+                                              QStringLiteral("-show_format"), QStringLiteral("-of"),
+                                              QStringLiteral("json"), path});
+    if (!ffprobe.waitForFinished(60000) || ffprobe.exitCode() != 0)
+        return QJsonObject();
+    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+}
+
+double streamDuration(const QJsonObject &probe, const QString &kind)
+{
+    for (const QJsonValue &s : probe.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject stream = s.toObject();
+        if (stream.value(QStringLiteral("codec_type")).toString() == kind)
+            return stream.value(QStringLiteral("duration")).toString().toDouble();
+    }
+    return -1;
+}
+
+CapdeckProcess::CapdeckProcess()
+    : environment(QProcessEnvironment::systemEnvironment()),
+      program(bundleDir() + QStringLiteral("/MacOS/capdeck"))
+{
+    environment.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
+}
+
+CapdeckProcess::~CapdeckProcess()
+{
+    kill();
+    // Each run's log stays in the entry's folder for whoever reads a failure.
+    static int runs = 0;
+    QFile log(testDir() + QStringLiteral("/capdeck-%1.log").arg(++runs));
+    if (log.open(QIODevice::WriteOnly))
+        log.write(output.toUtf8());
+}
+
+bool CapdeckProcess::start(const QStringList &args)
+{
+    output.clear();
+    window = QRect();
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(testDir());
+    if (wrapper.isEmpty())
+        process.start(program, args);
+    else
+        process.start(wrapper.first(), wrapper.mid(1) + QStringList{program} + args);
+    return process.waitForStarted();
+}
+
+QRegularExpressionMatch CapdeckProcess::waitForLog(const QRegularExpression &pattern, int timeoutMs)
+{
+    return waitForLogAfter(0, pattern, timeoutMs);
+}
+
+QRegularExpressionMatch CapdeckProcess::waitForLogAfter(int from, const QRegularExpression &pattern, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        output += QString::fromUtf8(process.readAll());
+        const QRegularExpressionMatch match = pattern.match(output, from);
+        if (match.hasMatch() || deadline.hasExpired() || process.state() == QProcess::NotRunning)
+            return match;
+        process.waitForReadyRead(100);
+    }
+}
+
+QRect CapdeckProcess::findWindow(const QString &title)
+{
+    bool ok = false;
+    QStringList args{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                     QString::number(process.processId())};
+    // xdotool matches any of its conditions unless told to match all.
+    if (!title.isEmpty())
+        args << QStringLiteral("--all") << QStringLiteral("--name") << title;
+    const QString ids = runXdotool(args, &ok);
+    if (!ok || ids.isEmpty())
+        return QRect();
+    // The largest one.
+    QRect best;
+    for (const QString &id : ids.split(QLatin1Char('\n'))) {
+        const QString shell = runXdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+        QMap<QString, int> values;
+        for (const QString &line : shell.split(QLatin1Char('\n'))) {
+            const QStringList kv = line.split(QLatin1Char('='));
+            if (kv.size() == 2)
+                values.insert(kv.at(0), kv.at(1).toInt());
+        }
+        const QRect r(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+                      values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
+        if (qint64(r.width()) * r.height() > qint64(best.width()) * best.height())
+            best = r;
+    }
+    return best;
+}
+
+QRect CapdeckProcess::waitForMainWindow(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    if (!waitForLog(QRegularExpression(QStringLiteral("VovizodiApp::init done")), timeoutMs).hasMatch())
+        return QRect();
+    // At least the main window's size: smaller ones are tips beside it.
+    while (((window = findWindow()).width() < 600 || window.height() < 400) && !deadline.hasExpired()
+           && isRunning()) {
+        waitForLog(QRegularExpression(QStringLiteral("(?!)")), 200);
+    }
+    if (window.width() < 600)
+        return QRect();
+    skipTutorial();
+    window = findWindow();
+    return window.width() >= 600 ? window : QRect();
+}
+
+void CapdeckProcess::skipTutorial()
+{
+    // It comes after the launch-time login, when there is one; the wait is
+    // also the time the window takes to settle before it is clicked.
+    const QString tutorial = QStringLiteral("^教程$");
+    const QRegularExpression loginDone(QStringLiteral("onAutoLoginWhileLaunchApp done"));
+    QDeadlineTimer settle(2000);
+    QDeadlineTimer afterLogin(QDeadlineTimer::Forever);
+    QRect shown;
+    for (;;) {
+        waitForLog(QRegularExpression(QStringLiteral("(?!)")), 250);
+        if (afterLogin.isForever() && loginDone.match(output).hasMatch())
+            afterLogin.setRemainingTime(8000);
+        if (!(shown = findWindow(tutorial)).isEmpty() || !isRunning())
+            break;
+        if (settle.hasExpired() && (afterLogin.isForever() || afterLogin.hasExpired()))
+            return;
+    }
+    if (shown.isEmpty())
+        return;
+    waitForLog(QRegularExpression(QStringLiteral("(?!)")), 500);
+    click(QPoint(shown.x() + 60, shown.bottom() - 31));
+    QDeadlineTimer gone(30000);
+    while (!findWindow(tutorial).isEmpty() && !gone.hasExpired())
+        waitForLog(QRegularExpression(QStringLiteral("(?!)")), 200);
+    waitForLog(QRegularExpression(QStringLiteral("(?!)")), 1000);
+}
+
+void CapdeckProcess::click(const QPoint &at)
+{
+    runXdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    QThread::msleep(300);
+    runXdotool({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QPoint CapdeckProcess::recordButton() const
+{
+    // The record button fills the right end of the 60-pixel foot bar, 202 wide.
+    return QPoint(window.right() - 101, window.bottom() - 30);
+}
+
+QString CapdeckProcess::startRecording()
+{
+    const int from = output.size();
+    click(recordButton());
+    const QRegularExpressionMatch started =
+        waitForLogAfter(from, QRegularExpression(QStringLiteral("OBSVovizodi::start (/[^\\n]+)")), 60000);
+    return started.captured(1);
+}
+
+bool CapdeckProcess::stopRecording(int *length)
+{
+    const int from = output.size();
+    click(recordButton());
+    const QRegularExpressionMatch match = waitForLogAfter(
+        from, QRegularExpression(QStringLiteral("DataCenter::_addRecordVideo .*\"length\", QVariant\\(int, (\\d+)\\)")),
+        120000);
+    if (length && match.hasMatch())
+        *length = match.captured(1).toInt();
+    return match.hasMatch();
+}
+
+bool CapdeckProcess::close(int timeoutMs)
+{
+    // The head bar's close button, left of its title.
+    click(QPoint(window.x() + 22 + 7, window.y() + 32));
+    QDeadlineTimer ended(timeoutMs);
+    while (isRunning() && !ended.hasExpired())
+        process.waitForFinished(200);
+    output += QString::fromUtf8(process.readAll());
+    return !isRunning() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+void CapdeckProcess::kill()
+{
+    if (!isRunning())
+        return;
+    process.kill();
+    process.waitForFinished(30000);
+    output += QString::fromUtf8(process.readAll());
+}
+
+} // namespace CapdeckTest
