@@ -1,7 +1,7 @@
 #include "encoders.h"
 
 #include "obsapp.h"
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 
 #include <obs.h>
 #include <util/dstr.hpp>

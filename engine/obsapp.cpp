@@ -1,7 +1,7 @@
 #include "obsapp.h"
 
 #include "enginelog.h"
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 #include "platform.h"
 #include "privatefiles.h"
 

@@ -1,6 +1,6 @@
 #include "obsbasicpreview.h"
 
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 
 #include <graphics/matrix4.h>
 #include <graphics/vec3.h>

@@ -1,6 +1,6 @@
 #include "obsbasicsettings.h"
 
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 #include "platform.h"
 
 #include "mackeycodes.h"

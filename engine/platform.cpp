@@ -1,7 +1,7 @@
 #include "platform.h"
 
 #include "obsapp.h"
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 
 #include <util/dstr.h>
 #include <obs.h>

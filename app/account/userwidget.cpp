@@ -61,7 +61,7 @@ UserWidget::UserWidget(QWidget *parent)
 
     onDataChanged();
 
-    if (auto *app = qobject_cast<VovizodiApp *>(qApp))
+    if (auto *app = VovizodiApp::current())
         app->installReportEvent(eventButton, tr("首页-已登录点击头像-查看信息"), QStringLiteral("2.6"));
 }
 

@@ -2,9 +2,9 @@
 
 // The picker's screens, window list, mouse and keys, and its result.
 
+#include "services/platformcompositing.h"
 #include "services/platformlayer.h"
 #include "services/screenhelper.h"
-#include "widgets/platformcompositing.h"
 
 #include <QCursor>
 #include <QDebug>

@@ -5,8 +5,8 @@
 #include "core/info.h"
 #include "core/korglobalvariant.h"
 #include "core/modellocator.h"
+#include "services/platformcompositing.h"
 #include "services/screenhelper.h"
-#include "widgets/platformcompositing.h"
 
 #include <QDebug>
 #include <QKeyEvent>

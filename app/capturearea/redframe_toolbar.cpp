@@ -185,7 +185,7 @@ void RedFrame::setupToolbar()
     connect(ui->pushButton_drawing, &QPushButton::clicked, this, &RedFrame::onDrawingClicked);
     connect(ui->button_size, &QPushButton::toggled, this, &RedFrame::on_button_size);
 
-    if (auto *app = qobject_cast<VovizodiApp *>(qApp)) {
+    if (auto *app = VovizodiApp::current()) {
         app->installReportEvent(ui->pushButton_record, tr_("RedFrame", "区域录制-工具栏-录制"), tr_("RedFrame", "8.1"));
         app->installReportEvent(ui->full_btn, tr_("RedFrame", "区域录制-工具栏-全屏"), tr_("RedFrame", "8.2"));
         app->installReportEvent(ui->pushButton_snapshot, tr_("RedFrame", "区域录制-工具栏-截图"), tr_("RedFrame", "8.3"));

@@ -2,6 +2,7 @@
 
 #include "main/installtranslation.h"
 #include "main/vovizodiapp.h"
+#include "services/environmentseam.h"
 #include "services/jsonhelper.h"
 #include "services/korsystem.h"
 #include "services/localsockethelper.h"
@@ -28,9 +29,7 @@ constexpr int kMinimumScreenSide = 100;
 
 int KORShowKeyboardApp::parentFirstWaitMs()
 {
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue("CAPDECK_KEYBOARD_PARENT_WAIT_MS", &ok);
-    return ok && value > 0 ? value : kDefaultParentFirstWaitMs;
+    return EnvironmentSeam::interval("CAPDECK_KEYBOARD_PARENT_WAIT_MS", kDefaultParentFirstWaitMs);
 }
 
 KORShowKeyboardApp::KORShowKeyboardApp(int &argc, char **argv)

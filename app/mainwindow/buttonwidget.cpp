@@ -78,7 +78,7 @@ ButtonWidget::ButtonWidget(QWidget *parent) : QFrame(parent)
     emit recordButton()->clicked(false);
     recordButton()->setChecked(true);
 
-    if (auto *app = qobject_cast<VovizodiApp *>(qApp)) {
+    if (auto *app = VovizodiApp::current()) {
         app->installReportEvent(recordButton(), QCoreApplication::translate("ButtonWidget", "首页-录制"),
                                 QCoreApplication::translate("ButtonWidget", "2.1"));
         app->installReportEvent(listButton(), QCoreApplication::translate("ButtonWidget", "首页-列表"),

@@ -15,7 +15,7 @@ EditorPage::EditorPage(PageType type, QWidget *parent)
     _setupStyleSheet();
     _connectSlots();
     if (m_type == VideoEditor) {
-        if (auto *app = qobject_cast<VovizodiApp *>(QCoreApplication::instance()))
+        if (auto *app = VovizodiApp::current())
             app->installReportEvent(m_downloadButton, tr("剪辑-立即打开"), tr("5.2"));
     }
 }
@@ -84,7 +84,7 @@ void EditorPage::_connectSlots()
 
 void EditorPage::_onDownloadClicked()
 {
-    auto *app = qobject_cast<VovizodiApp *>(QCoreApplication::instance());
+    auto *app = VovizodiApp::current();
     if (!app)
         return;
     if (m_type == VideoEditor)

@@ -9,6 +9,7 @@
 #include "core/modellocator.h"
 #include "core/settingstore.h"
 #include "mainwindow/iconbotton.h"
+#include "mainwindow/recordmodekeys.h"
 #include "mainwindow/vovizodiwidget.h"
 #include "recording/obstolvo.h"
 #include "recording/obsvovizodi.h"
@@ -29,10 +30,6 @@
 
 namespace {
 
-// Capture kinds of OBSVovizodi::switch_mode.
-constexpr int kCaptureCameraInPicture = 3;
-constexpr int kCaptureCameraOnly = 4;
-constexpr int kCameraModeKey = 2;
 const char kSeparateOption[] = "camera_pip_separate_model";
 
 // The engine's camera list: the "device" array, or none when the key is
@@ -63,7 +60,7 @@ void RovidovidiWindow::onSystemCamerasChanged()
     init_camera_list_combobox_menu(true);
     if (!cameras.isEmpty())
         return;
-    if (recordModeKey == kCameraModeKey) {
+    if (recordModeKey == RecordModeKeys::CameraOnly) {
         qInfo() << "RovidovidiWindow::onSystemCamerasChanged no camera left in camera-only mode";
         QList<SystemCamera> none;
         QStringList names;
@@ -133,7 +130,7 @@ void RovidovidiWindow::onPipBtnClick(bool for_remove)
     int count = 0;
     QList<SystemCamera> devices;
     QStringList names;
-    if (separate && (recordModeKey == 0 || recordModeKey == 1)) {
+    if (separate && RecordModeKeys::capturesScreen(recordModeKey)) {
         showCameraDialog(cameras.first());
         vovizodiWidget->set_pip_btn_style(false);
         model->setCameraFlag(true);
@@ -156,7 +153,7 @@ void RovidovidiWindow::onPipBtnClick(bool for_remove)
 void RovidovidiWindow::on_pip_open()
 {
     if (OBSVovizodi *rec = recorder())
-        rec->switch_mode(kCaptureCameraInPicture);
+        rec->switch_mode(OBSVovizodi::kCaptureCameraInPicture);
     vovizodiWidget->set_pip_btn_style(false);
     ModelLocator::Get()->setCameraFlag(true);
 }
@@ -214,7 +211,7 @@ void RovidovidiWindow::init_camera_list_combobox_menu(bool refresh)
     if (cameras.isEmpty()) {
         // A camera that went away leaves no entry behind.
         engineCameraIndex = 0;
-        modeBox->clear_sub_action(kCameraModeKey);
+        modeBox->clear_sub_action(RecordModeKeys::CameraOnly);
         return;
     }
     obsTolvo = get_obs();
@@ -223,10 +220,10 @@ void RovidovidiWindow::init_camera_list_combobox_menu(bool refresh)
         return;
     }
     // Filled names show from the next call on: the menu refreshes before it opens.
-    modeBox->clear_sub_action(kCameraModeKey);
+    modeBox->clear_sub_action(RecordModeKeys::CameraOnly);
     for (int row = 0; row < names.size(); ++row) {
         const QVariantMap data{{QStringLiteral("type"), QStringLiteral("camera")}, {QStringLiteral("index"), row}};
-        modeBox->append_sub_action(kCameraModeKey, names.at(row), data, false, true, true, 0);
+        modeBox->append_sub_action(RecordModeKeys::CameraOnly, names.at(row), data, false, true, true, 0);
     }
 }
 
@@ -269,7 +266,7 @@ QList<SystemCamera> RovidovidiWindow::on_camera()
     if (!cameras.isEmpty()) {
         vovizodiWidget->pipBtn->setEnabled(false);
         if (OBSVovizodi *rec = recorder())
-            rec->switch_mode(kCaptureCameraOnly);
+            rec->switch_mode(OBSVovizodi::kCaptureCameraOnly);
     }
     return cameras;
 }
@@ -298,7 +295,7 @@ void RovidovidiWindow::camera_index_change(int index)
     obsTolvo = get_obs();
     if (pipOn) {
         const bool separate = SettingStore::Obj()->getOption(kSeparateOption, false).toBool()
-                              && (recordModeKey == 0 || recordModeKey == 1);
+                              && RecordModeKeys::capturesScreen(recordModeKey);
         if (separate) {
             if (index < cameras.size())
                 showCameraDialog(cameras.at(index));

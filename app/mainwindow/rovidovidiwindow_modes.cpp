@@ -13,6 +13,7 @@
 #include "core/settingsmodel.h"
 #include "core/settingstore.h"
 #include "mainwindow/iconbotton.h"
+#include "mainwindow/recordmodekeys.h"
 #include "mainwindow/vovizodiwidget.h"
 #include "recording/obstolvo.h"
 #include "recording/obsvovizodi.h"
@@ -32,10 +33,8 @@
 
 namespace {
 
-// Capture kinds of OBSVovizodi::switch_mode.
-constexpr int kCaptureScreen = 1;
-constexpr int kCaptureGame = 2;
-constexpr int kCaptureWindow = 6;
+namespace Key = RecordModeKeys;
+
 // Engine record modes of OBSVovizodi::setRecordMode.
 constexpr int kEngineWholeScreen = 1;
 constexpr int kEngineRegion = 2;
@@ -50,9 +49,6 @@ constexpr int kAreaEntryDelayMs = 50;
 constexpr int kGameTipMs = 7000;
 // Region mode re-fits the overlays once the region frame has settled.
 constexpr int kRegionRefitMs = 500;
-
-// Keys 2, 3, -3 and -2 (taken as unsigned, 2 or more) left the screen source.
-bool leftScreenCapture(int key) { return unsigned(key) >= 2; }
 
 QString monitorEntryText(int index, const MonitorInfo &monitor)
 {
@@ -73,7 +69,7 @@ void RovidovidiWindow::onRecordModeComboxIndexChanged(int type)
     if (type != previous)
         emit GlobalSignal::g->hideDrawingBoard();
     if (floatWindow)
-        floatWindow->setCanShowDrawingBoard(type == 0 || type == 1);
+        floatWindow->setCanShowDrawingBoard(Key::capturesScreen(type));
 
     // Every mode change switches picture-in-picture off.
     onPipBtnClick(true);
@@ -81,54 +77,54 @@ void RovidovidiWindow::onRecordModeComboxIndexChanged(int type)
     OBSVovizodi *rec = recorder();
     RecordModeDedicatedComboBox *modeBox = vovizodiWidget->modeComboBox;
     // Overlays leave the scene for audio only and come back with any other mode.
-    if (type != 3 && type != -1 && type >= -3 && type <= 3)
+    if (type != Key::AudioOnly && type != Key::NoRow && Key::isKnown(type))
         resume_text_image_by_audio();
-    if (type == 1)
+    if (type == Key::Region)
         QTimer::singleShot(kRegionRefitMs, this, [this] { resetTextAndImage(nullptr); });
     switch (type) {
-    case 0:
-    case 1:
+    case Key::WholeScreen:
+    case Key::Region:
         dropPipCamera();
         if (rec)
-            rec->switch_mode(kCaptureScreen);
-        if (leftScreenCapture(previous))
+            rec->switch_mode(OBSVovizodi::kCaptureScreen);
+        if (!Key::capturesScreen(previous))
             switch_monitor(monitorId, 0, true);
-        onSwitchRecordType(type == 1);
+        onSwitchRecordType(type == Key::Region);
         set_monitor_list_visible(true);
-        emit GlobalSignal::g->sendDataEvent(type == 0 ? QStringLiteral("full_screen_mode")
+        emit GlobalSignal::g->sendDataEvent(type == Key::WholeScreen ? QStringLiteral("full_screen_mode")
                                                       : QStringLiteral("window_mode"));
         break;
-    case 2:
+    case Key::CameraOnly:
         applyCameraOnlyMode();
         set_monitor_list_visible(false);
         emit GlobalSignal::g->sendDataEvent(QStringLiteral("camera_mode"));
         break;
-    case 3:
+    case Key::AudioOnly:
         dropPipCamera();
         if (vovizodiWidget->audioComboBox->currentIndex() == kAudioNoneRow) {
             // Nothing to record: back to whole screen, which applies key 0.
             qInfo() << "RovidovidiWindow::onRecordModeComboxIndexChanged skip: audio mode without sound";
-            modeBox->setCurrentIndex(0);
+            modeBox->setCurrentIndex(Key::WholeScreen);
             return;
         }
         remove_text_image_for_audio();
         if (rec)
-            rec->switch_mode(kCaptureScreen);
+            rec->switch_mode(OBSVovizodi::kCaptureScreen);
         onSwitchRecordType(false);
         if (RecordPreview *p = preview())
             p->audioOnly();
         set_monitor_list_visible(false);
         break;
-    case -3:
+    case Key::Game:
         dropPipCamera();
         onSwitchRecordType(false);
         if (rec)
-            rec->switch_mode(kCaptureGame);
+            rec->switch_mode(OBSVovizodi::kCaptureGame);
         set_monitor_list_visible(false);
         QTimer::singleShot(0, this, [this] { show_try_tip(false, tr("请启动游戏后开始录制"), kGameTipMs); });
         emit GlobalSignal::g->sendDataEvent(QStringLiteral("game_mode"));
         break;
-    case -2: {
+    case Key::Window: {
         dropPipCamera();
         onSwitchRecordType(false);
         set_monitor_list_visible(false);
@@ -136,7 +132,7 @@ void RovidovidiWindow::onRecordModeComboxIndexChanged(int type)
         const int result = windowCaptureDialog->exec();
         if (result == 1) {
             if (rec) {
-                rec->switch_mode(kCaptureWindow);
+                rec->switch_mode(OBSVovizodi::kCaptureWindow);
                 rec->switchWindow(windowCaptureDialog->selectedIndex(), windowCaptureDialog->selectedWinId());
             }
         } else {
@@ -151,7 +147,7 @@ void RovidovidiWindow::onRecordModeComboxIndexChanged(int type)
     }
 
     if (rec)
-        rec->setAudioOnly(type == 3);
+        rec->setAudioOnly(type == Key::AudioOnly);
     updateToolsState(type);
 }
 
@@ -197,17 +193,16 @@ RedFrame *RovidovidiWindow::ensureRedFrame()
 void RovidovidiWindow::updateToolsState(int mode)
 {
     VovizodiWidget *page = vovizodiWidget;
-    const bool known = mode >= -3 && mode <= 3;
-    page->drawingBtn->setEnabled(!known || mode == -1 || mode == 0 || mode == 1);
-    page->teleprompterBtn->setEnabled(mode != -3);
-    page->imageBtn->setEnabled(mode != 3);
-    page->textBtn->setEnabled(mode != 3);
-    page->pipBtn->setEnabled(mode != 2 && mode != 3);
+    page->drawingBtn->setEnabled(!Key::isKnown(mode) || mode == Key::NoRow || Key::capturesScreen(mode));
+    page->teleprompterBtn->setEnabled(mode != Key::Game);
+    page->imageBtn->setEnabled(mode != Key::AudioOnly);
+    page->textBtn->setEnabled(mode != Key::AudioOnly);
+    page->pipBtn->setEnabled(mode != Key::CameraOnly && mode != Key::AudioOnly);
     page->timerBtn->setEnabled(true);
-    page->screenshotBtn->setEnabled(mode != 3);
+    page->screenshotBtn->setEnabled(mode != Key::AudioOnly);
 }
 
-bool RovidovidiWindow::canshowDrawingBoard() { return unsigned(recordModeKey) < 2; }
+bool RovidovidiWindow::canshowDrawingBoard() { return Key::capturesScreen(recordModeKey); }
 
 void RovidovidiWindow::hide_camera_combox()
 {
@@ -238,7 +233,7 @@ int RovidovidiWindow::init_monitor_list()
         // With one monitor the whole-screen entry needs no choice.
         if (count >= 2) {
             const QVariantMap data{{QStringLiteral("type"), QStringLiteral("monitor")}, {QStringLiteral("index"), i}};
-            modeBox->append_sub_action(0, text, data, false, true, true, 0);
+            modeBox->append_sub_action(Key::WholeScreen, text, data, false, true, true, 0);
         }
     }
 
@@ -285,7 +280,7 @@ void RovidovidiWindow::switch_monitor(int monitor_id, int count, bool move_red)
     rec->switchMonitor(monitor);
     GlobalSignal::g->screenIndex = monitor_id;
 
-    vovizodiWidget->modeComboBox->set_sub_action_checked(0, monitor_id, true);
+    vovizodiWidget->modeComboBox->set_sub_action_checked(Key::WholeScreen, monitor_id, true);
     {
         const QSignalBlocker blocker(vovizodiWidget->monitorComboBox);
         vovizodiWidget->monitorComboBox->setCurrentIndex(monitor_id);
@@ -319,8 +314,8 @@ void RovidovidiWindow::onScreenGeometryChanged(int index)
 void RovidovidiWindow::open_monitor_record(int oldIndex)
 {
     if (OBSVovizodi *rec = recorder())
-        rec->switch_mode(kCaptureScreen);
-    if (leftScreenCapture(oldIndex))
+        rec->switch_mode(OBSVovizodi::kCaptureScreen);
+    if (!Key::capturesScreen(oldIndex))
         switch_monitor(monitorId, 0, true);
 }
 
@@ -338,13 +333,13 @@ void RovidovidiWindow::on_about_popup_mode_menu()
     RecordModeDedicatedComboBox *modeBox = vovizodiWidget->modeComboBox;
     init_camera_list_combobox_menu(true);
     init_monitor_list();
-    modeBox->set_sub_action_checked(0, monitorId, true);
-    modeBox->set_sub_action_checked(2, engineCameraIndex, true);
+    modeBox->set_sub_action_checked(Key::WholeScreen, monitorId, true);
+    modeBox->set_sub_action_checked(Key::CameraOnly, engineCameraIndex, true);
 
     const QJsonValue rect = SettingStore::Obj()->getOption(QStringLiteral("record_rect"));
     qInfo() << "RovidovidiWindow::on_about_popup_mode_menu" << rect;
     areaModeIndex = rect.isObject() && !rect.toObject().isEmpty() ? kLastRegionIndex : 0;
-    modeBox->set_sub_action_checked(1, areaModeIndex, true);
+    modeBox->set_sub_action_checked(Key::Region, areaModeIndex, true);
 }
 
 void RovidovidiWindow::before_on_mode_menu_sub_clicked(QVariantMap data)
@@ -352,7 +347,7 @@ void RovidovidiWindow::before_on_mode_menu_sub_clicked(QVariantMap data)
     areaPickedOutside = vovizodiWidget->modeComboBox->currentIndex() != 1;
     if (data.isEmpty())
         return;
-    if (data.value(QStringLiteral("type")).toString() == QLatin1String("camera") && recordModeKey != 2) {
+    if (data.value(QStringLiteral("type")).toString() == QLatin1String("camera") && recordModeKey != Key::CameraOnly) {
         // A camera picked from another mode: chosen before camera-only mode applies.
         const int row = data.value(QStringLiteral("index")).toInt();
         int count = 0;
@@ -384,7 +379,7 @@ void RovidovidiWindow::on_mode_menu_sub_clicked(QVariantMap data)
         QTimer::singleShot(kAreaEntryDelayMs, this,
                            [this, index] { applyAreaEntry(index, areaPickedOutside && index > 0); });
     } else if (type == QLatin1String("camera")) {
-        if (recordModeKey == 2 && index != engineCameraIndex) {
+        if (recordModeKey == Key::CameraOnly && index != engineCameraIndex) {
             QComboBox *box = vovizodiWidget->cameraComboBox;
             if (index >= 0 && index < box->count()) {
                 const QSignalBlocker blocker(box);
@@ -397,7 +392,7 @@ void RovidovidiWindow::on_mode_menu_sub_clicked(QVariantMap data)
 
 void RovidovidiWindow::on_main_mode_main_menu_clicked(qint32 key)
 {
-    if (key == 1) {
+    if (key == Key::Region) {
         if (areaModeIndex > 0) {
             emit GlobalSignal::g->lastActionClicked(kLastRegionIndex);
             return;
@@ -410,7 +405,7 @@ void RovidovidiWindow::on_main_mode_main_menu_clicked(qint32 key)
         });
         return;
     }
-    if (key == -2) {
+    if (key == Key::Window) {
         windowCaptureDialog->showCenter(this);
         if (windowCaptureDialog->exec() == 1)
             if (OBSVovizodi *rec = recorder())

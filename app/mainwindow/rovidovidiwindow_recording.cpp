@@ -18,6 +18,7 @@
 #include "mainwindow/buttonwidget.h"
 #include "mainwindow/footbarwidget.h"
 #include "mainwindow/lriconbotton.h"
+#include "mainwindow/recordmodekeys.h"
 #include "mainwindow/vovizodiwidget.h"
 #include "media/listwidget.h"
 #include "media/listwidgetpage.h"
@@ -26,6 +27,7 @@
 #include "recording/recordingoptions.h"
 #include "recording/recordpreview.h"
 #include "recording/recordtimerdialog.h"
+#include "services/environmentseam.h"
 #include "services/korsystem.h"
 #include "services/korweb.h"
 #include "services/screenhelper.h"
@@ -76,30 +78,23 @@ constexpr double kMinimumStartFreeGiB = 1.0;
 
 const char *const kZeroTime = "00:00:00";
 
-int positiveFromEnvironment(const char *name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok && value > 0 ? value : fallback;
-}
-
 } // namespace
 
 // --- Seams ------------------------------------------------------------------
 
 int RovidovidiWindow::stopOfferIntervalMs()
 {
-    return positiveFromEnvironment("CAPDECK_STOP_OFFER_MS", kDefaultStopOfferMs);
+    return EnvironmentSeam::interval("CAPDECK_STOP_OFFER_MS", kDefaultStopOfferMs);
 }
 
 int RovidovidiWindow::writeCheckSecond()
 {
-    return positiveFromEnvironment("CAPDECK_WRITE_CHECK_SECONDS", kDefaultWriteCheckSecond);
+    return EnvironmentSeam::interval("CAPDECK_WRITE_CHECK_SECONDS", kDefaultWriteCheckSecond);
 }
 
 int RovidovidiWindow::scheduleExitDelayMs()
 {
-    return positiveFromEnvironment("CAPDECK_SCHEDULE_EXIT_MS", kDefaultScheduleExitMs);
+    return EnvironmentSeam::interval("CAPDECK_SCHEDULE_EXIT_MS", kDefaultScheduleExitMs);
 }
 
 int RovidovidiWindow::get_record_time() { return recordSeconds; }
@@ -161,7 +156,7 @@ void RovidovidiWindow::_startRecord(bool unused)
     }
 
     OBSVovizodi *rec = recorder();
-    if (recordModeKey == -2) {
+    if (recordModeKey == RecordModeKeys::Window) {
         if (!rec || !rec->isWindowVisible()) {
             qInfo() << "RovidovidiWindow::_startRecord skip: the captured window is not visible";
             showRecordWarning(tr("温馨提示"), tr("检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口"));
@@ -220,7 +215,7 @@ void RovidovidiWindow::_startRecord(bool unused)
         return;
     }
 
-    if (recordModeKey == -3 && RecordingOptions::boolOption(QStringLiteral("tip_game_mode"))) {
+    if (recordModeKey == RecordModeKeys::Game && RecordingOptions::boolOption(QStringLiteral("tip_game_mode"))) {
         // A warning only: the recording starts whatever the user chose.
         GameTipDialog tip(this);
         tip.showCenter(minimizedByButton ? nullptr : this);
@@ -237,7 +232,7 @@ int RovidovidiWindow::startReciprocal()
 {
     const bool countdown = RecordingOptions::boolOption(QStringLiteral("reciprocal"));
     const int suspension = RecordingOptions::intOption(QStringLiteral("suspension"));
-    const bool drawingAllowed = recordModeKey == 0 || recordModeKey == 1;
+    const bool drawingAllowed = RecordModeKeys::capturesScreen(recordModeKey);
     if (!floatWindow)
         return 0;
     return floatWindow->start_reciprocal(redFrame, countdown, suspension, drawingAllowed);

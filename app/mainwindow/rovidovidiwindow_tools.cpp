@@ -13,6 +13,7 @@
 #include "core/modellocator.h"
 #include "core/settingstore.h"
 #include "mainwindow/iconbotton.h"
+#include "mainwindow/recordmodekeys.h"
 #include "mainwindow/vovizodiwidget.h"
 #include "media/datacenter.h"
 #include "recording/obsvovizodi.h"
@@ -37,12 +38,9 @@ namespace {
 const char *const kSuspensionKey = "suspension";
 const char *const kPlacedProperty = "__isShowed";
 
-// The record modes (options page keys) in which the board and the zoom view
-// may appear: whole screen and region.
-bool toolsAllowedInMode(int recordModeKey)
-{
-    return recordModeKey == 0 || recordModeKey == 1;
-}
+// The board and the zoom view appear only over the screen (whole screen and
+// region).
+bool toolsAllowedInMode(int recordModeKey) { return RecordModeKeys::capturesScreen(recordModeKey); }
 } // namespace
 
 void RovidovidiWindow::connectToolSlots()
@@ -162,7 +160,7 @@ void RovidovidiWindow::onZoomClicked()
         return;
     }
     QRect area;
-    if (recordModeKey == 1) {
+    if (recordModeKey == RecordModeKeys::Region) {
         if (!redFrame) {
             qWarning() << "RovidovidiWindow::onZoomClicked skip: no region frame";
             return;

@@ -9,6 +9,7 @@
 #include "mainwindow/definitionsupport.h"
 #include "mainwindow/iconbotton.h"
 #include "mainwindow/lriconbotton.h"
+#include "mainwindow/recordmodekeys.h"
 #include "recording/recordpreview.h"
 
 #include <QApplication>
@@ -180,10 +181,10 @@ void VovizodiWidget::buildBoxes()
     audioLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     QMap<int, QJsonObject> modes;
-    modes.insert(0, modeEntry(ModeText::tr("全屏录制"), "icon_fullscreen"));
-    modes.insert(1, modeEntry(ModeText::tr("选区录制"), "icon_window"));
-    modes.insert(2, modeEntry(ModeText::tr("只录摄像头"), "icon_camera"));
-    modes.insert(3, modeEntry(ModeText::tr("音频模式"), "icon_recNone"));
+    modes.insert(RecordModeKeys::WholeScreen, modeEntry(ModeText::tr("全屏录制"), "icon_fullscreen"));
+    modes.insert(RecordModeKeys::Region, modeEntry(ModeText::tr("选区录制"), "icon_window"));
+    modes.insert(RecordModeKeys::CameraOnly, modeEntry(ModeText::tr("只录摄像头"), "icon_camera"));
+    modes.insert(RecordModeKeys::AudioOnly, modeEntry(ModeText::tr("音频模式"), "icon_recNone"));
     // The game and window modes are described but not offered by this box.
     const QJsonObject game = modeEntry(ModeText::tr("游戏模式"), "icon_game");
     const QJsonObject window = modeEntry(ModeText::tr("窗口录制"), "icon_windows");
@@ -208,7 +209,8 @@ void VovizodiWidget::buildBoxes()
         QT_TRANSLATE_NOOP("RovidovidiWindow", "1280x720(16:9)"), QT_TRANSLATE_NOOP("RovidovidiWindow", "1920x1080(16:9)"),
     };
     for (int i = 0; i < 10; ++i)
-        modeComboBox->append_sub_action(1, QCoreApplication::translate("RovidovidiWindow", kSizes[i]),
+        modeComboBox->append_sub_action(RecordModeKeys::Region,
+                                        QCoreApplication::translate("RovidovidiWindow", kSizes[i]),
                                         QVariantMap{{"type", "area"}, {"index", i}}, false, true, true, 0);
     const QJsonObject last = SettingStore::Obj()->getOption("record_rect", QJsonObject()).toObject();
     const bool hasLast = !last.isEmpty();
@@ -218,9 +220,10 @@ void VovizodiWidget::buildBoxes()
         const int h = last.value("height").toInt();
         lastText = rightToLeft() ? QString("× %1 %2").arg(w).arg(h) : QString("%1x%2").arg(w).arg(h);
     }
-    modeComboBox->append_sub_action(1, tr("— 最近使用 —"), QVariantMap{{"type", "area"}, {"index", 11}}, false,
-                                    false, hasLast, 1);
-    modeComboBox->append_sub_action(1, QCoreApplication::translate("RovidovidiWindow", lastText.toUtf8().constData()),
+    modeComboBox->append_sub_action(RecordModeKeys::Region, tr("— 最近使用 —"),
+                                    QVariantMap{{"type", "area"}, {"index", 11}}, false, false, hasLast, 1);
+    modeComboBox->append_sub_action(RecordModeKeys::Region,
+                                    QCoreApplication::translate("RovidovidiWindow", lastText.toUtf8().constData()),
                                     QVariantMap{{"type", "area"}, {"index", 12}}, false, true, hasLast, 2);
 
     QMap<int, QJsonObject> audio;
@@ -356,7 +359,7 @@ void VovizodiWidget::buildLayouts()
 
 void VovizodiWidget::installReports()
 {
-    auto *app = qobject_cast<VovizodiApp *>(qApp);
+    auto *app = VovizodiApp::current();
     if (!app)
         return;
     app->installReportEvent(recordTab, tr("首页-功能-本地录制"), "2.14");

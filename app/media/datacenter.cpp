@@ -452,7 +452,7 @@ void DataCenter::sendToHost(const QString &name, const QString &data)
 {
     // Outside embedded mode the application object has no host link and
     // sends nothing; tests and tools may run without that object at all.
-    if (auto *app = qobject_cast<VovizodiApp *>(QCoreApplication::instance()))
+    if (auto *app = VovizodiApp::current())
         app->sendMessageToKOR(name, data);
 }
 

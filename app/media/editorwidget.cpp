@@ -212,7 +212,7 @@ void EditorWidget::buildForm()
     connect(m_moreButton, &QToolButton::clicked, this, &EditorWidget::on_more_button_clicked);
     connect(m_nameEdit, &MyLineEdit::editingFinishedSignal, this, [this] { editName(false); });
 
-    if (auto *app = qobject_cast<VovizodiApp *>(QCoreApplication::instance())) {
+    if (auto *app = VovizodiApp::current()) {
         app->installReportEvent(m_playButton, tr_("EditorWidget", "列表-文件-播放"), tr_("EditorWidget", "3.3.1"));
         app->installReportEvent(m_renameButton, tr_("EditorWidget", "列表-文件-重命名"), tr_("EditorWidget", "3.3.2"));
         app->installReportEvent(m_moreButton, tr_("EditorWidget", "列表-文件-更多"), tr_("EditorWidget", "3.3.4"));

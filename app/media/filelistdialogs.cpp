@@ -9,7 +9,7 @@ namespace FileListDialogs {
 
 QWidget *mainWindow()
 {
-    auto *app = qobject_cast<VovizodiApp *>(QCoreApplication::instance());
+    auto *app = VovizodiApp::current();
     return app ? app->rovidovidi() : nullptr;
 }
 

@@ -49,7 +49,7 @@ QString slashed(QString path)
 
 void sendToHost(const QString &name, const QString &data)
 {
-    if (auto *app = qobject_cast<VovizodiApp *>(QCoreApplication::instance()))
+    if (auto *app = VovizodiApp::current())
         app->sendMessageToKOR(name, data);
 }
 

@@ -50,7 +50,7 @@ ListWidgetPage::ListWidgetPage(QWidget *parent) : QWidget(parent)
     connect(pushButton_video, &QPushButton::clicked, this, [this] { showPane(0); });
     connect(pushButton_picture, &QPushButton::clicked, this, [this] { showPane(1); });
 
-    if (auto *app = qobject_cast<VovizodiApp *>(QCoreApplication::instance())) {
+    if (auto *app = VovizodiApp::current()) {
         const auto report = [app](QAbstractButton *button, const char *label, const char *code) {
             app->installReportEvent(button, tr_("ListWidgetPage", label), tr_("ListWidgetPage", code));
         };

@@ -2,55 +2,31 @@
 
 #include "core/api.h"
 #include "online/statisticsdefaults.h"
+#include "services/environmentseam.h"
 
 #include <QDebug>
-#include <QMutex>
-#include <QRegularExpression>
-#include <QSet>
 #include <QUrl>
 
 namespace {
 
-int intervalFromEnvironment(const char *name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok && value > 0 ? value : fallback;
-}
-
 // A key from the build, unless the environment variable of the same name holds
-// one of the same form. A malformed override is said once per variable and
-// otherwise ignored, so a typo cannot send reports under a broken key.
+// one of the same form; a malformed override is said once per variable.
 QString keyOrOverride(const char *variable, const char *built, int length)
 {
-    const QString fromBuild = QString::fromLatin1(built);
-    const QString override = qEnvironmentVariable(variable);
-    if (override.isEmpty())
-        return fromBuild;
-    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]+$"));
-    if (override.size() == length && hex.match(override).hasMatch())
-        return override;
-    static QMutex lock;
-    static QSet<QByteArray> warned;
-    const QMutexLocker locker(&lock);
-    if (!warned.contains(variable)) {
-        warned.insert(variable);
-        qWarning().noquote() << "StatisticsConfig::keyOrOverride skip:" << variable << "is not" << length
-                             << "lower-case hexadecimal digits; using the build's key";
-    }
-    return fromBuild;
+    return EnvironmentSeam::key(variable, built, length, "StatisticsConfig::keyOrOverride",
+                                EnvironmentSeam::Warning::OncePerVariable);
 }
 
 } // namespace
 
 int StatisticsConfig::batchIntervalMs()
 {
-    return intervalFromEnvironment(BatchIntervalEnv, DefaultBatchIntervalMs);
+    return EnvironmentSeam::interval(BatchIntervalEnv, DefaultBatchIntervalMs);
 }
 
 int StatisticsConfig::saveIntervalMs()
 {
-    return intervalFromEnvironment(SaveIntervalEnv, DefaultSaveIntervalMs);
+    return EnvironmentSeam::interval(SaveIntervalEnv, DefaultSaveIntervalMs);
 }
 
 QString StatisticsConfig::applicationKey(bool vendle, bool debugMode)

@@ -2,26 +2,19 @@
 
 #include "core/api.h"
 #include "recording/crashreportdefaults.h"
+#include "services/environmentseam.h"
 
 #include <QDebug>
-#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
 
 // The build's value unless the environment holds a well-formed replacement; a
-// malformed one is named in the log (never its value) and ignored.
+// malformed one is named in the log on every read.
 QString keyOrOverride(const char *variable, const char *built)
 {
-    const QString override = qEnvironmentVariable(variable);
-    if (override.isEmpty())
-        return QString::fromLatin1(built);
-    static const QRegularExpression form(QStringLiteral("^[0-9a-f]{36}$"));
-    if (form.match(override).hasMatch())
-        return override;
-    qWarning().noquote() << "CrashReportConfig::applicationKey skip:" << variable
-                         << "is not 36 lower-case hexadecimal digits; using the build's key";
-    return QString::fromLatin1(built);
+    return EnvironmentSeam::key(variable, built, 36, "CrashReportConfig::applicationKey",
+                                EnvironmentSeam::Warning::EveryTime);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "services/platformlayer.h"
 
+#include "kestrel.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 #include <QMutex>
@@ -11,6 +13,10 @@
 #include <mutex>
 
 std::atomic<OBSTolvo *> OBSTolvo::instance{nullptr};
+
+// libobs's allocator, reached through the engine library that links it: the
+// engine's new texts are released with it (see kestrel.h).
+extern "C" void bfree(void *ptr);
 
 namespace {
 
@@ -91,24 +97,17 @@ Fn OBSTolvo::resolve(const char *name, bool *noLibrary)
     return reinterpret_cast<Fn>(lib->resolve(name));
 }
 
-// Calls a function without a result, or does nothing.
-#define TOLVO_CALL(name, signature, ...)                               \
-    do {                                                               \
-        if (auto fn = resolve<signature>(name))                        \
-            fn(__VA_ARGS__);                                           \
-    } while (false)
-
-#define TOLVO_CALL0(name)                                              \
-    do {                                                               \
-        if (auto fn = resolve<void (*)()>(name))                       \
-            fn();                                                      \
-    } while (false)
+// The engine's function `name`, looked up by its name at each call and typed
+// by its declaration in kestrel.h, so no signature is written twice; null
+// when the library or the function is missing. An optional `bool *` tells
+// the two apart. The library itself is never linked.
+#define TOLVO_FN(name, ...) resolve<decltype(&name)>(#name, ##__VA_ARGS__)
 
 // --- Life cycle ------------------------------------------------------------------
 
 void OBSTolvo::startup()
 {
-    if (auto fn = resolve<int (*)()>("obs_tolvo_startup"))
+    if (auto fn = TOLVO_FN(obs_tolvo_startup))
         fn();
 }
 
@@ -117,7 +116,7 @@ void OBSTolvo::shutdown()
     QLibrary *lib = library.load();
     if (!lib)
         return;
-    if (auto fn = reinterpret_cast<void (*)()>(lib->resolve("obs_tolvo_shutdown")))
+    if (auto fn = TOLVO_FN(obs_tolvo_shutdown))
         fn();
     qInfo() << "OBSTolvo::shutdown done";
     library.store(nullptr);
@@ -127,230 +126,367 @@ void OBSTolvo::shutdown()
 
 void OBSTolvo::config_crashrpt_info(const char *key, const char *value)
 {
-    TOLVO_CALL("obs_tolvo_config_crashrpt_info", void (*)(const char *, const char *), key, value);
+    if (auto fn = TOLVO_FN(obs_tolvo_config_crashrpt_info))
+        fn(key, value);
 }
 
 // --- Sources -----------------------------------------------------------------------
 
 void OBSTolvo::create_monitor_source()
 {
-    if (auto fn = resolve<int (*)()>("obs_tolvo_create_monitor_source"))
+    if (auto fn = TOLVO_FN(obs_tolvo_create_monitor_source))
         fn();
 }
 
 void OBSTolvo::create_window_source(int fit)
 {
-    if (auto fn = resolve<int (*)(int)>("obs_tolvo_create_window_source"))
+    if (auto fn = TOLVO_FN(obs_tolvo_create_window_source))
         fn(fit);
 }
 
 void OBSTolvo::create_game_source()
 {
-    if (auto fn = resolve<int (*)()>("obs_tolvo_create_game_source"))
+    if (auto fn = TOLVO_FN(obs_tolvo_create_game_source))
         fn();
 }
 
 void OBSTolvo::create_dshow_source()
 {
-    if (auto fn = resolve<int (*)()>("obs_tolvo_create_dshow_source"))
+    if (auto fn = TOLVO_FN(obs_tolvo_create_dshow_source))
         fn();
 }
 
 void OBSTolvo::create_image_source()
 {
-    if (auto fn = resolve<int (*)()>("obs_tolvo_create_image_source"))
+    if (auto fn = TOLVO_FN(obs_tolvo_create_image_source))
         fn();
 }
 
 void OBSTolvo::create_airplay_source()
 {
-    if (auto fn = resolve<int (*)()>("obs_tolvo_create_airplay_source"))
+    if (auto fn = TOLVO_FN(obs_tolvo_create_airplay_source))
         fn();
 }
 
 void OBSTolvo::create_imageSource(int cx, int cy)
 {
-    if (auto fn = resolve<int (*)(int, int)>("obs_tolvo_create_imageSource"))
+    if (auto fn = TOLVO_FN(obs_tolvo_create_imageSource))
         fn(cx, cy);
 }
 
-void OBSTolvo::remove_monitor_source() { TOLVO_CALL0("obs_tolvo_remove_monitor_source"); }
-void OBSTolvo::remove_window_source() { TOLVO_CALL0("obs_tolvo_remove_window_source"); }
-void OBSTolvo::remove_game_source() { TOLVO_CALL0("obs_tolvo_remove_game_source"); }
-void OBSTolvo::remove_dshow_source() { TOLVO_CALL0("obs_tolvo_remove_dshow_source"); }
-void OBSTolvo::remove_image_source() { TOLVO_CALL0("obs_tolvo_remove_image_source"); }
-void OBSTolvo::remove_airplay_source() { TOLVO_CALL0("obs_tolvo_remove_airplay_source"); }
-void OBSTolvo::remove_all_sources() { TOLVO_CALL0("obs_tolvo_remove_all_sources"); }
-void OBSTolvo::dump_source_info() { TOLVO_CALL0("obs_tolvo_dump_source_info"); }
+void OBSTolvo::remove_monitor_source()
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_remove_monitor_source))
+        fn();
+}
+
+void OBSTolvo::remove_window_source()
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_remove_window_source))
+        fn();
+}
+
+void OBSTolvo::remove_game_source()
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_remove_game_source))
+        fn();
+}
+
+void OBSTolvo::remove_dshow_source()
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_remove_dshow_source))
+        fn();
+}
+
+void OBSTolvo::remove_image_source()
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_remove_image_source))
+        fn();
+}
+
+void OBSTolvo::remove_airplay_source()
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_remove_airplay_source))
+        fn();
+}
+
+void OBSTolvo::remove_all_sources()
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_remove_all_sources))
+        fn();
+}
+
+void OBSTolvo::dump_source_info()
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_dump_source_info))
+        fn();
+}
 
 void OBSTolvo::remove_image_source_dynamic(int id)
 {
-    TOLVO_CALL("obs_tolvo_remove_image_source_dynamic", void (*)(int), id);
+    if (auto fn = TOLVO_FN(obs_tolvo_remove_image_source_dynamic))
+        fn(id);
 }
 
-void OBSTolvo::remove_text_source(int id) { TOLVO_CALL("obs_tolvo_remove_text_source", void (*)(int), id); }
+void OBSTolvo::remove_text_source(int id)
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_remove_text_source))
+        fn(id);
+}
 
 // --- Outputs -------------------------------------------------------------------------
 
-void OBSTolvo::start_recording() { TOLVO_CALL0("obs_tolvo_start_recording"); }
-void OBSTolvo::stop_recording() { TOLVO_CALL0("obs_tolvo_stop_recording"); }
-void OBSTolvo::force_stop_recording() { TOLVO_CALL0("obs_tolvo_force_stop_recording"); }
-void OBSTolvo::start_streaming() { TOLVO_CALL0("obs_tolvo_start_streaming"); }
-void OBSTolvo::stop_streaming() { TOLVO_CALL0("obs_tolvo_stop_streaming"); }
-void OBSTolvo::force_stop_streaming() { TOLVO_CALL0("obs_tolvo_force_stop_streaming"); }
-void OBSTolvo::clearEncoderJsonData() { TOLVO_CALL0("obs_tolvo_clear_encoderJsonData"); }
+void OBSTolvo::start_recording()
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_start_recording))
+        fn();
+}
+
+void OBSTolvo::stop_recording()
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_stop_recording))
+        fn();
+}
+
+void OBSTolvo::force_stop_recording()
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_force_stop_recording))
+        fn();
+}
+
+void OBSTolvo::start_streaming()
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_start_streaming))
+        fn();
+}
+
+void OBSTolvo::stop_streaming()
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_stop_streaming))
+        fn();
+}
+
+void OBSTolvo::force_stop_streaming()
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_force_stop_streaming))
+        fn();
+}
+
+void OBSTolvo::clearEncoderJsonData()
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_clear_encoderJsonData))
+        fn();
+}
 
 void OBSTolvo::pause_recording(bool pause)
 {
-    if (pause)
-        TOLVO_CALL0("obs_tolvo_pause_recording");
-    else
-        TOLVO_CALL0("obs_tolvo_unpause_recording");
+    if (pause) {
+        if (auto fn = TOLVO_FN(obs_tolvo_pause_recording))
+            fn();
+    } else if (auto fn = TOLVO_FN(obs_tolvo_unpause_recording)) {
+        fn();
+    }
 }
 
 // --- Display and canvas ------------------------------------------------------------------
 
-void OBSTolvo::create_display(void *view) { TOLVO_CALL("obs_tolvo_create_display", void (*)(void *), view); }
+void OBSTolvo::create_display(void *view)
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_create_display))
+        fn(view);
+}
 
 void OBSTolvo::create_display_by_size(void *view, int cx, int cy)
 {
-    TOLVO_CALL("obs_tolvo_create_display_by_size", void (*)(void *, int, int), view, cx, cy);
+    if (auto fn = TOLVO_FN(obs_tolvo_create_display_by_size))
+        fn(view, cx, cy);
 }
 
-void OBSTolvo::resize_display(int cx, int cy) { TOLVO_CALL("obs_tolvo_resize_display", void (*)(int, int), cx, cy); }
+void OBSTolvo::resize_display(int cx, int cy)
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_resize_display))
+        fn(cx, cy);
+}
 
 void OBSTolvo::resize_preview(int base_cx, int base_cy, int view_cx, int view_cy)
 {
-    TOLVO_CALL("obs_tolvo_resize_preview", void (*)(int, int, int, int), base_cx, base_cy, view_cx, view_cy);
+    if (auto fn = TOLVO_FN(obs_tolvo_resize_preview))
+        fn(base_cx, base_cy, view_cx, view_cy);
 }
 
 void OBSTolvo::set_base_resolution(int cx, int cy)
 {
-    TOLVO_CALL("obs_tolvo_set_base_resolution", void (*)(int, int), cx, cy);
+    if (auto fn = TOLVO_FN(obs_tolvo_set_base_resolution))
+        fn(cx, cy);
 }
 
 void OBSTolvo::set_output_resolution(int cx, int cy)
 {
-    TOLVO_CALL("obs_tolvo_set_output_resolution", void (*)(int, int), cx, cy);
+    if (auto fn = TOLVO_FN(obs_tolvo_set_output_resolution))
+        fn(cx, cy);
 }
 
-void OBSTolvo::set_image_output(int cx, int cy) { TOLVO_CALL("obs_tolvo_set_image_output", void (*)(int, int), cx, cy); }
+void OBSTolvo::set_image_output(int cx, int cy)
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_set_image_output))
+        fn(cx, cy);
+}
 
 void OBSTolvo::resize_outputSizeOfSource(int cx, int cy)
 {
-    TOLVO_CALL("obs_tolvo_resize_outputSizeOfSource", void (*)(int, int), cx, cy);
+    if (auto fn = TOLVO_FN(obs_tolvo_resize_outputSizeOfSource))
+        fn(cx, cy);
 }
 
-void OBSTolvo::adjustOutputSizeToSource() { TOLVO_CALL0("obs_tolvo_autoResize_outputSizeOfSource"); }
+void OBSTolvo::adjustOutputSizeToSource()
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_autoResize_outputSizeOfSource))
+        fn();
+}
 
-void OBSTolvo::move_monitor(int x, int y) { TOLVO_CALL("obs_tolvo_monitor_move", void (*)(int, int), x, y); }
+void OBSTolvo::move_monitor(int x, int y)
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_monitor_move))
+        fn(x, y);
+}
 
 void OBSTolvo::get_monitor_size(int *cx, int *cy)
 {
-    if (auto fn = resolve<int (*)(int *, int *)>("obs_tolvo_get_monitor_size"))
+    if (auto fn = TOLVO_FN(obs_tolvo_get_monitor_size))
         fn(cx, cy);
 }
 
 void OBSTolvo::getBaseResolution(int *cx, int *cy)
 {
-    TOLVO_CALL("obs_tolvo_get_base_resolution", void (*)(int *, int *), cx, cy);
+    if (auto fn = TOLVO_FN(obs_tolvo_get_base_resolution))
+        fn(cx, cy);
 }
 
 void OBSTolvo::getOutputResolution(int *cx, int *cy)
 {
-    TOLVO_CALL("obs_tolvo_get_output_resolution", void (*)(int *, int *), cx, cy);
+    if (auto fn = TOLVO_FN(obs_tolvo_get_output_resolution))
+        fn(cx, cy);
 }
 
 void OBSTolvo::getWinsourceSize(int *cx, int *cy)
 {
-    TOLVO_CALL("obs_tolvo_get_winSourceSize", void (*)(int *, int *), cx, cy);
+    if (auto fn = TOLVO_FN(obs_tolvo_get_winSourceSize))
+        fn(cx, cy);
 }
 
 // --- Named settings -----------------------------------------------------------------------
 
 void OBSTolvo::set_int(const char *key, int value)
 {
-    TOLVO_CALL("obs_tolvo_set_int", void (*)(const char *, int), key, value);
+    if (auto fn = TOLVO_FN(obs_tolvo_set_int))
+        fn(key, value);
 }
 
 void OBSTolvo::set_string(const char *key, const char *value)
 {
-    TOLVO_CALL("obs_tolvo_set_string", void (*)(const char *, const char *), key, value);
+    if (auto fn = TOLVO_FN(obs_tolvo_set_string))
+        fn(key, value);
 }
 
 void OBSTolvo::set_float(const char *key, float value)
 {
-    TOLVO_CALL("obs_tolvo_set_float", void (*)(const char *, float), key, value);
+    if (auto fn = TOLVO_FN(obs_tolvo_set_float))
+        fn(key, value);
 }
 
 void OBSTolvo::set_bool(const char *key, bool value)
 {
-    TOLVO_CALL("obs_tolvo_set_bool", void (*)(const char *, bool), key, value);
+    if (auto fn = TOLVO_FN(obs_tolvo_set_bool))
+        fn(key, value);
 }
 
 void OBSTolvo::config_stream_settings(const char *server, const char *key, int use_auth, const char *username,
                                       const char *password)
 {
-    if (auto fn = resolve<int (*)(const char *, const char *, int, const char *, const char *)>(
-            "obs_tolvo_config_stream_settings"))
+    if (auto fn = TOLVO_FN(obs_tolvo_config_stream_settings))
         fn(server, key, use_auth, username, password);
 }
 
 // --- Devices -------------------------------------------------------------------------------
 
-void OBSTolvo::swich_dshow_device(int index) { TOLVO_CALL("obs_tolvo_switch_dshow_device", void (*)(int), index); }
-void OBSTolvo::switch_monitor(int index) { TOLVO_CALL("obs_tolvo_switch_monitor", void (*)(int), index); }
-void OBSTolvo::switch_window(int index) { TOLVO_CALL("obs_tolvo_switch_window", void (*)(int), index); }
+void OBSTolvo::swich_dshow_device(int index)
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_switch_dshow_device))
+        fn(index);
+}
+
+void OBSTolvo::switch_monitor(int index)
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_switch_monitor))
+        fn(index);
+}
+
+void OBSTolvo::switch_window(int index)
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_switch_window))
+        fn(index);
+}
 
 void OBSTolvo::set_audio_device(const char *kind, int index)
 {
     if (!kind)
         return;
-    if (std::strcmp(kind, "input") == 0)
-        TOLVO_CALL("obs_tolvo_switch_input_audio_device", void (*)(int), index);
-    else if (std::strcmp(kind, "output") == 0)
-        TOLVO_CALL("obs_tolvo_switch_output_audio_device", void (*)(int), index);
+    if (std::strcmp(kind, "input") == 0) {
+        if (auto fn = TOLVO_FN(obs_tolvo_switch_input_audio_device))
+            fn(index);
+    } else if (std::strcmp(kind, "output") == 0) {
+        if (auto fn = TOLVO_FN(obs_tolvo_switch_output_audio_device))
+            fn(index);
+    }
 }
 
 // --- Mouse and overlays -------------------------------------------------------------------------
 
 void OBSTolvo::mouse_move_event(int x, int y, int time)
 {
-    TOLVO_CALL("obs_tolvo_mouse_move_event", void (*)(int, int, int), x, y, time);
+    if (auto fn = TOLVO_FN(obs_tolvo_mouse_move_event))
+        fn(x, y, time);
 }
 
 void OBSTolvo::mouse_press_event(int x, int y, int time)
 {
-    TOLVO_CALL("obs_tolvo_mouse_press_event", void (*)(int, int, int), x, y, time);
+    if (auto fn = TOLVO_FN(obs_tolvo_mouse_press_event))
+        fn(x, y, time);
 }
 
-void OBSTolvo::mouse_press_out() { TOLVO_CALL0("obs_tolvo_mouse_press_out"); }
+void OBSTolvo::mouse_press_out()
+{
+    if (auto fn = TOLVO_FN(obs_tolvo_mouse_press_out))
+        fn();
+}
 
 void OBSTolvo::set_item_pos(int id, float x, float y)
 {
-    TOLVO_CALL("obs_tolvo_set_item_pos", void (*)(int, float, float), id, x, y);
+    if (auto fn = TOLVO_FN(obs_tolvo_set_item_pos))
+        fn(id, x, y);
 }
 
 void OBSTolvo::set_item_scale(int id, float scale)
 {
-    TOLVO_CALL("obs_tolvo_set_item_scale", void (*)(int, float), id, scale);
+    if (auto fn = TOLVO_FN(obs_tolvo_set_item_scale))
+        fn(id, scale);
 }
 
 int OBSTolvo::get_selected_item()
 {
-    auto fn = resolve<int (*)()>("obs_tolvo_get_selected_item");
+    auto fn = TOLVO_FN(obs_tolvo_get_selected_item);
     return fn ? fn() : 0;
 }
 
 int OBSTolvo::create_image_source_dynamic(const char *path)
 {
-    auto fn = resolve<int (*)(const char *)>("obs_tolvo_create_image_source_dynamic");
+    auto fn = TOLVO_FN(obs_tolvo_create_image_source_dynamic);
     return fn ? fn(path) : 0;
 }
 
 int OBSTolvo::create_text_source()
 {
-    auto fn = resolve<int (*)()>("obs_tolvo_create_text_source");
+    auto fn = TOLVO_FN(obs_tolvo_create_text_source);
     if (!fn)
         return 0;
     const int id = fn();
@@ -360,7 +496,7 @@ int OBSTolvo::create_text_source()
 float OBSTolvo::get_item_scale(int id)
 {
     bool noLibrary = false;
-    auto fn = resolve<float (*)(int)>("obs_tolvo_get_item_scale", &noLibrary);
+    auto fn = TOLVO_FN(obs_tolvo_get_item_scale, &noLibrary);
     if (!fn)
         return noLibrary ? 0.0f : -1.0f;
     return fn(id);
@@ -369,7 +505,7 @@ float OBSTolvo::get_item_scale(int id)
 char *OBSTolvo::get_item_pos(int id)
 {
     bool noLibrary = false;
-    auto fn = resolve<char *(*)(int)>("obs_tolvo_get_item_pos", &noLibrary);
+    auto fn = TOLVO_FN(obs_tolvo_get_item_pos, &noLibrary);
     if (!fn)
         return noLibrary ? nullptr : kEmptyText;
     return fn(id);
@@ -378,7 +514,7 @@ char *OBSTolvo::get_item_pos(int id)
 char *OBSTolvo::get_base_size()
 {
     bool noLibrary = false;
-    auto fn = resolve<char *(*)()>("obs_tolvo_get_base_size", &noLibrary);
+    auto fn = TOLVO_FN(obs_tolvo_get_base_size, &noLibrary);
     if (!fn)
         return noLibrary ? nullptr : kEmptyText;
     return fn();
@@ -392,7 +528,7 @@ void OBSTolvo::free_text(char *text)
         return;
     // Only libobs's own allocator may release what the engine allocated; if
     // the library is gone the text leaks rather than corrupt the heap.
-    if (auto fn = resolve<void (*)(void *)>("bfree"))
+    if (auto fn = TOLVO_FN(bfree))
         fn(text);
 }
 
@@ -407,19 +543,19 @@ QString OBSTolvo::take_text(char *text)
 
 void OBSTolvo::set_volume(const char *key, const char *value)
 {
-    if (auto fn = resolve<int (*)(const char *, const char *)>("obs_tolvo_set_volume_control_property"))
+    if (auto fn = TOLVO_FN(obs_tolvo_set_volume_control_property))
         fn(key, value);
 }
 
 void OBSTolvo::reset_peak(const char *meter)
 {
-    if (auto fn = resolve<int (*)(const char *)>("obs_tolvo_reset_peak_by_resetLevels"))
+    if (auto fn = TOLVO_FN(obs_tolvo_reset_peak_by_resetLevels))
         fn(meter);
 }
 
 QString OBSTolvo::get_volume(const char *key, const char *arg)
 {
-    auto fn = resolve<int (*)(const char *, char *, const char *)>("obs_tolvo_get_volume_control_property");
+    auto fn = TOLVO_FN(obs_tolvo_get_volume_control_property);
     if (!fn)
         return QString();
     char buffer[kReplyBufferSize] = {};
@@ -430,57 +566,60 @@ QString OBSTolvo::get_volume(const char *key, const char *arg)
 
 void OBSTolvo::set_sli(bool on)
 {
-    TOLVO_CALL("obs_tolvo_select_gameProperty", void (*)(const char *, bool), "sli_compatibility", on);
+    if (auto fn = TOLVO_FN(obs_tolvo_select_gameProperty))
+        fn("sli_compatibility", on);
 }
 
 void OBSTolvo::set_chroma_key_filter(int enable, int keyColor, int similarity, int smoothness, int spill, int opacity,
                                      double contrast, double brightness, double gamma)
 {
-    TOLVO_CALL("obs_tolvo_set_chroma_key_filter", void (*)(int, int, int, int, int, int, double, double, double),
-               enable, keyColor, similarity, smoothness, spill, opacity, contrast, brightness, gamma);
+    if (auto fn = TOLVO_FN(obs_tolvo_set_chroma_key_filter))
+        fn(enable, keyColor, similarity, smoothness, spill, opacity, contrast, brightness, gamma);
 }
 
 void OBSTolvo::setCursorVisible(const QString &name, bool on)
 {
     const QByteArray n = utf8(name);
-    TOLVO_CALL("obs_tolvo_setCursorVisible", void (*)(const char *, int), n.constData(), on ? 1 : 0);
+    if (auto fn = TOLVO_FN(obs_tolvo_setCursorVisible))
+        fn(n.constData(), on ? 1 : 0);
 }
 
 void OBSTolvo::setCursorCorlor(const QString &name, int color)
 {
     const QByteArray n = utf8(name);
-    TOLVO_CALL("obs_tolvo_setCursorCorlor", void (*)(const char *, int), n.constData(), color);
+    if (auto fn = TOLVO_FN(obs_tolvo_setCursorCorlor))
+        fn(n.constData(), color);
 }
 
 void OBSTolvo::excludeFromCapture(quint64 window, bool exclude)
 {
-    TOLVO_CALL("obs_tolvo_exclude_from_capture", void (*)(void *, bool),
-               reinterpret_cast<void *>(static_cast<quintptr>(window)), exclude);
+    if (auto fn = TOLVO_FN(obs_tolvo_exclude_from_capture))
+        fn(reinterpret_cast<void *>(static_cast<quintptr>(window)), exclude);
 }
 
 // --- State polls ------------------------------------------------------------------------------------------
 
 int OBSTolvo::get_record_state()
 {
-    auto fn = resolve<int (*)()>("obs_tolvo_get_record_state");
+    auto fn = TOLVO_FN(obs_tolvo_get_record_state);
     return fn ? fn() : -1;
 }
 
 int OBSTolvo::get_stream_state()
 {
-    auto fn = resolve<int (*)()>("obs_tolvo_get_stream_state");
+    auto fn = TOLVO_FN(obs_tolvo_get_stream_state);
     return fn ? fn() : 0;
 }
 
 int OBSTolvo::get_hotkey_status()
 {
-    auto fn = resolve<int (*)()>("obs_tolvo_get_hotkey_status");
+    auto fn = TOLVO_FN(obs_tolvo_get_hotkey_status);
     return fn ? fn() : 0;
 }
 
 int OBSTolvo::get_thumbnail(const char *file, int cx, int cy, int quality)
 {
-    auto fn = resolve<int (*)(const char *, int, int, int)>("obs_tolvo_get_thumbnail");
+    auto fn = TOLVO_FN(obs_tolvo_get_thumbnail);
     return fn ? fn(file, cx, cy, quality) : 0;
 }
 
@@ -489,7 +628,7 @@ int OBSTolvo::get_thumbnail(const char *file, int cx, int cy, int quality)
 const char *OBSTolvo::list_dshow_device()
 {
     bool noLibrary = false;
-    auto fn = resolve<const char *(*)()>("obs_tolvo_list_dshow_device", &noLibrary);
+    auto fn = TOLVO_FN(obs_tolvo_list_dshow_device, &noLibrary);
     if (!fn)
         return noLibrary ? nullptr : kEmptyText;
     return fn();
@@ -499,33 +638,32 @@ const char *OBSTolvo::get_audio_list(const char *kind)
 {
     if (!library.load())
         return nullptr;
-    const char *name = nullptr;
+    decltype(&obs_tolvo_list_input_audio_device) fn = nullptr;
     if (kind && std::strcmp(kind, "input") == 0)
-        name = "obs_tolvo_list_input_audio_device";
+        fn = TOLVO_FN(obs_tolvo_list_input_audio_device);
     else if (kind && std::strcmp(kind, "output") == 0)
-        name = "obs_tolvo_list_output_audio_device";
-    if (!name)
+        fn = TOLVO_FN(obs_tolvo_list_output_audio_device);
+    else
         return kEmptyText;
-    auto fn = resolve<const char *(*)()>(name);
     return fn ? fn() : kEmptyText;
 }
 
 const char *OBSTolvo::list_monitor()
 {
-    auto fn = resolve<const char *(*)()>("obs_tolvo_list_monitor");
+    auto fn = TOLVO_FN(obs_tolvo_list_monitor);
     return fn ? fn() : nullptr;
 }
 
 QString OBSTolvo::get_window_list()
 {
-    auto fn = resolve<const char *(*)()>("obs_tolvo_list_window");
+    auto fn = TOLVO_FN(obs_tolvo_list_window);
     const char *reply = fn ? fn() : nullptr;
     return reply ? QString::fromUtf8(reply) : QString();
 }
 
 QString OBSTolvo::get_window_handles()
 {
-    auto fn = resolve<const char *(*)()>("obs_tolvo_list_windowHandles");
+    auto fn = TOLVO_FN(obs_tolvo_list_windowHandles);
     const char *reply = fn ? fn() : nullptr;
     return reply ? QString::fromUtf8(reply) : QString();
 }
@@ -534,7 +672,7 @@ QString OBSTolvo::get_window_handles()
 
 QString OBSTolvo::getEncoderList(const char *key)
 {
-    auto fn = resolve<int (*)(const char *, char *)>("obs_tolvo_get_config_property_combolist");
+    auto fn = TOLVO_FN(obs_tolvo_get_config_property_combolist);
     if (!fn)
         return QString();
     char buffer[kReplyBufferSize] = {};
@@ -544,19 +682,19 @@ QString OBSTolvo::getEncoderList(const char *key)
 
 int OBSTolvo::getConfigPropertyCombolist(const char *key, char *out)
 {
-    auto fn = resolve<int (*)(const char *, char *)>("obs_tolvo_get_config_property_combolist");
+    auto fn = TOLVO_FN(obs_tolvo_get_config_property_combolist);
     return fn ? fn(key, out) : -1;
 }
 
 int OBSTolvo::setConfigProperty(const char *section, const char *key, const char *value)
 {
-    auto fn = resolve<int (*)(const char *, const char *, const char *)>("obs_tolvo_set_config_property");
+    auto fn = TOLVO_FN(obs_tolvo_set_config_property);
     return fn ? fn(section, key, value) : -1;
 }
 
 int OBSTolvo::addFilter(const QString &source, const QString &filter, const QString &type)
 {
-    auto fn = resolve<int (*)(const char *, const char *, const char *)>("obs_tolvo_add_filter");
+    auto fn = TOLVO_FN(obs_tolvo_add_filter);
     if (!fn)
         return 0;
     return fn(utf8(source).constData(), utf8(filter).constData(), utf8(type).constData());
@@ -564,7 +702,7 @@ int OBSTolvo::addFilter(const QString &source, const QString &filter, const QStr
 
 int OBSTolvo::removeFilter(const QString &source, const QString &filter)
 {
-    auto fn = resolve<int (*)(const char *, const char *)>("obs_tolvo_del_filter");
+    auto fn = TOLVO_FN(obs_tolvo_del_filter);
     if (!fn)
         return 0;
     return fn(utf8(source).constData(), utf8(filter).constData());
@@ -573,8 +711,7 @@ int OBSTolvo::removeFilter(const QString &source, const QString &filter)
 int OBSTolvo::setFilterProperty(const QString &source, const QString &filter, const QString &key,
                                 const QString &value, int type)
 {
-    auto fn = resolve<int (*)(const char *, const char *, const char *, const char *, int)>(
-        "obs_tolvo_set_filter_property");
+    auto fn = TOLVO_FN(obs_tolvo_set_filter_property);
     if (!fn)
         return 0;
     return fn(utf8(source).constData(), utf8(filter).constData(), utf8(key).constData(), utf8(value).constData(),

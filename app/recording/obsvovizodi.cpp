@@ -62,7 +62,7 @@ void OBSVovizodi::startUp(PreviewLabel *view)
     }
     engine->create_monitor_source();
     refreshCaptureModel();
-    captureMode = 1;
+    captureMode = kCaptureScreen;
     // Desktop sound only until the main window applies the user's choice.
     engine->set_int("AudioDevice", 1);
     connect(GlobalSignal::g, &GlobalSignal::screenGeometryChanged, this, &OBSVovizodi::onScreenGeometryChanged);
@@ -93,14 +93,14 @@ void OBSVovizodi::close()
 void OBSVovizodi::switch_mode(int mode)
 {
     captureMode = mode;
-    if (mode == 3) {
+    if (mode == kCaptureCameraInPicture) {
         engine->set_int("CameraMode", 1);
         engine->create_dshow_source();
         cameraCreated = true;
         ModelLocator::Get()->setCameraFlag(true);
         return;
     }
-    if (mode == 4) {
+    if (mode == kCaptureCameraOnly) {
         engine->set_int("CameraMode", 2);
         engine->remove_monitor_source();
         engine->remove_game_source();
@@ -115,22 +115,22 @@ void OBSVovizodi::switch_mode(int mode)
         ModelLocator::Get()->setCameraFlag(true);
         return;
     }
-    if (mode == 1) {
+    if (mode == kCaptureScreen) {
         resetCanvasSize();
         engine->create_monitor_source();
         refreshCaptureModel();
         engine->remove_game_source();
     } else {
         engine->remove_monitor_source();
-        if (mode == 2) {
+        if (mode == kCaptureGame) {
             resetCanvasSize();
             engine->create_game_source();
         } else {
             engine->remove_game_source();
         }
     }
-    setAirplay(mode == 5);
-    setWindow(mode == 6);
+    setAirplay(mode == kCaptureAirPlay);
+    setWindow(mode == kCaptureWindow);
     closeCamera();
     ModelLocator::Get()->setCameraFlag(false);
 }
@@ -169,7 +169,7 @@ void OBSVovizodi::setGame(bool on)
 void OBSVovizodi::setDShow(bool on)
 {
     if (on) {
-        if (captureMode == 4)
+        if (captureMode == kCaptureCameraOnly)
             resetCanvasSize();
         engine->create_dshow_source();
         cameraCreated = true;
@@ -217,7 +217,7 @@ void OBSVovizodi::audioAudio() { engine->remove_all_sources(); }
 
 void OBSVovizodi::refreshCaptureModel()
 {
-    if (!(captureMode == 1 || captureMode == 3 || windowMode))
+    if (!(captureMode == kCaptureScreen || captureMode == kCaptureCameraInPicture || windowMode))
         return;
     int method = RecordingOptions::intOption(QStringLiteral("capture_modle"));
     if (method < 1)

@@ -48,8 +48,13 @@ public:
     void close();
 
     // --- Capture sources (GUI thread) -------------------------------------------------
-    // 1 screen, 2 game, 3 camera picture-in-picture, 4 camera only, 5 AirPlay,
-    // 6 window, anything else nothing.
+    // Capture kinds of switch_mode; any other value captures nothing.
+    static constexpr int kCaptureScreen = 1;
+    static constexpr int kCaptureGame = 2;
+    static constexpr int kCaptureCameraInPicture = 3;
+    static constexpr int kCaptureCameraOnly = 4;
+    static constexpr int kCaptureAirPlay = 5;
+    static constexpr int kCaptureWindow = 6;
     void switch_mode(int mode);
     int getCaptureMode() const { return captureMode; }
     void selectMonitor(bool on);
@@ -198,7 +203,7 @@ private:
     int recordedSeconds = 0;
     QString recordSize;
     bool paused = false;
-    int captureMode = 1;
+    int captureMode = kCaptureScreen;
     QList<QRect> monitorRects;
     QString noiseFilterName;
     QString outputPath;

@@ -1,5 +1,6 @@
 #include "services/networkhelper.h"
 
+#include "services/environmentseam.h"
 #include "services/networkcookie.h"
 #include "services/textuitility.h"
 
@@ -15,13 +16,6 @@
 namespace {
 
 const QByteArray kGetUserAgent = QByteArrayLiteral("tolvo/pc/lurmaso/lurmaso");
-
-int timeOutFromEnvironment()
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue("CAPDECK_NETWORK_TIMEOUT_MS", &ok);
-    return ok && value > 0 ? value : NetworkHelper::DefaultTimeOut;
-}
 
 bool isHttpScheme(const QString &scheme)
 {
@@ -50,7 +44,7 @@ void PQEventLoop::finished()
 
 NetworkHelper::NetworkHelper(QObject *parent)
     : QObject(parent)
-    , m_timeOut(timeOutFromEnvironment())
+    , m_timeOut(EnvironmentSeam::interval("CAPDECK_NETWORK_TIMEOUT_MS", NetworkHelper::DefaultTimeOut))
     , m_manager(new QNetworkAccessManager)
     , m_cookies(new NetworkCookie)
     , m_proxy(QNetworkProxy::NoProxy)

@@ -122,7 +122,7 @@ QWidget *SettingDialog::addPage(QWidget *page, const QString &title)
 
 void SettingDialog::installReports()
 {
-    auto *app = qobject_cast<VovizodiApp *>(qApp);
+    auto *app = VovizodiApp::current();
     if (!app)
         return;
     // By tab position; the mouse tab reports nothing.

@@ -2,8 +2,8 @@
 
 #include "core/settingstore.h"
 #include "services/korgeometry.h"
+#include "services/platformcompositing.h"
 #include "widgets/dialogmovehelper.h"
-#include "widgets/platformcompositing.h"
 
 #include <QCamera>
 #include <QDebug>

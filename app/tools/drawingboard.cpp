@@ -3,12 +3,12 @@
 #include "core/globalsignal.h"
 #include "core/korglobalvariant.h"
 #include "media/datacenter.h"
+#include "services/platformcompositing.h"
 #include "tools/drawingboardcolorcontrol.h"
 #include "tools/drawingboardcontrol.h"
 #include "tools/drawingboardsizecontrol.h"
 #include "tools/drawingboardview.h"
 #include "widgets/korwarningdialog.h"
-#include "widgets/platformcompositing.h"
 
 #include <QDebug>
 #include <QDir>

@@ -5,12 +5,12 @@
 
 #include "core/korglobalvariant.h"
 #include "core/modellocator.h"
+#include "services/platformcompositing.h"
 #include "services/platformwindows.h"
 #include "tools/drawingboardcolorcontrol.h"
 #include "tools/drawingboardcontrol.h"
 #include "tools/drawingboardsizecontrol.h"
 #include "tools/drawingboardview.h"
-#include "widgets/platformcompositing.h"
 
 #include <QDebug>
 #include <QGraphicsItem>

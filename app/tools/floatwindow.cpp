@@ -4,8 +4,8 @@
 #include "core/korglobalvariant.h"
 #include "core/settingstore.h"
 #include "main/vovizodiapp.h"
+#include "services/platformcompositing.h"
 #include "tools/reciprocalwindow.h"
-#include "widgets/platformcompositing.h"
 #include "widgets/roundedmask.h"
 
 #include <QCoreApplication>
@@ -39,7 +39,7 @@ FloatWindow::FloatWindow(QWidget *mainWindowWidget)
     listedInDockMenu = false;
     set_show_time(3000);
     init_ui();
-    if (auto *app = qobject_cast<VovizodiApp *>(qApp)) {
+    if (auto *app = VovizodiApp::current()) {
         app->installReportEvent(ui.pause_btn, tr("录制工具栏-暂停/开始录制"), tr("7.1"));
         app->installReportEvent(ui.stop_btn, tr("录制工具栏-结束录制"), tr("7.2"));
         app->installReportEvent(ui.home_btn, tr("录制工具栏-返回主页"), tr("7.3"));

@@ -4,8 +4,8 @@
 #include "core/globalsignal.h"
 #include "core/korinfo.h"
 #include "core/settingstore.h"
+#include "services/platformcompositing.h"
 #include "services/screenhelper.h"
-#include "widgets/platformcompositing.h"
 #include "widgets/roundedmask.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "tools/showkeyboardwidget.h"
 
 #include "services/korwindowshookobject.h"
+#include "services/platformcompositing.h"
 #include "tools/showkeyboarditem.h"
-#include "widgets/platformcompositing.h"
 
 #include <QCloseEvent>
 #include <QDebug>

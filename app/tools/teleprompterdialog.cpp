@@ -64,7 +64,7 @@ TeleprompterDialog::TeleprompterDialog(QWidget *parent)
     connect(m_visibilityButton, &QPushButton::clicked, this, &TeleprompterDialog::onHideBtnClicked);
     connect(m_fontPopup, &PopupFontSlider::valueChanged, this, &TeleprompterDialog::onFontSizeChanged);
     connect(m_textEdit, &QPlainTextEdit::textChanged, this, &TeleprompterDialog::onInputTextChanged);
-    if (auto *app = qobject_cast<VovizodiApp *>(QCoreApplication::instance()))
+    if (auto *app = VovizodiApp::current())
         connect(app, &VovizodiApp::modalDialogCountChanged, this, &TeleprompterDialog::onModalDialogCountChanged);
 
     for (QObject *watched : {static_cast<QObject *>(m_fontButton), static_cast<QObject *>(m_visibilityButton),

@@ -1,7 +1,8 @@
 #include "tools/zoomdrawingboard.h"
 
 #include "core/globalsignal.h"
-#include "widgets/platformcompositing.h"
+#include "services/environmentseam.h"
+#include "services/platformcompositing.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -19,6 +20,7 @@
 
 namespace {
 const char *const kCloseProperty = "close";
+constexpr int kDefaultExitButtonDelayMs = 1000;
 
 // Half away from zero, as std::round does.
 QPoint roundedPosition(const QPointF &p)
@@ -36,9 +38,8 @@ ZoomDrawingBoard::ZoomDrawingBoard(QWidget *parent)
 
 int ZoomDrawingBoard::exitButtonDelayMs()
 {
-    bool ok = false;
-    const int ms = qEnvironmentVariableIntValue("CAPDECK_ZOOM_EXIT_DELAY_MS", &ok);
-    return ok && ms >= 0 ? ms : 1000;
+    // Zero is allowed: tests may show the exit button at once.
+    return EnvironmentSeam::interval("CAPDECK_ZOOM_EXIT_DELAY_MS", kDefaultExitButtonDelayMs, 0);
 }
 
 void ZoomDrawingBoard::_initUi()

@@ -1,6 +1,6 @@
 #include "widgets/framemechanics.h"
 
-#include "widgets/platformcompositing.h"
+#include "services/platformcompositing.h"
 
 #include <QDebug>
 #include <QPainter>

@@ -207,7 +207,7 @@ void KORFrameWeb::open_browser(QString url)
         return;
     qInfo().noquote() << "click url send to editor" << shownUrl(url);
     hide();
-    if (auto *app = qobject_cast<VovizodiApp *>(qApp))
+    if (auto *app = VovizodiApp::current())
         app->sendMessageToKOR(QStringLiteral("url_from_message_dialog"), url);
 }
 

@@ -10,6 +10,7 @@
 // sound server's default source): what a Linux user would run instead. It
 // never fails on the figures.
 #include "testdisplay.h"
+#include "testwaits.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -91,20 +92,6 @@ void pumpFor(int ms)
     }
 }
 
-template <typename Pred>
-bool pumpUntil(Pred pred, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!pred()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        QThread::usleep(500);
-    }
-    return true;
-}
-
 QJsonObject countersObject()
 {
     QJsonObject o;
@@ -151,7 +138,7 @@ int runEngine(const QString &outDir, const QString &settingsFile)
     const double cpuBefore = treeCpuSeconds();
     clock.restart();
     start();
-    if (!pumpUntil([&] { return state() == 2; }, 30000))
+    if (!CapdeckTest::pumpUntil([&] { return state() == 2; }, 30000, 1, 500))
         return 1;
     const double latencyMs = double(clock.nsecsElapsed()) / 1e6;
 
@@ -212,7 +199,7 @@ int runEngine(const QString &outDir, const QString &settingsFile)
         stop();
         stopped = true;
     });
-    pumpUntil([&] { return stopped.load(); }, 120000);
+    CapdeckTest::pumpUntil([&] { return stopped.load(); }, 120000, 1, 500);
     worker.join();
     const double stopMs = double(clock.nsecsElapsed()) / 1e6;
     const double cpu = treeCpuSeconds() - cpuBefore;
@@ -320,12 +307,12 @@ int runBare(const QString &outDir, const QString &settingsFile)
         return 1;
     // The engine's "recording" state comes from the output's start signal;
     // here the output is active once that signal has fired.
-    pumpUntil([&] { return obs_output_active(output); }, 30000);
+    CapdeckTest::pumpUntil([&] { return obs_output_active(output); }, 30000, 1, 500);
     const double latencyMs = double(clock.nsecsElapsed()) / 1e6;
     pumpFor(kRecordSeconds * 1000);
     clock.restart();
     obs_output_stop(output);
-    pumpUntil([&] { return !obs_output_active(output); }, 120000);
+    CapdeckTest::pumpUntil([&] { return !obs_output_active(output); }, 120000, 1, 500);
     const double stopMs = double(clock.nsecsElapsed()) / 1e6;
     const double cpu = treeCpuSeconds() - cpuBefore;
     const QJsonObject after = countersObject();

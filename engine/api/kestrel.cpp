@@ -4,7 +4,7 @@
 #include "kestrel.h"
 
 #include "obsapp.h"
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 #include "platform.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "outputs/basicoutputhandler.h"
 
 #include "encoders.h"
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 #include "valueforms.h"
 
 #include <cstdio>
@@ -349,46 +349,11 @@ bool AdvancedOutput::SetupStreaming(obs_service_t *service)
     if (!Active())
         SetupOutputs();
 
-    const char *type = obs_service_get_output_type(service);
-    if (!type) {
-        const char *url = obs_service_get_url(service);
-        type = url && strncmp(url, "rtmp", 4) != 0 ? "ffmpeg_mpegts_muxer" : "rtmp_output";
-    }
-
-    if (streamOutputType != type) {
-        DisconnectStreamSignals();
-        OBSOutputAutoRelease out = obs_output_create(type, "adv_stream", nullptr, nullptr);
-        streamOutput = out.Get();
-        if (!streamOutput) {
-            blog(LOG_WARNING, "Creation of stream output type '%s' failed!", type);
-            streamOutputType.clear();
-            return false;
-        }
-        ConnectStreamSignals();
-
-        if (obs_output_get_flags(streamOutput) & OBS_OUTPUT_ENCODED) {
-            const char *codec = obs_output_get_supported_audio_codecs(streamOutput);
-            if (!codec) {
-                blog(LOG_WARNING, "Failed to load audio codec");
-                return false;
-            }
-            if (strcmp(codec, "aac") != 0) {
-                const char *id = FindAudioEncoderFromCodec(codec);
-                const size_t mixer = trackMixer(config_get_int(c, "AdvOut", "TrackIndex"));
-                OBSDataAutoRelease copy = obs_encoder_get_settings(streamAudioEnc);
-                OBSEncoderAutoRelease alt =
-                    id ? obs_audio_encoder_create(id, "alt_audio_enc", nullptr, mixer, nullptr) : nullptr;
-                if (!alt) {
-                    blog(LOG_DEBUG, "");
-                    return false;
-                }
-                obs_encoder_update(alt, copy);
-                obs_encoder_set_audio(alt, obs_get_audio());
-                streamAudioEnc = alt.Get();
-            }
-        }
-        streamOutputType = type;
-    }
+    // A non-AAC stream encoder takes the stream's track and its settings.
+    OBSDataAutoRelease audioSettings = streamAudioEnc ? obs_encoder_get_settings(streamAudioEnc) : nullptr;
+    if (!SetupStreamOutput(service, "adv_stream", trackMixer(config_get_int(c, "AdvOut", "TrackIndex")),
+                           audioSettings, streamAudioEnc))
+        return false;
 
     obs_output_set_video_encoder(streamOutput, h264Streaming);
     obs_output_set_audio_encoder(streamOutput, streamAudioEnc, 0);
@@ -408,14 +373,10 @@ void AdvancedOutput::SetupVodTrack(obs_service_t *service)
     if (config_get_int(c, "AdvOut", "TrackIndex") == config_get_int(c, "AdvOut", "VodTrackIndex"))
         enable = false;
 
-    if (enable) {
+    if (enable)
         obs_output_set_audio_encoder(streamOutput, streamArchiveEnc, 1);
-    } else {
-        obs_encoder_t *current = obs_output_get_audio_encoder(streamOutput, 1);
-        const char *name = current ? obs_encoder_get_name(current) : nullptr;
-        if (name && strcmp(name, "adv_archive_aac") == 0)
-            obs_output_set_audio_encoder(streamOutput, nullptr, 1);
-    }
+    else
+        DropArchiveTrack("adv_archive_aac");
 }
 
 bool AdvancedOutput::StartStreaming(obs_service_t *service)
@@ -432,14 +393,7 @@ bool AdvancedOutput::StartStreaming(obs_service_t *service)
     obs_data_set_bool(settings, "dyn_bitrate", config_get_bool(c, "Output", "DynamicBitrate"));
     obs_output_update(streamOutput, settings);
 
-    const bool delay = config_get_bool(c, "Output", "DelayEnable");
-    const uint32_t delaySec = delay ? uint32_t(config_get_uint(c, "Output", "DelaySec")) : 0;
-    obs_output_set_delay(streamOutput, delaySec,
-                         config_get_bool(c, "Output", "DelayPreserve") ? OBS_OUTPUT_DELAY_PRESERVE : 0);
-
-    const bool reconnect = config_get_bool(c, "Output", "Reconnect");
-    const int retries = reconnect ? int(config_get_uint(c, "Output", "MaxRetries")) : 0;
-    obs_output_set_reconnect_settings(streamOutput, retries, int(config_get_uint(c, "Output", "RetryDelay")));
+    ApplyStreamDelayAndReconnect(c);
 
     SetupVodTrack(service);
     streamState = 1;
@@ -448,8 +402,7 @@ bool AdvancedOutput::StartStreaming(obs_service_t *service)
         blog(LOG_DEBUG, "StartStreaming.... done");
         return true;
     }
-    // A connection failure, not idle (see SimpleOutput::StartStreaming).
-    streamState = StreamStateFromStopCode(OBS_OUTPUT_CONNECT_FAILED);
+    MarkStreamStartFailed();
     const char *error = obs_output_get_last_error(streamOutput);
     lastError = error ? error : "";
     const char *type = obs_service_get_output_type(service);

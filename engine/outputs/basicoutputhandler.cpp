@@ -1,7 +1,7 @@
 #include "outputs/basicoutputhandler.h"
 
 #include "encoders.h"
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 
 #include <cstring>
 #include <string>
@@ -45,6 +45,72 @@ void BasicOutputHandler::DisconnectStreamSignals()
     for (OBSSignal &signal : streamSignals)
         signal.Disconnect();
     streamSignals.clear();
+}
+
+bool BasicOutputHandler::SetupStreamOutput(obs_service_t *service, const char *name, size_t mixer,
+                                           obs_data_t *audioSettings, OBSEncoder &audioEncoder)
+{
+    const char *type = obs_service_get_output_type(service);
+    if (!type) {
+        const char *url = obs_service_get_url(service);
+        type = url && strncmp(url, "rtmp", 4) != 0 ? "ffmpeg_mpegts_muxer" : "rtmp_output";
+    }
+    if (streamOutputType == type)
+        return true;
+
+    DisconnectStreamSignals();
+    OBSOutputAutoRelease out = obs_output_create(type, name, nullptr, nullptr);
+    streamOutput = out.Get();
+    if (!streamOutput) {
+        blog(LOG_WARNING, "Creation of stream output type '%s' failed!", type);
+        streamOutputType.clear();
+        return false;
+    }
+    ConnectStreamSignals();
+
+    if (obs_output_get_flags(streamOutput) & OBS_OUTPUT_ENCODED) {
+        const char *codec = obs_output_get_supported_audio_codecs(streamOutput);
+        if (!codec) {
+            blog(LOG_WARNING, "Failed to load audio codec");
+            return false;
+        }
+        if (strcmp(codec, "aac") != 0) {
+            const char *id = FindAudioEncoderFromCodec(codec);
+            OBSEncoderAutoRelease alt =
+                id ? obs_audio_encoder_create(id, "alt_audio_enc", nullptr, mixer, nullptr) : nullptr;
+            if (!alt)
+                return false;
+            obs_encoder_update(alt, audioSettings);
+            obs_encoder_set_audio(alt, obs_get_audio());
+            audioEncoder = alt.Get();
+        }
+    }
+    streamOutputType = type;
+    return true;
+}
+
+void BasicOutputHandler::ApplyStreamDelayAndReconnect(config_t *config)
+{
+    const bool delay = config_get_bool(config, "Output", "DelayEnable");
+    const uint32_t delaySec = delay ? uint32_t(config_get_uint(config, "Output", "DelaySec")) : 0;
+    obs_output_set_delay(streamOutput, delaySec,
+                         config_get_bool(config, "Output", "DelayPreserve") ? OBS_OUTPUT_DELAY_PRESERVE : 0);
+    const bool reconnect = config_get_bool(config, "Output", "Reconnect");
+    const int retries = reconnect ? int(config_get_uint(config, "Output", "MaxRetries")) : 0;
+    obs_output_set_reconnect_settings(streamOutput, retries, int(config_get_uint(config, "Output", "RetryDelay")));
+}
+
+void BasicOutputHandler::DropArchiveTrack(const char *name)
+{
+    obs_encoder_t *current = obs_output_get_audio_encoder(streamOutput, 1);
+    const char *currentName = current ? obs_encoder_get_name(current) : nullptr;
+    if (currentName && strcmp(currentName, name) == 0)
+        obs_output_set_audio_encoder(streamOutput, nullptr, 1);
+}
+
+void BasicOutputHandler::MarkStreamStartFailed()
+{
+    streamState = StreamStateFromStopCode(OBS_OUTPUT_CONNECT_FAILED);
 }
 
 // An MP4 or MOV file is unplayable until its index (the "moov" box) is written

@@ -9,6 +9,7 @@
 #include "outputs/muxerlink.h"
 
 #include <obs.hpp>
+#include <util/config-file.h>
 #include <util/dstr.h>
 
 #include <atomic>
@@ -64,6 +65,25 @@ protected:
     void ConnectRecordingSignals();
     void ConnectStreamSignals();
     void DisconnectStreamSignals();
+
+    // Makes streamOutput the output the service streams through: the
+    // service's own output type, else "rtmp_output" for an rtmp address and
+    // "ffmpeg_mpegts_muxer" for any other. When the type changes, the output
+    // is made again under `name` with its signals; an encoded output whose
+    // audio codec is not AAC then gets `audioEncoder` replaced by an encoder
+    // of its codec on `mixer`, with `audioSettings`. False, after logging
+    // why, when the output or its codec cannot be had.
+    bool SetupStreamOutput(obs_service_t *service, const char *name, size_t mixer, obs_data_t *audioSettings,
+                           OBSEncoder &audioEncoder);
+    // The delay and reconnect settings of the "Output" section, on streamOutput.
+    void ApplyStreamDelayAndReconnect(config_t *config);
+    // Takes the archive encoder called `name` off streamOutput's second track.
+    void DropArchiveTrack(const char *name);
+    // A start the output refused is a connection failure, not idle: the 1
+    // stored before the start and this code come within one call, and a
+    // poller that missed the 1 would take a plain idle for "nothing
+    // happened" and wait for a connection forever.
+    void MarkStreamStartFailed();
 };
 
 // Signal callbacks shared by both handlers (data: the handler).

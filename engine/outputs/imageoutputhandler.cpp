@@ -1,6 +1,6 @@
 #include "outputs/imageoutputhandler.h"
 
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 
 std::unique_ptr<ImageOutputHandler> CreateImageOutputHandler(OBSBasic *main)
 {

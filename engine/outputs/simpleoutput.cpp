@@ -3,7 +3,7 @@
 #include "outputs/basicoutputhandler.h"
 
 #include "encoders.h"
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 
 #include <cmath>
 #include <cstring>
@@ -276,44 +276,11 @@ bool SimpleOutput::SetupStreaming(obs_service_t *service)
     if (!Active())
         SetupOutputs();
 
-    const char *type = obs_service_get_output_type(service);
-    if (!type) {
-        const char *url = obs_service_get_url(service);
-        type = url && strncmp(url, "rtmp", 4) != 0 ? "ffmpeg_mpegts_muxer" : "rtmp_output";
-    }
-
-    if (streamOutputType != type) {
-        DisconnectStreamSignals();
-        OBSOutputAutoRelease out = obs_output_create(type, "simple_stream", nullptr, nullptr);
-        streamOutput = out.Get();
-        if (!streamOutput) {
-            blog(LOG_WARNING, "Creation of stream output type '%s' failed!", type);
-            streamOutputType.clear();
-            return false;
-        }
-        ConnectStreamSignals();
-
-        if (obs_output_get_flags(streamOutput) & OBS_OUTPUT_ENCODED) {
-            const char *codec = obs_output_get_supported_audio_codecs(streamOutput);
-            if (!codec) {
-                blog(LOG_WARNING, "Failed to load audio codec");
-                return false;
-            }
-            if (strcmp(codec, "aac") != 0) {
-                const char *id = FindAudioEncoderFromCodec(codec);
-                OBSEncoderAutoRelease alt =
-                    id ? obs_audio_encoder_create(id, "alt_audio_enc", nullptr, 0, nullptr) : nullptr;
-                if (!alt)
-                    return false;
-                OBSDataAutoRelease settings = obs_data_create();
-                obs_data_set_int(settings, "bitrate", GetAudioBitrate());
-                obs_encoder_update(alt, settings);
-                obs_encoder_set_audio(alt, obs_get_audio());
-                aacStreaming = alt.Get();
-            }
-        }
-        streamOutputType = type;
-    }
+    // A non-AAC stream encoder takes the first mixer at the simple bitrate.
+    OBSDataAutoRelease audioSettings = obs_data_create();
+    obs_data_set_int(audioSettings, "bitrate", GetAudioBitrate());
+    if (!SetupStreamOutput(service, "simple_stream", 0, audioSettings, aacStreaming))
+        return false;
 
     obs_output_set_video_encoder(streamOutput, h264Streaming);
     obs_output_set_audio_encoder(streamOutput, aacStreaming, 0);
@@ -335,14 +302,10 @@ void SimpleOutput::SetupVodTrack(obs_service_t *service)
         enable = config_get_bool(c, "SimpleOutput", "UseAdvanced") && vodEnabled && name &&
                  astrcmpi(name, "Twitch") == 0;
     }
-    if (enable) {
+    if (enable)
         obs_output_set_audio_encoder(streamOutput, aacArchive, 1);
-    } else {
-        obs_encoder_t *current = obs_output_get_audio_encoder(streamOutput, 1);
-        const char *name = current ? obs_encoder_get_name(current) : nullptr;
-        if (name && strcmp(name, "simple_archive_aac") == 0)
-            obs_output_set_audio_encoder(streamOutput, nullptr, 1);
-    }
+    else
+        DropArchiveTrack("simple_archive_aac");
 }
 
 bool SimpleOutput::StartStreaming(obs_service_t *service)
@@ -354,23 +317,14 @@ bool SimpleOutput::StartStreaming(obs_service_t *service)
     obs_output_set_audio_encoder(streamOutput, aacStreaming, 0);
     obs_output_set_service(streamOutput, service);
 
-    const bool delay = config_get_bool(c, "Output", "DelayEnable");
-    const uint32_t delaySec = delay ? uint32_t(config_get_uint(c, "Output", "DelaySec")) : 0;
-    obs_output_set_delay(streamOutput, delaySec,
-                         config_get_bool(c, "Output", "DelayPreserve") ? OBS_OUTPUT_DELAY_PRESERVE : 0);
-    const bool reconnect = config_get_bool(c, "Output", "Reconnect");
-    const int retries = reconnect ? int(config_get_uint(c, "Output", "MaxRetries")) : 0;
-    obs_output_set_reconnect_settings(streamOutput, retries, int(config_get_uint(c, "Output", "RetryDelay")));
+    ApplyStreamDelayAndReconnect(c);
 
     streamState = 1;
     SetupVodTrack(service);
     if (obs_output_start(streamOutput))
         return true;
     blog(LOG_DEBUG, "obs_output_start error");
-    // A connection failure, not idle: the 1 stored above and this code come
-    // within one call, and a poller that missed the 1 would take a plain idle
-    // for "nothing happened" and wait for a connection forever.
-    streamState = StreamStateFromStopCode(OBS_OUTPUT_CONNECT_FAILED);
+    MarkStreamStartFailed();
     return false;
 }
 

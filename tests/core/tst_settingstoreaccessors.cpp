@@ -1,6 +1,7 @@
 // The option store's typed accessors on the application's store
 // (SettingStore::Obj()): folders, hotkey texts, cookies, countdown, update
 // marks and start at login.
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "core/korinfo.h"
@@ -24,6 +25,8 @@
 
 #include <sys/stat.h>
 
+using CapdeckTest::fileBytes;
+
 namespace {
 
 QString settingsPath()
@@ -34,12 +37,6 @@ QString settingsPath()
 QJsonObject fileObject()
 {
     return QJsonDocument::fromJson(SecurityHelper::decryptFile(settingsPath())).object();
-}
-
-QByteArray fileBytes()
-{
-    QFile file(settingsPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QJsonObject hotkey(const QJsonValue &ctrl, const QJsonValue &alt, const QJsonValue &shift, const QJsonValue &vcode)
@@ -119,11 +116,11 @@ void TestSettingStoreAccessors::setUserPathMovesTheFoldersAndMediaLists()
     QCOMPARE(DataCenter::Obj()->screenshotListFile(), canonical + QStringLiteral("/screenshot.json"));
 
     // The same folder again, in either spelling: nothing happens.
-    const QByteArray before = fileBytes();
+    const QByteArray before = fileBytes(settingsPath());
     store->setUserPath(canonical);
     store->setUserPath(detour);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(fileBytes(), before);
+    QCOMPARE(fileBytes(settingsPath()), before);
 }
 
 void TestSettingStoreAccessors::mediaListFilesFollowTheMode()
@@ -167,7 +164,7 @@ void TestSettingStoreAccessors::setUserPathRefusesWhatIsNoNewFolder()
     store->refreshPath();
     const QJsonValue root = store->getOption(QStringLiteral("saveRootPath"));
     const QJsonValue shots = store->getOption(QStringLiteral("screenshot_path"));
-    const QByteArray before = fileBytes();
+    const QByteArray before = fileBytes(settingsPath());
     QSignalSpy changed(store, &SettingStore::settingChangeSignal);
 
     store->setUserPath(candidate);
@@ -175,7 +172,7 @@ void TestSettingStoreAccessors::setUserPathRefusesWhatIsNoNewFolder()
     QCOMPARE(changed.count(), 0);
     QCOMPARE(store->getOption(QStringLiteral("saveRootPath")), root);
     QCOMPARE(store->getOption(QStringLiteral("screenshot_path")), shots);
-    QCOMPARE(fileBytes(), before);
+    QCOMPARE(fileBytes(settingsPath()), before);
 }
 
 void TestSettingStoreAccessors::riskyRootNeedsTheUsersConsent_data()

@@ -15,7 +15,9 @@
 #include <QThread>
 
 #include "enginelibrary.h"
+#include "testmedia.h"
 #include "testpaths.h"
+#include "testwaits.h"
 
 #include <sys/stat.h>
 
@@ -24,20 +26,9 @@
 
 namespace EngineTest {
 
-// Pumps the event loop until pred holds or the time runs out.
-template <typename Pred>
-bool pumpUntil(Pred pred, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!pred()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
+// Pumps the event loop until pred holds or the time runs out (20 ms of
+// events, then 5 ms of sleep per pass).
+using CapdeckTest::pumpUntil;
 
 inline void pumpFor(int ms)
 {
@@ -63,15 +54,7 @@ inline QString readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-// Every engine log file below a configuration root, oldest first.
-inline QString engineLogs(const QString &root = qEnvironmentVariable("XDG_CONFIG_HOME"))
-{
-    QString text;
-    const QString dir = root + QStringLiteral("/tolvo-recorder/logs/");
-    for (const QString &file : QDir(dir).entryList(QDir::Files, QDir::Name))
-        text += readAll(dir + file);
-    return text;
-}
+using CapdeckTest::engineLogs;
 
 // The permission bits of a file or folder; -1 when it is missing.
 inline int modeOf(const QString &path)
@@ -80,32 +63,9 @@ inline int modeOf(const QString &path)
     return stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
-// ffprobe's streams and format of a file as JSON (empty when it fails).
-inline QJsonObject probe(const QString &path)
-{
-    QProcess ffprobe;
-    ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
-                                              QStringLiteral("-show_streams"), QStringLiteral("-show_format"),
-                                              QStringLiteral("-of"), QStringLiteral("json"), path});
-    if (!ffprobe.waitForFinished(60000))
-        return {};
-    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
-}
-
-// The sorted codec names of a probed file, and its duration in seconds.
-inline QStringList codecsOf(const QJsonObject &info)
-{
-    QStringList codecs;
-    for (const QJsonValue &s : info.value(QStringLiteral("streams")).toArray())
-        codecs << s.toObject().value(QStringLiteral("codec_name")).toString();
-    codecs.sort();
-    return codecs;
-}
-
-inline double durationOf(const QJsonObject &info)
-{
-    return info.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble();
-}
+using CapdeckTest::codecsOf;
+using CapdeckTest::durationOf;
+using CapdeckTest::probe;
 
 // Starts a recording into path and waits until it records.
 inline bool startRecording(const EngineLibrary &engine, const QString &path)

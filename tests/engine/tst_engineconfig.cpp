@@ -6,6 +6,7 @@
 #include "enginelibrary.h"
 #include "enginetesthelpers.h"
 #include "secrettool.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -22,19 +23,14 @@
 
 #include <cstring>
 
+using CapdeckTest::writeFile;
+
 namespace {
 using namespace EngineTest;
 using SetProperty = int (*)(const char *, const char *, const char *);
 using GetProperty = int (*)(const char *, const char *, int, char *);
 using GetComboList = int (*)(const char *, char *);
 using SizeCall = void (*)(int, int);
-
-void writeFile(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-}
 
 QSize parseSize(const QString &text)
 {
@@ -122,7 +118,7 @@ private Q_SLOTS:
         QFETCH(int, recTracks);
         QFETCH(bool, oldKeyKept);
         root = freshConfigRoot(QStringLiteral("migration"));
-        writeFile(iniPath(), "[AdvOut]\n" + advOut);
+        QVERIFY(writeFile(iniPath(), "[AdvOut]\n" + advOut));
         QCOMPARE(engine.startup(), 0);
         QCOMPARE(get("AdvOut", "FFAudioMixes", 1).toInt(), ffAudioMixes);
         QCOMPARE(get("AdvOut", "RecTracks", 1).toInt(), recTracks);
@@ -172,7 +168,7 @@ private Q_SLOTS:
         QFETCH(int, speakers);
         root = freshConfigRoot(QStringLiteral("forms"));
         if (!ini.isEmpty())
-            writeFile(iniPath(), ini);
+            QVERIFY(writeFile(iniPath(), ini));
         QCOMPARE(engine.startup(), 0);
         struct obs_video_info ovi = {};
         QVERIFY(obs_get_video_info(&ovi));
@@ -422,7 +418,7 @@ private Q_SLOTS:
         QCOMPARE(engine.startup(), 0);
         const QString dir = root + QStringLiteral("/");
         for (const char *file : {"streamEncoder.json", "recordEncoder.json"})
-            writeFile(dir + QLatin1String(file), "{\"bitrate\": 9000, \"preset\": \"slow\"}");
+            QVERIFY(writeFile(dir + QLatin1String(file), "{\"bitrate\": 9000, \"preset\": \"slow\"}"));
         engine.fn<void (*)()>("obs_tolvo_clear_encoderJsonData")();
         for (const char *file : {"streamEncoder.json", "recordEncoder.json"}) {
             const QJsonDocument doc = QJsonDocument::fromJson(readAll(dir + QLatin1String(file)).toUtf8());

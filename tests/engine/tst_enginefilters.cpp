@@ -2,8 +2,8 @@
 // cursor-effect settings and the size read-outs. Every list answer must be
 // JSON within the host's 1024-byte buffer.
 #include "enginelibrary.h"
-#include "enginelog.h"
 #include "testmain.h"
+#include "testmedia.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(setProp("B", "_order", "3"), 0); // to the bottom
         QCOMPARE(sourceFilters(0), QByteArray("audio_input_filter|B"));
         QCOMPARE(setProp("B", "_order", "x"), 0);
-        QVERIFY(EngineLog::allText().contains("[OBSAPI] ERROR: Property format validation fail: x"));
+        QVERIFY(CapdeckTest::engineLogs().contains("[OBSAPI] ERROR: Property format validation fail: x"));
     }
 
     void settingsRoundTrip_data()

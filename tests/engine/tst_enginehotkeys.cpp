@@ -2,8 +2,8 @@
 // codes), presses injected through libobs's hotkey injection (no real X
 // input), read-and-clear status codes and the shared 1000 ms window.
 #include "enginelibrary.h"
-#include "enginelog.h"
 #include "testmain.h"
+#include "testmedia.h"
 #include "testpaths.h"
 
 #include "mackeycodes.h"
@@ -134,7 +134,7 @@ private Q_SLOTS:
 
         press(combo(1, INTERACT_SHIFT_KEY)); // a different hotkey, at once
         QCOMPARE(status(), 0);
-        QVERIFY(EngineLog::allText().contains(QStringLiteral("ignore CancelRecordingFromHotkey\uFF1A")));
+        QVERIFY(CapdeckTest::engineLogs().contains(QStringLiteral("ignore CancelRecordingFromHotkey\uFF1A")));
 
         waitOutWindow();
         press(combo(1, INTERACT_SHIFT_KEY));
@@ -156,7 +156,7 @@ private Q_SLOTS:
     void badValueChangesNothing()
     {
         engine.setString("StartHotkey", "abc");
-        QVERIFY(EngineLog::allText().contains(QLatin1String("error, SetStartHotkey format is vk:mod")));
+        QVERIFY(CapdeckTest::engineLogs().contains(QLatin1String("error, SetStartHotkey format is vk:mod")));
         waitOutWindow();
         press(combo(0));
         QCOMPARE(status(), 1);

@@ -2,6 +2,7 @@
 // log files and their rotation, the failure paths, restarts.
 #include "enginelibrary.h"
 #include "enginetesthelpers.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -17,7 +18,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using CapdeckTest::writeFile;
+
 namespace {
+// 0644, whatever the umask.
+const QFile::Permissions kReadableByAll =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
 // The engine's folders live under the configuration root it reads from
 // XDG_CONFIG_HOME at each call, so every case gets a fresh root.
 using EngineTest::freshConfigRoot;
@@ -27,13 +33,6 @@ using EngineTest::readAll;
 QStringList logFiles(const QString &root)
 {
     return QDir(root + QStringLiteral("/tolvo-recorder/logs")).entryList(QDir::Files, QDir::Name);
-}
-
-bool writeFile(const QString &path, const QByteArray &text, int mode)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size() &&
-           chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
 }
 
 // Runs a start-up with standard output caught in a file and returns the path
@@ -264,8 +263,8 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(own + QStringLiteral("/logs")));
             for (const QString &folder : {own, own + QStringLiteral("/logs")})
                 QCOMPARE(chmod(QFile::encodeName(folder).constData(), 0755), 0);
-            QVERIFY(writeFile(root + QStringLiteral("/tolvoVovizodi.ini"), "[Video]\nFPSCommon=30\n", 0644));
-            QVERIFY(writeFile(root + QStringLiteral("/recordEncoder.json"), "{\"crf\": 20}", 0644));
+            QVERIFY(writeFile(root + QStringLiteral("/tolvoVovizodi.ini"), "[Video]\nFPSCommon=30\n", kReadableByAll));
+            QVERIFY(writeFile(root + QStringLiteral("/recordEncoder.json"), "{\"crf\": 20}", kReadableByAll));
         }
         QCOMPARE(engine.startup(), 0);
         engine.fn<void (*)()>("obs_tolvo_clear_encoderJsonData")();

@@ -1,8 +1,8 @@
 // Thumbnails through the engine's "image_output": the next composed frame,
 // fitted into the requested size, written as a JPEG at the given path.
 #include "enginelibrary.h"
-#include "enginelog.h"
 #include "testmain.h"
+#include "testmedia.h"
 #include "testpaths.h"
 
 #include <QFileInfo>
@@ -112,16 +112,16 @@ private Q_SLOTS:
     {
         const QString path = CapdeckTest::testDir() + QStringLiteral("/zero.jpg");
         QCOMPARE(thumbnail(path, 0, 0), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(EngineLog::allText().contains(QLatin1String("image_output: nothing written")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(CapdeckTest::engineLogs().contains(QLatin1String("image_output: nothing written")), 30000);
         QVERIFY(!QFileInfo::exists(path));
-        QVERIFY(EngineLog::allText().contains(QLatin1String("Adjust image size:0x0 -> 0x0")));
+        QVERIFY(CapdeckTest::engineLogs().contains(QLatin1String("Adjust image size:0x0 -> 0x0")));
     }
 
     void unwritableFolderKeepsTheEngineWorking()
     {
         const QString path = CapdeckTest::testDir() + QStringLiteral("/missing folder/shot.jpg");
         QCOMPARE(thumbnail(path, 200, 200), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(EngineLog::allText().contains(QLatin1String("image_output: cannot write")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(CapdeckTest::engineLogs().contains(QLatin1String("image_output: cannot write")), 30000);
         const QString next = CapdeckTest::testDir() + QStringLiteral("/after failure.jpg");
         QTRY_COMPARE_WITH_TIMEOUT(thumbnail(next, 200, 200), 0, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(next), 30000);

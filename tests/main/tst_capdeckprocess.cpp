@@ -3,8 +3,10 @@
 // files), with a local server of the test posing as the running instance.
 
 #include "main/installtranslation.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
+#include "testwaits.h"
 
 #include "services/localsockethelper.h"
 #include "services/securityhelper.h"
@@ -21,6 +23,10 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+using CapdeckTest::writeFile;
+
+using CapdeckTest::waitForOutput;
 
 namespace {
 
@@ -45,15 +51,6 @@ struct Finished
     int exitCode = -100;
     QString output;
 };
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(content) == content.size();
-}
 
 QByteArray updateXml(const QByteArray &version)
 {
@@ -84,7 +81,6 @@ private:
     QProcess *start(const Bundle &bundle, const QStringList &args, const QProcessEnvironment &env);
     Finished runToEnd(const Bundle &bundle, const QStringList &args,
                       const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
-    bool waitForOutput(QProcess *process, QString *output, const QString &marker, int timeoutMs = 60000);
     void stop(QProcess *process);
     // What the fake instance received, one text per connection.
     QStringList takeHandOvers(QLocalServer *server);
@@ -148,20 +144,6 @@ Finished TestCapdeckProcess::runToEnd(const Bundle &bundle, const QStringList &a
     result.output = QString::fromUtf8(process->readAll());
     process->deleteLater();
     return result;
-}
-
-bool TestCapdeckProcess::waitForOutput(QProcess *process, QString *output, const QString &marker, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!output->contains(marker)) {
-        if (deadline.hasExpired() || process->state() == QProcess::NotRunning) {
-            output->append(QString::fromUtf8(process->readAll()));
-            return output->contains(marker);
-        }
-        process->waitForReadyRead(100);
-        output->append(QString::fromUtf8(process->readAll()));
-    }
-    return true;
 }
 
 void TestCapdeckProcess::stop(QProcess *process)

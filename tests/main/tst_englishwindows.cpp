@@ -31,7 +31,7 @@ namespace {
 
 VovizodiApp *vApp()
 {
-    return qobject_cast<VovizodiApp *>(qApp);
+    return VovizodiApp::current();
 }
 
 QStringList actionTexts(const QMenu *menu)

@@ -205,7 +205,9 @@ private slots:
         InstanceRecorder instance(kInstanceName);
         QProcess *process = startCapdeck(this, {QStringLiteral("-SplashScreen")}, m_folder.path());
         QString output;
-        QVERIFY2(waitForOutput(process, &output, QStringLiteral("SplashScreen::_announce connected")), qPrintable(output));
+        QVERIFY2(waitForOutput(process, &output, QStringLiteral("SplashScreen::_announce connected"), 60000,
+                               CapdeckTest::WhileWaiting::RunEventLoop),
+                 qPrintable(output));
         QTRY_COMPARE_WITH_TIMEOUT(instance.allConnections(), QList<QByteArray>{"SplashScreen"}, 10000);
         QCOMPARE(instance.openConnections(), 1);
         QVERIFY(visibleWindowOf(process->processId()).isNull());
@@ -228,7 +230,9 @@ private slots:
         InstanceRecorder instance(kInstanceName);
         QProcess *process = startCapdeck(this, {QStringLiteral("-SplashScreen")}, m_folder.path());
         QString output;
-        QVERIFY2(waitForOutput(process, &output, QStringLiteral("SplashScreen::_announce connected")), qPrintable(output));
+        QVERIFY2(waitForOutput(process, &output, QStringLiteral("SplashScreen::_announce connected"), 60000,
+                               CapdeckTest::WhileWaiting::RunEventLoop),
+                 qPrintable(output));
         QTRY_COMPARE_WITH_TIMEOUT(instance.openConnections(), 1, 10000);
         // Still there while the instance is.
         QVERIFY(!process->waitForFinished(500));

@@ -4,6 +4,7 @@
 // connection to a test server posing as the running instance.
 
 #include "capdeckchild.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -19,6 +20,8 @@ Q_DECLARE_METATYPE(CapdeckFake::Reply)
 using CapdeckFake::Reply;
 using CapdeckFake::ServiceServer;
 using namespace CapdeckTest;
+
+using CapdeckTest::writeFile;
 
 namespace {
 
@@ -45,12 +48,6 @@ QByteArray startMessage(const QByteArray &important)
     return "update:{\n    \"code\": 1,\n    \"data\": {\n        \"changeLog\": \"Faster 中文\",\n"
            "        \"important\": \""
            + important + "\",\n        \"version\": \"2.4.0\"\n    }\n}\n";
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
 }
 
 } // namespace

@@ -46,7 +46,7 @@ const QString kOperationsPath = QStringLiteral("/api/events/push");
 
 VovizodiApp *vApp()
 {
-    return qobject_cast<VovizodiApp *>(qApp);
+    return VovizodiApp::current();
 }
 
 using Report = QPair<QString, QString>; // event, page_no

@@ -5,6 +5,7 @@
 
 #include "testmain.h"
 #include "testpaths.h"
+#include "testwaits.h"
 
 #include "services/hostsharedmemory.h"
 #include "services/localsockethelper.h"
@@ -23,6 +24,8 @@
 
 #include <memory>
 
+using CapdeckTest::waitForOutput;
+
 namespace {
 
 const QString kInstanceName = QStringLiteral("dozedozuvud");
@@ -35,21 +38,6 @@ struct Bundle
     QString executable() const { return contents() + QStringLiteral("/MacOS/capdeck"); }
     QString startFolder() const { return root->filePath(QStringLiteral("start")); }
 };
-
-// Reads the process's output until the marker shows or the process ends.
-bool waitForOutput(QProcess *process, QString *output, const QString &marker, int timeoutMs = 60000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!output->contains(marker)) {
-        if (deadline.hasExpired() || process->state() == QProcess::NotRunning) {
-            output->append(QString::fromUtf8(process->readAll()));
-            return output->contains(marker);
-        }
-        process->waitForReadyRead(100);
-        output->append(QString::fromUtf8(process->readAll()));
-    }
-    return true;
-}
 
 // Writes the text and closes at once, as a second start does.
 bool sendAndLeave(const QList<QByteArray> &pieces)

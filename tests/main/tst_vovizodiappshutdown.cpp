@@ -37,7 +37,7 @@ namespace {
 
 VovizodiApp *vApp()
 {
-    return qobject_cast<VovizodiApp *>(qApp);
+    return VovizodiApp::current();
 }
 
 QStringList actionTexts(const QMenu *menu)

@@ -5,6 +5,7 @@
 
 #include "../mainwindow/modaldriver.h"
 #include "logcapture.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "core/api.h"
@@ -48,6 +49,8 @@ Q_DECLARE_METATYPE(CapdeckFake::Reply)
 using CapdeckFake::Reply;
 using CapdeckFake::ServiceServer;
 
+using CapdeckTest::writeFile;
+
 namespace {
 
 const QString kRemotePath = QStringLiteral("/update/remote.xml");
@@ -69,7 +72,7 @@ constexpr int kKeptRunningExit = 5;
 
 VovizodiApp *vApp()
 {
-    return qobject_cast<VovizodiApp *>(qApp);
+    return VovizodiApp::current();
 }
 
 QString resultJson(int code, const QVariantMap &data = QVariantMap())
@@ -78,16 +81,6 @@ QString resultJson(int code, const QVariantMap &data = QVariantMap())
     result.setUpdateKey(code);
     result.setUpdateData(data);
     return result.toJson();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes, QFile::Permissions permissions = QFile::Permissions())
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    file.close();
-    return permissions == QFile::Permissions() || file.setPermissions(permissions);
 }
 
 // The recording stand-in for the updater: its folder and arguments, one per line.

@@ -42,7 +42,7 @@ class TestEditorPage : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(qobject_cast<VovizodiApp *>(qApp));
+        QVERIFY(VovizodiApp::current());
         QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
         API::loadDefaults();
         KORInfo::APP_LANGUAGE = QStringLiteral("zh_CN");

@@ -218,7 +218,7 @@ void TestRovidovidiWindow::initTestCase()
         KORInfo::SingleAppSeverName = QStringLiteral("capdeck-test-host");
         host = std::make_unique<HostPeer>();
         QVERIFY(host->listen(KORInfo::SingleAppSeverName));
-        QVERIFY(qobject_cast<VovizodiApp *>(qApp)->listen());
+        QVERIFY(VovizodiApp::current()->listen());
         QTRY_VERIFY(host->socket);
     }
     // Outputs to take the system sound from: a fresh user's source records it,

@@ -8,8 +8,9 @@
 // with the tip only while the window shows.
 #include "modaldriver.h"
 #include "testmain.h"
-#include "windowtestoptions.h"
+#include "testmedia.h"
 #include "testpaths.h"
+#include "windowtestoptions.h"
 
 #include "capturearea/recordmodededicatedcombobox.h"
 #include "capturearea/redframe.h"
@@ -40,17 +41,10 @@
 
 #include <sys/mount.h>
 
+using CapdeckTest::probe;
+
 namespace {
 constexpr int kWaitMs = 60000;
-
-QJsonObject probe(const QString &path)
-{
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-show_streams", "-show_format", "-of", "json", path});
-    if (!ffprobe.waitForFinished(60000))
-        return {};
-    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
-}
 
 QJsonObject firstStream(const QJsonObject &info, const QString &type)
 {

@@ -3,12 +3,12 @@
 // received stream read by ffprobe), the receiver killed after connecting, a
 // port nobody listens on, and an address of a protocol the engine does not
 // stream. Each failure ends idle with its result box; the key is never logged.
-#include "../engine/enginetesthelpers.h"
 #include "livebox.h"
 #include "logcapture.h"
 #include "modaldriver.h"
 #include "rtmpreceiver.h"
 #include "testmain.h"
+#include "testmedia.h"
 #include "testpaths.h"
 
 #include "core/globalsignal.h"
@@ -118,8 +118,8 @@ private slots:
         // Neither the window nor the engine wrote the key anywhere.
         QVERIFY(!log->lines().join('\n').contains(kKey));
         log.reset();
-        QVERIFY(!EngineTest::engineLogs().isEmpty());
-        QVERIFY(!EngineTest::engineLogs().contains(kKey));
+        QVERIFY(!CapdeckTest::engineLogs().isEmpty());
+        QVERIFY(!CapdeckTest::engineLogs().contains(kKey));
         if (GlobalSignal::g->hasLiving())
             window->_stop_stream(false);
         // The close sequence of the application: the poller ends and the
@@ -154,9 +154,9 @@ private slots:
         QVERIFY(!box()->isVisible());
 
         QTRY_VERIFY_WITH_TIMEOUT(receiver.state() == QProcess::NotRunning, kWaitMs);
-        const QJsonObject info = EngineTest::probe(received);
-        QCOMPARE(EngineTest::codecsOf(info), QStringList({"aac", "h264"}));
-        QVERIFY(EngineTest::durationOf(info) > 0.0);
+        const QJsonObject info = CapdeckTest::probe(received);
+        QCOMPARE(CapdeckTest::codecsOf(info), QStringList({"aac", "h264"}));
+        QVERIFY(CapdeckTest::durationOf(info) > 0.0);
     }
 
     // The receiver dies while live: the broken-connection result and idle.
@@ -184,7 +184,7 @@ private slots:
         expectConnectFailure();
         // No stream of the cases before was left running (it would refuse
         // the new configuration).
-        QVERIFY(!EngineTest::engineLogs().contains("can not config service on streaming"));
+        QVERIFY(!CapdeckTest::engineLogs().contains("can not config service on streaming"));
     }
 
     // An address of a protocol the engine does not stream: the busy box

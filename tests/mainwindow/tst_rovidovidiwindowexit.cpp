@@ -6,11 +6,10 @@
 // recording, and a few seconds later the exit comes; the parent then reads
 // the finished file with ffprobe.
 
-#include "testmain.h"
-#include "testpaths.h"
-
-#include "../engine/enginetesthelpers.h"
 #include "modaldriver.h"
+#include "testmain.h"
+#include "testmedia.h"
+#include "testpaths.h"
 
 #include "core/globalsignal.h"
 #include "core/korinfo.h"
@@ -150,9 +149,9 @@ void TestRovidovidiWindowExit::exitKeepsTheFile()
     while (it.hasNext())
         files << QFileInfo(it.next());
     QVERIFY2(files.size() == 1, qPrintable(output));
-    const QJsonObject info = EngineTest::probe(files.first().absoluteFilePath());
-    QVERIFY2(EngineTest::codecsOf(info).contains(QStringLiteral("h264")), qPrintable(output));
-    QVERIFY2(EngineTest::durationOf(info) > 1.0, qPrintable(QJsonDocument(info).toJson()));
+    const QJsonObject info = CapdeckTest::probe(files.first().absoluteFilePath());
+    QVERIFY2(CapdeckTest::codecsOf(info).contains(QStringLiteral("h264")), qPrintable(output));
+    QVERIFY2(CapdeckTest::durationOf(info) > 1.0, qPrintable(QJsonDocument(info).toJson()));
 }
 
 int main(int argc, char **argv)

@@ -12,10 +12,11 @@
 #include "services/securityhelper.h"
 #include "services/usernotice.h"
 
+#include "ffmpegfixture.h"
 #include "otheruser.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
-#include "ffmpegfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,23 +33,14 @@
 
 #include <sys/stat.h>
 
+using CapdeckTest::fileBytes;
+using CapdeckTest::writeBytes;
+
 namespace {
 constexpr int kWaitMs = 15000;
 
 const QString kVideo = QStringLiteral("video");
 const QString kScreenshot = QStringLiteral("screenshot");
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every value in its text form, as the video list file gives it back.
 QVariantMap asText(const QVariantMap &record)
@@ -788,7 +780,7 @@ private slots:
     // over the parent link, audio-only recordings excepted.
     void hostHearsOfNewFiles()
     {
-        auto *app = qobject_cast<VovizodiApp *>(QCoreApplication::instance());
+        auto *app = VovizodiApp::current();
         QVERIFY(app);
         QLocalServer host;
         KORInfo::SingleAppSeverName = QStringLiteral("capdeck-test-host-%1").arg(QCoreApplication::applicationPid());

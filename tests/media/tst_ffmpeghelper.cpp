@@ -1,8 +1,9 @@
 #include "media/ffmpeghelper.h"
 
+#include "ffmpegfixture.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
-#include "ffmpegfixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +23,9 @@
 // and MacOS/ffprobe are the real programs, with media fixtures generated here
 // from lavfi sources, and one whose tools are scripts that record their
 // arguments and print fixed answers.
+using CapdeckTest::fileBytes;
+using CapdeckTest::writeBytes;
+
 namespace {
 // Records each call (arguments separated by 0x1f, calls ended by 0x1e) and
 // prints the answer file the test wrote: "csv" for one-value probes, "json"
@@ -43,18 +47,6 @@ fi
 exit 0
 )";
 
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList lavfiClip(int videoSeconds, int audioSeconds)
 {

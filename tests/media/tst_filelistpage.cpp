@@ -25,9 +25,10 @@
 #include "widgets/korfiledialog.h"
 #include "widgets/korwarningdialog.h"
 
+#include "ffmpegfixture.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
-#include "ffmpegfixture.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -51,6 +52,9 @@
 #include <functional>
 #include <memory>
 
+using CapdeckTest::writeFile;
+using CapdeckTest::writeExecutable;
+
 namespace {
 constexpr int kWaitMs = 20000;
 
@@ -58,16 +62,6 @@ const QString kVideo = QStringLiteral("video");
 const QString kScreenshot = QStringLiteral("screenshot");
 
 QString g_log; // what the xdg-open stand-in was given, one argument a line
-
-bool writeFile(const QString &path, const QByteArray &bytes, bool executable = false)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        return false;
-    f.close();
-    return !executable || f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-}
 
 // The local files the opener stand-in was asked to open.
 QStringList opened()
@@ -1076,7 +1070,7 @@ private slots:
     // parent link stays open until the process ends.
     void embeddedModeTellsTheHost()
     {
-        auto *app = qobject_cast<VovizodiApp *>(QCoreApplication::instance());
+        auto *app = VovizodiApp::current();
         QVERIFY(app);
         QLocalServer host;
         KORInfo::SingleAppSeverName = QString("capdeck-filelist-host-%1").arg(QCoreApplication::applicationPid());
@@ -1132,8 +1126,8 @@ int main(int argc, char **argv)
     const QString root = QDir(CapdeckTest::testDir()).filePath(QStringLiteral("filelist-opener"));
     QDir(root).removeRecursively();
     g_log = root + QStringLiteral("/xdg-open.log");
-    if (!writeFile(root + QStringLiteral("/bin/xdg-open"),
-                   "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + g_log.toUtf8() + "\"\n", true))
+    if (!writeExecutable(root + QStringLiteral("/bin/xdg-open"),
+                         "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + g_log.toUtf8() + "\"\n"))
         return 1;
     qputenv("PATH", root.toUtf8() + "/bin:" + qgetenv("PATH"));
     // Desktop detection would otherwise pick a desktop's own opener.

@@ -1,6 +1,7 @@
 #include "media/screenshotlistfile.h"
 #include "media/xmlhelper.h"
 
+#include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -14,6 +15,9 @@
 // The list files are checked byte for byte against a scrambler written here
 // from the file format (XOR with the key, then the first 10 bytes moved to the
 // end), not against SecurityHelper itself.
+using CapdeckTest::fileBytes;
+using CapdeckTest::writeBytes;
+
 namespace {
 const QByteArray kKey(CAPDECK_TEST_SCRAMBLER_KEY);
 
@@ -31,18 +35,6 @@ QByteArray unscramble(const QByteArray &stored)
     for (int i = 0; i < x.size(); ++i)
         x[i] = char(x[i] ^ kKey[i % kKey.size()]);
     return x;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // Runs write() with the process's file size limit at 64 bytes, so that any

@@ -11,6 +11,7 @@
 #include "services/usernotice.h"
 
 #include "ffmpegfixture.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -21,15 +22,11 @@
 #include <QTemporaryDir>
 
 
+using CapdeckTest::writeBytes;
+
 namespace {
 
 const QString kVideo = QStringLiteral("video");
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 int listedCount(DataCenter &library, const QString &path)
 {

@@ -210,19 +210,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    CapdeckTest::setApplicationNames();
-    // Chromium refuses its sandbox as root; the tests render in software.
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    TestKORNewMessageDialog tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+CAPDECK_TEST_MAIN_WEB(TestKORNewMessageDialog, QApplication)
 
 #include "tst_kornewmessagedialog.moc"

@@ -12,7 +12,9 @@
 #include "recording/recordpreview.h"
 #include "services/screenhelper.h"
 #include "testmain.h"
+#include "testmedia.h"
 #include "testpaths.h"
+#include "testwaits.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,6 +29,8 @@
 
 #include <memory>
 
+using CapdeckTest::probe;
+
 namespace {
 // Keeps the GUI thread's event loop running for `ms`, as the application does.
 void pump(int ms)
@@ -35,30 +39,6 @@ void pump(int ms)
     clock.start();
     while (clock.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-template <typename Pred>
-bool pumpUntil(Pred pred, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!pred()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-QJsonObject probe(const QString &path)
-{
-    QProcess ffprobe;
-    ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_streams"),
-                                              QStringLiteral("-show_format"), QStringLiteral("-of"),
-                                              QStringLiteral("json"), path});
-    if (!ffprobe.waitForFinished(60000))
-        return {};
-    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
 }
 
 QJsonObject stream(const QJsonObject &info, const QString &type)
@@ -89,7 +69,7 @@ private:
     bool startRecording()
     {
         controller->start();
-        return pumpUntil([&] { return controller->get_obs_record_state() == 2; }, 30000);
+        return CapdeckTest::pumpUntil([&] { return controller->get_obs_record_state() == 2; }, 30000, 20, 0);
     }
 
 private Q_SLOTS:
@@ -170,7 +150,7 @@ private Q_SLOTS:
         QElapsedTimer span;
         controller->start();
         span.start();
-        QVERIFY(pumpUntil([&] { return controller->get_obs_record_state() == 2; }, 30000));
+        QVERIFY(CapdeckTest::pumpUntil([&] { return controller->get_obs_record_state() == 2; }, 30000, 20, 0));
         // Spans of 1.7 s and 1.8 s keep the sum well off a whole second.
         const QString path = controller->get_output_file_name();
         pump(1700);

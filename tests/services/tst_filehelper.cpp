@@ -1,5 +1,6 @@
 #include "services/filehelper.h"
 
+#include "testfiles.h"
 #include "testmain.h"
 
 #include <QCryptographicHash>
@@ -7,6 +8,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
+using CapdeckTest::writeBytes;
 
 namespace {
 constexpr qint64 kLimit = 10485760;
@@ -18,12 +21,6 @@ QByteArray patternBytes(qint64 size, quint32 seed)
     for (qint64 i = 0; i < size; ++i)
         bytes[i] = char(random.bounded(256));
     return bytes;
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QString md5Hex(const QByteArray &bytes)

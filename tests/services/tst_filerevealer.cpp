@@ -3,6 +3,7 @@
 // tests) and with a recording stand-in for xdg-open first on PATH. Both are
 // set up before the application object, which may open the bus itself.
 
+#include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -19,21 +20,14 @@
 #include <QSignalSpy>
 #include <QUrl>
 
+using CapdeckTest::writeFile;
+using CapdeckTest::writeExecutable;
+
 namespace {
 
 QString g_root;
 QString g_log;
 QProcess *g_bus = nullptr;
-
-bool writeFile(const QString &path, const QByteArray &bytes, bool executable = false)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        return false;
-    f.close();
-    return !executable || f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-}
 
 // Starts a private session bus and points this process at it.
 bool startPrivateBus()
@@ -209,9 +203,9 @@ int main(int argc, char **argv)
     const QString bin = g_root + QStringLiteral("/bin");
     // Reports failure (as xdg-open does when nothing can open the item)
     // while the file "fails" exists.
-    if (!writeFile(bin + QStringLiteral("/xdg-open"),
-                   "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + g_log.toUtf8() + "\"\n"
-                   "[ -e \"" + g_root.toUtf8() + "/fails\" ] && exit 4\nexit 0\n", true))
+    if (!writeExecutable(bin + QStringLiteral("/xdg-open"),
+                         "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + g_log.toUtf8() + "\"\n"
+                         "[ -e \"" + g_root.toUtf8() + "/fails\" ] && exit 4\nexit 0\n"))
         return 1;
     qputenv("PATH", bin.toUtf8() + ':' + qgetenv("PATH"));
     // Desktop detection would otherwise pick a desktop's own opener.

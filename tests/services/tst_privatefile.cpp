@@ -1,6 +1,7 @@
 #include "services/privatefile.h"
 
 #include "otheruser.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -11,20 +12,11 @@
 
 #include <sys/stat.h>
 
+using CapdeckTest::fileBytes;
+using CapdeckTest::writeBytes;
+
 namespace {
 using State = PrivateFile::State;
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 int modeOf(const QString &path)
 {

@@ -1,5 +1,6 @@
 #include "services/securityhelper.h"
 
+#include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -12,23 +13,15 @@
 
 // Golden vectors were worked out by hand from the file format (XOR with the
 // key, then the first 10 bytes moved to the end), not with the code under test.
+using CapdeckTest::fileBytes;
+using CapdeckTest::writeBytes;
+
 namespace {
 const QByteArray kTestKey("0123456789ABCDEF");
 // The build's default key; the golden vectors of the built-in key assume it.
 const QByteArray kDefaultKey("k3Vq9Lm2Xw7Rt5Bz");
 const char *const kOverride = "CAPDECK_SCRAMBLER_KEY";
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 } // namespace
 
 class TstSecurityHelper : public QObject

@@ -28,21 +28,6 @@ QProcess *startCapdeck(QObject *parent, const QStringList &args, const QString &
     return process;
 }
 
-bool waitForOutput(QProcess *process, QString *output, const QString &marker, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!output->contains(marker)) {
-        output->append(QString::fromUtf8(process->readAll()));
-        if (output->contains(marker))
-            break;
-        if (deadline.hasExpired() || process->state() == QProcess::NotRunning)
-            return false;
-        // The test's own servers keep accepting meanwhile.
-        QTest::qWait(20);
-    }
-    return true;
-}
-
 int waitForExit(QProcess *process, QString *output, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);

@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "testwaits.h"
+
 class QLocalSocket;
 
 namespace CapdeckTest {
@@ -24,9 +26,6 @@ namespace CapdeckTest {
 // merged; the process is a child of parent.
 QProcess *startCapdeck(QObject *parent, const QStringList &args, const QString &workDir,
                        QProcessEnvironment env = QProcessEnvironment::systemEnvironment());
-// Reads the child's output into *output until it holds marker; false when the
-// time ran out or the child ended first.
-bool waitForOutput(QProcess *process, QString *output, const QString &marker, int timeoutMs = 60000);
 // Waits for the child's end while the caller's event loop keeps running;
 // the exit code, -99 after a crash, -100 when it was still running (then it
 // is killed).

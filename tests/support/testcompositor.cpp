@@ -1,6 +1,6 @@
 #include "testcompositor.h"
 
-#include "widgets/platformcompositing.h"
+#include "services/platformcompositing.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace CapdeckTest {
 inline void setApplicationNames()
 {
@@ -24,6 +26,24 @@ inline void setApplicationNames()
         TestObject tc;                                                  \
         QTEST_SET_MAIN_SOURCE_PATH                                      \
         return QTest::qExec(&tc, argc, argv);                           \
+    }
+
+// Tests that show web pages (QtWebEngine), with the application object of
+// the given class (QApplication or the program's own). Chromium refuses its
+// sandbox as root; the tests render in software.
+#define CAPDECK_TEST_MAIN_WEB(TestObject, ApplicationClass)                              \
+    int main(int argc, char **argv)                                                     \
+    {                                                                                   \
+        CapdeckTest::setApplicationNames();                                             \
+        if (::geteuid() == 0)                                                           \
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");                                \
+        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))                  \
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing"); \
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                     \
+        ApplicationClass app(argc, argv);                                               \
+        TestObject tc;                                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                                      \
+        return QTest::qExec(&tc, argc, argv);                                           \
     }
 
 // Tests without a display.

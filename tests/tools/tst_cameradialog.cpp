@@ -8,8 +8,8 @@
 #include "testpaths.h"
 
 #include "core/settingstore.h"
+#include "services/platformcompositing.h"
 #include "tools/cameradialog.h"
-#include "widgets/platformcompositing.h"
 
 #include <QDir>
 #include <QElapsedTimer>

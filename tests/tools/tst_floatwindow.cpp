@@ -7,12 +7,12 @@
 #include "core/globalsignal.h"
 #include "core/korglobalvariant.h"
 #include "core/settingstore.h"
+#include "services/platformcompositing.h"
 #include "services/screenhelper.h"
 #include "testmain.h"
 #include "testpaths.h"
 #include "tools/floatwindow.h"
 #include "tools/reciprocalwindow.h"
-#include "widgets/platformcompositing.h"
 
 #include <QDir>
 #include <QJsonObject>

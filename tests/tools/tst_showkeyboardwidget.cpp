@@ -7,9 +7,9 @@
 #include "logcapture.h"
 
 #include "services/korwindowshookobject.h"
+#include "services/platformcompositing.h"
 #include "tools/showkeyboarditem.h"
 #include "tools/showkeyboardwidget.h"
-#include "widgets/platformcompositing.h"
 
 #include <QDirIterator>
 #include <QFontMetrics>

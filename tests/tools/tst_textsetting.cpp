@@ -7,7 +7,7 @@
 #include "testmain.h"
 #include "testpaths.h"
 
-#include "../engine/enginelog.h"
+#include "testmedia.h"
 
 #include "core/modellocator.h"
 #include "core/settingstore.h"
@@ -394,7 +394,7 @@ private slots:
             shot.save(CapdeckTest::testDir() + "/text.png");
         QVERIFY2(red >= 200, qPrintable(QString::number(red)));
         // Drawn with an installed face that covers Chinese, not the Latin default.
-        QTRY_VERIFY_WITH_TIMEOUT(EngineLog::allText().contains("[Font] face \"PingFang SC\" is not installed, using \"Noto"),
+        QTRY_VERIFY_WITH_TIMEOUT(CapdeckTest::engineLogs().contains("[Font] face \"PingFang SC\" is not installed, using \"Noto"),
                                  10000);
         editor.text_delete();
     }

@@ -1,13 +1,9 @@
 #pragma once
-// Running modal dialogs in tests, and catching what they hand to the desktop's
-// URL opener. A target that includes this header lists it among its sources
-// (the catcher needs moc).
+// Running modal dialogs in tests. (What dialogs hand to the desktop's URL
+// opener is caught by CapdeckTest::UrlCatcher, urlcatcher.h.)
 
 #include <QDialog>
-#include <QList>
-#include <QObject>
 #include <QTimer>
-#include <QUrl>
 
 #include <functional>
 
@@ -20,15 +16,5 @@ inline int execWith(QDialog &dialog, std::function<void()> action)
     QTimer::singleShot(20000, &dialog, [&dialog] { dialog.done(99); });
     return dialog.exec();
 }
-
-// Register with QDesktopServices::setUrlHandler(scheme, &catcher, "open").
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 } // namespace DialogTest

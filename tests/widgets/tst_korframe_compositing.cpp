@@ -8,8 +8,8 @@
 #include "testmain.h"
 #include "testpaths.h"
 
+#include "services/platformcompositing.h"
 #include "widgets/korframe.h"
-#include "widgets/platformcompositing.h"
 
 #include <QDir>
 #include <QElapsedTimer>

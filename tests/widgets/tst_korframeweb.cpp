@@ -3,6 +3,7 @@
 // HTTP client, the browser and the frame's jar.
 
 #include "testmain.h"
+#include "urlcatcher.h"
 
 #include "serviceserver/fakeserviceserver.h"
 
@@ -31,16 +32,6 @@ using CapdeckFake::Reply;
 using CapdeckFake::ServiceServer;
 
 namespace {
-
-// Catches what the program hands to the desktop's URL opener.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 class WebFrame : public KORFrameWeb
 {
@@ -86,7 +77,7 @@ class TestKORFrameWeb : public QObject
 private:
     ServiceServer own;
     ServiceServer foreign;
-    UrlCatcher catcher;
+    CapdeckTest::UrlCatcher catcher;
     QLocalServer host;
     QLocalSocket *hostEnd = nullptr;
     QByteArray hostBytes;
@@ -142,25 +133,16 @@ private slots:
         own.exportServiceBase();
         API::loadDefaults();
 
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-
         // The host application of the embedded mode, for the message popup.
         QVERIFY(LocalSocketHelper::listen(&host, KORInfo::SingleAppSeverName));
         KORInfo::IS_TOLVO = true;
-        QVERIFY(qobject_cast<VovizodiApp *>(qApp)->listen());
+        QVERIFY(VovizodiApp::current()->listen());
         KORInfo::IS_TOLVO = false;
         QTRY_VERIFY(host.hasPendingConnections());
         hostEnd = LocalSocketHelper::nextSameUserConnection(&host);
         QVERIFY(hostEnd);
         QTRY_COMPARE(hostMessages().size(), 2);
         QCOMPARE(hostMessages().first(), QStringLiteral("message_get_unsupport_project_1_text"));
-    }
-
-    void cleanupTestCase()
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }
 
     void init()
@@ -377,19 +359,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    CapdeckTest::setApplicationNames();
-    // Chromium refuses its sandbox as root; the tests render in software.
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    VovizodiApp app(argc, argv);
-    TestKORFrameWeb tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+CAPDECK_TEST_MAIN_WEB(TestKORFrameWeb, VovizodiApp)
 
 #include "tst_korframeweb.moc"

@@ -2,9 +2,10 @@
 // the about box with its two links and the account card; their pictures ship
 // in the bundle.
 
+#include "dialogtesthelpers.h"
 #include "testmain.h"
 #include "testpaths.h"
-#include "dialogtesthelpers.h"
+#include "urlcatcher.h"
 
 #include "core/api.h"
 #include "core/korinfo.h"
@@ -24,20 +25,12 @@ class TstNoticeDialogs : public QObject
 {
     Q_OBJECT
 
-    DialogTest::UrlCatcher catcher;
+    CapdeckTest::UrlCatcher catcher;
 
 private slots:
     void initTestCase()
     {
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
         QVERIFY(!API::URL_QQ_HELP.isEmpty());
-    }
-
-    void cleanupTestCase()
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }
 
     void init() { catcher.urls.clear(); }

@@ -6,12 +6,12 @@
 #include "urlcatcher.h"
 #include "widgettesthelpers.h"
 
+#include "services/platformcompositing.h"
 #include "widgets/abstractshadowdialog.h"
 #include "widgets/abstractshadowradiusdialog.h"
 #include "widgets/confirmdialog.h"
 #include "widgets/frametitlebarplus.h"
 #include "widgets/iframe.h"
-#include "widgets/platformcompositing.h"
 #include "widgets/shadowdialog.h"
 #include "widgets/styledpushbutton.h"
 #include "widgets/warningdialog.h"

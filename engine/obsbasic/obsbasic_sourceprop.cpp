@@ -1,7 +1,7 @@
 // The source property setter: one property of one scene item, addressed by
 // its source's name. Underscore keys act on the item, the source or a text
 // source's font; any other key is a source setting.
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 #include "valueforms.h"
 
 #include <graphics/matrix4.h>

@@ -1,6 +1,6 @@
 // Image and text overlays: sources the host places over the recording and
 // knows only by the item id the create call hands back.
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 
 #include "obsbasicpreview.h"
 #include "obsproperties.h"

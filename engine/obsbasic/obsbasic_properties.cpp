@@ -1,5 +1,5 @@
 // Configuration properties by section and key, and the canvas sizes.
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 #include "valueforms.h"
 
 #include "enginesecrets.h"

@@ -1,5 +1,5 @@
 // Recording and streaming control, and the state codes the application polls.
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 
 #include "canvasactivity.h"
 #include "outputs/basicoutputhandler.h"

@@ -1,6 +1,6 @@
 // Preview displays: the main preview letterboxed into the host's view, and
 // per-source previews.
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 
 #include "canvasactivity.h"
 #include "obsbasicdisplay.h"

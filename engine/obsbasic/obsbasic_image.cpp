@@ -1,5 +1,5 @@
 // Still images: thumbnails through the image output.
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 
 #include "canvasactivity.h"
 #include "outputs/imageoutputhandler.h"

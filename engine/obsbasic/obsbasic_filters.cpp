@@ -1,6 +1,6 @@
 // Filters on the engine's sources, source property lists, the cursor-effect
 // settings and the size read-outs.
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 #include "valueforms.h"
 
 #include "listtext.h"

@@ -1,4 +1,4 @@
-#include "widgets/platformcompositing.h"
+#include "services/platformcompositing.h"
 
 #include <QByteArray>
 #include <QDebug>

@@ -1,5 +1,5 @@
 // Turning the configuration into libobs video, audio and outputs.
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 
 #include "obsapp.h"
 #include "outputs/basicoutputhandler.h"

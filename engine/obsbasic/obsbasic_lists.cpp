@@ -1,5 +1,5 @@
 // Device, monitor and window lists, and the device switches.
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 
 #include "obsapp.h"
 #include "obsproperties.h"

@@ -1,6 +1,6 @@
 // Encoder lists, format and codec resets, per-encoder settings and the
 // encoder settings files.
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 #include "valueforms.h"
 
 #include "ffmpegformats.h"

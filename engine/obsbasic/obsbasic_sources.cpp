@@ -1,5 +1,5 @@
 // The one scene, the first-run audio captures and the capture sources.
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 #include "valueforms.h"
 
 #include "obsapp.h"

@@ -1,6 +1,6 @@
 // Engine object: construction, initialisation order, display watch and
 // destruction order.
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 #include "valueforms.h"
 
 #include "canvasactivity.h"

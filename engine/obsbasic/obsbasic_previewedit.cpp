@@ -1,6 +1,6 @@
 // Preview item editing: pointer events forwarded to the preview object, and
 // the host's access to items by id.
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 
 #include "obsbasicpreview.h"
 

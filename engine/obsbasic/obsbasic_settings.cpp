@@ -1,6 +1,6 @@
 // Named settings: the four dispatchers behind obs_tolvo_set_int, _string,
 // _float and _bool, and the setters they reach.
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 #include "valueforms.h"
 
 #include "obsapp.h"

@@ -1,7 +1,7 @@
 // Engine hotkeys: registered with libobs, they only record a status code
 // that the host collects; presses within 1000 ms of an accepted one are
 // ignored. Bindings come from the host as "vk:mod" named settings.
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 #include "valueforms.h"
 
 #include "obsbasicsettings.h"

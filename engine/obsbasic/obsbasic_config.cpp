@@ -1,7 +1,7 @@
 // The engine configuration file: opening, defaults, migrations, frame rate,
 // and the signal handlers that keep the volume meters in step with the
 // audio sources.
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 
 #include "platform.h"
 #include "privatefiles.h"

@@ -2,7 +2,7 @@
 // index. The list changes on libobs threads (source (de)activation); every
 // read here holds volControlsLock, so a meter is never destroyed under a
 // query.
-#include "obsbasic.h"
+#include "obsbasic/obsbasic.h"
 #include "valueforms.h"
 
 #include "listtext.h"

@@ -1,0 +1,23 @@
+#pragma once
+// Small file helpers of the tests: whole files in and out, no partial writes.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+namespace CapdeckTest {
+
+// The file's bytes; empty when it cannot be read.
+QByteArray fileBytes(const QString &path);
+
+// Writes all of `bytes` to `path` (its folder must exist); false on any short write.
+bool writeBytes(const QString &path, const QByteArray &bytes);
+
+// Writes all of `bytes` to `path`, making its folder first; then, when any
+// are given, sets the file's permissions exactly (whatever the umask).
+bool writeFile(const QString &path, const QByteArray &bytes, QFile::Permissions permissions = QFile::Permissions());
+
+// writeFile, then adds execute for the owner: scripts the tests run as stand-ins.
+bool writeExecutable(const QString &path, const QByteArray &bytes);
+
+} // namespace CapdeckTest
