@@ -5,12 +5,19 @@
 #include "kestrel.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QMutex>
 #include <QThread>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <thread>
+
+#include <unistd.h>
 
 std::atomic<OBSTolvo *> OBSTolvo::instance{nullptr};
 
@@ -111,13 +118,41 @@ void OBSTolvo::startup()
         fn();
 }
 
+namespace {
+// An engine shut-down takes well under two seconds, on a loaded machine too.
+constexpr int kShutdownLimitMs = 15000;
+} // namespace
+
 void OBSTolvo::shutdown()
 {
     QLibrary *lib = library.load();
     if (!lib)
         return;
-    if (auto fn = TOLVO_FN(obs_tolvo_shutdown))
+    if (auto fn = TOLVO_FN(obs_tolvo_shutdown)) {
+        // libobs's sound sources now and then never return while they are
+        // destroyed (inside the PulseAudio client, with a busy sound server).
+        // Every take is finished and saved by now, so a shut-down that does
+        // not end lets the process end rather than stay behind holding the
+        // instance channel, which would keep the next start from opening.
+        // A test that drives the engine in its own process fails instead.
+        const bool program = QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+                             == QLatin1String("capdeck");
+        std::atomic<bool> ended{false};
+        std::thread watchdog([&ended, program] {
+            for (int waited = 0; waited < kShutdownLimitMs && !ended; waited += 100)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (ended)
+                return;
+            std::fprintf(stderr, "OBSTolvo::shutdown did not end within %d ms; the process ends\n", kShutdownLimitMs);
+            std::fflush(nullptr);
+            if (!program)
+                std::abort();
+            _exit(0);
+        });
         fn();
+        ended = true;
+        watchdog.join();
+    }
     qInfo() << "OBSTolvo::shutdown done";
     library.store(nullptr);
     lib->unload();
