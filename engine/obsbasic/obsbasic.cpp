@@ -65,8 +65,14 @@ OBSBasic::~OBSBasic()
     SaveConfig();
 
     {
-        std::lock_guard<std::mutex> lock(volControlsLock);
-        volControls.clear();
+        // Released outside the lock, as the deactivation handler does: a
+        // source's last release waits for libobs, whose threads may be in
+        // that handler waiting for the lock.
+        std::vector<std::unique_ptr<VolControl>> released;
+        {
+            std::lock_guard<std::mutex> lock(volControlsLock);
+            released.swap(volControls);
+        }
     }
     if (basicConfig) {
         config_close(basicConfig);
