@@ -29,10 +29,17 @@ OBSBasic::~OBSBasic()
     obs_hotkey_set_callback_routing_func(nullptr, nullptr);
     ClearHotkeys();
     hotkeySettings.reset();
+    std::unique_ptr<BasicOutputHandler> last;
     {
         std::lock_guard<std::mutex> lock(handlerLock);
-        outputHandler.reset();
+        last = std::move(outputHandler);
     }
+    RetireHandler(std::move(last));
+    // A handler libobs never ended is left to the process's end: its
+    // destruction would wait for that end forever.
+    for (std::unique_ptr<BasicOutputHandler> &h : endingHandlers)
+        (void)h.release();
+    endingHandlers.clear();
     ClearSceneData();
     textOverlays.clear();
     imageOverlays.clear();
@@ -323,5 +330,6 @@ void OBSBasic::ReleaseStopWaiters()
 {
     std::lock_guard<std::mutex> lock(stopLock);
     stopReported = true;
+    stopForced = true;
     stopCondition.notify_all();
 }

@@ -278,6 +278,10 @@ public:
     // it too, so a poller on another thread never reads a freed handler.
     std::unique_ptr<BasicOutputHandler> outputHandler;
     mutable std::mutex handlerLock;
+    // Replaced handlers whose outputs libobs had not ended in time: kept
+    // until they have (destroying them earlier can hang), GUI thread only.
+    std::vector<std::unique_ptr<BasicOutputHandler>> endingHandlers;
+    void RetireHandler(std::unique_ptr<BasicOutputHandler> old);
     std::atomic<bool> outputsRebuilding{false};
 
     std::atomic<bool> recordingStarted{false};
@@ -290,6 +294,7 @@ public:
     std::mutex stopLock;
     std::condition_variable stopCondition;
     bool stopReported = false; // guarded by stopLock; the current take's stop was reported
+    bool stopForced = false;   // guarded by stopLock; ...by a forced stop, not by libobs
 
     OBSService service;
     OBSData serviceSettings;

@@ -38,9 +38,7 @@ void OBSBasic::StartRecording()
         // No recording is started, so an active output is the previous one
         // still finishing its file (a forced stop returns before that): wait
         // for it rather than let this start pass unnoticed.
-        for (int i = 0; i < 1000 && outputHandler->RecordingActive(); i++)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (outputHandler->RecordingActive()) {
+        if (!outputHandler->WaitUntilEnded(std::chrono::seconds(10), true)) {
             blog(LOG_WARNING, "OBSBasic::StartRecording: the previous recording is still stopping");
         } else {
             // From here on a stop report belongs to this take; a stop asked
@@ -49,6 +47,7 @@ void OBSBasic::StartRecording()
             {
                 std::lock_guard<std::mutex> lock(stopLock);
                 stopReported = false;
+                stopForced = false;
             }
             canvasActivity->wake(true);
             // A refused start (no folder to write in) leaves the file output
@@ -87,7 +86,9 @@ void OBSBasic::StopRecording()
     if (outputHandler && outputHandler->RecordingActive()) {
         outputHandler->StopRecording(recordingStopping);
         std::unique_lock<std::mutex> lock(stopLock);
-        if (!stopCondition.wait_for(lock, StopWaitLimit(), [this] { return stopReported; })) {
+        const bool reported = stopCondition.wait_for(lock, StopWaitLimit(), [this] { return stopReported; });
+        const bool ended = reported && !stopForced;
+        if (!reported) {
             // libobs never reported the stop: end the output by force rather
             // than keep the caller's thread forever.
             lock.unlock();
@@ -96,6 +97,13 @@ void OBSBasic::StopRecording()
             if (outputHandler && outputHandler->RecordingActive())
                 outputHandler->StopRecording(true);
         }
+        if (lock.owns_lock())
+            lock.unlock();
+        // The caller may change the video or the outputs next: after libobs's
+        // own report that waits until libobs has ended this output too (see
+        // WaitUntilEnded). A forced stop does not wait for the output.
+        if (ended && outputHandler && !outputHandler->WaitUntilEnded(std::chrono::seconds(10), true))
+            blog(LOG_WARNING, "OBSBasic::StopRecording: libobs has not ended the file output within 10 s");
     } else {
         blog(LOG_INFO, "[OBSAPI] StopRecording: not start");
     }
@@ -113,6 +121,7 @@ void OBSBasic::StopRecording(bool force)
     {
         std::lock_guard<std::mutex> lock(stopLock);
         stopReported = true;
+        stopForced = true;
         stopCondition.notify_all();
     }
     recordingStarted = false;

@@ -6,6 +6,8 @@
 
 #include <util/profiler.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 
 int OBSBasic::ResetVideo()
@@ -145,7 +147,7 @@ void OBSBasic::ResetOutputs()
         std::lock_guard<std::mutex> lock(handlerLock);
         old = std::move(outputHandler);
     }
-    old.reset();
+    RetireHandler(std::move(old));
     std::unique_ptr<BasicOutputHandler> created(advanced ? CreateAdvancedOutputHandler(this)
                                                          : CreateSimpleOutputHandler(this));
     {
@@ -153,6 +155,23 @@ void OBSBasic::ResetOutputs()
         outputHandler = std::move(created);
     }
     outputsRebuilding = false;
+}
+
+void OBSBasic::RetireHandler(std::unique_ptr<BasicOutputHandler> old)
+{
+    // Right after a stop report libobs may still be ending the outputs.
+    constexpr std::chrono::milliseconds kEndWait(10000);
+    endingHandlers.erase(std::remove_if(endingHandlers.begin(), endingHandlers.end(),
+                                        [](const std::unique_ptr<BasicOutputHandler> &h) {
+                                            return h->WaitUntilEnded(std::chrono::milliseconds(0));
+                                        }),
+                         endingHandlers.end());
+    if (!old || old->WaitUntilEnded(kEndWait))
+        return;
+    blog(LOG_WARNING, "OBSBasic::RetireHandler: libobs has not ended the previous outputs within %lld ms; "
+                      "they are kept until it has",
+         static_cast<long long>(kEndWait.count()));
+    endingHandlers.push_back(std::move(old));
 }
 
 obs_service_t *OBSBasic::GetService()

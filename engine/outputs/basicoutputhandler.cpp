@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <strings.h>
+#include <thread>
 
 BasicOutputHandler::BasicOutputHandler(OBSBasic *main_) : main(main_) {}
 
@@ -17,6 +18,17 @@ BasicOutputHandler::~BasicOutputHandler()
     DisconnectStreamSignals();
     streamOutput = nullptr;
     fileOutput = nullptr;
+}
+
+bool BasicOutputHandler::WaitUntilEnded(std::chrono::milliseconds limit, bool recordingOnly) const
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (RecordingActive() || (!recordingOnly && StreamingActive())) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 void BasicOutputHandler::ConnectRecordingSignals()

@@ -13,6 +13,7 @@
 #include <util/dstr.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,13 @@ public:
     virtual void Update() = 0;
 
     bool Active() const { return streamingActive || recordingActive || delayActive; }
+    // libobs reports an output's stop before its own thread has finished
+    // ending it (disconnecting the encoders); destroying the output in that
+    // window force-stops it a second time and can wait forever for an end
+    // that was already signalled. True once neither output is active in
+    // libobs (only the file output with recordingOnly), false when that did
+    // not happen within `limit`.
+    bool WaitUntilEnded(std::chrono::milliseconds limit, bool recordingOnly = false) const;
 
     OBSOutput fileOutput;
     OBSOutput streamOutput;

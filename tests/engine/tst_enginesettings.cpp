@@ -299,6 +299,36 @@ private Q_SLOTS:
         QCOMPARE(QSize(int(ovi.output_width), int(ovi.output_height)), QSize(640, 360));
         QCOMPARE(engineLogs(root).count(rebuilt), before + 1);
     }
+
+    // A size change right after a take rebuilds the outputs; that rebuild
+    // hung now and then when libobs was still ending the file output the
+    // stop had just reported. The blocking stop returns once libobs has
+    // ended it, and short takes with a new size between them keep working.
+    void takesWithNewSizesBetweenThem()
+    {
+        freshConfigRoot(QStringLiteral("sizesbetween"));
+        QCOMPARE(engine.startup(), 0);
+        QCOMPARE(engine.fn<int (*)()>("obs_tolvo_create_monitor_source")(), 0);
+        const QStringList sizes{QStringLiteral("640:360"), QStringLiteral("960:540"), QStringLiteral("480:270")};
+        for (int i = 0; i < 6; i++) {
+            const QString size = sizes.at(i % sizes.size());
+            call(QStringLiteral("string"), "VideoSize", size);
+            const QString take = CapdeckTest::testDir() + QStringLiteral("/between-%1.mp4").arg(i);
+            QVERIFY2(startRecording(take), qPrintable(take));
+            QTest::qWait(300);
+            QVERIFY2(stopRecording(), qPrintable(take));
+            bool anyActive = false;
+            obs_enum_outputs(
+                [](void *param, obs_output_t *output) {
+                    *static_cast<bool *>(param) |= obs_output_active(output);
+                    return true;
+                },
+                &anyActive);
+            QVERIFY2(!anyActive, "the stop returned while libobs still ended the output");
+            const QStringList wh = size.split(QLatin1Char(':'));
+            QCOMPARE(probeSize(take), QSize(wh.at(0).toInt(), wh.at(1).toInt()));
+        }
+    }
 };
 
 CAPDECK_TEST_MAIN(EngineSettingsTest)
