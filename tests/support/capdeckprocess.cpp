@@ -201,8 +201,23 @@ bool CapdeckProcess::stopRecording(int *length)
 
 bool CapdeckProcess::close(int timeoutMs)
 {
-    // The head bar's close button, left of its title.
-    click(QPoint(window.x() + 22 + 7, window.y() + 32));
+    // The head bar's close button, left of its title. Right after a take the
+    // window is still settling (the list opens the new item for renaming, a
+    // tip may pass over the head bar): a click that started no close is
+    // given again, at the window's place then, and said so in the output.
+    const int from = output.size();
+    const QRegularExpression closing(QStringLiteral("VovizodiApp::closeApp"));
+    for (int attempt = 0; attempt < 3 && isRunning(); attempt++) {
+        if (attempt > 0) {
+            qWarning("CapdeckProcess::close: no close after the click, clicking again (%d)", attempt + 1);
+            const QRect now = findWindow();
+            if (now.width() >= 600)
+                window = now;
+        }
+        click(QPoint(window.x() + 22 + 7, window.y() + 32));
+        if (waitForLogAfter(from, closing, 5000).hasMatch())
+            break;
+    }
     QDeadlineTimer ended(timeoutMs);
     while (isRunning() && !ended.hasExpired())
         process.waitForFinished(200);
