@@ -3,9 +3,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QList>
+#include <QMap>
 #include <QRegularExpression>
+#include <QThread>
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 namespace CapdeckBench {
 
@@ -35,6 +40,20 @@ double statusMiB(qint64 pid, const QByteArray &key)
 }
 
 namespace {
+QString xdotool(const QStringList &args, const QString &display)
+{
+    QProcess p;
+    if (!display.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        p.setProcessEnvironment(env);
+    }
+    p.start(QStringLiteral("xdotool"), args);
+    if (!p.waitForFinished(10000))
+        return QString();
+    return QString::fromLatin1(p.readAllStandardOutput());
+}
+
 qint64 sumOf(const QString &logs, const QString &pattern, bool *found)
 {
     qint64 sum = 0;
@@ -46,6 +65,28 @@ qint64 sumOf(const QString &logs, const QString &pattern, bool *found)
     return sum;
 }
 } // namespace
+
+QStringList visibleWindows(qint64 pid, const QString &display)
+{
+    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                    QString::number(pid)},
+                   display)
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QRect windowGeometry(const QString &window, const QString &display)
+{
+    QMap<QString, int> v;
+    const QString shell =
+        xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}, display);
+    for (const QString &line : shell.split(QLatin1Char('\n'))) {
+        const QStringList kv = line.split(QLatin1Char('='));
+        if (kv.size() == 2)
+            v.insert(kv.at(0), kv.at(1).toInt());
+    }
+    return QRect(v.value(QStringLiteral("X")), v.value(QStringLiteral("Y")), v.value(QStringLiteral("WIDTH")),
+                 v.value(QStringLiteral("HEIGHT")));
+}
 
 FrameCounts engineFrameCounts(const QString &folder)
 {
@@ -61,6 +102,33 @@ FrameCounts engineFrameCounts(const QString &folder)
     counts.lagged = sumOf(logs, QStringLiteral("lagged frames due to rendering lag/stalls: (\\d+)"), &counts.found);
     counts.skipped = sumOf(logs, QStringLiteral("skipped frames due to encoding lag: (\\d+)/"), &counts.found);
     return counts;
+}
+
+PerfRecording::PerfRecording(const QString &name, qint64 pid)
+{
+    const QString dir = qEnvironmentVariable("CAPDECK_BENCH_PERF_DIR");
+    if (dir.isEmpty())
+        return;
+    m_perf.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_perf.start(QStringLiteral("perf"), {QStringLiteral("record"), QStringLiteral("-g"), QStringLiteral("-F"),
+                                          QStringLiteral("499"), QStringLiteral("-p"), QString::number(pid),
+                                          QStringLiteral("-o"), dir + QLatin1Char('/') + name +
+                                          QStringLiteral(".perf.data")});
+    if (!m_perf.waitForStarted(10000))
+        fprintf(stderr, "PerfRecording: perf did not start\n");
+    // perf attaches to the threads after it has started.
+    QThread::msleep(300);
+}
+
+PerfRecording::~PerfRecording()
+{
+    if (m_perf.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(m_perf.processId()), SIGINT);
+    if (!m_perf.waitForFinished(60000)) {
+        m_perf.kill();
+        m_perf.waitForFinished(5000);
+    }
 }
 
 } // namespace CapdeckBench

@@ -3,7 +3,10 @@
 // engine's logs after a take. Shared by the benchmarks of the whole program.
 
 #include <QByteArray>
+#include <QProcess>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace CapdeckBench {
@@ -12,6 +15,12 @@ namespace CapdeckBench {
 double cpuSeconds(qint64 pid);
 // A "Vm..." line of /proc/PID/status ("VmRSS", "VmHWM") in MiB; 0 when absent.
 double statusMiB(qint64 pid, const QByteArray &key);
+
+// The process's mapped (viewable) top-level windows by _NET_WM_PID, and a
+// window's geometry, through xdotool on `display` (this process's own when
+// empty).
+QStringList visibleWindows(qint64 pid, const QString &display = QString());
+QRect windowGeometry(const QString &window, const QString &display = QString());
 
 // libobs's counts of the outputs it stopped, summed over every engine log
 // (*.txt) under a folder; libobs writes them at each output's stop.
@@ -23,5 +32,21 @@ struct FrameCounts
     bool found = false; // some log had the counts
 };
 FrameCounts engineFrameCounts(const QString &folder);
+
+// A perf profile (call graphs) of one process over a take, when the
+// environment's CAPDECK_BENCH_PERF_DIR names a folder: written there as
+// NAME.perf.data (bench/profile reads it). Nothing otherwise.
+class PerfRecording
+{
+public:
+    PerfRecording(const QString &name, qint64 pid);
+    // Ends the recording and waits for perf to write its file.
+    ~PerfRecording();
+    PerfRecording(const PerfRecording &) = delete;
+    PerfRecording &operator=(const PerfRecording &) = delete;
+
+private:
+    QProcess m_perf;
+};
 
 } // namespace CapdeckBench
