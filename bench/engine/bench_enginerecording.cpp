@@ -121,6 +121,35 @@ QJsonObject settingsJson(obs_data_t *data)
     return QJsonDocument::fromJson(QByteArray(obs_data_get_json(data))).object();
 }
 
+// The same with the defaults in (libobs's JSON holds only the values set):
+// what the encoder really runs with, for the others to copy.
+QJsonObject effectiveSettingsJson(obs_data_t *data)
+{
+    QJsonObject o = settingsJson(data);
+    for (obs_data_item_t *item = obs_data_first(data); item; obs_data_item_next(&item)) {
+        const QString name = QString::fromUtf8(obs_data_item_get_name(item));
+        if (o.contains(name))
+            continue;
+        switch (obs_data_item_gettype(item)) {
+        case OBS_DATA_STRING:
+            o[name] = QString::fromUtf8(obs_data_item_get_string(item));
+            break;
+        case OBS_DATA_NUMBER:
+            if (obs_data_item_numtype(item) == OBS_DATA_NUM_INT)
+                o[name] = qint64(obs_data_item_get_int(item));
+            else
+                o[name] = obs_data_item_get_double(item);
+            break;
+        case OBS_DATA_BOOLEAN:
+            o[name] = obs_data_item_get_bool(item);
+            break;
+        default:
+            break;
+        }
+    }
+    return o;
+}
+
 // --- the engine, through the C interface ----------------------------------
 int runEngine(const QString &outDir, const QString &settingsFile)
 {
@@ -182,7 +211,7 @@ int runEngine(const QString &outDir, const QString &settingsFile)
             obs_encoder_t *audio = obs_output_get_audio_encoder(output, 0);
             OBSDataAutoRelease vs = obs_encoder_get_settings(video);
             (*s)[QStringLiteral("video_encoder")] = QString::fromUtf8(obs_encoder_get_id(video));
-            (*s)[QStringLiteral("video_settings")] = settingsJson(vs);
+            (*s)[QStringLiteral("video_settings")] = effectiveSettingsJson(vs);
             if (audio) {
                 OBSDataAutoRelease as = obs_encoder_get_settings(audio);
                 (*s)[QStringLiteral("audio_encoder")] = QString::fromUtf8(obs_encoder_get_id(audio));
@@ -500,11 +529,15 @@ QJsonObject runCapdeck(const QString &dir, const QJsonObject &s, QString *record
         capdeck.kill();
     const CapdeckBench::FrameCounts counts = CapdeckBench::engineFrameCounts(home.configDir());
     if (recordedSize) {
-        for (const QJsonValue &v : CapdeckTest::probeMedia(path).value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject probe = CapdeckTest::probeMedia(path);
+        for (const QJsonValue &v : probe.value(QStringLiteral("streams")).toArray()) {
             const QJsonObject stream = v.toObject();
             if (stream.value(QStringLiteral("codec_type")).toString() == QLatin1String("video"))
-                *recordedSize = QStringLiteral("%1x%2").arg(stream.value(QStringLiteral("width")).toInt())
-                                    .arg(stream.value(QStringLiteral("height")).toInt());
+                *recordedSize = QStringLiteral("%1x%2,%3s,stopped_by_%4")
+                                    .arg(stream.value(QStringLiteral("width")).toInt())
+                                    .arg(stream.value(QStringLiteral("height")).toInt())
+                                    .arg(CapdeckTest::streamDuration(probe, QStringLiteral("video")), 0, 'f', 2)
+                                    .arg(byHotkey ? QStringLiteral("hotkey") : QStringLiteral("button"));
         }
     }
     result[QStringLiteral("startup_ms")] = startupMs;
@@ -516,7 +549,6 @@ QJsonObject runCapdeck(const QString &dir, const QJsonObject &s, QString *record
     result[QStringLiteral("lagged_frames")] = counts.found ? double(counts.lagged) : -1.0;
     result[QStringLiteral("skipped_frames")] = counts.found ? double(counts.skipped) : -1.0;
     result[QStringLiteral("total_frames")] = counts.found ? double(counts.frames) : -1.0;
-    result[QStringLiteral("stopped_by_hotkey")] = byHotkey;
     return result;
 }
 
