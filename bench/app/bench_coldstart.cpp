@@ -59,12 +59,17 @@ QRect largestWindow(const QString &display, qint64 pid)
     return main.width() >= 600 && main.height() >= 400 ? main : QRect();
 }
 
-// The screen's backdrop: a colour the program's own window never shows, so
-// that it appears inside that window only through the preview, once a frame
-// of the captured screen has been drawn there.
+// The screen's backdrop. A window of the program that is mapped but not yet
+// drawn keeps what was on screen beneath it (its background is none), so
+// the backdrop is cyan until the program's first window is mapped and then
+// turns magenta: magenta inside the main window (a colour it never shows)
+// can only come from its preview drawing a frame captured since.
 class Backdrop
 {
 public:
+    static constexpr uint32_t kBefore = 0x00ffff;
+    static constexpr uint32_t kAfter = 0xff00ff;
+
     explicit Backdrop(const QString &display)
     {
         int screen = 0;
@@ -77,10 +82,7 @@ public:
         if (!it.rem || it.data->root_depth != 24)
             return;
         root = it.data->root;
-        const uint32_t magenta = 0xff00ff;
-        xcb_change_window_attributes(conn, root, XCB_CW_BACK_PIXEL, &magenta);
-        xcb_clear_area(conn, 0, root, 0, 0, 0, 0);
-        xcb_flush(conn);
+        set(kBefore);
     }
     ~Backdrop() { xcb_disconnect(conn); }
     Backdrop(const Backdrop &) = delete;
@@ -88,7 +90,17 @@ public:
 
     bool isSet() const { return root != XCB_WINDOW_NONE; }
 
-    // The backdrop's pixels on screen inside `area`.
+    void set(uint32_t colour) const
+    {
+        if (!isSet())
+            return;
+        xcb_change_window_attributes(conn, root, XCB_CW_BACK_PIXEL, &colour);
+        xcb_clear_area(conn, 0, root, 0, 0, 0, 0);
+        // A round trip: the server has painted the root when it answers.
+        free(xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr));
+    }
+
+    // Pixels of the later backdrop on screen inside `area`.
     int pixelsIn(const QRect &area) const
     {
         if (!isSet() || area.isEmpty())
@@ -183,6 +195,9 @@ public:
         }
     }
 
+    // The end of what the program logged, for a take that went wrong.
+    QString tail() const { return text.right(3000); }
+
 private:
     QProcess &app;
     QString text;
@@ -244,7 +259,8 @@ QList<Take> takes(const QString &display, const QString &root, const QString &qu
 {
     QList<Take> result;
     const CapdeckBench::BenchHome home(root);
-    if (!home.writeOptions({{QStringLiteral("quality"), quality}}))
+    // The tutorial of a first start would cover the record button.
+    if (!home.writeOptions({{QStringLiteral("quality"), quality}, {QStringLiteral("_isShowedGuidemap"), true}}))
         fprintf(stderr, "bench_coldstart: the settings file was not written; the default definition records\n");
     QProcessEnvironment env = appEnvironment(display, home);
     env.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
@@ -282,8 +298,11 @@ QList<Take> takes(const QString &display, const QString &root, const QString &qu
         QString path;
         const double started =
             log.waitFor(QRegularExpression(QStringLiteral("OBSVovizodi::start (\\S+)")), clock, kLogLimitMs, &path);
-        if (started < 0)
+        if (started < 0) {
+            fprintf(stderr, "bench_coldstart: take %d at %sp did not start; the program's log ends:\n%s\n", i + 1,
+                    qPrintable(quality), qPrintable(log.tail()));
             break;
+        }
         take.clickToStartMs = started - click;
         const double cpuBefore = CapdeckBench::cpuSeconds(pid);
         QElapsedTimer during;
@@ -344,6 +363,7 @@ Run runOnce(const QString &display, const Backdrop &backdrop, const QString &roo
     app.setStandardErrorFile(root + QStringLiteral("/capdeck.err"));
     QElapsedTimer clock;
     clock.start();
+    backdrop.set(Backdrop::kBefore);
     app.start(CapdeckTest::bundleDir() + QStringLiteral("/MacOS/capdeck"), {});
     if (!app.waitForStarted(10000))
         return run;
@@ -355,8 +375,10 @@ Run runOnce(const QString &display, const Backdrop &backdrop, const QString &roo
             break;
         QThread::msleep(10);
     }
-    if (!windows.isEmpty())
+    if (!windows.isEmpty()) {
         run.mappedMs = double(clock.nsecsElapsed()) / 1e6;
+        backdrop.set(Backdrop::kAfter);
+    }
     // The first preview frame: the backdrop seen inside the main window.
     QRect main;
     while (!windows.isEmpty() && clock.elapsed() < kMapLimitMs && app.state() == QProcess::Running) {
