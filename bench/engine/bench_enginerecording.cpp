@@ -237,6 +237,7 @@ int runEngine(const QString &outDir, const QString &settingsFile)
         file.write(QJsonDocument(settings).toJson());
 
     pumpFor(kRecordSeconds * 1000);
+    perf->noteThreads();
     clock.restart();
     std::atomic<bool> stopped{false};
     std::thread worker([&] {
@@ -356,6 +357,7 @@ int runBare(const QString &outDir, const QString &settingsFile)
     CapdeckTest::pumpUntil([&] { return obs_output_active(output); }, 30000, 1, 500);
     const double latencyMs = double(clock.nsecsElapsed()) / 1e6;
     pumpFor(kRecordSeconds * 1000);
+    perf->noteThreads();
     clock.restart();
     obs_output_stop(output);
     CapdeckTest::pumpUntil([&] { return !obs_output_active(output); }, 120000, 1, 500);
@@ -502,6 +504,7 @@ QJsonObject runCapdeck(const QString &dir, const QJsonObject &s, QString *record
         peak = std::max(peak, CapdeckBench::statusMiB(pid, "VmRSS"));
         capdeck.waitForLog(QRegularExpression(QStringLiteral("(?!)")), 50);
     }
+    perf->noteThreads();
     const double takeSeconds = double(clock.nsecsElapsed()) / 1e9;
     const int from = capdeck.output.size();
     const QRegularExpression stopped(QStringLiteral("OBSVovizodi::stop save filename"));

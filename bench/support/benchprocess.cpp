@@ -1,5 +1,6 @@
 #include "benchprocess.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QList>
@@ -104,26 +105,45 @@ FrameCounts engineFrameCounts(const QString &folder)
     return counts;
 }
 
-PerfRecording::PerfRecording(const QString &name, qint64 pid)
+PerfRecording::PerfRecording(const QString &name, qint64 pid) : m_pid(pid)
 {
     const QString dir = qEnvironmentVariable("CAPDECK_BENCH_PERF_DIR");
     if (dir.isEmpty())
         return;
+    // The whole system, the process's threads picked out when the profile is
+    // read: perf, attached to a process or not, does not count the threads
+    // the engine starts during a take (a take applies its video settings
+    // anew) as the process's.
+    m_base = dir + QLatin1Char('/') + name;
     m_perf.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_perf.start(QStringLiteral("perf"), {QStringLiteral("record"), QStringLiteral("-g"), QStringLiteral("-F"),
-                                          QStringLiteral("499"), QStringLiteral("-p"), QString::number(pid),
-                                          QStringLiteral("-o"), dir + QLatin1Char('/') + name +
-                                          QStringLiteral(".perf.data")});
+    m_perf.start(QStringLiteral("perf"), {QStringLiteral("record"), QStringLiteral("-a"), QStringLiteral("-g"),
+                                          QStringLiteral("-F"), QStringLiteral("499"), QStringLiteral("-o"),
+                                          m_base + QStringLiteral(".perf.data")});
     if (!m_perf.waitForStarted(10000))
         fprintf(stderr, "PerfRecording: perf did not start\n");
-    // perf attaches to the threads after it has started.
+    noteThreads();
+    // perf reads the system's processes before it samples.
     QThread::msleep(300);
+}
+
+void PerfRecording::noteThreads()
+{
+    if (m_base.isEmpty())
+        return;
+    for (const QString &tid : QDir(QStringLiteral("/proc/%1/task").arg(m_pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!m_tids.contains(tid))
+            m_tids << tid;
+    }
 }
 
 PerfRecording::~PerfRecording()
 {
     if (m_perf.state() == QProcess::NotRunning)
         return;
+    noteThreads();
+    QFile tids(m_base + QStringLiteral(".tids"));
+    if (tids.open(QIODevice::WriteOnly))
+        tids.write(m_tids.join(QLatin1Char(',')).toLatin1() + '\n');
     ::kill(pid_t(m_perf.processId()), SIGINT);
     if (!m_perf.waitForFinished(60000)) {
         m_perf.kill();

@@ -33,13 +33,16 @@ struct FrameCounts
 };
 FrameCounts engineFrameCounts(const QString &folder);
 
-// A perf profile (call graphs) of one process over a take, when the
-// environment's CAPDECK_BENCH_PERF_DIR names a folder: written there as
-// NAME.perf.data (bench/profile reads it). Nothing otherwise.
+// A perf profile (call graphs) over a take, when the environment's
+// CAPDECK_BENCH_PERF_DIR names a folder: the whole system in NAME.perf.data,
+// the process's threads in NAME.tids (bench/profile reads them). Nothing
+// otherwise.
 class PerfRecording
 {
 public:
     PerfRecording(const QString &name, qint64 pid);
+    // Notes the process's threads now (those a take starts end with it).
+    void noteThreads();
     // Ends the recording and waits for perf to write its file.
     ~PerfRecording();
     PerfRecording(const PerfRecording &) = delete;
@@ -47,6 +50,9 @@ public:
 
 private:
     QProcess m_perf;
+    qint64 m_pid = 0;
+    QString m_base;
+    QStringList m_tids;
 };
 
 } // namespace CapdeckBench
