@@ -1,11 +1,16 @@
 // The bundle's capdeck started as a real process on a private X server with
-// a fresh HOME each run: the time from exec to its main window being mapped
-// (median and spread of the runs), then, on the first run, its idle CPU over
-// a few seconds with the window shown and with its windows unmapped (what a
+// a fresh home each run: the time from exec to its main window being mapped
+// and to the first frame of the canvas drawn in its preview (the screen's
+// backdrop, a colour the window never shows, appearing inside the window);
+// median and spread of the runs. Then, on the first run, its idle CPU over a
+// few seconds with the window shown and with its windows unmapped (what a
 // hide, a minimise or the tray leaves), and its memory. Then takes through
-// the record button: click to the recording's start, its CPU and peak
-// memory, stop click to the item in the library. Prints one key=value line
-// and a table. It never fails on the figures.
+// the record button at 720p and at 1080p output: click to the recording's
+// start, its CPU and peak memory, stop click to the item in the library.
+// Prints one key=value line and a table. It never fails on the figures.
+#include "benchhome.h"
+#include "benchprocess.h"
+#include "capdeckprocess.h"
 #include "testdisplay.h"
 #include "testmain.h"
 #include "testpaths.h"
@@ -14,15 +19,19 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <signal.h>
 
 namespace {
@@ -34,62 +43,115 @@ constexpr int kTakes = 3;
 constexpr double kCountdownMs = 3000;
 constexpr int kTakeMs = 4000;
 constexpr int kLogLimitMs = 120000;
+// Backdrop pixels that make a preview frame (a few stray ones are not).
+constexpr int kPreviewPixels = 400;
 
-// CPU seconds of the process (all its threads).
-double cpuSeconds(qint64 pid)
+// The geometry of the process's largest visible window: its main window
+// once it is at least 600x400 (smaller ones are the splash or tips).
+QRect largestWindow(const QString &display, qint64 pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> f = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (f.size() < 13)
-        return 0;
-    return (f[11].toDouble() + f[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
-
-// A "Vm..." line of /proc/PID/status in MiB.
-double statusMiB(qint64 pid, const QByteArray &key)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key + ':'))
-            return line.mid(key.size() + 1).trimmed().split(' ').first().toDouble() / 1024.0;
+    QRect main;
+    for (const QString &w : CapdeckBench::visibleWindows(pid, display)) {
+        const QRect r = CapdeckBench::windowGeometry(w, display);
+        if (r.width() * r.height() > main.width() * main.height())
+            main = r;
     }
-    return 0;
+    return main.width() >= 600 && main.height() >= 400 ? main : QRect();
 }
 
-// The process's mapped (viewable) top-level windows, by _NET_WM_PID.
-QStringList visibleWindows(const QString &display, qint64 pid)
+// The screen's backdrop. A window of the program that is mapped but not yet
+// drawn keeps what was on screen beneath it (its background is none), so
+// the backdrop is cyan until the program's first window is mapped and then
+// turns magenta: magenta inside the main window (a colour it never shows)
+// can only come from its preview drawing a frame captured since.
+class Backdrop
 {
-    QProcess xdotool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    xdotool.setProcessEnvironment(env);
-    xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                   QString::number(pid)});
-    if (!xdotool.waitForFinished(5000))
-        return {};
-    return QString::fromLatin1(xdotool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+public:
+    static constexpr uint32_t kBefore = 0x00ffff;
+    static constexpr uint32_t kAfter = 0xff00ff;
+
+    explicit Backdrop(const QString &display)
+    {
+        int screen = 0;
+        conn = xcb_connect(display.toLatin1().constData(), &screen);
+        if (xcb_connection_has_error(conn))
+            return;
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(conn));
+        for (int i = 0; it.rem && i < screen; ++i)
+            xcb_screen_next(&it);
+        if (!it.rem || it.data->root_depth != 24)
+            return;
+        root = it.data->root;
+        set(kBefore);
+    }
+    ~Backdrop() { xcb_disconnect(conn); }
+    Backdrop(const Backdrop &) = delete;
+    Backdrop &operator=(const Backdrop &) = delete;
+
+    bool isSet() const { return root != XCB_WINDOW_NONE; }
+
+    void set(uint32_t colour) const
+    {
+        if (!isSet())
+            return;
+        xcb_change_window_attributes(conn, root, XCB_CW_BACK_PIXEL, &colour);
+        xcb_clear_area(conn, 0, root, 0, 0, 0, 0);
+        // A round trip: the server has painted the root when it answers.
+        free(xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr));
+    }
+
+    // Pixels of the later backdrop on screen inside `area`.
+    int pixelsIn(const QRect &area) const
+    {
+        if (!isSet() || area.isEmpty())
+            return 0;
+        xcb_get_image_reply_t *reply = xcb_get_image_reply(
+            conn,
+            xcb_get_image(conn, XCB_IMAGE_FORMAT_Z_PIXMAP, root, int16_t(area.x()), int16_t(area.y()),
+                          uint16_t(area.width()), uint16_t(area.height()), ~0u),
+            nullptr);
+        if (!reply)
+            return 0;
+        // Depth 24 comes as 32 bits a pixel, blue first.
+        const uint8_t *p = xcb_get_image_data(reply);
+        const int length = xcb_get_image_data_length(reply);
+        int count = 0;
+        for (int i = 0; i + 3 < length; i += 4) {
+            if (p[i] > 200 && p[i + 1] < 64 && p[i + 2] > 200)
+                ++count;
+        }
+        free(reply);
+        return count;
+    }
+
+private:
+    xcb_connection_t *conn = nullptr;
+    xcb_window_t root = XCB_WINDOW_NONE;
+};
+
+// The frame size ("1280x720") of a recorded file's video stream.
+QString frameSize(const QString &path)
+{
+    for (const QJsonValue &s : CapdeckTest::probeMedia(path).value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject stream = s.toObject();
+        if (stream.value(QStringLiteral("codec_type")).toString() == QLatin1String("video"))
+            return QStringLiteral("%1x%2").arg(stream.value(QStringLiteral("width")).toInt())
+                .arg(stream.value(QStringLiteral("height")).toInt());
+    }
+    return QStringLiteral("none");
 }
 
 double idleCpu(qint64 pid, int ms)
 {
-    const double before = cpuSeconds(pid);
+    const double before = CapdeckBench::cpuSeconds(pid);
     QThread::msleep(ulong(ms));
-    return (cpuSeconds(pid) - before) / (double(ms) / 1000.0);
+    return (CapdeckBench::cpuSeconds(pid) - before) / (double(ms) / 1000.0);
 }
 
-QProcessEnvironment appEnvironment(const QString &display, const QString &home)
+QProcessEnvironment appEnvironment(const QString &display, const CapdeckBench::BenchHome &home)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    home.applyTo(env);
     env.insert(QStringLiteral("DISPLAY"), display);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     return env;
@@ -112,7 +174,9 @@ class AppLog
 public:
     explicit AppLog(QProcess &app) : app(app) {}
     // Milliseconds on clock when pattern was seen (waits for it); -1 if never.
-    double waitFor(const QRegularExpression &pattern, const QElapsedTimer &clock, int limitMs = kLogLimitMs)
+    // The pattern's first group goes to `captured` when asked for.
+    double waitFor(const QRegularExpression &pattern, const QElapsedTimer &clock, int limitMs = kLogLimitMs,
+                   QString *captured = nullptr)
     {
         QElapsedTimer waited;
         waited.start();
@@ -121,6 +185,8 @@ public:
             const QRegularExpressionMatch m = pattern.match(text, from);
             if (m.hasMatch()) {
                 from = int(m.capturedEnd());
+                if (captured)
+                    *captured = m.captured(1);
                 return double(clock.nsecsElapsed()) / 1e6;
             }
             if (waited.elapsed() > limitMs || app.state() != QProcess::Running)
@@ -128,6 +194,9 @@ public:
             app.waitForReadyRead(5);
         }
     }
+
+    // The end of what the program logged, for a take that went wrong.
+    QString tail() const { return text.right(3000); }
 
 private:
     QProcess &app;
@@ -149,10 +218,10 @@ double logLineMs(const QString &line)
 // From the engine's own log: for each take, the time from the program
 // handing it the file path (just before its start call) to libobs reporting
 // the output started.
-QList<double> engineStartTimes(const QString &home)
+QList<double> engineStartTimes(const CapdeckBench::BenchHome &home)
 {
     QList<double> times;
-    const QString dir = home + QStringLiteral("/.config/tolvo-recorder/logs/");
+    const QString dir = home.configDir() + QStringLiteral("/tolvo-recorder/logs/");
     const QStringList files = QDir(dir).entryList(QDir::Files, QDir::Name);
     if (files.isEmpty())
         return times;
@@ -181,17 +250,23 @@ struct Take
     double peakMiB = -1;         // largest resident size while recording
 };
 
-// Takes of kTakeMs each through the record button of one program; the
+// Takes of kTakeMs each through the record button of one program whose
+// definition option is `quality` ("720", "1080": the output's height); the
 // first take also has the countdown's time in it when that option is on.
-QList<Take> takes(const QString &display, const QString &home, double *idleAfterMiB)
+// `outputSize` gets the first take's frame size as ffprobe reads the file.
+QList<Take> takes(const QString &display, const QString &root, const QString &quality, double *idleAfterMiB,
+                  QString *outputSize)
 {
     QList<Take> result;
-    QDir().mkpath(home);
+    const CapdeckBench::BenchHome home(root);
+    // The tutorial of a first start would cover the record button.
+    if (!home.writeOptions({{QStringLiteral("quality"), quality}, {QStringLiteral("_isShowedGuidemap"), true}}))
+        fprintf(stderr, "bench_coldstart: the settings file was not written; the default definition records\n");
     QProcessEnvironment env = appEnvironment(display, home);
     env.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
     QProcess app;
     app.setProcessEnvironment(env);
-    app.setWorkingDirectory(home);
+    app.setWorkingDirectory(root);
     app.setProcessChannelMode(QProcess::MergedChannels);
     app.start(CapdeckTest::bundleDir() + QStringLiteral("/MacOS/capdeck"), {});
     if (!app.waitForStarted(10000))
@@ -204,31 +279,13 @@ QList<Take> takes(const QString &display, const QString &home, double *idleAfter
         return result;
     QStringList windows;
     while (windows.isEmpty() && clock.elapsed() < kMapLimitMs) {
-        windows = visibleWindows(display, pid);
+        windows = CapdeckBench::visibleWindows(pid, display);
         QThread::msleep(50);
     }
     QThread::msleep(kSettleMs);
-    // The main window: the largest visible one; its record button fills the
-    // right end of the 60-pixel foot bar, 202 wide.
-    QRect main;
-    for (const QString &w : visibleWindows(display, pid)) {
-        QProcess geometry;
-        QProcessEnvironment genv = QProcessEnvironment::systemEnvironment();
-        genv.insert(QStringLiteral("DISPLAY"), display);
-        geometry.setProcessEnvironment(genv);
-        geometry.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), w});
-        geometry.waitForFinished(5000);
-        QMap<QString, int> v;
-        for (const QString &line : QString::fromLatin1(geometry.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-            const QStringList kv = line.split(QLatin1Char('='));
-            if (kv.size() == 2)
-                v.insert(kv.at(0), kv.at(1).toInt());
-        }
-        const QRect r(v.value(QStringLiteral("X")), v.value(QStringLiteral("Y")), v.value(QStringLiteral("WIDTH")),
-                      v.value(QStringLiteral("HEIGHT")));
-        if (r.width() * r.height() > main.width() * main.height())
-            main = r;
-    }
+    // The record button fills the right end of the main window's 60-pixel
+    // foot bar, 202 wide.
+    const QRect main = largestWindow(display, pid);
     if (main.isEmpty())
         return result;
     const QPoint button(main.right() - 101, main.bottom() - 30);
@@ -238,19 +295,24 @@ QList<Take> takes(const QString &display, const QString &home, double *idleAfter
         Take take;
         const double click = double(clock.nsecsElapsed()) / 1e6;
         xdotool(display, {QStringLiteral("click"), QStringLiteral("1")});
-        const double started = log.waitFor(QRegularExpression(QStringLiteral("OBSVovizodi::start (\\S+)")), clock);
-        if (started < 0)
+        QString path;
+        const double started =
+            log.waitFor(QRegularExpression(QStringLiteral("OBSVovizodi::start (\\S+)")), clock, kLogLimitMs, &path);
+        if (started < 0) {
+            fprintf(stderr, "bench_coldstart: take %d at %sp did not start; the program's log ends:\n%s\n", i + 1,
+                    qPrintable(quality), qPrintable(log.tail()));
             break;
+        }
         take.clickToStartMs = started - click;
-        const double cpuBefore = cpuSeconds(pid);
+        const double cpuBefore = CapdeckBench::cpuSeconds(pid);
         QElapsedTimer during;
         during.start();
         double peak = 0;
         while (during.elapsed() < kTakeMs) {
-            peak = std::max(peak, statusMiB(pid, "VmRSS"));
+            peak = std::max(peak, CapdeckBench::statusMiB(pid, "VmRSS"));
             QThread::msleep(50);
         }
-        take.cores = (cpuSeconds(pid) - cpuBefore) / (double(during.nsecsElapsed()) / 1e9);
+        take.cores = (CapdeckBench::cpuSeconds(pid) - cpuBefore) / (double(during.nsecsElapsed()) / 1e9);
         take.peakMiB = peak;
         const double stop = double(clock.nsecsElapsed()) / 1e6;
         xdotool(display, {QStringLiteral("click"), QStringLiteral("1")});
@@ -258,6 +320,8 @@ QList<Take> takes(const QString &display, const QString &home, double *idleAfter
         if (added < 0)
             break;
         take.stopToLibraryMs = added - stop;
+        if (result.isEmpty() && outputSize)
+            *outputSize = frameSize(path);
         result << take;
         // The file list page comes up after a take: back to the recorder
         // through the same place is not certain, so later takes start from
@@ -265,7 +329,7 @@ QList<Take> takes(const QString &display, const QString &home, double *idleAfter
         QThread::msleep(kSettleMs);
     }
     if (idleAfterMiB)
-        *idleAfterMiB = statusMiB(pid, "VmRSS");
+        *idleAfterMiB = CapdeckBench::statusMiB(pid, "VmRSS");
     const QList<double> engineTimes = engineStartTimes(home);
     for (int i = 0; i < result.size() && i < engineTimes.size(); ++i)
         result[i].engineStartMs = engineTimes.at(i);
@@ -280,44 +344,59 @@ QList<Take> takes(const QString &display, const QString &home, double *idleAfter
 struct Run
 {
     double mappedMs = -1;
+    double previewMs = -1; // exec to the first frame of the canvas in the preview
     double idleShown = -1;
     double idleUnmapped = -1;
     double rssShownMiB = -1;
     double peakMiB = -1;
 };
 
-Run runOnce(const QString &display, const QString &home, bool idle)
+Run runOnce(const QString &display, const Backdrop &backdrop, const QString &root, bool idle)
 {
     Run run;
-    QDir().mkpath(home);
+    const CapdeckBench::BenchHome home(root);
     const QProcessEnvironment env = appEnvironment(display, home);
     QProcess app;
     app.setProcessEnvironment(env);
-    app.setWorkingDirectory(home);
+    app.setWorkingDirectory(root);
     app.setStandardOutputFile(QProcess::nullDevice());
-    app.setStandardErrorFile(home + QStringLiteral("/capdeck.err"));
+    app.setStandardErrorFile(root + QStringLiteral("/capdeck.err"));
     QElapsedTimer clock;
     clock.start();
+    backdrop.set(Backdrop::kBefore);
     app.start(CapdeckTest::bundleDir() + QStringLiteral("/MacOS/capdeck"), {});
     if (!app.waitForStarted(10000))
         return run;
     const qint64 pid = app.processId();
     QStringList windows;
     while (clock.elapsed() < kMapLimitMs && app.state() == QProcess::Running) {
-        windows = visibleWindows(display, pid);
+        windows = CapdeckBench::visibleWindows(pid, display);
         if (!windows.isEmpty())
             break;
         QThread::msleep(10);
     }
-    if (!windows.isEmpty())
+    if (!windows.isEmpty()) {
         run.mappedMs = double(clock.nsecsElapsed()) / 1e6;
+        backdrop.set(Backdrop::kAfter);
+    }
+    // The first preview frame: the backdrop seen inside the main window.
+    QRect main;
+    while (!windows.isEmpty() && clock.elapsed() < kMapLimitMs && app.state() == QProcess::Running) {
+        if (main.isEmpty())
+            main = largestWindow(display, pid);
+        if (backdrop.pixelsIn(main) >= kPreviewPixels) {
+            run.previewMs = double(clock.nsecsElapsed()) / 1e6;
+            break;
+        }
+        QThread::msleep(10);
+    }
     if (idle && !windows.isEmpty()) {
         QThread::msleep(kSettleMs);
         run.idleShown = idleCpu(pid, kIdleMs);
-        run.rssShownMiB = statusMiB(pid, "VmRSS");
+        run.rssShownMiB = CapdeckBench::statusMiB(pid, "VmRSS");
         // No window manager here to minimise to: the windows are unmapped,
         // which is what the application sees of a hide or a minimise.
-        for (const QString &window : visibleWindows(display, pid)) {
+        for (const QString &window : CapdeckBench::visibleWindows(pid, display)) {
             QProcess xdotool;
             xdotool.setProcessEnvironment(env);
             xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("windowunmap"), window});
@@ -327,7 +406,7 @@ Run runOnce(const QString &display, const QString &home, bool idle)
         QThread::msleep(kSettleMs);
         run.idleUnmapped = idleCpu(pid, kIdleMs);
     }
-    run.peakMiB = statusMiB(pid, "VmHWM");
+    run.peakMiB = CapdeckBench::statusMiB(pid, "VmHWM");
     ::kill(pid_t(pid), SIGTERM);
     if (!app.waitForFinished(15000)) {
         app.kill();
@@ -359,43 +438,76 @@ int main(int argc, char **argv)
         fprintf(stderr, "bench_coldstart: no Xvfb or no temporary folder\n");
         return 1;
     }
-    QList<double> mapped;
+    const Backdrop backdrop(display.name());
+    if (!backdrop.isSet())
+        fprintf(stderr, "bench_coldstart: no backdrop on the display; no preview figures\n");
+    QList<double> mapped, preview;
     Run first;
     for (int i = 0; i < kRuns; ++i) {
-        const Run run = runOnce(display.name(), dir.filePath(QStringLiteral("home-%1").arg(i)), i == 0);
+        const Run run = runOnce(display.name(), backdrop, dir.filePath(QStringLiteral("home-%1").arg(i)), i == 0);
         if (i == 0)
             first = run;
         if (run.mappedMs >= 0)
             mapped << run.mappedMs;
-        printf("run %d: exec to window mapped %.1f ms\n", i + 1, run.mappedMs);
+        if (run.previewMs >= 0)
+            preview << run.previewMs;
+        printf("run %d: exec to window mapped %.1f ms, to first preview frame %.1f ms\n", i + 1, run.mappedMs,
+               run.previewMs);
     }
-    double idleAfterMiB = -1;
-    const QList<Take> done = takes(display.name(), dir.filePath(QStringLiteral("home-takes")), &idleAfterMiB);
-    QList<double> toStart, engineStart, toLibrary, cores;
-    double recordingPeak = -1;
-    for (int i = 0; i < done.size(); ++i) {
-        const Take &t = done.at(i);
-        printf("take %d: click to start %.1f ms, engine start to recording %.1f ms, stop to library %.1f ms, "
-               "%.3f cores, peak %.1f MiB\n",
-               i + 1, t.clickToStartMs, t.engineStartMs, t.stopToLibraryMs, t.cores, t.peakMiB);
-        toStart << t.clickToStartMs;
-        engineStart << t.engineStartMs;
-        toLibrary << t.stopToLibraryMs;
-        cores << t.cores;
-        recordingPeak = std::max(recordingPeak, t.peakMiB);
+    // The same takes at both output sizes: 1280x720 and 1920x1080 of the
+    // 1920x1080 screen. The latencies are those of the 720p takes.
+    struct Size
+    {
+        QString quality;
+        QList<Take> done;
+        QString frame;
+        double rssAfterMiB = -1;
+        double peakMiB = -1;
+        double cores = -1;
+    };
+    QList<Size> sizes(2);
+    sizes[0].quality = QStringLiteral("720");
+    sizes[1].quality = QStringLiteral("1080");
+    QList<double> toStart, engineStart, toLibrary;
+    for (Size &size : sizes) {
+        size.done = takes(display.name(), dir.filePath(QStringLiteral("home-takes-") + size.quality), size.quality,
+                          &size.rssAfterMiB, &size.frame);
+        QList<double> cores;
+        for (int i = 0; i < size.done.size(); ++i) {
+            const Take &t = size.done.at(i);
+            printf("take %d at %sp (%s): click to start %.1f ms, engine start to recording %.1f ms, stop to library "
+                   "%.1f ms, %.3f cores, peak %.1f MiB\n",
+                   i + 1, qPrintable(size.quality), qPrintable(size.frame), t.clickToStartMs, t.engineStartMs,
+                   t.stopToLibraryMs, t.cores, t.peakMiB);
+            if (&size == &sizes.first()) {
+                toStart << t.clickToStartMs;
+                engineStart << t.engineStartMs;
+                toLibrary << t.stopToLibraryMs;
+            }
+            cores << t.cores;
+            size.peakMiB = std::max(size.peakMiB, t.peakMiB);
+        }
+        size.cores = median(cores);
     }
     // The click's own latency: the countdown (the program's default, 3 s,
     // a wait the user asked for) taken out, the engine's start put in.
     const double clickToRecording = toStart.isEmpty() || engineStart.isEmpty()
                                         ? -1
                                         : median(toStart) - kCountdownMs + median(engineStart);
+    auto spreadOf = [](const QList<double> &v) {
+        return v.isEmpty() ? -1 : *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
+    };
     const double med = median(mapped);
-    const double spread = mapped.isEmpty() ? -1
-                                           : *std::max_element(mapped.begin(), mapped.end())
-            - *std::min_element(mapped.begin(), mapped.end());
+    const double spread = spreadOf(mapped);
+    const double previewMed = median(preview);
+    const double previewSpread = spreadOf(preview);
+    const Size &s720 = sizes.at(0);
+    const Size &s1080 = sizes.at(1);
     printf("%-32s %10s\n", "figure", "value");
     printf("%-32s %10.1f\n", "exec_to_mapped_median_ms", med);
     printf("%-32s %10.1f\n", "exec_to_mapped_spread_ms", spread);
+    printf("%-32s %10.1f\n", "exec_to_preview_median_ms", previewMed);
+    printf("%-32s %10.1f\n", "exec_to_preview_spread_ms", previewSpread);
     printf("%-32s %10.3f\n", "idle_cores_shown", first.idleShown);
     printf("%-32s %10.3f\n", "idle_cores_unmapped", first.idleUnmapped);
     printf("%-32s %10.1f\n", "rss_shown_mib", first.rssShownMiB);
@@ -404,15 +516,22 @@ int main(int argc, char **argv)
     printf("%-32s %10.1f\n", "engine_start_median_ms", median(engineStart));
     printf("%-32s %10.1f\n", "click_to_recording_ms", clickToRecording);
     printf("%-32s %10.1f\n", "stop_to_library_median_ms", median(toLibrary));
-    printf("%-32s %10.3f\n", "recording_cores_median", median(cores));
-    printf("%-32s %10.1f\n", "recording_peak_rss_mib", recordingPeak);
-    printf("%-32s %10.1f\n", "rss_after_takes_mib", idleAfterMiB);
-    printf("bench_coldstart runs=%d exec_to_mapped_median_ms=%.1f exec_to_mapped_spread_ms=%.1f idle_cores_shown=%.3f "
+    printf("%-32s %10s %10s\n", "recording at", "720p", "1080p");
+    printf("%-32s %10s %10s\n", "  file frame size", qPrintable(s720.frame), qPrintable(s1080.frame));
+    printf("%-32s %10.3f %10.3f\n", "  cores (median)", s720.cores, s1080.cores);
+    printf("%-32s %10.1f %10.1f\n", "  peak rss mib", s720.peakMiB, s1080.peakMiB);
+    printf("%-32s %10.1f %10.1f\n", "  rss after the takes mib", s720.rssAfterMiB, s1080.rssAfterMiB);
+    printf("bench_coldstart runs=%d exec_to_mapped_median_ms=%.1f exec_to_mapped_spread_ms=%.1f "
+           "previews=%d exec_to_preview_median_ms=%.1f exec_to_preview_spread_ms=%.1f idle_cores_shown=%.3f "
            "idle_cores_unmapped=%.3f rss_shown_mib=%.1f peak_mib=%.1f takes=%d click_to_start_median_ms=%.1f "
-           "engine_start_median_ms=%.1f click_to_recording_ms=%.1f stop_to_library_median_ms=%.1f recording_cores_median=%.3f recording_peak_rss_mib=%.1f "
-           "rss_after_takes_mib=%.1f\n",
-           int(mapped.size()), med, spread, first.idleShown, first.idleUnmapped, first.rssShownMiB, first.peakMiB,
-           int(done.size()), median(toStart), median(engineStart), clickToRecording, median(toLibrary), median(cores), recordingPeak, idleAfterMiB);
+           "engine_start_median_ms=%.1f click_to_recording_ms=%.1f stop_to_library_median_ms=%.1f "
+           "recording_cores_median_720=%.3f recording_peak_rss_mib_720=%.1f rss_after_takes_mib_720=%.1f "
+           "takes_1080=%d recording_cores_median_1080=%.3f recording_peak_rss_mib_1080=%.1f "
+           "rss_after_takes_mib_1080=%.1f\n",
+           int(mapped.size()), med, spread, int(preview.size()), previewMed, previewSpread, first.idleShown,
+           first.idleUnmapped, first.rssShownMiB, first.peakMiB, int(s720.done.size()), median(toStart),
+           median(engineStart), clickToRecording, median(toLibrary), s720.cores, s720.peakMiB, s720.rssAfterMiB,
+           int(s1080.done.size()), s1080.cores, s1080.peakMiB, s1080.rssAfterMiB);
     printf("goal: exec to window %.1f ms (<= 1500) %s; idle unmapped %.3f cores (<= 0.1) %s\n", med,
            med >= 0 && med <= 1500 ? "met" : "missed", first.idleUnmapped,
            first.idleUnmapped >= 0 && first.idleUnmapped <= 0.1 ? "met" : "missed");

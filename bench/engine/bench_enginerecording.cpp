@@ -1,4 +1,4 @@
-// Records 5 s of a 1920x1080 Xvfb screen through libkestrel's C interface
+// Records 3 s of a 1920x1080 Xvfb screen through libkestrel's C interface
 // with the engine's defaults, then the same through a bare libobs pipeline
 // written here (xshm screen, the same canvas, output size, scaling, encoder
 // settings and audio), each in a child process of this one, in turn, on one
@@ -7,9 +7,16 @@
 // memory and libobs's lagged and skipped frames, and the ratios of the two;
 // then the same take through ffmpeg (x11grab at the same canvas, scaled to
 // the same output, libx264 with the same preset and bitrate, AAC from the
-// sound server's default source): what a Linux user would run instead. It
+// sound server's default source): what a Linux user would run instead; then
+// the bundle's capdeck making the same take with the same canvas, output size
+// and encoder settings, its main window hidden as during a take, with the
+// ratios to the bare pipeline and to ffmpeg and the goals met or missed. It
 // never fails on the figures.
+#include "benchhome.h"
+#include "benchprocess.h"
+#include "capdeckprocess.h"
 #include "testdisplay.h"
+#include "testpaths.h"
 #include "testwaits.h"
 
 #include <QCoreApplication>
@@ -18,8 +25,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -33,19 +43,23 @@
 #include <atomic>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <thread>
 
 namespace {
-constexpr int kRecordSeconds = 5;
+constexpr int kRecordSeconds = 3;
+// The program's window settles this long before its record button is clicked.
+constexpr int kSettleMs = 2000;
+constexpr int kStopLimitMs = 60000;
 
-// CPU seconds of this process, its reaped children and its live descendants.
-double treeCpuSeconds()
+// CPU seconds of a process (this one unless told), its reaped children and
+// its live descendants.
+double treeCpuSeconds(pid_t self = getpid())
 {
     const double tick = double(sysconf(_SC_CLK_TCK));
     std::map<long, long> parent;
     std::map<long, double> own;
     double reaped = 0;
-    const pid_t self = getpid();
     for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         bool ok = false;
         const long pid = entry.toLong(&ok);
@@ -107,6 +121,35 @@ QJsonObject settingsJson(obs_data_t *data)
     return QJsonDocument::fromJson(QByteArray(obs_data_get_json(data))).object();
 }
 
+// The same with the defaults in (libobs's JSON holds only the values set):
+// what the encoder really runs with, for the others to copy.
+QJsonObject effectiveSettingsJson(obs_data_t *data)
+{
+    QJsonObject o = settingsJson(data);
+    for (obs_data_item_t *item = obs_data_first(data); item; obs_data_item_next(&item)) {
+        const QString name = QString::fromUtf8(obs_data_item_get_name(item));
+        if (o.contains(name))
+            continue;
+        switch (obs_data_item_gettype(item)) {
+        case OBS_DATA_STRING:
+            o[name] = QString::fromUtf8(obs_data_item_get_string(item));
+            break;
+        case OBS_DATA_NUMBER:
+            if (obs_data_item_numtype(item) == OBS_DATA_NUM_INT)
+                o[name] = qint64(obs_data_item_get_int(item));
+            else
+                o[name] = obs_data_item_get_double(item);
+            break;
+        case OBS_DATA_BOOLEAN:
+            o[name] = obs_data_item_get_bool(item);
+            break;
+        default:
+            break;
+        }
+    }
+    return o;
+}
+
 // --- the engine, through the C interface ----------------------------------
 int runEngine(const QString &outDir, const QString &settingsFile)
 {
@@ -134,6 +177,7 @@ int runEngine(const QString &outDir, const QString &settingsFile)
 
     const QString path = outDir + QStringLiteral("/engine.mp4");
     setString("OutPath", path.toUtf8().constData());
+    auto perf = std::make_unique<CapdeckBench::PerfRecording>(QStringLiteral("engine"), getpid());
     const QJsonObject before = countersObject();
     const double cpuBefore = treeCpuSeconds();
     clock.restart();
@@ -167,7 +211,7 @@ int runEngine(const QString &outDir, const QString &settingsFile)
             obs_encoder_t *audio = obs_output_get_audio_encoder(output, 0);
             OBSDataAutoRelease vs = obs_encoder_get_settings(video);
             (*s)[QStringLiteral("video_encoder")] = QString::fromUtf8(obs_encoder_get_id(video));
-            (*s)[QStringLiteral("video_settings")] = settingsJson(vs);
+            (*s)[QStringLiteral("video_settings")] = effectiveSettingsJson(vs);
             if (audio) {
                 OBSDataAutoRelease as = obs_encoder_get_settings(audio);
                 (*s)[QStringLiteral("audio_encoder")] = QString::fromUtf8(obs_encoder_get_id(audio));
@@ -193,6 +237,7 @@ int runEngine(const QString &outDir, const QString &settingsFile)
         file.write(QJsonDocument(settings).toJson());
 
     pumpFor(kRecordSeconds * 1000);
+    perf->noteThreads();
     clock.restart();
     std::atomic<bool> stopped{false};
     std::thread worker([&] {
@@ -203,6 +248,7 @@ int runEngine(const QString &outDir, const QString &settingsFile)
     worker.join();
     const double stopMs = double(clock.nsecsElapsed()) / 1e6;
     const double cpu = treeCpuSeconds() - cpuBefore;
+    perf.reset();
     const QJsonObject after = countersObject();
 
     QJsonObject result;
@@ -300,6 +346,7 @@ int runBare(const QString &outDir, const QString &settingsFile)
     const double startupMs = double(clock.nsecsElapsed()) / 1e6;
     pumpFor(1000);
 
+    auto perf = std::make_unique<CapdeckBench::PerfRecording>(QStringLiteral("bare"), getpid());
     const QJsonObject before = countersObject();
     const double cpuBefore = treeCpuSeconds();
     clock.restart();
@@ -310,11 +357,13 @@ int runBare(const QString &outDir, const QString &settingsFile)
     CapdeckTest::pumpUntil([&] { return obs_output_active(output); }, 30000, 1, 500);
     const double latencyMs = double(clock.nsecsElapsed()) / 1e6;
     pumpFor(kRecordSeconds * 1000);
+    perf->noteThreads();
     clock.restart();
     obs_output_stop(output);
     CapdeckTest::pumpUntil([&] { return !obs_output_active(output); }, 120000, 1, 500);
     const double stopMs = double(clock.nsecsElapsed()) / 1e6;
     const double cpu = treeCpuSeconds() - cpuBefore;
+    perf.reset();
     const QJsonObject after = countersObject();
 
     QJsonObject result;
@@ -392,6 +441,120 @@ int runFFmpeg(const QString &outDir, const QString &settingsFile, const QString 
     return 0;
 }
 
+// --- capdeck itself, as a user records --------------------------------------
+// The bundle's program on this display with a fresh home whose options give
+// the engine's canvas, output size and encoder settings: one take through
+// its record button, its main window unmapped once the take has started
+// (what a minimise leaves: the program minimises itself after the
+// countdown, which needs a window manager this display has not), stopped by
+// its stop hotkey, else through the button again. CPU from the program's
+// start call to the engine's stop returning, per second of the take.
+QJsonObject runCapdeck(const QString &dir, const QJsonObject &s, QString *recordedSize)
+{
+    QJsonObject result;
+    const CapdeckBench::BenchHome home(dir + QStringLiteral("/capdeck-home"));
+    int baseW = 0, baseH = 0, outW = 0, outH = 0;
+    sscanf(s.value(QStringLiteral("base")).toString().toUtf8().constData(), "%dx%d", &baseW, &baseH);
+    sscanf(s.value(QStringLiteral("output")).toString().toUtf8().constData(), "%dx%d", &outW, &outH);
+    const QJsonObject video = s.value(QStringLiteral("video_settings")).toObject();
+    QJsonObject options;
+    // The definition is the output's height of the screen's size.
+    options[QStringLiteral("quality")] = outH == baseH ? QStringLiteral("100%") : QString::number(outH);
+    options[QStringLiteral("fps")] = QString::number(s.value(QStringLiteral("fps_num")).toInt()
+                                                     / std::max(1, s.value(QStringLiteral("fps_den")).toInt()));
+    if (video.contains(QStringLiteral("preset")))
+        options[QStringLiteral("preset")] = video.value(QStringLiteral("preset"));
+    const QString rateControl = video.value(QStringLiteral("rate_control")).toString();
+    if (!rateControl.isEmpty())
+        options[QStringLiteral("RateControl")] = rateControl;
+    if (video.contains(QStringLiteral("bitrate")))
+        options[QStringLiteral("rate")] = video.value(QStringLiteral("bitrate"));
+    if (!home.writeOptions(options))
+        fprintf(stderr, "capdeck run: its settings file was not written\n");
+
+    CapdeckTest::CapdeckProcess capdeck;
+    home.applyTo(capdeck.environment);
+    capdeck.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QElapsedTimer clock;
+    clock.start();
+    if (!capdeck.start() || capdeck.waitForMainWindow().isEmpty()) {
+        fprintf(stderr, "capdeck run: no main window\n%s\n", qPrintable(capdeck.output.right(2000)));
+        return {};
+    }
+    const double startupMs = double(clock.nsecsElapsed()) / 1e6;
+    const qint64 pid = capdeck.process.processId();
+    capdeck.waitForLog(QRegularExpression(QStringLiteral("(?!)")), kSettleMs);
+    const QString path = capdeck.startRecording();
+    if (path.isEmpty()) {
+        fprintf(stderr, "capdeck run: no take started\n%s\n", qPrintable(capdeck.output.right(2000)));
+        return {};
+    }
+    auto perf = std::make_unique<CapdeckBench::PerfRecording>(QStringLiteral("capdeck"), pid);
+    const double cpuBefore = treeCpuSeconds(pid_t(pid));
+    clock.restart();
+    QString mainId;
+    for (const QString &w : CapdeckBench::visibleWindows(pid)) {
+        if (CapdeckBench::windowGeometry(w) == capdeck.mainWindow())
+            mainId = w;
+    }
+    if (!mainId.isEmpty())
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowunmap"), mainId});
+    double peak = 0;
+    while (clock.elapsed() < kRecordSeconds * 1000) {
+        peak = std::max(peak, CapdeckBench::statusMiB(pid, "VmRSS"));
+        capdeck.waitForLog(QRegularExpression(QStringLiteral("(?!)")), 50);
+    }
+    perf->noteThreads();
+    const double takeSeconds = double(clock.nsecsElapsed()) / 1e9;
+    const int from = capdeck.output.size();
+    const QRegularExpression stopped(QStringLiteral("OBSVovizodi::stop save filename"));
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+6")});
+    bool byHotkey = capdeck.waitForLogAfter(from, stopped, 5000).hasMatch();
+    if (!byHotkey) {
+        if (!mainId.isEmpty())
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowmap"), mainId});
+        capdeck.waitForLog(QRegularExpression(QStringLiteral("(?!)")), 500);
+        capdeck.click(QPoint(capdeck.mainWindow().right() - 101, capdeck.mainWindow().bottom() - 30));
+        if (!capdeck.waitForLogAfter(from, stopped, kStopLimitMs).hasMatch()) {
+            fprintf(stderr, "capdeck run: the take did not stop\n%s\n", qPrintable(capdeck.output.right(2000)));
+            return {};
+        }
+    }
+    const double stopMs = double(clock.nsecsElapsed()) / 1e6 - takeSeconds * 1000;
+    const double cpu = treeCpuSeconds(pid_t(pid)) - cpuBefore;
+    perf.reset();
+    const double hwm = CapdeckBench::statusMiB(pid, "VmHWM");
+    // The library lists it; then the program is closed as a user closes it.
+    capdeck.waitForLogAfter(from, QRegularExpression(QStringLiteral("DataCenter::_addRecordVideo")), kStopLimitMs);
+    if (!mainId.isEmpty())
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowmap"), mainId});
+    if (!capdeck.close(30000))
+        capdeck.kill();
+    const CapdeckBench::FrameCounts counts = CapdeckBench::engineFrameCounts(home.configDir());
+    if (recordedSize) {
+        const QJsonObject probe = CapdeckTest::probeMedia(path);
+        for (const QJsonValue &v : probe.value(QStringLiteral("streams")).toArray()) {
+            const QJsonObject stream = v.toObject();
+            if (stream.value(QStringLiteral("codec_type")).toString() == QLatin1String("video"))
+                *recordedSize = QStringLiteral("%1x%2,%3s,stopped_by_%4")
+                                    .arg(stream.value(QStringLiteral("width")).toInt())
+                                    .arg(stream.value(QStringLiteral("height")).toInt())
+                                    .arg(CapdeckTest::streamDuration(probe, QStringLiteral("video")), 0, 'f', 2)
+                                    .arg(byHotkey ? QStringLiteral("hotkey") : QStringLiteral("button"));
+        }
+    }
+    result[QStringLiteral("startup_ms")] = startupMs;
+    result[QStringLiteral("start_latency_ms")] = 0;
+    result[QStringLiteral("stop_latency_ms")] = stopMs;
+    result[QStringLiteral("cpu_per_second")] = cpu / takeSeconds;
+    result[QStringLiteral("peak_mib")] = hwm;
+    result[QStringLiteral("take_peak_mib")] = peak;
+    result[QStringLiteral("lagged_frames")] = counts.found ? double(counts.lagged) : -1.0;
+    result[QStringLiteral("skipped_frames")] = counts.found ? double(counts.skipped) : -1.0;
+    result[QStringLiteral("total_frames")] = counts.found ? double(counts.frames) : -1.0;
+    return result;
+}
+
 QJsonObject runChild(const QString &mode, const QString &display, const QString &dir)
 {
     QProcess child;
@@ -440,40 +603,80 @@ int main(int argc, char **argv)
     if (engine.isEmpty() || bare.isEmpty())
         return 1;
     const QJsonObject ffmpeg = runChild(QStringLiteral("ffmpeg"), display.name(), dir.path());
+    QJsonObject settings;
+    QFile settingsFile(dir.filePath(QStringLiteral("settings.json")));
+    if (settingsFile.open(QIODevice::ReadOnly))
+        settings = QJsonDocument::fromJson(settingsFile.readAll()).object();
+    // The program's xdotool calls go to this display.
+    qputenv("DISPLAY", display.name().toLocal8Bit());
+    QString capdeckSize = QStringLiteral("none");
+    const QJsonObject capdeck = QFile::exists(CapdeckTest::bundleDir() + QStringLiteral("/MacOS/capdeck"))
+                                    ? runCapdeck(dir.path(), settings, &capdeckSize)
+                                    : QJsonObject();
+    if (capdeck.isEmpty())
+        fprintf(stderr, "no figures of capdeck itself\n");
 
     // ffmpeg's "skipped" column holds its duplicated frames, its "lagged"
-    // column its dropped ones.
-    printf("%-24s %12s %12s %8s %12s %8s\n", "figure", "engine", "bare", "ratio", "ffmpeg", "e/ffmpeg");
+    // column its dropped ones. capdeck's start-to-recording is left out: its
+    // record button counts down first (bench_coldstart measures that click).
+    printf("canvas %s, output %s, %d fps, %s %s; capdeck's file %s; %d s takes\n",
+           qPrintable(settings.value(QStringLiteral("base")).toString()),
+           qPrintable(settings.value(QStringLiteral("output")).toString()),
+           settings.value(QStringLiteral("fps_num")).toInt() / std::max(1, settings.value(QStringLiteral("fps_den")).toInt()),
+           qPrintable(settings.value(QStringLiteral("video_encoder")).toString()),
+           qPrintable(QString::fromUtf8(QJsonDocument(settings.value(QStringLiteral("video_settings")).toObject())
+                                            .toJson(QJsonDocument::Compact))),
+           qPrintable(capdeckSize), kRecordSeconds);
+    printf("%-18s %10s %10s %7s %10s %8s %10s %7s %8s\n", "figure", "engine", "bare", "e/bare", "ffmpeg", "e/ffmpeg",
+           "capdeck", "c/bare", "c/ffmpeg");
+    auto ratio = [](double a, double b) { return a >= 0 && b > 0 ? a / b : -1.0; };
     QString line = QStringLiteral("bench_enginerecording");
     for (const char *key : {"startup_ms", "start_latency_ms", "stop_latency_ms", "cpu_per_second", "peak_mib",
                             "lagged_frames", "skipped_frames", "total_frames"}) {
         const double e = engine.value(QLatin1String(key)).toDouble();
         const double b = bare.value(QLatin1String(key)).toDouble();
         const double f = ffmpeg.value(QLatin1String(key)).toDouble(-1);
-        printf("%-24s %12.3f %12.3f %8.3f %12.3f %8.3f\n", key, e, b, b > 0 ? e / b : 0.0, f, f > 0 ? e / f : 0.0);
-        line += QStringLiteral(" engine_%1=%2 bare_%1=%3 ffmpeg_%1=%4")
+        const bool noCapdeck = capdeck.isEmpty() || !qstrcmp(key, "start_latency_ms");
+        const double c = noCapdeck ? -1 : capdeck.value(QLatin1String(key)).toDouble(-1);
+        printf("%-18s %10.3f %10.3f %7.3f %10.3f %8.3f %10.3f %7.3f %8.3f\n", key, e, b, ratio(e, b), f, ratio(e, f), c,
+               ratio(c, b), ratio(c, f));
+        line += QStringLiteral(" engine_%1=%2 bare_%1=%3 ffmpeg_%1=%4 capdeck_%1=%5")
                     .arg(QLatin1String(key))
                     .arg(e, 0, 'f', 3)
                     .arg(b, 0, 'f', 3)
-                    .arg(f, 0, 'f', 3);
+                    .arg(f, 0, 'f', 3)
+                    .arg(c, 0, 'f', 3);
     }
+    const double engineCpu = engine.value(QStringLiteral("cpu_per_second")).toDouble();
+    const double bareCpu = bare.value(QStringLiteral("cpu_per_second")).toDouble();
+    const double ffmpegCpu = ffmpeg.value(QStringLiteral("cpu_per_second")).toDouble(-1);
+    const double capdeckCpu = capdeck.isEmpty() ? -1 : capdeck.value(QStringLiteral("cpu_per_second")).toDouble(-1);
+    const double capdeckToBare = ratio(capdeckCpu, bareCpu);
+    const double capdeckToFFmpeg = ratio(capdeckCpu, ffmpegCpu);
+    const double capdeckLagged = capdeck.isEmpty() ? -1 : capdeck.value(QStringLiteral("lagged_frames")).toDouble(-1);
+    const double capdeckSkipped = capdeck.isEmpty() ? -1 : capdeck.value(QStringLiteral("skipped_frames")).toDouble(-1);
+    line += QStringLiteral(" capdeck_take_peak_mib=%1 capdeck_to_bare_cpu=%2 capdeck_to_ffmpeg_cpu=%3 "
+                           "engine_to_bare_cpu=%4 bare_to_ffmpeg_cpu=%5 capdeck_file=%6")
+                .arg(capdeck.value(QStringLiteral("take_peak_mib")).toDouble(-1), 0, 'f', 1)
+                .arg(capdeckToBare, 0, 'f', 3)
+                .arg(capdeckToFFmpeg, 0, 'f', 3)
+                .arg(ratio(engineCpu, bareCpu), 0, 'f', 3)
+                .arg(ratio(bareCpu, ffmpegCpu), 0, 'f', 3)
+                .arg(capdeckSize);
     printf("%s\n", qPrintable(line));
-    const double cpuRatio = engine.value(QStringLiteral("cpu_per_second")).toDouble()
-        / std::max(1e-9, bare.value(QStringLiteral("cpu_per_second")).toDouble());
+    auto verdict = [](bool known, bool met) { return !known ? "unknown" : met ? "met" : "missed"; };
+    printf("goal: capdeck cpu / bare cpu %.3f (<= 1.05) %s; capdeck cpu / ffmpeg cpu %.3f (<= 3.5) %s; "
+           "capdeck lagged+skipped frames %.0f (0) %s\n",
+           capdeckToBare, verdict(capdeckToBare >= 0, capdeckToBare <= 1.05), capdeckToFFmpeg,
+           verdict(capdeckToFFmpeg >= 0, capdeckToFFmpeg <= 3.5), capdeckLagged + capdeckSkipped,
+           verdict(capdeckLagged >= 0 && capdeckSkipped >= 0, capdeckLagged + capdeckSkipped == 0));
     const double latencyRatio = engine.value(QStringLiteral("start_latency_ms")).toDouble()
         / std::max(1e-9, bare.value(QStringLiteral("start_latency_ms")).toDouble());
-    const double ffmpegCpu = ffmpeg.value(QStringLiteral("cpu_per_second")).toDouble();
-    if (ffmpegCpu > 0) {
-        const double toFFmpeg = engine.value(QStringLiteral("cpu_per_second")).toDouble() / ffmpegCpu;
-        const double bareToFFmpeg = bare.value(QStringLiteral("cpu_per_second")).toDouble() / ffmpegCpu;
-        printf("goal: engine cpu / ffmpeg cpu %.3f (<= 3.5) %s; bare pipeline / ffmpeg %.3f\n", toFFmpeg,
-               toFFmpeg <= 3.5 ? "met" : "missed", bareToFFmpeg);
-    } else {
-        printf("goal: engine cpu / ffmpeg cpu: no ffmpeg figures\n");
-    }
-    printf("goals: cpu ratio %.3f (<= 1.05) %s, start-to-recording ratio %.3f (<= 1.5) %s, skipped frames %d (0) %s\n",
-           cpuRatio, cpuRatio <= 1.05 ? "met" : "missed", latencyRatio, latencyRatio <= 1.5 ? "met" : "missed",
-           engine.value(QStringLiteral("skipped_frames")).toInt(),
-           engine.value(QStringLiteral("skipped_frames")).toInt() == 0 ? "met" : "missed");
+    printf("goal: engine cpu / bare cpu %.3f (<= 1.05) %s; engine cpu / ffmpeg cpu %.3f (<= 3.5) %s; "
+           "start-to-recording ratio %.3f (<= 1.5) %s; engine skipped frames %d (0) %s\n",
+           ratio(engineCpu, bareCpu), verdict(true, ratio(engineCpu, bareCpu) <= 1.05), ratio(engineCpu, ffmpegCpu),
+           verdict(ffmpegCpu > 0, ratio(engineCpu, ffmpegCpu) <= 3.5), latencyRatio,
+           verdict(true, latencyRatio <= 1.5), engine.value(QStringLiteral("skipped_frames")).toInt(),
+           verdict(true, engine.value(QStringLiteral("skipped_frames")).toInt() == 0));
     return 0;
 }

@@ -8,13 +8,14 @@
 //
 //   bench_soak [--seconds N] [--check]     (default: 1800 s)
 
+#include "benchhome.h"
+#include "benchprocess.h"
 #include "capdeckprocess.h"
 #include "testpaths.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -22,7 +23,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -31,40 +31,6 @@ using CapdeckTest::CapdeckProcess;
 namespace {
 constexpr int kSampleMs = 10000;
 constexpr double kCheckedDifference = 0.100;
-
-double cpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> f = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (f.size() < 13)
-        return 0;
-    return (f[11].toDouble() + f[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
-
-double rssMiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-// The sum of one number over every line of the engine's logs that matches.
-qint64 sumOf(const QString &logs, const QString &pattern)
-{
-    qint64 sum = 0;
-    QRegularExpressionMatchIterator it = QRegularExpression(pattern).globalMatch(logs);
-    while (it.hasNext())
-        sum += it.next().captured(1).toLongLong();
-    return sum;
-}
 
 // Waits without reading the program: its output is read at the next waitForLog.
 void pause(CapdeckProcess &capdeck, int ms)
@@ -94,21 +60,7 @@ int main(int argc, char **argv)
     // once before, so the first quit asks nothing.
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/capdeck-soak-XXXXXX"));
     CapdeckProcess capdeck;
-    const QString root = home.path();
-    for (const char *folder : {"home", "config", "data", "cache", "state", "runtime"})
-        QDir().mkpath(root + QLatin1Char('/') + QLatin1String(folder));
-    QFile::setPermissions(root + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QDir().mkpath(root + QStringLiteral("/data/capdeck/capdeck"));
-    QFile ini(root + QStringLiteral("/data/capdeck/capdeck/kor_config.ini"));
-    if (ini.open(QIODevice::WriteOnly))
-        ini.write("[General]\nfirstTipAutoRun=false\n");
-    ini.close();
-    capdeck.environment.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
-    capdeck.environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
-    capdeck.environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
-    capdeck.environment.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
-    capdeck.environment.insert(QStringLiteral("XDG_STATE_HOME"), root + QStringLiteral("/state"));
-    capdeck.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
+    CapdeckBench::BenchHome(home.path()).applyTo(capdeck.environment);
 
     // Something that moves in every frame, in the top left corner.
     QProcess picture;
@@ -140,13 +92,13 @@ int main(int argc, char **argv)
         double cpu;
     };
     QList<Sample> samples;
-    double lastCpu = cpuSeconds(pid);
+    double lastCpu = CapdeckBench::cpuSeconds(pid);
     for (int at = kSampleMs; at <= seconds * 1000; at += kSampleMs) {
         pause(capdeck, kSampleMs);
         if (!capdeck.isRunning())
             return fail("capdeck ended during the take");
-        const double cpu = cpuSeconds(pid);
-        samples.append({at / 1000, rssMiB(pid), (cpu - lastCpu) / (kSampleMs / 1000.0)});
+        const double cpu = CapdeckBench::cpuSeconds(pid);
+        samples.append({at / 1000, CapdeckBench::statusMiB(pid, "VmRSS"), (cpu - lastCpu) / (kSampleMs / 1000.0)});
         lastCpu = cpu;
         std::printf("sample t=%ds rss=%.1fMiB cpu=%.0f%%\n", at / 1000, samples.last().rss, samples.last().cpu * 100);
         std::fflush(stdout);
@@ -179,16 +131,10 @@ int main(int argc, char **argv)
     const double difference = (video >= 0 && audio >= 0) ? qAbs(video - audio) : -1;
 
     // The engine's logs of this run (libobs writes them at the output's stop).
-    QString logs;
-    QDirIterator it(root + QStringLiteral("/config"), {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile log(it.next());
-        if (log.open(QIODevice::ReadOnly))
-            logs += QString::fromUtf8(log.readAll());
-    }
-    const qint64 frames = sumOf(logs, QStringLiteral("Total frames output: (\\d+)"));
-    const qint64 lagged = sumOf(logs, QStringLiteral("lagged frames due to rendering lag/stalls: (\\d+)"));
-    const qint64 skipped = sumOf(logs, QStringLiteral("skipped frames due to encoding lag: (\\d+)/"));
+    const CapdeckBench::FrameCounts counts = CapdeckBench::engineFrameCounts(home.path() + QStringLiteral("/config"));
+    const qint64 frames = counts.frames;
+    const qint64 lagged = counts.lagged;
+    const qint64 skipped = counts.skipped;
     const double laggedShare = frames > 0 ? 100.0 * double(lagged + skipped) / double(frames) : -1;
 
     std::printf("bench_soak seconds=%d listed_s=%d rss_first_min_mib=%.1f rss_end_mib=%.1f rss_growth_mib=%.1f "
