@@ -125,18 +125,26 @@ QRect CapdeckProcess::findWindow(const QString &title)
 QRect CapdeckProcess::waitForMainWindow(int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
-    if (!waitForLog(QRegularExpression(QStringLiteral("VovizodiApp::init done")), timeoutMs).hasMatch())
+    if (!waitForLog(QRegularExpression(QStringLiteral("VovizodiApp::init done")), timeoutMs).hasMatch()) {
+        showOutputTail("waitForMainWindow");
         return QRect();
+    }
     // At least the main window's size: smaller ones are tips beside it.
     while (((window = findWindow()).width() < 600 || window.height() < 400) && !deadline.hasExpired()
            && isRunning()) {
         waitForLog(QRegularExpression(QStringLiteral("(?!)")), 200);
     }
-    if (window.width() < 600)
+    if (window.width() < 600) {
+        showOutputTail("waitForMainWindow");
         return QRect();
+    }
     skipTutorial();
     window = findWindow();
-    return window.width() >= 600 ? window : QRect();
+    if (window.width() < 600) {
+        showOutputTail("waitForMainWindow");
+        return QRect();
+    }
+    return window;
 }
 
 void CapdeckProcess::skipTutorial()
@@ -184,19 +192,38 @@ QString CapdeckProcess::startRecording()
     click(recordButton());
     const QRegularExpressionMatch started =
         waitForLogAfter(from, QRegularExpression(QStringLiteral("OBSVovizodi::start (/[^\\n]+)")), 60000);
+    if (!started.hasMatch())
+        showOutputTail("startRecording");
     return started.captured(1);
 }
 
 bool CapdeckProcess::stopRecording(int *length)
 {
     const int from = output.size();
-    click(recordButton());
+    // A click that reached no stop (the window still changing after the
+    // start) is given again, and said so in the output; while a stop runs
+    // the button is disabled, so a second click cannot do anything else.
+    const QRegularExpression stopping(QStringLiteral("RovidovidiWindow::_stopRecord|OBSVovizodi::stop"));
+    for (int attempt = 0; attempt < 3 && isRunning(); attempt++) {
+        if (attempt > 0)
+            qWarning("CapdeckProcess::stopRecording: no stop after the click, clicking again (%d)", attempt + 1);
+        click(recordButton());
+        if (waitForLogAfter(from, stopping, 10000).hasMatch())
+            break;
+    }
     const QRegularExpressionMatch match = waitForLogAfter(
         from, QRegularExpression(QStringLiteral("DataCenter::_addRecordVideo .*\"length\", QVariant\\(int, (\\d+)\\)")),
         120000);
     if (length && match.hasMatch())
         *length = match.captured(1).toInt();
+    if (!match.hasMatch())
+        showOutputTail("stopRecording");
     return match.hasMatch();
+}
+
+void CapdeckProcess::showOutputTail(const char *step) const
+{
+    qWarning().noquote() << "CapdeckProcess::" << step << "failed; the program's last output:\n" << output.right(4000);
 }
 
 bool CapdeckProcess::close(int timeoutMs)
@@ -222,7 +249,10 @@ bool CapdeckProcess::close(int timeoutMs)
     while (isRunning() && !ended.hasExpired())
         process.waitForFinished(200);
     output += QString::fromUtf8(process.readAll());
-    return !isRunning() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    const bool closed = !isRunning() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!closed)
+        showOutputTail("close");
+    return closed;
 }
 
 void CapdeckProcess::kill()

@@ -64,6 +64,9 @@ private:
     // its bottom-left button, as a user would.
     void skipTutorial();
     QPoint recordButton() const;
+    // Prints the end of the program's output after a step failed: a test's
+    // failure message holds only its first kilobyte.
+    void showOutputTail(const char *step) const;
 
     QRect window;
 };
