@@ -6,8 +6,11 @@
 #include "media/listdelegate.h"
 #include "media/listprojectmodel.h"
 
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 LocalListView::LocalListView(QString type, QWidget *parent) : QListView(parent), m_type(std::move(type))
 {
@@ -31,27 +34,119 @@ LocalListView::LocalListView(QString type, QWidget *parent) : QListView(parent),
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
-EditorWidget *LocalListView::rowWidget(int row) const
+EditorWidget *LocalListView::rowWidget(int row)
 {
-    return row >= 0 && row < m_editors.size() ? m_editors.at(row).data() : nullptr;
+    if (row < 0 || row >= m_editors.size())
+        return nullptr;
+    if (!m_editors.at(row))
+        return makeRowWidget(row);
+    return m_editors.at(row).data();
+}
+
+int LocalListView::madeRowWidgetCount() const
+{
+    return int(std::count_if(m_editors.cbegin(), m_editors.cend(),
+                             [](const QPointer<EditorWidget> &editor) { return !editor.isNull(); }));
 }
 
 void LocalListView::setUploadedDatas(QString data_type)
 {
     if (data_type != m_type)
         return;
-    // The reset releases the old row widgets (deferred deletion).
-    m_model->setUploadedDatas(DataCenter::Obj()->list(m_type));
-    m_editors.clear();
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        openPersistentEditor(m_model->index(row, 0));
+    {
+        // The reset releases the old row widgets (deferred deletion); no row
+        // is made before the slots stand for the new rows.
+        const QScopedValueRollback<bool> quiet(m_makingRowWidgets, true);
+        m_model->setUploadedDatas(DataCenter::Obj()->list(m_type));
+        m_editors.clear();
+        m_editors.resize(m_model->rowCount());
+    }
+    makeRowWidgetsNearView();
+}
+
+int LocalListView::firstRowReaching(int y) const
+{
+    // Rows flow top to bottom, so their rectangles grow with the row.
+    int low = 0;
+    int high = int(qMin<qsizetype>(m_editors.size(), m_model->rowCount()));
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (visualRect(m_model->index(middle, 0)).bottom() < y)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+void LocalListView::makeRowWidgetsNearView()
+{
+    if (m_makingRowWidgets || m_editors.isEmpty() || !isVisible())
+        return;
+    const QScopedValueRollback<bool> making(m_makingRowWidgets, true);
+    executeDelayedItemsLayout();
+    // A page above and below the viewport: scrolling by a page or a wheel
+    // step meets rows that are ready.
+    const int page = qMax(viewport()->height(), 1);
+    const int last = int(qMin<qsizetype>(m_editors.size(), m_model->rowCount())) - 1;
+    for (int row = firstRowReaching(-page); row <= last; ++row) {
+        if (visualRect(m_model->index(row, 0)).top() > viewport()->height() + page)
+            break;
+        if (!m_editors.at(row))
+            makeRowWidget(row);
+    }
+}
+
+EditorWidget *LocalListView::makeRowWidget(int row)
+{
+    const QModelIndex index = m_model->index(row, 0);
+    if (!index.isValid() || row >= m_editors.size())
+        return nullptr;
+    // The delegate's announcement fills the slot (onCreatedEditor); a row
+    // whose editor the view already holds only needs its slot back.
+    openPersistentEditor(index);
+    if (!m_editors.at(row))
+        m_editors[row] = qobject_cast<EditorWidget *>(indexWidget(index));
+    return m_editors.at(row).data();
+}
+
+void LocalListView::updateGeometries()
+{
+    QListView::updateGeometries();
+    makeRowWidgetsNearView();
+}
+
+void LocalListView::scrollContentsBy(int dx, int dy)
+{
+    QListView::scrollContentsBy(dx, dy);
+    if (dy != 0)
+        makeRowWidgetsNearView();
+}
+
+void LocalListView::showEvent(QShowEvent *event)
+{
+    QListView::showEvent(event);
+    makeRowWidgetsNearView();
+}
+
+bool LocalListView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // The row's own widget, never a passing editor that would close and
+    // leave the row bare.
+    if (index.isValid() && index.model() == m_model)
+        rowWidget(index.row());
+    return QListView::edit(index, trigger, event);
 }
 
 void LocalListView::onCreatedEditor(int index, EditorWidget *editor)
 {
+    // A row made late shows the state the row has now.
     editor->setIsMultiSelect(m_isMultiSelect);
-    editor->setChecked(false);
-    m_editors.insert(qBound(0, index, int(m_editors.size())), editor);
+    const QModelIndex at = m_model->index(index, 0);
+    editor->setChecked(at.isValid() && selectionModel() && selectionModel()->isSelected(at));
+    editor->setSelectedCount(int(selectedIndexes().size()));
+    if (index >= 0 && index < m_editors.size())
+        m_editors[index] = editor;
 }
 
 void LocalListView::onSelectIndex(int index)
