@@ -25,7 +25,6 @@
 #include <QSet>
 #include <QTimer>
 #include <QUuid>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -80,17 +79,6 @@ QString recordingName(const QString &path, QString *suffix)
     return base + QLatin1Char('.') + *suffix;
 }
 
-// Whether decrypted list bytes are a whole XML document.
-bool isWholeXml(const QByteArray &bytes)
-{
-    QXmlStreamReader reader(bytes);
-    if (!reader.readNextStartElement())
-        return false;
-    while (!reader.atEnd())
-        reader.readNext();
-    return !reader.hasError();
-}
-
 bool isInside(const QString &path, const QString &folder)
 {
     return !folder.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
@@ -127,7 +115,7 @@ QList<QVariantMap> videoItems(const QByteArray &scrambled, const QString &folder
     const QByteArray plain = SecurityHelper::decrypt(scrambled, SecurityHelper::builtInKey());
     XmlHelper reader;
     reader.readXml(plain, QStringLiteral("item"));
-    *whole = plain.isEmpty() || isWholeXml(plain);
+    *whole = plain.isEmpty() || reader.wasWhole();
     QList<QVariantMap> items = reader.itemDatas();
     for (QVariantMap &item : items) {
         QString path = item.value(QStringLiteral("path")).toString();

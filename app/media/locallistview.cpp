@@ -18,6 +18,9 @@ LocalListView::LocalListView(QString type, QWidget *parent) : QListView(parent),
     setFocusPolicy(Qt::StrongFocus);
     m_editors.clear();
     setSpacing(3);
+    // Every row has the same size (the model gives the delegate nothing to
+    // measure), so the layout measures one instead of each.
+    setUniformItemSizes(true);
     m_isMultiSelect = false;
 
     m_model = new ListProjectModel({}, this);
