@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QSet>
 #include <QTimer>
 #include <QUuid>
@@ -128,16 +127,6 @@ QList<QVariantMap> videoItems(const QByteArray &scrambled, const QString &folder
     return items;
 }
 
-// Whether the screenshot list's text is no JSON at all (an empty file is).
-bool isBrokenJson(const QByteArray &text, QString *error)
-{
-    if (text.trimmed().isEmpty())
-        return false;
-    QJsonParseError parse{};
-    QJsonDocument::fromJson(text, &parse);
-    *error = parse.errorString();
-    return parse.error != QJsonParseError::NoError;
-}
 } // namespace
 
 DataCenter *DataCenter::Obj()
@@ -300,10 +289,10 @@ void DataCenter::mergeScreenshotList()
         break;
     }
     QString error;
-    const bool broken = isBrokenJson(text, &error);
     int number = 0;
-    const int added = mergeInto(kScreenshot, m_screenshotList,
-                                ScreenshotListFile::parse(QString::fromUtf8(text), KORInfo::IS_TOLVO, &number));
+    const int added =
+        mergeInto(kScreenshot, m_screenshotList, ScreenshotListFile::parse(text, KORInfo::IS_TOLVO, &number, &error));
+    const bool broken = !error.isEmpty();
     // Names count on past both lists, so none repeats.
     m_screenshotNumber = qMax(m_screenshotNumber, number);
     if (!text.trimmed().isEmpty())
@@ -364,13 +353,13 @@ void DataCenter::loadScreenshotList()
         m_screenshotKeepAside = QStringLiteral(".corrupt");
     } else if (state == PrivateFile::State::Usable) {
         QString error;
-        if (isBrokenJson(text, &error)) {
+        const QList<QVariantMap> items = ScreenshotListFile::parse(text, KORInfo::IS_TOLVO, &m_screenshotNumber, &error);
+        if (!error.isEmpty()) {
             qWarning() << "DataCenter::loadScreenshotList unreadable list file, kept until the first save:"
                        << m_screenshotListFile << error;
             m_screenshotKeepAside = QStringLiteral(".corrupt");
         }
-        for (const QVariantMap &item :
-             ScreenshotListFile::parse(QString::fromUtf8(text), KORInfo::IS_TOLVO, &m_screenshotNumber))
+        for (const QVariantMap &item : items)
             m_screenshotList.append(MediaItemPtr::create(item));
     }
     if (m_screenshotList.isEmpty())
