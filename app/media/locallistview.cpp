@@ -41,9 +41,14 @@ EditorWidget *LocalListView::rowWidget(int row)
 {
     if (row < 0 || row >= m_editors.size())
         return nullptr;
-    if (!m_editors.at(row))
-        return makeRowWidget(row);
-    return m_editors.at(row).data();
+    if (EditorWidget *made = madeRowWidget(row))
+        return made;
+    return makeRowWidget(row);
+}
+
+EditorWidget *LocalListView::madeRowWidget(int row) const
+{
+    return row >= 0 && row < m_editors.size() ? m_editors.at(row).data() : nullptr;
 }
 
 int LocalListView::madeRowWidgetCount() const
@@ -148,8 +153,57 @@ void LocalListView::onCreatedEditor(int index, EditorWidget *editor)
     const QModelIndex at = m_model->index(index, 0);
     editor->setChecked(at.isValid() && selectionModel() && selectionModel()->isSelected(at));
     editor->setSelectedCount(int(selectedIndexes().size()));
-    if (index >= 0 && index < m_editors.size())
+    if (index >= 0 && index < m_editors.size()) {
         m_editors[index] = editor;
+        chainRowWidget(index);
+    }
+}
+
+namespace {
+// The widgets of a row that take the keyboard focus, in the order they were
+// made (its own tab order).
+QList<QWidget *> focusableChildren(QWidget *row)
+{
+    QList<QWidget *> children = row->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    children.removeIf([](const QWidget *w) { return w->focusPolicy() == Qt::NoFocus || w->isWindow(); });
+    return children;
+}
+} // namespace
+
+void LocalListView::chainRowWidget(int row)
+{
+    // A widget is made at the end of the window's focus chain; the Tab key
+    // walks the rows in row order however they were reached, so the new
+    // row goes after the nearest made row above it, or else before the
+    // nearest one below it.
+    QWidget *anchor = nullptr;
+    for (int above = row - 1; above >= 0 && !anchor; --above) {
+        if (!m_editors.at(above))
+            continue;
+        const QList<QWidget *> children = focusableChildren(m_editors.at(above));
+        if (!children.isEmpty())
+            anchor = children.last();
+        break;
+    }
+    for (int below = row + 1; below < m_editors.size() && !anchor; ++below) {
+        if (!m_editors.at(below))
+            continue;
+        const QList<QWidget *> children = focusableChildren(m_editors.at(below));
+        if (children.isEmpty())
+            break;
+        QWidget *w = children.first()->previousInFocusChain();
+        while (w != children.first() && w->focusPolicy() == Qt::NoFocus)
+            w = w->previousInFocusChain();
+        if (w != children.first())
+            anchor = w;
+        break;
+    }
+    if (!anchor)
+        return;
+    for (QWidget *child : focusableChildren(m_editors.at(row))) {
+        QWidget::setTabOrder(anchor, child);
+        anchor = child;
+    }
 }
 
 void LocalListView::onSelectIndex(int index)
@@ -169,12 +223,13 @@ void LocalListView::onCheckIndex(int index, bool checked)
 void LocalListView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
     QListView::selectionChanged(selected, deselected);
+    // Only the rows made so far: one made later starts in its row's state.
     for (const QModelIndex &index : deselected.indexes()) {
-        if (EditorWidget *editor = rowWidget(index.row()))
+        if (EditorWidget *editor = madeRowWidget(index.row()))
             editor->setChecked(false);
     }
     for (const QModelIndex &index : selected.indexes()) {
-        if (EditorWidget *editor = rowWidget(index.row()))
+        if (EditorWidget *editor = madeRowWidget(index.row()))
             editor->setChecked(true);
     }
     const int count = int(selectedIndexes().size());

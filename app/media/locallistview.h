@@ -86,6 +86,11 @@ private:
     // viewport; nothing while the view is hidden (a pane not shown).
     void makeRowWidgetsNearView();
     EditorWidget *makeRowWidget(int row);
+    // The row's widget when it has been made; null otherwise.
+    EditorWidget *madeRowWidget(int row) const;
+    // Puts a newly made row's widgets into the focus chain between those of
+    // its neighbours.
+    void chainRowWidget(int row);
     // The first row whose bottom edge lies at or below y (viewport
     // coordinates); the row count when there is none.
     int firstRowReaching(int y) const;

@@ -50,6 +50,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -608,6 +609,18 @@ private slots:
             QCOMPARE(widget->selectedCount(), count);
         }
         QVERIFY(view->rowWidget(count - 1)->checkBox()->isVisibleTo(view));
+        // The Tab key walks the rows in row order, whatever order they were
+        // made in (the top, the end, then row 40 on asking).
+        QList<int> tabRows;
+        QWidget *top = view->window();
+        for (QWidget *w = top->nextInFocusChain(); w != top; w = w->nextInFocusChain()) {
+            auto *row = qobject_cast<EditorWidget *>(w->parentWidget());
+            if (row && row->parentWidget() == view->viewport() && !row->isHidden() && (w->focusPolicy() & Qt::TabFocus)
+                && (tabRows.isEmpty() || tabRows.last() != row->row()))
+                tabRows << row->row();
+        }
+        QVERIFY(tabRows.contains(0) && tabRows.contains(count / 2) && tabRows.contains(count - 1));
+        QVERIFY2(std::is_sorted(tabRows.cbegin(), tabRows.cend()), qPrintable(QString::number(tabRows.size())));
 
         pane->setIsMultiSelect(false);
         const QString gone = view->rowWidget(count - 2)->itemId();
