@@ -21,11 +21,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QSet>
 #include <QTimer>
 #include <QUuid>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -80,17 +78,6 @@ QString recordingName(const QString &path, QString *suffix)
     return base + QLatin1Char('.') + *suffix;
 }
 
-// Whether decrypted list bytes are a whole XML document.
-bool isWholeXml(const QByteArray &bytes)
-{
-    QXmlStreamReader reader(bytes);
-    if (!reader.readNextStartElement())
-        return false;
-    while (!reader.atEnd())
-        reader.readNext();
-    return !reader.hasError();
-}
-
 bool isInside(const QString &path, const QString &folder)
 {
     return !folder.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
@@ -127,7 +114,7 @@ QList<QVariantMap> videoItems(const QByteArray &scrambled, const QString &folder
     const QByteArray plain = SecurityHelper::decrypt(scrambled, SecurityHelper::builtInKey());
     XmlHelper reader;
     reader.readXml(plain, QStringLiteral("item"));
-    *whole = plain.isEmpty() || isWholeXml(plain);
+    *whole = plain.isEmpty() || reader.wasWhole();
     QList<QVariantMap> items = reader.itemDatas();
     for (QVariantMap &item : items) {
         QString path = item.value(QStringLiteral("path")).toString();
@@ -140,16 +127,6 @@ QList<QVariantMap> videoItems(const QByteArray &scrambled, const QString &folder
     return items;
 }
 
-// Whether the screenshot list's text is no JSON at all (an empty file is).
-bool isBrokenJson(const QByteArray &text, QString *error)
-{
-    if (text.trimmed().isEmpty())
-        return false;
-    QJsonParseError parse{};
-    QJsonDocument::fromJson(text, &parse);
-    *error = parse.errorString();
-    return parse.error != QJsonParseError::NoError;
-}
 } // namespace
 
 DataCenter *DataCenter::Obj()
@@ -312,10 +289,10 @@ void DataCenter::mergeScreenshotList()
         break;
     }
     QString error;
-    const bool broken = isBrokenJson(text, &error);
     int number = 0;
-    const int added = mergeInto(kScreenshot, m_screenshotList,
-                                ScreenshotListFile::parse(QString::fromUtf8(text), KORInfo::IS_TOLVO, &number));
+    const int added =
+        mergeInto(kScreenshot, m_screenshotList, ScreenshotListFile::parse(text, KORInfo::IS_TOLVO, &number, &error));
+    const bool broken = !error.isEmpty();
     // Names count on past both lists, so none repeats.
     m_screenshotNumber = qMax(m_screenshotNumber, number);
     if (!text.trimmed().isEmpty())
@@ -376,13 +353,13 @@ void DataCenter::loadScreenshotList()
         m_screenshotKeepAside = QStringLiteral(".corrupt");
     } else if (state == PrivateFile::State::Usable) {
         QString error;
-        if (isBrokenJson(text, &error)) {
+        const QList<QVariantMap> items = ScreenshotListFile::parse(text, KORInfo::IS_TOLVO, &m_screenshotNumber, &error);
+        if (!error.isEmpty()) {
             qWarning() << "DataCenter::loadScreenshotList unreadable list file, kept until the first save:"
                        << m_screenshotListFile << error;
             m_screenshotKeepAside = QStringLiteral(".corrupt");
         }
-        for (const QVariantMap &item :
-             ScreenshotListFile::parse(QString::fromUtf8(text), KORInfo::IS_TOLVO, &m_screenshotNumber))
+        for (const QVariantMap &item : items)
             m_screenshotList.append(MediaItemPtr::create(item));
     }
     if (m_screenshotList.isEmpty())

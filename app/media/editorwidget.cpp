@@ -128,6 +128,11 @@ void EditorWidget::buildForm()
     const bool screenshot = m_mediaType.toString() == kScreenshot;
     const bool video = m_mediaType.toString() == kVideo;
 
+    // The row's own sheet before its children: set afterwards, it would
+    // restyle every child that has been styled already.
+    setStyleSheet(QString::fromLatin1(kMenuStyle));
+    setProperty("state", "dialog_record_menu");
+
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 0, 24, 0);
     layout->setSpacing(8);
@@ -198,9 +203,6 @@ void EditorWidget::buildForm()
     m_moreButton->setCursor(Qt::PointingHandCursor);
     m_moreButton->setStyleSheet(QString::fromLatin1(kMoreStyle));
     layout->addWidget(m_moreButton);
-
-    setStyleSheet(QString::fromLatin1(kMenuStyle));
-    setProperty("state", "dialog_record_menu");
 
     connect(m_checkBox, &QCheckBox::clicked, this, &EditorWidget::onCheckBoxCheckChanged);
     connect(this, &EditorWidget::isMultiSelectChanged, this, &EditorWidget::onIsMultiSelectChanged);

@@ -9,8 +9,12 @@
 // recording into rename mode.
 //
 // Row numbers, positions in the library list and positions of the row
-// widgets are the same numbers between two reloads; a reload makes all row
-// widgets anew. GUI thread only.
+// widgets are the same numbers between two reloads. A row's widget is made
+// when the row first comes near the viewport (a page above or below it),
+// or when someone asks for it, and kept until the next reload: a list of
+// 10,000 items costs what its visible rows cost. A widget made late starts
+// in the row's current state (ticked when selected, the view's multi-select
+// mode and selected count). GUI thread only.
 
 #include <QItemSelection>
 #include <QListView>
@@ -41,9 +45,13 @@ public:
     QString type() const { return m_type; }
     ListProjectModel *projectModel() const { return m_model; }
     ListDelegate *listDelegate() const { return m_delegate; }
+    // The number of rows covered by row widgets, made or not yet made.
     int rowWidgetCount() const { return int(m_editors.size()); }
-    // The row widget of that row; null out of range.
-    EditorWidget *rowWidget(int row) const;
+    // The row widget of that row, made now when the row has none yet; null
+    // out of range.
+    EditorWidget *rowWidget(int row);
+    // The rows whose widgets exist.
+    int madeRowWidgetCount() const;
     // The ids of the selected items, in selection order, each once.
     QStringList selectedIds() const;
 
@@ -64,15 +72,35 @@ signals:
 
 protected:
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+    // The places where rows can come into view: the layout and the scroll.
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void showEvent(QShowEvent *event) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 
 private slots:
     void onCollectSelectedIds(QStringList *ids);
 
 private:
+    // Makes the missing row widgets of the rows within a page of the
+    // viewport; nothing while the view is hidden (a pane not shown).
+    void makeRowWidgetsNearView();
+    EditorWidget *makeRowWidget(int row);
+    // The row's widget when it has been made; null otherwise.
+    EditorWidget *madeRowWidget(int row) const;
+    // Puts a newly made row's widgets into the focus chain between those of
+    // its neighbours.
+    void chainRowWidget(int row);
+    // The first row whose bottom edge lies at or below y (viewport
+    // coordinates); the row count when there is none.
+    int firstRowReaching(int y) const;
+
     QString m_type;
     ListProjectModel *m_model = nullptr;
     ListDelegate *m_delegate = nullptr;
-    // Owned by the viewport; a row widget deleted meanwhile reads as null.
+    // One entry per model row, null until the row's widget is made. Owned by
+    // the viewport; a row widget deleted meanwhile reads as null.
     QList<QPointer<EditorWidget>> m_editors;
+    bool m_makingRowWidgets = false;
     bool m_isMultiSelect = false;
 };

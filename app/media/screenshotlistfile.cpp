@@ -20,9 +20,9 @@ void dropEmpty(QList<QVariantMap> &records)
     records.removeIf([](const QVariantMap &record) { return record.isEmpty(); });
 }
 
-QList<QVariantMap> parseNormal(const QString &text, int *number)
+QList<QVariantMap> parseNormal(const QJsonDocument &document, bool isJson, int *number)
 {
-    const QJsonObject object = JsonHelper::toObject(text);
+    const QJsonObject object = document.object();
     QList<QVariantMap> records;
     if (!object.isEmpty()) {
         const QJsonArray data = object.value(QStringLiteral("data")).toArray();
@@ -32,16 +32,18 @@ QList<QVariantMap> parseNormal(const QString &text, int *number)
     } else {
         // An older form: a bare array of records. The number counts every
         // element, as it always has, so later names cannot repeat.
-        records = JsonHelper::toMapList(text);
+        if (isJson && document.isObject())
+            records = {object.toVariantMap()};
+        else if (isJson && document.isArray())
+            records = JsonHelper::toMapList(document.array());
         *number = int(records.size());
     }
     dropEmpty(records);
     return records;
 }
 
-QList<QVariantMap> parseEmbedded(const QString &text, int *number)
+QList<QVariantMap> parseEmbedded(const QJsonDocument &document, int *number)
 {
-    const QJsonDocument document = JsonHelper::toDocument(text);
     QList<QVariantMap> records;
     if (document.isArray()) {
         records = objectElements(document.array());
@@ -56,6 +58,14 @@ QList<QVariantMap> parseEmbedded(const QString &text, int *number)
             *number = object.value(QStringLiteral("index")).toInt(0);
     }
     return records;
+}
+
+QList<QVariantMap> parseDocument(const QJsonDocument &document, bool isJson, bool embedded, int *number)
+{
+    int ignored = 0;
+    if (!number)
+        number = &ignored;
+    return embedded ? parseEmbedded(document, number) : parseNormal(document, isJson, number);
 }
 } // namespace
 
@@ -81,8 +91,21 @@ QList<QVariantMap> ScreenshotListFile::read(const QString &path, bool embedded, 
 
 QList<QVariantMap> ScreenshotListFile::parse(const QString &text, bool embedded, int *number)
 {
-    int ignored = 0;
-    if (!number)
-        number = &ignored;
-    return embedded ? parseEmbedded(text, number) : parseNormal(text, number);
+    QJsonParseError error{};
+    const QJsonDocument document = JsonHelper::toDocument(text, &error);
+    return parseDocument(document, error.error == QJsonParseError::NoError, embedded, number);
+}
+
+QList<QVariantMap> ScreenshotListFile::parse(const QByteArray &bytes, bool embedded, int *number, QString *error)
+{
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (error)
+        error->clear();
+    if (parseError.error == QJsonParseError::NoError)
+        return parseDocument(document, true, embedded, number);
+    if (error && !bytes.trimmed().isEmpty())
+        *error = parseError.errorString();
+    // Bytes that are no UTF-8 read as text with replacement characters.
+    return parse(QString::fromUtf8(bytes), embedded, number);
 }

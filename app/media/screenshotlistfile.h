@@ -32,4 +32,8 @@ public:
     // could never be shown or removed.
     static QList<QVariantMap> read(const QString &path, bool embedded, int *number);
     static QList<QVariantMap> parse(const QString &text, bool embedded, int *number);
+    // The same from the file's bytes, parsed once. *error receives the
+    // parser's message when the bytes are not blank and no JSON at all
+    // (then they are read as text, as above), and is emptied otherwise.
+    static QList<QVariantMap> parse(const QByteArray &bytes, bool embedded, int *number, QString *error);
 };

@@ -108,6 +108,7 @@ bool XmlHelper::readDecryptFile(const QString &path, const QString &tag)
 bool XmlHelper::readXml(const QByteArray &bytes, const QString &tag)
 {
     m_itemDatas.clear();
+    m_whole = false;
     if (bytes.isEmpty())
         return false;
 
@@ -126,6 +127,7 @@ bool XmlHelper::readXml(const QByteArray &bytes, const QString &tag)
         if (!item.isEmpty())
             m_itemDatas.append(item);
     }
+    m_whole = !reader.hasError();
     if (reader.hasError())
         qWarning() << "XmlHelper::readXml stopped at an XML error after" << m_itemDatas.size()
                    << "items:" << reader.errorString();

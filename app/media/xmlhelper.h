@@ -27,6 +27,9 @@ public:
     bool readDecryptFile(const QString &path, const QString &tag);
     // The same from the plain (unscrambled) document.
     bool readXml(const QByteArray &plain, const QString &tag);
+    // Whether the last read met one whole document: a start element, and no
+    // XML error up to its end.
+    bool wasWhole() const { return m_whole; }
 
     // Write the root data and item data scrambled to path, atomically: on any
     // failure the previous file stays as it was and the result is false.
@@ -50,4 +53,5 @@ public:
 private:
     QVariantMap m_rootData;
     QList<QVariantMap> m_itemDatas;
+    bool m_whole = false;
 };

@@ -180,6 +180,8 @@ int runChild(int count, const QString &media)
     f["first_paint_top_ms"] = msSince(clock);
     f["load_and_paint_ms"] = f["load_ms"] + f["first_paint_top_ms"];
     f["row_widgets"] = view->rowWidgetCount();
+    // Rows get their widgets as they come near the viewport.
+    f["made_row_widgets"] = view->madeRowWidgetCount();
 
     watch.arm();
     clock.restart();
@@ -188,6 +190,7 @@ int runChild(int count, const QString &media)
         return 1;
     f["paint_end_ms"] = msSince(clock);
     f["at_end"] = view->verticalScrollBar()->value() == view->verticalScrollBar()->maximum() ? 1 : 0;
+    f["made_row_widgets_end"] = view->madeRowWidgetCount();
 
     clock.restart();
     store->setItemName(kVideo, count / 2, QStringLiteral("renamed take"));

@@ -43,12 +43,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -550,6 +552,102 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(videoView()->viewport()->rect().intersects(row->geometry()), kWaitMs);
         videoView()->renameEvent({{"id", "{no such item}"}});
         QCOMPARE(videoView()->currentIndex().row(), 11);
+    }
+
+    // Rows far down a long list get their widgets only when they come near
+    // the viewport: such a row shows its own item and the row's state of
+    // that moment (ticked, multi-select), after a delete above it too, and
+    // the main window's rename reaches it.
+    void rowsReachedLateShowTheirItems()
+    {
+        constexpr int count = 80;
+        for (int i = count - 1; i >= 0; --i) {
+            auto item = MediaItemPtr::create(QVariantMap{{"id", QUuid::createUuid().toString()},
+                                                         {"media_type", kVideo},
+                                                         {"path", QString("/v/take-%1.mp4").arg(i)},
+                                                         {"name", QString("take %1").arg(i)},
+                                                         {"size", 2048},
+                                                         {"length", i},
+                                                         {"date", 1}});
+            store()->videoList()->prepend(item);
+        }
+        emit GlobalSignal::g->UpdateRecordVideoListSignal(kVideo);
+        LocalListView *view = videoView();
+        QCOMPARE(view->rowWidgetCount(), count);
+        const auto lastRowShows = [view](int row, const QString &name) {
+            QScrollBar *bar = view->verticalScrollBar();
+            QCOMPARE(bar->value(), bar->maximum());
+            QCOMPARE(view->currentIndex().row(), row);
+            // The widget the scroll made, not one made on asking.
+            EditorWidget *widget = nullptr;
+            for (EditorWidget *made : view->viewport()->findChildren<EditorWidget *>()) {
+                if (made->row() == row && !made->isHidden())
+                    widget = made;
+            }
+            QVERIFY(widget);
+            QCOMPARE(view->rowWidget(row), widget);
+            QCOMPARE(widget->nameButton()->fullText(), name);
+            QCOMPARE(widget->geometry(), view->visualRect(view->model()->index(row, 0)));
+            QVERIFY(view->viewport()->rect().contains(widget->geometry()));
+            QVERIFY(widget->isVisibleTo(view));
+        };
+
+        ListWidget *pane = m_page->videoPane();
+        pane->setIsMultiSelect(true);
+        pane->selectAllBox()->click();
+        // Without a current row the first key only makes row 0 current.
+        QTest::keyClick(view, Qt::Key_Home);
+        QTest::keyClick(view, Qt::Key_End);
+        lastRowShows(count - 1, "take 79");
+        if (QTest::currentTestFailed())
+            return;
+        for (int row : {count - 1, count / 2}) {
+            EditorWidget *widget = view->rowWidget(row);
+            QVERIFY(widget->isChecked());
+            QVERIFY(widget->checkBox()->isChecked());
+            QCOMPARE(widget->nameButton()->width(), 201);
+            QCOMPARE(widget->selectedCount(), count);
+        }
+        QVERIFY(view->rowWidget(count - 1)->checkBox()->isVisibleTo(view));
+        // The Tab key walks the rows in row order, whatever order they were
+        // made in (the top, the end, then row 40 on asking).
+        QList<int> tabRows;
+        QWidget *top = view->window();
+        for (QWidget *w = top->nextInFocusChain(); w != top; w = w->nextInFocusChain()) {
+            auto *row = qobject_cast<EditorWidget *>(w->parentWidget());
+            if (row && row->parentWidget() == view->viewport() && !row->isHidden() && (w->focusPolicy() & Qt::TabFocus)
+                && (tabRows.isEmpty() || tabRows.last() != row->row()))
+                tabRows << row->row();
+        }
+        QVERIFY(tabRows.contains(0) && tabRows.contains(count / 2) && tabRows.contains(count - 1));
+        QVERIFY2(std::is_sorted(tabRows.cbegin(), tabRows.cend()), qPrintable(QString::number(tabRows.size())));
+
+        pane->setIsMultiSelect(false);
+        const QString gone = view->rowWidget(count - 2)->itemId();
+        DialogDriver driver;
+        driver.when<DeleteFileTipDialog>([](DeleteFileTipDialog *dialog) { dialog->deleteButton()->click(); });
+        view->rowWidget(count - 2)->deleteItem();
+        QVERIFY(driver.done());
+        QCOMPARE(view->rowWidgetCount(), count - 1);
+        QVERIFY(!store()->itemById(kVideo, gone));
+        QTest::keyClick(view, Qt::Key_Home); // the reload left no current row
+        QTest::keyClick(view, Qt::Key_End);
+        lastRowShows(count - 2, "take 79");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(view->rowWidget(count - 3)->nameButton()->fullText(), QString("take 77"));
+        QCOMPARE(view->rowWidget(count - 3)->durationLabel()->text(), QString("00:01:17"));
+        QVERIFY(!view->rowWidget(count - 3)->isChecked());
+
+        // The main window's rename of a row out of view.
+        QTest::keyClick(view, Qt::Key_Home);
+        const MediaItem last = *store()->videoList()->last();
+        view->renameEvent(last);
+        lastRowShows(count - 2, "take 79");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(view->rowWidget(count - 2)->isEditingName());
+        QCOMPARE(view->rowWidget(count - 2)->nameEdit()->selectedText(), QString("take 79"));
     }
 
     // --- Selection and deleting -------------------------------------------------
