@@ -166,7 +166,9 @@ void OBSBasic::RetireHandler(std::unique_ptr<BasicOutputHandler> old)
                                             return h->WaitUntilEnded(std::chrono::milliseconds(0));
                                         }),
                          endingHandlers.end());
-    if (!old || old->WaitUntilEnded(kEndWait))
+    // Outputs still running (at shut-down) are stopped by their destruction
+    // as always; only those whose stop was reported are waited for.
+    if (!old || old->Active() || old->WaitUntilEnded(kEndWait))
         return;
     blog(LOG_WARNING, "OBSBasic::RetireHandler: libobs has not ended the previous outputs within %lld ms; "
                       "they are kept until it has",
