@@ -81,6 +81,8 @@ public:
     // Tray icon and menus; each does nothing in the embedded mode.
     void createActions();
     void createTrayIcon();
+    // The icon and the first menu, which no widget owns.
+    void deleteTrayIcon();
     void createMainTray(bool withoutSettings);
     void _addSystemTryIcon();
     void setTrayIcon(TrayIconType type);
