@@ -61,8 +61,9 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
     // The process's application object; null when the running application is
-    // another QApplication (tests of single windows).
-    static VovizodiApp *current() { return qobject_cast<VovizodiApp *>(qApp); }
+    // another application object (tests of single windows, or of models
+    // without widgets, where qApp's cast to QApplication would be wrong).
+    static VovizodiApp *current() { return qobject_cast<VovizodiApp *>(QCoreApplication::instance()); }
 
     // The main window, the parent of dialogs; null before init has made it
     // and again once closeCap has released it.
@@ -81,6 +82,8 @@ public:
     // Tray icon and menus; each does nothing in the embedded mode.
     void createActions();
     void createTrayIcon();
+    // The icon and the first menu, which no widget owns.
+    void deleteTrayIcon();
     void createMainTray(bool withoutSettings);
     void _addSystemTryIcon();
     void setTrayIcon(TrayIconType type);

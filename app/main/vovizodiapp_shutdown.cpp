@@ -40,8 +40,7 @@ VovizodiApp::~VovizodiApp()
 {
     // Its dialogs need this object.
     UserNotice::setHandler({});
-    delete trayIcon;
-    trayIcon = nullptr;
+    deleteTrayIcon();
     // A check still waiting for the service ends at its request's time-out;
     // a running thread must not be destroyed.
     for (UpdateThread *worker : findChildren<UpdateThread *>(QString(), Qt::FindDirectChildrenOnly)) {

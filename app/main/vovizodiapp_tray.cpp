@@ -56,7 +56,7 @@ void VovizodiApp::createTrayIcon()
 {
     if (KORInfo::IS_TOLVO)
         return;
-    // No parent: the menu stays until the process ends.
+    // No widget exists to own it yet: deleteTrayIcon() deletes it.
     firstTrayMenu = new QMenu();
     firstTrayMenu->setCursor(Qt::PointingHandCursor);
     trayIcon = new QSystemTrayIcon(this);
@@ -64,6 +64,14 @@ void VovizodiApp::createTrayIcon()
     trayIcon->setToolTip(KORInfo::DISPLAY_APPNAME);
     setTrayIcon(NormalIcon);
     connect(trayIcon, &QSystemTrayIcon::activated, this, &VovizodiApp::trayIconActivated);
+}
+
+void VovizodiApp::deleteTrayIcon()
+{
+    delete trayIcon;
+    trayIcon = nullptr;
+    delete firstTrayMenu;
+    firstTrayMenu = nullptr;
 }
 
 void VovizodiApp::createMainTray(bool withoutSettings)

@@ -193,4 +193,4 @@ void RovidovidiWindow::installMacMenuBar()
     connect(settings->addAction(tr("设置")), &QAction::triggered, this, &RovidovidiWindow::onSettingBtnClick);
 }
 
-void RovidovidiWindow::right_button_menu() { rightClickMenu = new QMenu(nullptr); }
+void RovidovidiWindow::right_button_menu() { rightClickMenu = new QMenu(this); }
