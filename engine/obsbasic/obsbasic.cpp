@@ -37,7 +37,6 @@ OBSBasic::~OBSBasic()
     textOverlays.clear();
     imageOverlays.clear();
 
-    canvasActivity.reset();
     for (OBSBasicDisplay *display : std::as_const(viewDisplays))
         delete display;
     viewDisplays.clear();
@@ -46,6 +45,8 @@ OBSBasic::~OBSBasic()
         obs_display_destroy(mainDisplay);
         mainDisplay = nullptr;
     }
+    // After the main display: its draw callback asks it for the parked scene.
+    canvasActivity.reset();
     mainPreview.reset();
 
     if (outlineBox) {
