@@ -86,7 +86,18 @@ void CanvasActivity::refresh()
     } else if (!unusedFor.isValid()) {
         unusedFor.start();
     }
-    showParked(parkedScene && anyExposed(false));
+    // Shown on for kParkAfterMs after its preview hides, as the scene stays
+    // on the main channel after the canvas's last viewer: the program hides
+    // its window on the record click, and the take then starts with current
+    // pictures at once.
+    showParked(parkedScene && drawnLately());
+}
+
+bool CanvasActivity::drawnLately()
+{
+    if (anyExposed(false))
+        lastDrawn.start();
+    return lastDrawn.isValid() && lastDrawn.elapsed() < kParkAfterMs;
 }
 
 void CanvasActivity::check()
@@ -116,7 +127,7 @@ void CanvasActivity::park()
     parkedScene = current.Get();
     // Shown first: a preview that draws the scene keeps its captures running
     // without a gap.
-    showParked(anyExposed(false));
+    showParked(drawnLately());
     obs_set_output_source(0, nullptr);
     blog(LOG_INFO, "CanvasActivity::park: no output runs and no preview needs the canvas, the scene is off the main "
                    "channel");

@@ -66,14 +66,18 @@ private:
     bool anyExposed(bool needsCanvas) const;
     void refresh();
     void park();
-    // The parked scene is shown (its captures run) exactly while a display
-    // that draws it is exposed.
+    // The parked scene is shown (its captures run) while a display that
+    // draws it is exposed, and kParkAfterMs after.
     void showParked(bool on);
+    // Whether a display drawing the parked scene is exposed or was within
+    // kParkAfterMs.
+    bool drawnLately();
 
     std::vector<Watched> watched;
     OBSSource parkedScene;
     bool parkedShown = false;
-    QElapsedTimer shownFor;
+    QElapsedTimer shownFor;  // since the parked scene was shown
+    QElapsedTimer lastDrawn; // since a display drawing the parked scene was seen exposed
     std::mutex drawLock;
     obs_source_t *drawn = nullptr; // parkedScene while shown; under drawLock
     QElapsedTimer unusedFor; // running while nothing shows and nothing outputs
