@@ -1,5 +1,7 @@
 #include "canvasactivity.h"
 
+#include <graphics/vec4.h>
+
 #include <QElapsedTimer>
 #include <QEvent>
 
@@ -11,11 +13,16 @@ namespace {
 // A parked scene's first composed frame: two new frame times mean one whole
 // tick and render began after the scene came back.
 constexpr int kFrameWaitMs = 500;
+// A scene a preview has drawn this long has its captures' current pictures.
+constexpr int kShownCurrentMs = 100;
 } // namespace
 
-CanvasActivity::~CanvasActivity() = default;
+CanvasActivity::~CanvasActivity()
+{
+    forget();
+}
 
-void CanvasActivity::watch(QWindow *view, obs_display_t *display)
+void CanvasActivity::watch(QWindow *view, obs_display_t *display, bool drawsScene)
 {
     if (!view || !display)
         return;
@@ -26,7 +33,7 @@ void CanvasActivity::watch(QWindow *view, obs_display_t *display)
     view->installEventFilter(this);
     if (top != view)
         top->installEventFilter(this);
-    watched.push_back({view, top, display});
+    watched.push_back({view, top, display, drawsScene});
     refresh();
 }
 
@@ -45,9 +52,10 @@ bool CanvasActivity::exposed(const Watched &w)
            !(w.top->windowStates() & Qt::WindowMinimized);
 }
 
-bool CanvasActivity::anyExposed() const
+bool CanvasActivity::anyExposed(bool needsCanvas) const
 {
-    return std::any_of(watched.begin(), watched.end(), exposed);
+    return std::any_of(watched.begin(), watched.end(),
+                       [needsCanvas](const Watched &w) { return w.drawsScene != needsCanvas && exposed(w); });
 }
 
 bool CanvasActivity::eventFilter(QObject *, QEvent *event)
@@ -72,12 +80,24 @@ void CanvasActivity::refresh()
         if (obs_display_enabled(w.display) != on)
             obs_display_set_enabled(w.display, on);
     }
-    if (anyExposed()) {
+    if (anyExposed(true)) {
         unusedFor.invalidate();
         wake(false);
     } else if (!unusedFor.isValid()) {
         unusedFor.start();
     }
+    // Shown on for kParkAfterMs after its preview hides, as the scene stays
+    // on the main channel after the canvas's last viewer: the program hides
+    // its window on the record click, and the take then starts with current
+    // pictures at once.
+    showParked(parkedScene && drawnLately());
+}
+
+bool CanvasActivity::drawnLately()
+{
+    if (anyExposed(false))
+        lastDrawn.start();
+    return lastDrawn.isValid() && lastDrawn.elapsed() < kParkAfterMs;
 }
 
 void CanvasActivity::check()
@@ -89,7 +109,7 @@ void CanvasActivity::check()
     // composing as it always did.
     if (parkedScene || watched.empty())
         return;
-    if (anyExposed() || obs_video_active()) {
+    if (anyExposed(true) || obs_video_active()) {
         unusedFor.invalidate();
         return;
     }
@@ -105,8 +125,47 @@ void CanvasActivity::park()
     if (!current)
         return;
     parkedScene = current.Get();
+    // Shown first: a preview that draws the scene keeps its captures running
+    // without a gap.
+    showParked(drawnLately());
     obs_set_output_source(0, nullptr);
-    blog(LOG_INFO, "CanvasActivity::park: no preview shows and no output runs, the scene is off the main channel");
+    blog(LOG_INFO, "CanvasActivity::park: no output runs and no preview needs the canvas, the scene is off the main "
+                   "channel");
+}
+
+void CanvasActivity::showParked(bool on)
+{
+    if (on == parkedShown || (on && !parkedScene))
+        return;
+    if (on) {
+        obs_source_inc_showing(parkedScene);
+        shownFor.start();
+    }
+    {
+        std::lock_guard<std::mutex> lock(drawLock);
+        drawn = on ? parkedScene.Get() : nullptr;
+    }
+    if (!on)
+        obs_source_dec_showing(parkedScene);
+    parkedShown = on;
+}
+
+bool CanvasActivity::drawParked()
+{
+    std::lock_guard<std::mutex> lock(drawLock);
+    if (!drawn)
+        return false;
+    struct obs_video_info ovi = {};
+    if (!obs_get_video_info(&ovi))
+        return false;
+    gs_effect_t *solid = obs_get_base_effect(OBS_EFFECT_SOLID);
+    struct vec4 black;
+    vec4_set(&black, 0.0f, 0.0f, 0.0f, 1.0f);
+    gs_effect_set_vec4(gs_effect_get_param_by_name(solid, "color"), &black);
+    while (gs_effect_loop(solid, "Solid"))
+        gs_draw_sprite(nullptr, 0, ovi.base_width, ovi.base_height);
+    obs_source_video_render(drawn);
+    return true;
 }
 
 void CanvasActivity::wake(bool waitForFrame)
@@ -119,9 +178,13 @@ void CanvasActivity::wake(bool waitForFrame)
     OBSSourceAutoRelease current = obs_get_output_source(0);
     if (!current)
         obs_set_output_source(0, parkedScene);
+    // A scene a preview drew kept its captures running: its first composed
+    // frame is a current one at once.
+    const bool wasShown = parkedShown && shownFor.elapsed() >= kShownCurrentMs;
+    showParked(false);
     parkedScene = nullptr;
     blog(LOG_INFO, "CanvasActivity::wake: the scene is back on the main channel");
-    if (!waitForFrame)
+    if (!waitForFrame || wasShown)
         return;
     uint64_t last = obs_get_video_frame_time();
     int changes = 0;
@@ -139,5 +202,6 @@ void CanvasActivity::wake(bool waitForFrame)
 
 void CanvasActivity::forget()
 {
+    showParked(false);
     parkedScene = nullptr;
 }

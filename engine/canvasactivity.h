@@ -1,9 +1,13 @@
 #pragma once
-// What the graphics thread draws while nobody looks. A preview display is
+// What the graphics thread draws while nothing records. A preview display is
 // drawn only while its window is exposed, and the scene leaves the main
-// channel (nothing captured, nothing composed) once no preview has shown and
-// no output has run for kParkAfterMs. On a software renderer those two are
-// nearly all of the engine's idle CPU. GUI thread only.
+// channel (nothing composed on the full-size canvas) once no output has run
+// and no preview that shows the canvas itself has shown for kParkAfterMs.
+// The main preview does not need the canvas: while the scene is parked it
+// draws the scene itself at its own, smaller size, and the scene's captures
+// keep running only while that preview is exposed. On a software renderer
+// the canvas's composition and the captures are nearly all of the engine's
+// idle CPU. GUI thread only, except drawParked.
 
 #include <obs.hpp>
 
@@ -12,6 +16,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <mutex>
 #include <vector>
 
 class CanvasActivity : public QObject
@@ -25,8 +30,10 @@ public:
     ~CanvasActivity() override;
 
     // The display is enabled exactly while the view's window and its
-    // top-level window are shown, exposed and not minimised.
-    void watch(QWindow *view, obs_display_t *display);
+    // top-level window are shown, exposed and not minimised. A display that
+    // drawsScene draws the parked scene through drawParked and so does not
+    // keep the scene on the main channel.
+    void watch(QWindow *view, obs_display_t *display, bool drawsScene = false);
     void unwatch(obs_display_t *display);
     // Before an output starts: the scene goes back on the main channel. When
     // it was parked and waitForFrame is set, returns once libobs has composed
@@ -37,6 +44,10 @@ public:
     // Before the scene data goes away: the parked scene's reference is dropped.
     void forget();
     bool parked() const { return parkedScene != nullptr; }
+    // Graphics thread, in a display's draw callback: draws the parked scene
+    // in canvas coordinates over black, as the canvas would show it; false
+    // when the scene is on the main channel (the canvas has it) or none is.
+    bool drawParked();
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
@@ -47,13 +58,27 @@ private:
         QPointer<QWindow> view;
         QPointer<QWindow> top;
         obs_display_t *display = nullptr;
+        bool drawsScene = false;
     };
     static bool exposed(const Watched &w);
-    bool anyExposed() const;
+    // Whether an exposed display draws from the canvas (needsCanvas) or
+    // draws the scene itself.
+    bool anyExposed(bool needsCanvas) const;
     void refresh();
     void park();
+    // The parked scene is shown (its captures run) while a display that
+    // draws it is exposed, and kParkAfterMs after.
+    void showParked(bool on);
+    // Whether a display drawing the parked scene is exposed or was within
+    // kParkAfterMs.
+    bool drawnLately();
 
     std::vector<Watched> watched;
     OBSSource parkedScene;
+    bool parkedShown = false;
+    QElapsedTimer shownFor;  // since the parked scene was shown
+    QElapsedTimer lastDrawn; // since a display drawing the parked scene was seen exposed
+    std::mutex drawLock;
+    obs_source_t *drawn = nullptr; // parkedScene while shown; under drawLock
     QElapsedTimer unusedFor; // running while nothing shows and nothing outputs
 };

@@ -14,6 +14,10 @@ constexpr int kStreamIdle = 0;
 constexpr int kStreamStarting = 1;
 // The application's code for a connect that failed.
 constexpr int kConnectFailed = -3;
+// Streaming states follow each other hundreds of milliseconds apart (a
+// connect, its retries); a faster poll only costs wake-ups (about 0.03 core
+// at 1 ms, while nothing streams).
+constexpr unsigned long kPollMs = 10;
 } // namespace
 
 StatusThread::StatusThread()
@@ -102,6 +106,6 @@ void StatusThread::run()
             }
         }
         announce(engine ? engine->get_stream_state() : -1);
-        QThread::msleep(1);
+        QThread::msleep(kPollMs);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Polls the engine's streaming state (read-and-clear, so this must be its only
-// reader) about once a millisecond and announces each new state on
+// reader) every 10 ms and announces each new state on
 // GlobalSignal::streamingConnectedSignal as the application's connection code.
 // The object also carries the main window's hotkey relay signals; those are
 // emitted and handled on the GUI thread, never by the loop.

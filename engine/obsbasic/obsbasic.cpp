@@ -16,6 +16,8 @@
 
 #include <util/profiler.hpp>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -44,7 +46,6 @@ OBSBasic::~OBSBasic()
     textOverlays.clear();
     imageOverlays.clear();
 
-    canvasActivity.reset();
     for (OBSBasicDisplay *display : std::as_const(viewDisplays))
         delete display;
     viewDisplays.clear();
@@ -53,6 +54,8 @@ OBSBasic::~OBSBasic()
         obs_display_destroy(mainDisplay);
         mainDisplay = nullptr;
     }
+    // After the main display: its draw callback asks it for the parked scene.
+    canvasActivity.reset();
     mainPreview.reset();
 
     if (outlineBox) {
@@ -206,6 +209,11 @@ void OBSBasic::OnTimer(int)
 {
     if (canvasActivity)
         canvasActivity->check();
+    if (trimPending && !obs_video_active()) {
+        trimPending = false;
+        malloc_trim(0);
+        blog(LOG_INFO, "OBSBasic::OnTimer: the stopped take's memory is released");
+    }
     int cx = 0, cy = 0;
     GetMonitorSize(&cx, &cy);
     if (cx == mainDisplayCX && cy == mainDisplayCY)

@@ -55,7 +55,7 @@ void OBSBasic::CreateDisplay(void *view)
     mainDisplay = createDisplay(window, cx, cy);
     if (mainDisplay) {
         obs_display_add_draw_callback(mainDisplay, OBSBasic::RenderMain, this);
-        canvasActivity->watch(wrapper->window, mainDisplay);
+        canvasActivity->watch(wrapper->window, mainDisplay, true);
     }
     ResizeDisplay(cx, cy);
 }
@@ -78,7 +78,7 @@ void OBSBasic::CreateDisplayBySize(void *view, int cx, int cy)
     mainDisplay = createDisplay(window, cx, cy);
     if (mainDisplay) {
         obs_display_add_draw_callback(mainDisplay, OBSBasic::RenderMain, this);
-        canvasActivity->watch(qwindow, mainDisplay);
+        canvasActivity->watch(qwindow, mainDisplay, true);
     }
     ResizeDisplay(cx, cy);
 }
@@ -211,7 +211,10 @@ void OBSBasic::RenderMain(void *data, uint32_t cx, uint32_t cy)
 
     gs_ortho(0.0f, float(ovi.base_width), 0.0f, float(ovi.base_height), -100.0f, 100.0f);
     gs_set_viewport(px, py, pcx, pcy);
-    obs_render_main_texture_src_color_only();
+    // While nothing records the scene is drawn here at the preview's size
+    // rather than composed on the full canvas and scaled down.
+    if (!main->canvasActivity->drawParked())
+        obs_render_main_texture_src_color_only();
     gs_load_vertexbuffer(nullptr);
 
     // Without a preview object (a display made by size) the view size is the

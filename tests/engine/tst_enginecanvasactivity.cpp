@@ -1,7 +1,8 @@
-// The canvas while nobody looks: with the preview's window hidden or
-// minimised and nothing recording the scene leaves the main channel; still
-// images taken meanwhile, the preview shown again and recordings started
-// then or right after showing all carry the current picture.
+// The canvas while nothing records: the scene leaves the main channel, and
+// the main preview, while shown, draws it itself; still images taken
+// meanwhile, the preview shown again and recordings started while hidden,
+// right after showing or from a preview drawing the scene all carry the
+// current picture.
 #include "enginelibrary.h"
 #include "enginetesthelpers.h"
 #include "testmain.h"
@@ -55,14 +56,18 @@ bool isBlack(QRgb c)
     return qRed(c) <= 24 && qGreen(c) <= 24 && qBlue(c) <= 24;
 }
 
-// The overlay covers the canvas's top-left quarter: blue there, black in
-// the bottom-right quarter, whatever the picture's size.
-bool showsOverlay(const QImage &image)
+// The overlay covers the canvas's top-left quarter (or, moved, its
+// bottom-right one): blue there, black in the opposite quarter, whatever the
+// picture's size.
+bool showsOverlay(const QImage &image, bool movedToBottomRight = false)
 {
     if (image.isNull())
         return false;
-    return isBlue(image.pixel(image.width() / 4, image.height() / 4)) &&
-           isBlack(image.pixel(image.width() * 3 / 4, image.height() * 3 / 4));
+    const QPoint topLeft(image.width() / 4, image.height() / 4);
+    const QPoint bottomRight(image.width() * 3 / 4, image.height() * 3 / 4);
+    const QPoint blue = movedToBottomRight ? bottomRight : topLeft;
+    const QPoint black = movedToBottomRight ? topLeft : bottomRight;
+    return isBlue(image.pixel(blue)) && isBlack(image.pixel(black));
 }
 
 // The first video frame of a file as an image (ffmpeg decodes it).
@@ -103,10 +108,20 @@ private:
         QVERIFY2(pumpUntil([] { return !sceneOnMainChannel(); }, kParkTimeoutMs), "the scene stayed on");
     }
 
-    bool previewShowsOverlay()
+    bool previewShowsOverlay(bool movedToBottomRight = false)
     {
         return pumpUntil(
-            [&] { return showsOverlay(host->windowHandle()->screen()->grabWindow(host->winId()).toImage()); }, 20000);
+            [&] {
+                return showsOverlay(host->windowHandle()->screen()->grabWindow(host->winId()).toImage(),
+                                    movedToBottomRight);
+            },
+            20000);
+    }
+
+    void moveOverlay(bool toBottomRight)
+    {
+        engine.fn<void (*)(int, float, float)>("obs_tolvo_set_item_pos")(overlay, toBottomRight ? 960 : 0,
+                                                                         toBottomRight ? 540 : 0);
     }
 
     // A take of about a second; its first frame.
@@ -162,11 +177,17 @@ private Q_SLOTS:
             showHost();
     }
 
-    // While shown the scene stays on, however long nothing records.
-    void shownPreviewKeepsTheScene()
+    // While shown and nothing records the preview draws the scene itself,
+    // off the main channel, and follows its changes.
+    void shownPreviewDrawsTheScene()
     {
-        pumpFor(2500);
-        QVERIFY(sceneOnMainChannel());
+        QVERIFY2(pumpUntil([] { return !sceneOnMainChannel(); }, kParkTimeoutMs), "the scene stayed on");
+        QVERIFY(previewShowsOverlay());
+        moveOverlay(true);
+        QVERIFY(previewShowsOverlay(true));
+        moveOverlay(false);
+        QVERIFY(previewShowsOverlay());
+        QVERIFY(!sceneOnMainChannel());
     }
 
     void hiddenSceneComesBackWithTheWindow_data()
@@ -180,10 +201,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         hideHost(how);
+        // Changed while nobody looks: the preview shows the scene as it is
+        // now, at once on the window's expose or, for a restore no window
+        // manager maps anew, at the engine's next look at its previews.
+        moveOverlay(true);
         showHost();
-        // At once on the window's expose; a restore no window manager maps
-        // anew is seen by the engine's next look at its previews.
-        QVERIFY(pumpUntil(sceneOnMainChannel, 3000));
+        QVERIFY(previewShowsOverlay(true));
+        moveOverlay(false);
         QVERIFY(previewShowsOverlay());
     }
 
@@ -205,16 +229,23 @@ private Q_SLOTS:
     void recordingStartsWithTheCurrentPicture_data()
     {
         QTest::addColumn<bool>("showFirst");
-        QTest::newRow("while hidden") << false;
-        QTest::newRow("right after showing") << true;
+        QTest::addColumn<int>("shownForMs");
+        QTest::newRow("while hidden") << false << 0;
+        QTest::newRow("right after showing") << true << 0;
+        QTest::newRow("from a preview drawing the scene") << true << 2500;
     }
 
     void recordingStartsWithTheCurrentPicture()
     {
         QFETCH(bool, showFirst);
+        QFETCH(int, shownForMs);
         hideHost(QStringLiteral("hidden"));
         if (showFirst)
             showHost();
+        if (shownForMs > 0) {
+            pumpFor(shownForMs);
+            QVERIFY(!sceneOnMainChannel());
+        }
         const QImage first = recordFirstFrame(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
         QVERIFY(!first.isNull());
         if (!showsOverlay(first))
