@@ -147,6 +147,7 @@ void RovidovidiWindow::showRecordWarning(const QString &title, const QString &me
 void RovidovidiWindow::_startRecord(bool unused)
 {
     Q_UNUSED(unused)
+    qInfo() << "RovidovidiWindow::_startRecord";
     stopCaptureWindowMinimizedTimer();
 
     if (GlobalSignal::g->isRecording() || (floatWindow && floatWindow->is_reciprocal()) || !isEnabled()

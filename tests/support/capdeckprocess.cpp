@@ -189,7 +189,15 @@ QPoint CapdeckProcess::recordButton() const
 QString CapdeckProcess::startRecording()
 {
     const int from = output.size();
-    click(recordButton());
+    // As for the stop: a click that reached no start is given again.
+    const QRegularExpression starting(QStringLiteral("RovidovidiWindow::_startRecord"));
+    for (int attempt = 0; attempt < 3 && isRunning(); attempt++) {
+        if (attempt > 0)
+            qWarning("CapdeckProcess::startRecording: no start after the click, clicking again (%d)", attempt + 1);
+        click(recordButton());
+        if (waitForLogAfter(from, starting, 10000).hasMatch())
+            break;
+    }
     const QRegularExpressionMatch started =
         waitForLogAfter(from, QRegularExpression(QStringLiteral("OBSVovizodi::start (/[^\\n]+)")), 60000);
     if (!started.hasMatch())

@@ -133,7 +133,16 @@ bool CapdeckRun::waitForLog(const QString &text, int timeoutMs, qsizetype from)
 QString CapdeckRun::startTake(int seconds)
 {
     const qsizetype from = log().size();
-    click(recordButton(mainWindowGeometry()));
+    // A click that reached no start (the window still settling) is given
+    // again, and said so in the output.
+    const QRegularExpression starting(QStringLiteral("RovidovidiWindow::_startRecord"));
+    for (int attempt = 0; attempt < 3; attempt++) {
+        if (attempt > 0)
+            qWarning("CapdeckRun::startTake: no start after the click, clicking again (%d)", attempt + 1);
+        click(recordButton(mainWindowGeometry()));
+        if (waitForLog(starting, 10000, from).hasMatch())
+            break;
+    }
     const QRegularExpressionMatch started =
         waitForLog(QRegularExpression(QStringLiteral("OBSVovizodi::start (\\S+)")), 60000, from);
     if (!started.hasMatch())
