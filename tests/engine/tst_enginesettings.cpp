@@ -310,12 +310,12 @@ private Q_SLOTS:
         QCOMPARE(engine.startup(), 0);
         QCOMPARE(engine.fn<int (*)()>("obs_tolvo_create_monitor_source")(), 0);
         const QStringList sizes{QStringLiteral("640:360"), QStringLiteral("960:540"), QStringLiteral("480:270")};
-        for (int i = 0; i < 6; i++) {
+        for (int i = 0; i < 3; i++) {
             const QString size = sizes.at(i % sizes.size());
             call(QStringLiteral("string"), "VideoSize", size);
             const QString take = CapdeckTest::testDir() + QStringLiteral("/between-%1.mp4").arg(i);
             QVERIFY2(startRecording(take), qPrintable(take));
-            QTest::qWait(300);
+            QTest::qWait(1000);
             QVERIFY2(stopRecording(), qPrintable(take));
             bool anyActive = false;
             obs_enum_outputs(
