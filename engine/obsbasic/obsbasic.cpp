@@ -16,8 +16,6 @@
 
 #include <util/profiler.hpp>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -209,11 +207,6 @@ void OBSBasic::OnTimer(int)
 {
     if (canvasActivity)
         canvasActivity->check();
-    if (trimPending && !obs_video_active()) {
-        trimPending = false;
-        malloc_trim(0);
-        blog(LOG_INFO, "OBSBasic::OnTimer: the stopped take's memory is released");
-    }
     int cx = 0, cy = 0;
     GetMonitorSize(&cx, &cy);
     if (cx == mainDisplayCX && cy == mainDisplayCY)

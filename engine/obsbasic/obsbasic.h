@@ -270,10 +270,6 @@ public:
 
     // Pending resets, applied by the next recording or stream start.
     bool videoResetPending = false;
-    // Set when a recording stopped: once nothing encodes any more, the
-    // memory its encoders freed goes back to the system (the allocator keeps
-    // it otherwise, tens of megabytes after each take).
-    std::atomic<bool> trimPending{false};
     bool audioResetPending = false;
     bool outputsResetPending = false;
     bool serviceResetPending = false;

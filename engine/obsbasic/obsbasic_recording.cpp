@@ -129,7 +129,6 @@ void OBSBasic::StopRecording(bool force)
 
 void OBSBasic::NotifyRecordingStopped()
 {
-    trimPending = true;
     std::lock_guard<std::mutex> lock(stopLock);
     stopReported = true;
     stopCondition.notify_all();
