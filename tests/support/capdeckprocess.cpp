@@ -186,18 +186,32 @@ QPoint CapdeckProcess::recordButton() const
     return QPoint(window.right() - 101, window.bottom() - 30);
 }
 
+void CapdeckProcess::clickUntil(const std::function<QPoint()> &at, const QRegularExpression &reaction, int from,
+                                int waitMs, const char *step)
+{
+    // Right after a start or a take the window is still settling (the list
+    // opens the new item for renaming, a tip may pass over it): a click that
+    // reached nothing is given again, at the window's place then, and said
+    // so in the output. While the program acts on a click its buttons are
+    // disabled, so a second one cannot do anything else.
+    for (int attempt = 0; attempt < 3 && isRunning(); attempt++) {
+        if (attempt > 0) {
+            qWarning("CapdeckProcess::%s: nothing after the click, clicking again (%d)", step, attempt + 1);
+            const QRect now = findWindow();
+            if (now.width() >= 600)
+                window = now;
+        }
+        click(at());
+        if (waitForLogAfter(from, reaction, waitMs).hasMatch())
+            return;
+    }
+}
+
 QString CapdeckProcess::startRecording()
 {
     const int from = output.size();
-    // As for the stop: a click that reached no start is given again.
-    const QRegularExpression starting(QStringLiteral("RovidovidiWindow::_startRecord"));
-    for (int attempt = 0; attempt < 3 && isRunning(); attempt++) {
-        if (attempt > 0)
-            qWarning("CapdeckProcess::startRecording: no start after the click, clicking again (%d)", attempt + 1);
-        click(recordButton());
-        if (waitForLogAfter(from, starting, 10000).hasMatch())
-            break;
-    }
+    clickUntil([this] { return recordButton(); }, QRegularExpression(QStringLiteral("RovidovidiWindow::_startRecord")),
+               from, 10000, "startRecording");
     const QRegularExpressionMatch started =
         waitForLogAfter(from, QRegularExpression(QStringLiteral("OBSVovizodi::start (/[^\\n]+)")), 60000);
     if (!started.hasMatch())
@@ -208,17 +222,9 @@ QString CapdeckProcess::startRecording()
 bool CapdeckProcess::stopRecording(int *length)
 {
     const int from = output.size();
-    // A click that reached no stop (the window still changing after the
-    // start) is given again, and said so in the output; while a stop runs
-    // the button is disabled, so a second click cannot do anything else.
-    const QRegularExpression stopping(QStringLiteral("RovidovidiWindow::_stopRecord|OBSVovizodi::stop"));
-    for (int attempt = 0; attempt < 3 && isRunning(); attempt++) {
-        if (attempt > 0)
-            qWarning("CapdeckProcess::stopRecording: no stop after the click, clicking again (%d)", attempt + 1);
-        click(recordButton());
-        if (waitForLogAfter(from, stopping, 10000).hasMatch())
-            break;
-    }
+    clickUntil([this] { return recordButton(); },
+               QRegularExpression(QStringLiteral("RovidovidiWindow::_stopRecord|OBSVovizodi::stop")), from, 10000,
+               "stopRecording");
     const QRegularExpressionMatch match = waitForLogAfter(
         from, QRegularExpression(QStringLiteral("DataCenter::_addRecordVideo .*\"length\", QVariant\\(int, (\\d+)\\)")),
         120000);
@@ -236,23 +242,9 @@ void CapdeckProcess::showOutputTail(const char *step) const
 
 bool CapdeckProcess::close(int timeoutMs)
 {
-    // The head bar's close button, left of its title. Right after a take the
-    // window is still settling (the list opens the new item for renaming, a
-    // tip may pass over the head bar): a click that started no close is
-    // given again, at the window's place then, and said so in the output.
-    const int from = output.size();
-    const QRegularExpression closing(QStringLiteral("VovizodiApp::closeApp"));
-    for (int attempt = 0; attempt < 3 && isRunning(); attempt++) {
-        if (attempt > 0) {
-            qWarning("CapdeckProcess::close: no close after the click, clicking again (%d)", attempt + 1);
-            const QRect now = findWindow();
-            if (now.width() >= 600)
-                window = now;
-        }
-        click(QPoint(window.x() + 22 + 7, window.y() + 32));
-        if (waitForLogAfter(from, closing, 5000).hasMatch())
-            break;
-    }
+    // The head bar's close button, left of its title.
+    clickUntil([this] { return QPoint(window.x() + 22 + 7, window.y() + 32); },
+               QRegularExpression(QStringLiteral("VovizodiApp::closeApp")), output.size(), 5000, "close");
     QDeadlineTimer ended(timeoutMs);
     while (isRunning() && !ended.hasExpired())
         process.waitForFinished(200);

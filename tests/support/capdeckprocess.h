@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace CapdeckTest {
 
 // ffprobe's streams and format of a file as JSON; empty when it cannot read it.
@@ -67,6 +69,10 @@ private:
     // Prints the end of the program's output after a step failed: a test's
     // failure message holds only its first kilobyte.
     void showOutputTail(const char *step) const;
+    // Clicks at() until the output after `from` shows `reaction` within
+    // waitMs, three times at most.
+    void clickUntil(const std::function<QPoint()> &at, const QRegularExpression &reaction, int from, int waitMs,
+                    const char *step);
 
     QRect window;
 };
