@@ -37,26 +37,29 @@ void OBSBasic::StartRecording()
     } else {
         // No recording is started, so an active output is the previous one
         // still finishing its file (a forced stop returns before that): wait
-        // for it rather than let this start pass unnoticed.
-        if (!outputHandler->WaitUntilEnded(std::chrono::seconds(10), true)) {
+        // for it rather than let this start pass unnoticed. One that does not
+        // end refuses this start (the caller reads the refusal as for any
+        // other); the take counts as not started, so its stop returns at once.
+        if (!outputHandler->EndRecording(std::chrono::seconds(10))) {
             blog(LOG_WARNING, "OBSBasic::StartRecording: the previous recording is still stopping");
-        } else {
-            // From here on a stop report belongs to this take; a stop asked
-            // for after the output already ended (a failed muxer) returns
-            // at once instead of waiting for a report that came before.
-            {
-                std::lock_guard<std::mutex> lock(stopLock);
-                stopReported = false;
-                stopForced = false;
-            }
-            canvasActivity->wake(true);
-            // A refused start (no folder to write in) leaves the file output
-            // set up without a file; starting that same output again ended in
-            // an invalid free inside libobs's muxer, so the next start gets
-            // new outputs.
-            if (!outputHandler->StartRecording())
-                outputsResetPending = true;
+            outputHandler->recordState = -4;
+            return;
         }
+        // From here on a stop report belongs to this take; a stop asked for
+        // after the output already ended (a failed muxer) returns at once
+        // instead of waiting for a report that came before.
+        {
+            std::lock_guard<std::mutex> lock(stopLock);
+            stopReported = false;
+            stopForced = false;
+        }
+        canvasActivity->wake(true);
+        // A refused start (no folder to write in) leaves the file output set
+        // up without a file; starting that same output again ended in an
+        // invalid free inside libobs's muxer, so the next start gets new
+        // outputs.
+        if (!outputHandler->StartRecording())
+            outputsResetPending = true;
     }
     recordingStarted = true;
     recordingStopping = false;
@@ -96,6 +99,8 @@ void OBSBasic::StopRecording()
                  static_cast<long long>(StopWaitLimit().count()));
             if (outputHandler && outputHandler->RecordingActive())
                 outputHandler->StopRecording(true);
+            if (outputHandler && !outputHandler->EndRecording(std::chrono::seconds(5)))
+                blog(LOG_WARNING, "OBSBasic::StopRecording: the forced recording output has not ended");
         }
         if (lock.owns_lock())
             lock.unlock();

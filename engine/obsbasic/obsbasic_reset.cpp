@@ -166,9 +166,15 @@ void OBSBasic::RetireHandler(std::unique_ptr<BasicOutputHandler> old)
                                             return h->WaitUntilEnded(std::chrono::milliseconds(0));
                                         }),
                          endingHandlers.end());
+    if (!old)
+        return;
+    // A take whose stop never came (its helper does not end) would keep its
+    // output's destruction waiting for good.
+    if (old->recordState == 3 && old->RecordingActive() && !old->EndRecording(kEndWait))
+        blog(LOG_WARNING, "OBSBasic::RetireHandler: the stopping recording output has not ended");
     // Outputs still running (at shut-down) are stopped by their destruction
     // as always; only those whose stop was reported are waited for.
-    if (!old || old->Active() || old->WaitUntilEnded(kEndWait))
+    if (old->Active() || old->WaitUntilEnded(kEndWait))
         return;
     blog(LOG_WARNING, "OBSBasic::RetireHandler: libobs has not ended the previous outputs within %lld ms; "
                       "they are kept until it has",

@@ -2,6 +2,7 @@
 
 #include "encoders.h"
 #include "obsbasic/obsbasic.h"
+#include "outputs/muxerhelper.h"
 
 #include <cstring>
 #include <string>
@@ -29,6 +30,15 @@ bool BasicOutputHandler::WaitUntilEnded(std::chrono::milliseconds limit, bool re
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+bool BasicOutputHandler::EndRecording(std::chrono::milliseconds grace)
+{
+    if (WaitUntilEnded(grace, true))
+        return true;
+    if (!EndMuxerHelper(muxerLink.muxerPath()))
+        return false;
+    return WaitUntilEnded(std::chrono::seconds(10), true);
 }
 
 void BasicOutputHandler::ConnectRecordingSignals()

@@ -46,6 +46,10 @@ public:
     // libobs (only the file output with recordingOnly), false when that did
     // not happen within `limit`.
     bool WaitUntilEnded(std::chrono::milliseconds limit, bool recordingOnly = false) const;
+    // WaitUntilEnded for the file output, whose muxer helper is ended when
+    // libobs has not ended the output within grace (see EndMuxerHelper).
+    // False when the output is still active after that.
+    bool EndRecording(std::chrono::milliseconds grace);
 
     OBSOutput fileOutput;
     OBSOutput streamOutput;

@@ -105,6 +105,8 @@ bool MuxerLink::prepare(const std::string &requested, std::string &muxerPath, st
     finish();
     if (isPlain(requested)) {
         muxerPath = requested;
+        std::lock_guard<std::mutex> guard(lock);
+        lastMuxerPath = muxerPath;
         return true;
     }
     const std::string target = absolutePath(requested);
@@ -144,12 +146,19 @@ bool MuxerLink::prepare(const std::string &requested, std::string &muxerPath, st
     blog(LOG_INFO, "MuxerLink::prepare '%s' reaches the muxer as '%s'", target.c_str(), muxerPath.c_str());
 
     std::lock_guard<std::mutex> guard(lock);
+    lastMuxerPath = muxerPath;
     link = linkPath;
     if (muxerName != name) {
         standIn = folder + "/" + muxerName;
         finalPath = target;
     }
     return true;
+}
+
+std::string MuxerLink::muxerPath() const
+{
+    std::lock_guard<std::mutex> guard(lock);
+    return lastMuxerPath;
 }
 
 void MuxerLink::finish()

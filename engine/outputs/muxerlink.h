@@ -35,6 +35,8 @@ public:
     // Ends the last take: removes its link and gives a stand-in file its
     // final name.
     void finish();
+    // The path the last prepare handed the muxer (kept after finish).
+    std::string muxerPath() const;
 
     // True when text stands for itself inside the double quotes of a shell
     // line: no '$', '`', '\', '"' and no control characters.
@@ -45,7 +47,8 @@ public:
     static std::string linkFolder();
 
 private:
-    std::mutex lock;
+    mutable std::mutex lock;
+    std::string lastMuxerPath; // guarded by lock
     // Guarded by lock; empty when the take needs none of them.
     std::string link;
     std::string standIn;

@@ -67,17 +67,14 @@ private:
         return true;
     }
 
-    // Ends the stand-in, so that the output can report its stop after all.
-    bool releaseMuxer()
+    // The stand-in's process id, once it has noted it; 0 before.
+    pid_t muxerPid() const
     {
         QFile file(pidFile);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        const pid_t pid = pid_t(file.readAll().trimmed().toInt());
-        if (pid <= 0 || kill(pid, SIGKILL) != 0)
-            return false;
-        return pumpUntil([&] { return engine.recordState() == 4; }, 30000);
+        return file.open(QIODevice::ReadOnly) ? pid_t(file.readAll().trimmed().toInt()) : 0;
     }
+
+    static bool isGone(pid_t pid) { return pid > 0 && kill(pid, 0) != 0 && errno == ESRCH; }
 
 private Q_SLOTS:
     void initTestCase()
@@ -94,7 +91,8 @@ private Q_SLOTS:
     void cleanupTestCase() { engine.shutdown(); }
 
     // Without a report the stop returns after its time-out, having forced
-    // the output, instead of keeping its caller forever.
+    // the output; as the helper still does not end, the engine ends it, so
+    // that the output ends too instead of refusing every later start.
     void stopWithoutReportEndsAtTheTimeOut()
     {
         qputenv("KESTREL_STOP_TIMEOUT_MS", "1500");
@@ -107,16 +105,18 @@ private Q_SLOTS:
         const qint64 took = clock.elapsed();
         worker.join();
         QVERIFY(returned);
-        QVERIFY2(took >= 1400 && took < 15000, qPrintable(QString::number(took)));
-        QCOMPARE(engine.recordState(), 3); // the muxer has still not reported
-        QVERIFY(EngineTest::engineLogs().contains(
-            QStringLiteral("OBSBasic::StopRecording: no stop reported within 1500 ms, forcing it")));
-        QVERIFY(QFile::exists(pidFile));
-        QVERIFY(releaseMuxer());
+        QVERIFY2(took >= 1400 && took < 30000, qPrintable(QString::number(took)));
+        const QString logs = EngineTest::engineLogs();
+        QVERIFY(logs.contains(QStringLiteral("OBSBasic::StopRecording: no stop reported within 1500 ms, forcing it")));
+        QVERIFY(logs.contains(QStringLiteral("EndMuxerHelper: the muxer helper")));
+        QVERIFY(isGone(muxerPid()));
+        QVERIFY(!logs.contains(QStringLiteral("the forced recording output has not ended")));
+        QVERIFY(engine.recordState() != 3);
     }
 
     // A stop that blocks (seen in record state 3, not returning) is released
     // by a forced stop from another thread at once, long before its time-out.
+    // The next start ends the helper that still runs and records.
     void forcedStopReleasesBlockedStop()
     {
         qputenv("KESTREL_STOP_TIMEOUT_MS", "120000");
@@ -136,7 +136,15 @@ private Q_SLOTS:
         QVERIFY(blocked);
         QVERIFY(released);
         QVERIFY2(took < 10000, qPrintable(QString::number(took)));
-        QVERIFY(releaseMuxer());
+
+        const pid_t stuck = muxerPid();
+        QVERIFY(!isGone(stuck));
+        QVERIFY(EngineTest::startRecording(engine, CapdeckTest::testDir() + QStringLiteral("/after forced.mp4")));
+        QVERIFY(isGone(stuck));
+        // This take's helper is the stand-in again: the bounded stop ends it.
+        qputenv("KESTREL_STOP_TIMEOUT_MS", "1500");
+        pumpFor(1000);
+        QVERIFY(EngineTest::stopRecording(engine));
     }
 };
 

@@ -1,0 +1,113 @@
+#include "outputs/muxerhelper.h"
+
+#include <obs.h>
+
+#include <dirent.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <vector>
+
+namespace {
+const char HelperName[] = "obs-ffmpeg-mux";
+
+// The parent of pid from /proc/pid/stat; 0 when unreadable. The command
+// name in parentheses may itself hold blanks and parentheses, so the fields
+// are counted from the last ')'.
+pid_t parentOf(pid_t pid)
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos || close + 4 >= stat.size())
+        return 0;
+    // ") S ppid ..."
+    return pid_t(strtol(stat.c_str() + close + 4, nullptr, 10));
+}
+
+std::vector<std::string> argumentsOf(pid_t pid)
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<std::string> arguments;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = text.find('\0', start);
+        arguments.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return arguments;
+}
+
+std::vector<pid_t> allProcesses()
+{
+    std::vector<pid_t> pids;
+    DIR *dir = opendir("/proc");
+    if (!dir)
+        return pids;
+    while (dirent *entry = readdir(dir)) {
+        char *end = nullptr;
+        const long pid = strtol(entry->d_name, &end, 10);
+        if (end != entry->d_name && *end == '\0' && pid > 0)
+            pids.push_back(pid_t(pid));
+    }
+    closedir(dir);
+    return pids;
+}
+
+bool namesHelper(const std::string &argument)
+{
+    const size_t slash = argument.rfind('/');
+    return argument.compare(slash == std::string::npos ? 0 : slash + 1, std::string::npos, HelperName) == 0;
+}
+
+// The helper's program is its first argument, or the second when an
+// interpreter runs it; the file's path follows.
+bool isHelperFor(pid_t pid, const std::string &muxerPath)
+{
+    const std::vector<std::string> arguments = argumentsOf(pid);
+    size_t program = 0;
+    while (program < arguments.size() && program < 2 && !namesHelper(arguments[program]))
+        program++;
+    if (program >= arguments.size() || program >= 2)
+        return false;
+    for (size_t i = program + 1; i < arguments.size(); i++) {
+        if (arguments[i] == muxerPath)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool EndMuxerHelper(const std::string &muxerPath)
+{
+    if (muxerPath.empty())
+        return false;
+    const std::vector<pid_t> pids = allProcesses();
+    // Our children (the shell libobs starts the helper through, or the
+    // helper itself when the shell replaced itself with it), then theirs.
+    std::set<pid_t> family{getpid()};
+    for (int generation = 0; generation < 2; generation++) {
+        std::set<pid_t> next;
+        for (pid_t pid : pids) {
+            if (!family.count(pid) && family.count(parentOf(pid)))
+                next.insert(pid);
+        }
+        family.insert(next.begin(), next.end());
+    }
+    bool ended = false;
+    for (pid_t pid : family) {
+        if (pid == getpid() || !isHelperFor(pid, muxerPath))
+            continue;
+        blog(LOG_WARNING, "EndMuxerHelper: the muxer helper %d for '%s' is ended", int(pid), muxerPath.c_str());
+        if (kill(pid, SIGKILL) == 0)
+            ended = true;
+    }
+    return ended;
+}

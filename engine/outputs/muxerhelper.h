@@ -1,0 +1,13 @@
+#pragma once
+// libobs's "ffmpeg_muxer" output ends only once its helper program
+// (obs-ffmpeg-mux) has taken the last packets and exited. A helper that never
+// exits keeps the output active for good: no stop is reported, a forced stop
+// (a normal stop for this output) changes nothing, and every later start
+// waits for it. Ending the helper ends the output with what reached the file
+// (MP4 and MOV are written in fragments, so that much stays playable).
+
+#include <string>
+
+// Kills the helper processes of this process (children, or children of its
+// "sh -c") that write to muxerPath. True when there was one.
+bool EndMuxerHelper(const std::string &muxerPath);
