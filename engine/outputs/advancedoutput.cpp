@@ -398,7 +398,7 @@ bool AdvancedOutput::StartStreaming(obs_service_t *service)
     SetupVodTrack(service);
     streamState = 1;
 
-    if (obs_output_start(streamOutput)) {
+    if (StartOutput(streamOutput)) {
         blog(LOG_DEBUG, "StartStreaming.... done");
         return true;
     }
@@ -442,7 +442,7 @@ bool AdvancedOutput::StartRecording()
         obs_output_update(fileOutput, settings);
     }
 
-    if (obs_output_start(fileOutput)) {
+    if (StartOutput(fileOutput)) {
         blog(LOG_INFO, "obs_output_start success......");
         return true;
     }

@@ -3,6 +3,7 @@
 #include <obs.h>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -83,7 +84,43 @@ bool isHelperFor(pid_t pid, const std::string &muxerPath)
     }
     return false;
 }
+
+std::string linkOf(const std::string &path)
+{
+    char target[256];
+    const ssize_t n = readlink(path.c_str(), target, sizeof(target) - 1);
+    return n > 0 ? std::string(target, size_t(n)) : std::string();
+}
 } // namespace
+
+void KeepChildPipesPrivate()
+{
+    std::set<std::string> childInputs;
+    for (pid_t pid : allProcesses()) {
+        if (parentOf(pid) != getpid())
+            continue;
+        const std::string input = linkOf("/proc/" + std::to_string(pid) + "/fd/0");
+        if (input.compare(0, 5, "pipe:") == 0)
+            childInputs.insert(input);
+    }
+    if (childInputs.empty())
+        return;
+    DIR *dir = opendir("/proc/self/fd");
+    if (!dir)
+        return;
+    while (dirent *entry = readdir(dir)) {
+        char *end = nullptr;
+        const long fd = strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || fd == dirfd(dir))
+            continue;
+        if (!childInputs.count(linkOf(std::string("/proc/self/fd/") + entry->d_name)))
+            continue;
+        const int flags = fcntl(int(fd), F_GETFD);
+        if (flags >= 0 && !(flags & FD_CLOEXEC))
+            fcntl(int(fd), F_SETFD, flags | FD_CLOEXEC);
+    }
+    closedir(dir);
+}
 
 bool EndMuxerHelper(const std::string &muxerPath)
 {

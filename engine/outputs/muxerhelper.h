@@ -8,6 +8,13 @@
 
 #include <string>
 
+// glibc's popen leaves the pipe into the helper inheritable (no "e" in
+// libobs's mode): every program this process starts during a take (a file
+// manager, a browser, ffprobe) would hold the helper's input open, and the
+// take's stop would wait for that program to exit. Marks each of our pipes
+// into a child's standard input close-on-exec; called once an output started.
+void KeepChildPipesPrivate();
+
 // Kills the helper processes of this process (children, or children of its
 // "sh -c") that write to muxerPath. True when there was one.
 bool EndMuxerHelper(const std::string &muxerPath);

@@ -2,13 +2,15 @@
 // recording's path to its muxer helper on a "sh -c" line. Each take lands
 // under its own name in its own folder, plays, and no command runs; the
 // fields of that line the engine cannot link (muxer settings, track names)
-// never reach the shell either; a helper that fails does not end the process.
+// never reach the shell either; a helper that fails does not end the process,
+// and one whose input another program inherited does not keep its take.
 #include "enginelibrary.h"
 #include "enginetesthelpers.h"
 #include "testmain.h"
 #include "testpaths.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -130,6 +132,28 @@ private Q_SLOTS:
         QVERIFY(record(dir + QStringLiteral("/take.mp4")));
         QCOMPARE(entriesOf(linkFolder()), QStringList());
         QCOMPARE(modeOf(linkFolder()), 0700);
+    }
+
+    // A program started while a take runs (a file manager, a browser) does
+    // not hold the helper's input open: the take stops while it still runs.
+    void aProgramStartedDuringATakeLeavesItsStop()
+    {
+        const QString path = CapdeckTest::testDir() + QStringLiteral("/while a program runs.mp4");
+        QVERIFY(startRecording(engine, path));
+        QProcess program;
+        program.start(QStringLiteral("sleep"), {QStringLiteral("45")});
+        QVERIFY(program.waitForStarted());
+        pumpFor(1000);
+        QElapsedTimer clock;
+        clock.start();
+        const bool stopped = stopRecording(engine);
+        const qint64 took = clock.elapsed();
+        const bool stillRunning = program.state() == QProcess::Running;
+        program.kill();
+        program.waitForFinished();
+        QVERIFY(stopped);
+        QVERIFY2(stillRunning && took < 30000, qPrintable(QString::number(took)));
+        QCOMPARE(codecsOf(probe(path)), QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
     }
 
     // The muxer settings have no link to stand in for them: a take whose
