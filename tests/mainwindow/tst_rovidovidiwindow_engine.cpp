@@ -173,7 +173,11 @@ private slots:
             child.setProcessChannelMode(QProcess::MergedChannels);
             child.start("unshare", {"--mount", "--propagation", "private", "--",
                                     QCoreApplication::applicationFilePath(), "readOnlySaveFolder"});
-            QVERIFY(child.waitForFinished(240000));
+            const bool finished = child.waitForFinished(240000);
+            if (!finished) {
+                child.kill();
+                child.waitForFinished(10000);
+            }
             const QString output = QString::fromLocal8Bit(child.readAll());
             QFile kept(CapdeckTest::testDir() + "/readonly-child.log");
             if (kept.open(QIODevice::WriteOnly))
@@ -188,6 +192,7 @@ private slots:
                     failures << lines.at(i);
             const QString verdict = failures.join('\n') + "\n--- the child's output is in readonly-child.log; its end:\n"
                                     + output.right(2000);
+            QVERIFY2(finished, qPrintable("the child did not end\n" + verdict));
             QVERIFY2(output.contains("PASS   : TestRovidovidiWindowEngine::readOnlySaveFolder()"), qPrintable(verdict));
             QVERIFY2(output.contains("Totals: 3 passed, 0 failed, 0 skipped"), qPrintable(verdict));
             return;
