@@ -109,6 +109,9 @@ public:
     void StartRecording();
     void StopRecording();
     void StopRecording(bool force);
+    // Waits for the current take's stop report (or a forced stop), up to the
+    // stop's limit; false when none came.
+    bool WaitForStopReport();
     void PauseRecording();
     void UnpauseRecording();
     int GetRecordState();

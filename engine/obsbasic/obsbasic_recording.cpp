@@ -3,9 +3,11 @@
 
 #include "canvasactivity.h"
 #include "outputs/basicoutputhandler.h"
+#include "outputs/muxerhelper.h"
 
 #include <util/profiler.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -66,20 +68,67 @@ void OBSBasic::StartRecording()
 }
 
 namespace {
-// How long a blocking stop waits for libobs: 180 s, or the milliseconds of
-// KESTREL_STOP_TIMEOUT_MS when that is set (tests shorten it). The
-// application offers its own forced stop after 60 s, well before.
-std::chrono::milliseconds StopWaitLimit()
+// A time limit in milliseconds from the environment variable name when that
+// is set (tests shorten them), else fallback.
+std::chrono::milliseconds LimitFromEnvironment(const char *name, std::chrono::milliseconds fallback)
 {
-    if (const char *text = getenv("KESTREL_STOP_TIMEOUT_MS")) {
+    if (const char *text = getenv(name)) {
         char *end = nullptr;
         const long long ms = strtoll(text, &end, 10);
         if (end != text && ms > 0)
             return std::chrono::milliseconds(ms);
     }
-    return std::chrono::seconds(180);
+    return fallback;
+}
+
+// How long a blocking stop waits for libobs: 180 s, or KESTREL_STOP_TIMEOUT_MS.
+// The application offers its own forced stop after 60 s, well before.
+std::chrono::milliseconds StopWaitLimit()
+{
+    return LimitFromEnvironment("KESTREL_STOP_TIMEOUT_MS", std::chrono::seconds(180));
+}
+
+// How long the muxer helper may take to finish its file once it has every
+// packet: 20 s (a few MB of buffered writes, even to a slow disk), or
+// KESTREL_MUXER_FINISH_MS.
+std::chrono::milliseconds MuxerFinishLimit()
+{
+    return LimitFromEnvironment("KESTREL_MUXER_FINISH_MS", std::chrono::seconds(20));
 }
 } // namespace
+
+bool OBSBasic::WaitForStopReport()
+{
+    const auto deadline = std::chrono::steady_clock::now() + StopWaitLimit();
+    const std::chrono::milliseconds finishLimit = MuxerFinishLimit();
+    std::chrono::steady_clock::time_point finishingSince{};
+    std::unique_lock<std::mutex> lock(stopLock);
+    while (!stopReported) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            return false;
+        const auto slice = std::min<std::chrono::steady_clock::duration>(std::chrono::milliseconds(250), deadline - now);
+        if (stopCondition.wait_for(lock, slice, [this] { return stopReported; }))
+            break;
+        // libobs reports the stop once its helper has exited; a helper stuck
+        // after its last packet is ended, and libobs then reports as usual.
+        lock.unlock();
+        const std::string path = outputHandler ? outputHandler->muxerLink.muxerPath() : std::string();
+        if (!MuxerHelperFinishing(path)) {
+            finishingSince = {};
+        } else if (finishingSince == std::chrono::steady_clock::time_point{}) {
+            finishingSince = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - finishingSince >= finishLimit) {
+            blog(LOG_WARNING, "OBSBasic::StopRecording: the muxer helper has not finished its file within %lld ms "
+                              "of its last packet",
+                 static_cast<long long>(finishLimit.count()));
+            EndMuxerHelper(path);
+            finishingSince = {};
+        }
+        lock.lock();
+    }
+    return true;
+}
 
 void OBSBasic::StopRecording()
 {
@@ -88,13 +137,15 @@ void OBSBasic::StopRecording()
         return;
     if (outputHandler && outputHandler->RecordingActive()) {
         outputHandler->StopRecording(recordingStopping);
-        std::unique_lock<std::mutex> lock(stopLock);
-        const bool reported = stopCondition.wait_for(lock, StopWaitLimit(), [this] { return stopReported; });
-        const bool ended = reported && !stopForced;
+        const bool reported = WaitForStopReport();
+        bool ended;
+        {
+            std::lock_guard<std::mutex> lock(stopLock);
+            ended = reported && !stopForced;
+        }
         if (!reported) {
             // libobs never reported the stop: end the output by force rather
             // than keep the caller's thread forever.
-            lock.unlock();
             blog(LOG_WARNING, "OBSBasic::StopRecording: no stop reported within %lld ms, forcing it",
                  static_cast<long long>(StopWaitLimit().count()));
             if (outputHandler && outputHandler->RecordingActive())
@@ -102,8 +153,6 @@ void OBSBasic::StopRecording()
             if (outputHandler && !outputHandler->EndRecording(std::chrono::seconds(5)))
                 blog(LOG_WARNING, "OBSBasic::StopRecording: the forced recording output has not ended");
         }
-        if (lock.owns_lock())
-            lock.unlock();
         // The caller may change the video or the outputs next: after libobs's
         // own report that waits until libobs has ended this output too (see
         // WaitUntilEnded). A forced stop does not wait for the output.

@@ -9,21 +9,34 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <vector>
 
 namespace {
 const char HelperName[] = "obs-ffmpeg-mux";
 
+// The text of a /proc file; empty when the process is gone (reading a
+// vanished process's file fails with ESRCH, which std::ifstream would throw).
+std::string readProcFile(const std::string &path)
+{
+    std::string text;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return text;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fd, buffer, sizeof(buffer))) > 0)
+        text.append(buffer, size_t(n));
+    close(fd);
+    return n < 0 ? std::string() : text;
+}
+
 // The parent of pid from /proc/pid/stat; 0 when unreadable. The command
 // name in parentheses may itself hold blanks and parentheses, so the fields
 // are counted from the last ')'.
 pid_t parentOf(pid_t pid)
 {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-    const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string stat = readProcFile("/proc/" + std::to_string(pid) + "/stat");
     const size_t close = stat.rfind(')');
     if (close == std::string::npos || close + 4 >= stat.size())
         return 0;
@@ -33,8 +46,7 @@ pid_t parentOf(pid_t pid)
 
 std::vector<std::string> argumentsOf(pid_t pid)
 {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline");
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string text = readProcFile("/proc/" + std::to_string(pid) + "/cmdline");
     std::vector<std::string> arguments;
     for (size_t start = 0; start < text.size();) {
         const size_t end = text.find('\0', start);
@@ -91,20 +103,11 @@ std::string linkOf(const std::string &path)
     const ssize_t n = readlink(path.c_str(), target, sizeof(target) - 1);
     return n > 0 ? std::string(target, size_t(n)) : std::string();
 }
-} // namespace
 
-void KeepChildPipesPrivate()
+// Calls use(fd, target) for each open descriptor of this process.
+template <typename Use>
+void forEachOwnDescriptor(Use use)
 {
-    std::set<std::string> childInputs;
-    for (pid_t pid : allProcesses()) {
-        if (parentOf(pid) != getpid())
-            continue;
-        const std::string input = linkOf("/proc/" + std::to_string(pid) + "/fd/0");
-        if (input.compare(0, 5, "pipe:") == 0)
-            childInputs.insert(input);
-    }
-    if (childInputs.empty())
-        return;
     DIR *dir = opendir("/proc/self/fd");
     if (!dir)
         return;
@@ -113,22 +116,26 @@ void KeepChildPipesPrivate()
         const long fd = strtol(entry->d_name, &end, 10);
         if (end == entry->d_name || *end != '\0' || fd == dirfd(dir))
             continue;
-        if (!childInputs.count(linkOf(std::string("/proc/self/fd/") + entry->d_name)))
-            continue;
-        const int flags = fcntl(int(fd), F_GETFD);
-        if (flags >= 0 && !(flags & FD_CLOEXEC))
-            fcntl(int(fd), F_SETFD, flags | FD_CLOEXEC);
+        use(int(fd), linkOf(std::string("/proc/self/fd/") + entry->d_name));
     }
     closedir(dir);
 }
 
-bool EndMuxerHelper(const std::string &muxerPath)
+std::string inputOf(pid_t pid)
 {
+    const std::string input = linkOf("/proc/" + std::to_string(pid) + "/fd/0");
+    return input.compare(0, 5, "pipe:") == 0 ? input : std::string();
+}
+
+// The helpers of this process writing to muxerPath: our children (the shell
+// libobs starts a helper through, or the helper itself when the shell
+// replaced itself with it), and theirs.
+std::vector<pid_t> helpersFor(const std::string &muxerPath)
+{
+    std::vector<pid_t> helpers;
     if (muxerPath.empty())
-        return false;
+        return helpers;
     const std::vector<pid_t> pids = allProcesses();
-    // Our children (the shell libobs starts the helper through, or the
-    // helper itself when the shell replaced itself with it), then theirs.
     std::set<pid_t> family{getpid()};
     for (int generation = 0; generation < 2; generation++) {
         std::set<pid_t> next;
@@ -138,10 +145,55 @@ bool EndMuxerHelper(const std::string &muxerPath)
         }
         family.insert(next.begin(), next.end());
     }
-    bool ended = false;
     for (pid_t pid : family) {
-        if (pid == getpid() || !isHelperFor(pid, muxerPath))
+        if (pid != getpid() && isHelperFor(pid, muxerPath))
+            helpers.push_back(pid);
+    }
+    return helpers;
+}
+} // namespace
+
+void KeepChildPipesPrivate()
+{
+    std::set<std::string> childInputs;
+    for (pid_t pid : allProcesses()) {
+        if (parentOf(pid) != getpid())
             continue;
+        const std::string input = inputOf(pid);
+        if (!input.empty())
+            childInputs.insert(input);
+    }
+    if (childInputs.empty())
+        return;
+    forEachOwnDescriptor([&](int fd, const std::string &target) {
+        if (!childInputs.count(target))
+            return;
+        const int flags = fcntl(fd, F_GETFD);
+        if (flags >= 0 && !(flags & FD_CLOEXEC))
+            fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+    });
+}
+
+bool MuxerHelperFinishing(const std::string &muxerPath)
+{
+    std::set<std::string> inputs;
+    for (pid_t pid : helpersFor(muxerPath)) {
+        const std::string input = inputOf(pid);
+        if (!input.empty())
+            inputs.insert(input);
+    }
+    if (inputs.empty())
+        return false;
+    bool stillWriting = false;
+    forEachOwnDescriptor([&](int, const std::string &target) { stillWriting = stillWriting || inputs.count(target); });
+
+    return !stillWriting;
+}
+
+bool EndMuxerHelper(const std::string &muxerPath)
+{
+    bool ended = false;
+    for (pid_t pid : helpersFor(muxerPath)) {
         blog(LOG_WARNING, "EndMuxerHelper: the muxer helper %d for '%s' is ended", int(pid), muxerPath.c_str());
         if (kill(pid, SIGKILL) == 0)
             ended = true;

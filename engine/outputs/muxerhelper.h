@@ -15,6 +15,12 @@
 // into a child's standard input close-on-exec; called once an output started.
 void KeepChildPipesPrivate();
 
+// True when a helper writing to muxerPath runs whose input this process has
+// closed: it has every packet and only finishes its file, which takes it a
+// moment. One found so for long is stuck (its writer thread was seen waiting
+// for good at that point).
+bool MuxerHelperFinishing(const std::string &muxerPath);
+
 // Kills the helper processes of this process (children, or children of its
 // "sh -c") that write to muxerPath. True when there was one.
 bool EndMuxerHelper(const std::string &muxerPath);

@@ -3,9 +3,10 @@
 # real one in a mount namespace of its own): it takes everything it is sent
 # and, once the stream ends, stays until it is killed, so the recording output
 # never reports its stop. It notes its process id for the test, and keeps its
-# command line (the muxer's), as the engine looks for its helper by that.
+# command line and its input (the muxer's), as the engine knows its helper by
+# those.
 echo $$ > "$KESTREL_TEST_MUX_PID_FILE"
 cat > /dev/null
 while :; do
-  sleep 1 < /dev/null > /dev/null 2>&1
+  sleep 1 > /dev/null 2>&1
 done

@@ -1,6 +1,7 @@
-// The stop of a recording whose muxer never reports the end: the blocking
-// stop gives up after its time-out (shortened here) and forces the output, and
-// a forced stop from another thread releases it at once. The muxer is a
+// The stop of a recording whose muxer never reports the end: a helper stuck
+// after its last packet is ended, the blocking stop gives up after its
+// time-out (shortened here) and forces the output, and a forced stop from
+// another thread releases it at once. The muxer is a
 // stand-in bind-mounted over libobs's own in a mount namespace of this process.
 #include "enginelibrary.h"
 #include "enginetesthelpers.h"
@@ -89,6 +90,31 @@ private Q_SLOTS:
     }
 
     void cleanupTestCase() { engine.shutdown(); }
+
+    // A helper that has taken its last packet but does not end is ended
+    // once it has had its time to finish the file; libobs then reports the
+    // stop as usual, long before the stop's own limit.
+    void helperStuckAfterItsLastPacketIsEnded()
+    {
+        qputenv("KESTREL_STOP_TIMEOUT_MS", "120000");
+        qputenv("KESTREL_MUXER_FINISH_MS", "2000");
+        std::thread worker;
+        std::atomic<bool> stopped{false};
+        QVERIFY(recordThenStop(QStringLiteral("stuck at its end.mp4"), &worker, &stopped));
+        QElapsedTimer clock;
+        clock.start();
+        const bool returned = pumpUntil([&] { return stopped.load(); }, 60000);
+        const qint64 took = clock.elapsed();
+        qunsetenv("KESTREL_MUXER_FINISH_MS");
+        worker.join();
+        QVERIFY(returned);
+        QVERIFY2(took >= 1900 && took < 40000, qPrintable(QString::number(took)));
+        QCOMPARE(engine.recordState(), 4);
+        QVERIFY(isGone(muxerPid()));
+        const QString logs = EngineTest::engineLogs();
+        QVERIFY(logs.contains(QStringLiteral("the muxer helper has not finished its file within 2000 ms")));
+        QVERIFY(!logs.contains(QStringLiteral("forcing it")));
+    }
 
     // Without a report the stop returns after its time-out, having forced
     // the output; as the helper still does not end, the engine ends it, so
