@@ -10,6 +10,7 @@
 #include "testmain.h"
 #include "testxwindows.h"
 
+#include <QCursor>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -255,9 +256,18 @@ private slots:
         QFETCH(bool, left);
         QFETCH(bool, above);
         showPicker();
+        // The real pointer goes there too: a late motion or enter event of
+        // the mapped overlay carries the real pointer's position, and would
+        // otherwise move the magnifier back (seen in loaded parallel runs).
+        QCursor::setPos(cursor);
         QTest::mouseMove(picker.get(), picker->mapFromGlobal(cursor));
-        const QRectF m = picker->magnifierRect();
         const QPoint c = picker->mapFromGlobal(cursor);
+        const auto placed = [&] {
+            const QRectF r = picker->magnifierRect();
+            return (left ? r.right() < c.x() : r.left() > c.x()) && (above ? r.bottom() < c.y() : r.top() > c.y());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(placed(), 5000);
+        const QRectF m = picker->magnifierRect();
         const QByteArray seen = QStringLiteral("magnifier at %1,%2, cursor at %3,%4")
                                     .arg(m.x()).arg(m.y()).arg(c.x()).arg(c.y()).toUtf8();
         QVERIFY2(left ? m.right() < c.x() : m.left() > c.x(), seen.constData());
