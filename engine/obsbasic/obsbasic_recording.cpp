@@ -56,10 +56,11 @@ void OBSBasic::StartRecording()
             stopForced = false;
         }
         canvasActivity->wake(true);
-        // A refused start (no folder to write in) leaves the file output set
-        // up without a file; starting that same output again ended in an
-        // invalid free inside libobs's muxer, so the next start gets new
-        // outputs.
+        // A refused start leaves the file output half set up, so the next
+        // start gets new outputs. (libobs's muxer frees the settings of an
+        // output whose file it cannot make, and starting that output again
+        // ended in an invalid free; such a file is refused before libobs is
+        // asked, see BasicOutputHandler::SetMuxerFile.)
         if (!outputHandler->StartRecording())
             outputsResetPending = true;
     }

@@ -4,10 +4,14 @@
 #include "obsbasic/obsbasic.h"
 #include "outputs/muxerhelper.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <strings.h>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 BasicOutputHandler::BasicOutputHandler(OBSBasic *main_) : main(main_) {}
 
@@ -165,6 +169,32 @@ static std::string WithFragments(const char *path, const std::string &mux)
     return mux.empty() ? fragments : fragments + " " + mux;
 }
 
+// libobs 29's "ffmpeg_muxer" opens the file for writing before its helper
+// starts, and when that fails it releases the output's settings once more
+// than it took them: the output keeps settings that are already freed, and
+// its next update or its destruction writes into freed memory (the heap was
+// found damaged much later, often only at the exit). The same open comes
+// first here, so libobs is only ever given a file it can make. An existing
+// file is opened as it is (libobs replaces it anyway); one made here is
+// removed again. False, with the reason, when the file cannot be written.
+static bool CanWriteFile(const std::string &path, std::string &reason)
+{
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        close(fd);
+        unlink(path.c_str());
+        return true;
+    }
+    if (errno == EEXIST)
+        fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        close(fd);
+        return true;
+    }
+    reason = strerror(errno);
+    return false;
+}
+
 bool BasicOutputHandler::SetMuxerFile(obs_data_t *settings, const char *path, const char *muxerSettings)
 {
     const std::string mux = WithFragments(path, muxerSettings ? muxerSettings : "");
@@ -179,6 +209,12 @@ bool BasicOutputHandler::SetMuxerFile(obs_data_t *settings, const char *path, co
     std::string error;
     if (!muxerLink.prepare(path, muxerPath, error)) {
         blog(LOG_WARNING, "BasicOutputHandler::SetMuxerFile refused: %s", error.c_str());
+        return false;
+    }
+    if (!CanWriteFile(muxerPath, error)) {
+        blog(LOG_WARNING, "BasicOutputHandler::SetMuxerFile refused: '%s' cannot be written: %s", path,
+             error.c_str());
+        muxerLink.finish();
         return false;
     }
     obs_data_set_string(settings, "path", muxerPath.c_str());

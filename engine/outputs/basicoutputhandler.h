@@ -75,7 +75,7 @@ protected:
     // Puts the recording file and the muxer settings into the settings of
     // the "ffmpeg_muxer" output, whose helper gets both on a shell line (see
     // MuxerLink). False, after logging why, when they cannot be carried
-    // safely; nothing is started then.
+    // safely or the file cannot be written; nothing is started then.
     bool SetMuxerFile(obs_data_t *settings, const char *path, const char *muxerSettings);
     void ConnectRecordingSignals();
     void ConnectStreamSignals();

@@ -3,7 +3,8 @@
 // under its own name in its own folder, plays, and no command runs; the
 // fields of that line the engine cannot link (muxer settings, track names)
 // never reach the shell either; a helper that fails does not end the process,
-// and one whose input another program inherited does not keep its take.
+// and one whose input another program inherited does not keep its take. A
+// file that cannot be written is refused before libobs is asked for it.
 #include "enginelibrary.h"
 #include "enginetesthelpers.h"
 #include "testmain.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -170,6 +172,34 @@ private Q_SLOTS:
         engine.fn<void (*)()>("obs_tolvo_stop_recording")();
         QCOMPARE(set("AdvOut", "RecMuxerCustom", ""), 0);
         QVERIFY(record(CapdeckTest::testDir() + QStringLiteral("/after refusal.mp4")));
+    }
+
+    // A folder the muxer cannot write in (a file stands in its place, which
+    // holds for root too) refuses the take at once and leaves nothing; the
+    // next take, on outputs rebuilt after the refusal, records. libobs 29's
+    // muxer, handed such a file, releases its output's settings once too
+    // often: destroying that output later writes into freed memory inside
+    // libobs, where a sanitized build cannot see it (valgrind does), and the
+    // damaged heap showed only at the exit. The engine refuses the file
+    // before libobs is asked for it.
+    void unwritableFolderIsRefused()
+    {
+        const QString blocker = CapdeckTest::testDir() + QStringLiteral("/not a folder");
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString refused = blocker + QStringLiteral("/take.mp4");
+        engine.setString("OutPath", refused.toUtf8().constData());
+        engine.fn<void (*)()>("obs_tolvo_start_recording")();
+        QCOMPARE(engine.recordState(), -4);
+        engine.fn<void (*)()>("obs_tolvo_stop_recording")();
+        QCOMPARE(QFileInfo(blocker).size(), 0);
+        // The engine's log names the file it refused, and why.
+        QVERIFY(engineLogs().contains(QLatin1Char('\'') + refused + QLatin1String("' cannot be written")));
+
+        const QString path = CapdeckTest::testDir() + QStringLiteral("/after an unwritable folder.mp4");
+        QVERIFY(record(path));
+        QCOMPARE(codecsOf(probe(path)), QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
     }
 
     // Track names are file metadata: their shell characters become '_'.

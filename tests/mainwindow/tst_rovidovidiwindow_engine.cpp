@@ -182,8 +182,9 @@ private slots:
             QFile kept(CapdeckTest::testDir() + "/readonly-child.log");
             if (kept.open(QIODevice::WriteOnly))
                 kept.write(output.toLocal8Bit());
-            // The verdict is the child's own: the engine's shut-down at its
-            // exit may still crash now and then, after every test has run.
+            // The verdict is the child's own, and the child must end cleanly:
+            // damage done to the heap during its tests shows only later, as
+            // a crash at its exit.
             // QtTest cuts a long message: the child's failures come first.
             QStringList failures;
             const QStringList lines = output.split('\n');
@@ -195,6 +196,11 @@ private slots:
             QVERIFY2(finished, qPrintable("the child did not end\n" + verdict));
             QVERIFY2(output.contains("PASS   : TestRovidovidiWindowEngine::readOnlySaveFolder()"), qPrintable(verdict));
             QVERIFY2(output.contains("Totals: 3 passed, 0 failed, 0 skipped"), qPrintable(verdict));
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                     qPrintable(QStringLiteral("the child did not end cleanly (crashed: %1, code %2)\n")
+                                    .arg(child.exitStatus() == QProcess::CrashExit)
+                                    .arg(child.exitCode())
+                                + verdict));
             return;
         }
 
