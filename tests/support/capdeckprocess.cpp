@@ -163,13 +163,24 @@ void CapdeckProcess::skipTutorial()
     QDeadlineTimer appears(30000);
     while ((shown = findWindow(tutorial)).isEmpty() && isRunning() && !appears.hasExpired())
         waitForLog(QRegularExpression(QStringLiteral("(?!)")), 200);
-    if (shown.isEmpty())
+    if (shown.isEmpty()) {
+        qWarning("CapdeckProcess::skipTutorial: the tutorial was announced but never shown");
         return;
+    }
     waitForLog(QRegularExpression(QStringLiteral("(?!)")), 500);
-    click(QPoint(shown.x() + 60, shown.bottom() - 31));
-    QDeadlineTimer gone(30000);
-    while (!findWindow(tutorial).isEmpty() && !gone.hasExpired())
-        waitForLog(QRegularExpression(QStringLiteral("(?!)")), 200);
+    // A click while the tutorial still settles may miss its button (the
+    // tutorial then covered the window for the test's later clicks).
+    for (int attempt = 1; attempt <= 3 && !findWindow(tutorial).isEmpty(); ++attempt) {
+        if (attempt > 1)
+            qWarning("CapdeckProcess::skipTutorial: the tutorial is still shown, clicking again (%d)", attempt);
+        shown = findWindow(tutorial);
+        click(QPoint(shown.x() + 60, shown.bottom() - 31));
+        QDeadlineTimer gone(attempt < 3 ? 8000 : 30000);
+        while (!findWindow(tutorial).isEmpty() && !gone.hasExpired())
+            waitForLog(QRegularExpression(QStringLiteral("(?!)")), 200);
+    }
+    if (!findWindow(tutorial).isEmpty())
+        qWarning("CapdeckProcess::skipTutorial: the tutorial did not close");
     waitForLog(QRegularExpression(QStringLiteral("(?!)")), 1000);
 }
 
