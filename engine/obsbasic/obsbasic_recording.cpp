@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include <sys/stat.h>
+
 namespace {
 // Runs a deferred reset when its flag is set and clears the flag, whatever
 // the reset answered.
@@ -89,9 +91,8 @@ std::chrono::milliseconds StopWaitLimit()
     return LimitFromEnvironment("KESTREL_STOP_TIMEOUT_MS", std::chrono::seconds(180));
 }
 
-// How long the muxer helper may take to finish its file once it has every
-// packet: 20 s (a few MB of buffered writes, even to a slow disk), or
-// KESTREL_MUXER_FINISH_MS.
+// How long the muxer helper may sit with every packet and a file that does
+// not grow: 20 s, or KESTREL_MUXER_FINISH_MS.
 std::chrono::milliseconds MuxerFinishLimit()
 {
     return LimitFromEnvironment("KESTREL_MUXER_FINISH_MS", std::chrono::seconds(20));
@@ -103,6 +104,7 @@ bool OBSBasic::WaitForStopReport()
     const auto deadline = std::chrono::steady_clock::now() + StopWaitLimit();
     const std::chrono::milliseconds finishLimit = MuxerFinishLimit();
     std::chrono::steady_clock::time_point finishingSince{};
+    long long lastSize = -1;
     std::unique_lock<std::mutex> lock(stopLock);
     while (!stopReported) {
         const auto now = std::chrono::steady_clock::now();
@@ -112,10 +114,16 @@ bool OBSBasic::WaitForStopReport()
         if (stopCondition.wait_for(lock, slice, [this] { return stopReported; }))
             break;
         // libobs reports the stop once its helper has exited; a helper stuck
-        // after its last packet is ended, and libobs then reports as usual.
+        // after its last packet (its file no longer growing) is ended, and
+        // libobs then reports as usual. One still writing to a slow disk is
+        // left to finish.
         lock.unlock();
         const std::string path = outputHandler ? outputHandler->muxerLink.muxerPath() : std::string();
-        if (!MuxerHelperFinishing(path)) {
+        struct stat file = {};
+        const long long size = stat(path.c_str(), &file) == 0 ? static_cast<long long>(file.st_size) : -1;
+        const bool grew = size != lastSize;
+        lastSize = size;
+        if (!MuxerHelperFinishing(path) || grew) {
             finishingSince = {};
         } else if (finishingSince == std::chrono::steady_clock::time_point{}) {
             finishingSince = std::chrono::steady_clock::now();
