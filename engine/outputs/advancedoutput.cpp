@@ -398,7 +398,7 @@ bool AdvancedOutput::StartStreaming(obs_service_t *service)
     SetupVodTrack(service);
     streamState = 1;
 
-    if (StartOutput(streamOutput)) {
+    if (obs_output_start(streamOutput)) {
         blog(LOG_DEBUG, "StartStreaming.... done");
         return true;
     }
@@ -442,7 +442,7 @@ bool AdvancedOutput::StartRecording()
         obs_output_update(fileOutput, settings);
     }
 
-    if (StartOutput(fileOutput)) {
+    if (obs_output_start(fileOutput)) {
         blog(LOG_INFO, "obs_output_start success......");
         return true;
     }

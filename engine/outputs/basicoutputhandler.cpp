@@ -45,14 +45,6 @@ bool BasicOutputHandler::EndRecording(std::chrono::milliseconds grace)
     return WaitUntilEnded(std::chrono::seconds(10), true);
 }
 
-bool BasicOutputHandler::StartOutput(obs_output_t *output)
-{
-    if (!obs_output_start(output))
-        return false;
-    KeepChildPipesPrivate();
-    return true;
-}
-
 void BasicOutputHandler::ConnectRecordingSignals()
 {
     signal_handler_t *handler = obs_output_get_signal_handler(fileOutput);
@@ -233,7 +225,8 @@ void OBSStartRecording(void *data, calldata_t *)
     h->recordingActive = true;
     h->recordStopping = false;
     h->recordState = 2;
-    // An output may start its helper after obs_output_start has returned.
+    // The output has started its helper, if it has one (see
+    // KeepChildPipesPrivate).
     KeepChildPipesPrivate();
     blog(LOG_DEBUG, "OBSStartRecording done");
 }

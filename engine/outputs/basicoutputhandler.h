@@ -69,9 +69,6 @@ public:
     MuxerLink muxerLink;
 
 protected:
-    // obs_output_start, then the pipes into the helpers it started are kept
-    // from programs started later (see KeepChildPipesPrivate).
-    static bool StartOutput(obs_output_t *output);
     // Puts the recording file and the muxer settings into the settings of
     // the "ffmpeg_muxer" output, whose helper gets both on a shell line (see
     // MuxerLink). False, after logging why, when they cannot be carried

@@ -321,7 +321,7 @@ bool SimpleOutput::StartStreaming(obs_service_t *service)
 
     streamState = 1;
     SetupVodTrack(service);
-    if (StartOutput(streamOutput))
+    if (obs_output_start(streamOutput))
         return true;
     blog(LOG_DEBUG, "obs_output_start error");
     MarkStreamStartFailed();
@@ -364,7 +364,7 @@ bool SimpleOutput::StartRecording()
     }
     obs_output_update(fileOutput, settings);
 
-    if (StartOutput(fileOutput))
+    if (obs_output_start(fileOutput))
         return true;
     muxerLink.finish();
     recordState = -4;
