@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,11 +38,11 @@ std::string readProcFile(const std::string &path)
 pid_t parentOf(pid_t pid)
 {
     const std::string stat = readProcFile("/proc/" + std::to_string(pid) + "/stat");
-    const size_t close = stat.rfind(')');
-    if (close == std::string::npos || close + 4 >= stat.size())
+    const size_t name = stat.rfind(')');
+    if (name == std::string::npos || name + 4 >= stat.size())
         return 0;
     // ") S ppid ..."
-    return pid_t(strtol(stat.c_str() + close + 4, nullptr, 10));
+    return pid_t(strtol(stat.c_str() + name + 4, nullptr, 10));
 }
 
 std::vector<std::string> argumentsOf(pid_t pid)
@@ -135,12 +136,14 @@ std::vector<pid_t> helpersFor(const std::string &muxerPath)
     std::vector<pid_t> helpers;
     if (muxerPath.empty())
         return helpers;
-    const std::vector<pid_t> pids = allProcesses();
+    std::vector<std::pair<pid_t, pid_t>> parents; // (process, its parent)
+    for (pid_t pid : allProcesses())
+        parents.emplace_back(pid, parentOf(pid));
     std::set<pid_t> family{getpid()};
     for (int generation = 0; generation < 2; generation++) {
         std::set<pid_t> next;
-        for (pid_t pid : pids) {
-            if (!family.count(pid) && family.count(parentOf(pid)))
+        for (const auto &[pid, parent] : parents) {
+            if (!family.count(pid) && family.count(parent))
                 next.insert(pid);
         }
         family.insert(next.begin(), next.end());
