@@ -177,8 +177,9 @@ static bool CanWriteFile(const std::string &path, std::string &reason)
         unlink(path.c_str());
         return true;
     }
+    // Without O_NONBLOCK a FIFO of that name would keep this open waiting.
     if (errno == EEXIST)
-        fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
         close(fd);
         return true;
