@@ -1,22 +1,34 @@
 #pragma once
 // The one process-wide model of the signed-in user. Every member is written
-// and read on the GUI thread.
+// and read on the GUI thread; the model takes no lock.
 //
 // It holds what the rest of the application reads of the user and the
-// logins the application itself starts: the token login (a launch URL, the
-// automatic login), the password login of a remembered own account, and the
-// remembered accounts. Secrets (the login token, the remembered passwords
-// and tokens, the session cookies) reach the settings only through
-// SettingStore's credential options, which keep them in the credential store
-// and never in the file; no log line shows one.
+// logins the application starts: password and token logins and the
+// remembered accounts. Secrets
+// (the login token, the remembered passwords and tokens, the session
+// cookies) reach the settings only through SettingStore's credential
+// options, which keep them in the credential store and never in the file;
+// no log line shows one.
+//
+// Files: koruser.cpp (construction, setters, avatar), koruser_login.cpp
+// (logins and remembered accounts), koruser_hostdata.cpp (the embedded
+// host's data).
 
+#include <QImage>
 #include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QNetworkCookie>
 #include <QObject>
+#include <QPixmap>
+#include <QSharedPointer>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
 class HostSharedMemory;
+class QNetworkCookieJar;
 
 class KORUser : public QObject
 {
@@ -36,28 +48,51 @@ public:
     QString token;
     QString nickName;
     QString phone;
+    QString email;
     QString headPicUrl;
+    // Scene id of the last WeChat QR code; the login window's poll reads it.
+    QString sceneId;
     // The account has a password of its own.
     bool cover = true;
+    // A WeChat or QQ account is linked (the profile refresh fills them).
+    bool isWxBin = false;
+    bool isQqBin = false;
+    // The avatar: 64 x 64 ARGB32 for the whole life of the process; pictures
+    // are painted into it, nothing resizes it. Null only when the default
+    // avatar file could not be read.
+    QSharedPointer<QImage> headImage;
+    // The cookie store of a sign-up in progress; empty until the sign-up
+    // page fills it.
+    QSharedPointer<QNetworkCookieJar> registerCookies;
 
     // How many computers may be signed in to the account at once; 0 while
     // nobody is signed in.
     int loginNum() const { return isLogin ? loginNumber : 0; }
+    // The avatar scaled to fit width x height, aspect ratio kept (smooth).
+    QPixmap headPic(int width, int height) const;
 
     // Applies a login reply {"code", "msg", "data", "user"} (the caller has
-    // checked its code) and announces the login: loginSuccesed unless
-    // fromRelogin, then dataChanged. Returns a copy of the reply.
+    // checked its code), fetches the avatar (blocking) and announces the
+    // login: loginSuccesed unless fromRelogin, then dataChanged. Returns a
+    // copy of the reply.
     QJsonObject analyseData(const QJsonObject &reply, bool fromRelogin);
-    // Signs the user out of the model: members cleared, the HTTP client's
+    // Signs the user out of the model: members cleared (headPicUrl and
+    // sceneId stay), the default avatar painted again, the HTTP client's
     // cookies deleted; the remembered accounts stay. Emits dataChanged.
     void logout();
 
     // Embedded mode: re-reads the user's data from the host's shared-memory
     // segment (HostSharedMemory named KORInfo::SingleAppSeverName, a
-    // QVariantMap in Qt's data stream form) and applies the keys it holds; a
-    // segment that is not this user's, or whose lock the host keeps, is left
-    // unread. The avatar download joins with the accounts work.
+    // QVariantMap in Qt's data stream form) and applies the keys it holds,
+    // fetching the avatar of a headPicUrl; a segment that is not this
+    // user's, or whose lock the host keeps, is left unread.
     void updateUserDate();
+    // Downloads the picture at `url` and paints it into headImage as a
+    // circle with a ring; anything that is not a picture leaves the avatar
+    // as it was. Only http(s) addresses are requested. Emits nothing.
+    void updateHeadPic(const QString &url);
+    // Drops the model's share of the sign-up cookie store.
+    void releaseRegisterCookies();
 
 public slots:
     // Token login: a blocking GET of the token-login endpoint with the
@@ -69,9 +104,13 @@ public slots:
     // (options username and password); otherwise bid and token. The secret is
     // kept only while remember_pwd is on. Saves the cookies and the file.
     void saveAccount(bool isTolvo = false);
-    // Assigns without any signal.
+    // Assign without any signal.
     void setBid(const QString &value);
     void setToken(const QString &value);
+    // Assign and emit their change signal only when the text differs.
+    void setNickName(const QString &value);
+    void setPhone(const QString &value);
+    void setEmail(const QString &value);
     // Password login; `password` is the MD5 digest, sent as it is.
     QJsonObject login(const QString &account, const QString &password);
     // Signs in again with the newest remembered account, after restoring the
@@ -87,10 +126,21 @@ signals:
     // A login, a logout or the host's data has been applied; forwarded to
     // GlobalSignal::userDataChanged.
     void dataChanged();
+    void nickNameChanged(const QString &nickname);
+    void phoneChanged(const QString &phone);
+    void emailChanged(const QString &email);
 
 private:
     // Sends one login request and applies a reply of code 0.
     QJsonObject requestLogin(const QString &endpoint, QMap<QString, QVariant> fields, bool post, bool fromRelogin);
+    // Puts the default avatar into headImage, stretched to 64 x 64.
+    void paintDefaultAvatar();
+    // Downloads and decodes a picture for `caller`'s log lines. Only an
+    // http or https address with a host is requested: the HTTP client would
+    // take any scheme Qt knows (file: included) for a first request, and
+    // these addresses come from a service reply or the host. Null when the
+    // address is refused, nothing came or it is not a picture.
+    static QImage downloadPicture(const QString &url, const char *caller);
 
     HostSharedMemory *sharedMemory = nullptr;
     int loginNumber = 1;

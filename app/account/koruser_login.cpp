@@ -104,6 +104,7 @@ QJsonObject KORUser::analyseData(const QJsonObject &reply, bool fromRelogin)
                 : SettingStore::Obj()->getOption(QStringLiteral("loginToken")).toString();
     headPicUrl = data.value(QStringLiteral("userHeadInfo")).toMap().value(QStringLiteral("normal")).toString();
     isLogin = true;
+    updateHeadPic(headPicUrl);
     qInfo().noquote() << "KORUser::analyseData signed in:" << bid << (fromRelogin ? "(relogin)" : "");
     if (!fromRelogin)
         emit loginSuccesed();
@@ -114,11 +115,15 @@ QJsonObject KORUser::analyseData(const QJsonObject &reply, bool fromRelogin)
 void KORUser::logout()
 {
     cover = true;
+    isWxBin = false;
+    isQqBin = false;
     isLogin = false;
     token.clear();
+    email.clear();
     nickName.clear();
     phone.clear();
     bid.clear();
+    paintDefaultAvatar();
     NetworkHelper::Obj()->clearCookie(QString());
     qInfo().noquote() << "KORUser::logout";
     emit dataChanged();

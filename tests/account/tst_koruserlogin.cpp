@@ -1,13 +1,15 @@
 // The logins the user model runs itself against the fake account service
 // (token login, the password login of a remembered own account, the
-// automatic login), the remembered accounts with their secrets in the
-// credential store, logout, and the account controller's signed-elsewhere
-// notice and bind-phone tip.
+// automatic login), the avatar a login reply names, the remembered accounts
+// with their secrets in the credential store, logout, the setters, and the
+// account controller's signed-elsewhere notice and bind-phone tip.
 
 #include "../mainwindow/modaldriver.h"
+#include "avatarpictures.h"
 #include "logcapture.h"
 #include "secrettool.h"
 #include "testmain.h"
+#include "testpaths.h"
 
 #include "account/forcelogoutdialog.h"
 #include "account/koruser.h"
@@ -19,9 +21,11 @@
 #include "core/settingstore.h"
 #include "main/korpopupdialogmanager.h"
 #include "serviceserver/fakeserviceserver.h"
+#include "services/filepathhelper.h"
 #include "services/networkhelper.h"
 #include "services/textuitility.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QLabel>
@@ -37,6 +41,9 @@ namespace {
 
 const QString kToken = QStringLiteral("TOKEN-7f3a");
 const QString kSecret = QStringLiteral("SECRET-91c2");
+const QByteArray kCookieValue = QByteArrayLiteral("COOKIE-5d1e");
+const QColor kGreen(0x2E, 0x7D, 0x32);
+const QColor kBlue(0x15, 0x65, 0xC0);
 
 QString tokenPath()
 {
@@ -65,6 +72,18 @@ QJsonObject entry(const QString &account, const QString &secret, const QJsonValu
     return object;
 }
 
+// A login reply naming `avatar` as the user's picture.
+QJsonObject withAvatar(const QString &avatar)
+{
+    return signedIn("42", {{"userHeadInfo", QJsonObject{{"normal", avatar}}}});
+}
+
+// headPic's answer as an image, the same way for every picture compared.
+QImage shown(const QPixmap &pixmap)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
 QStringList accountNames()
 {
     QStringList names;
@@ -85,6 +104,13 @@ private slots:
 
     void tokenLogin_data();
     void tokenLogin();
+    void avatarFromReply_data();
+    void avatarFromReply();
+    void avatarKeptOnBadAddress_data();
+    void avatarKeptOnBadAddress();
+    void headPicKeepsAspect();
+    void setters_data();
+    void setters();
     void rememberedAccounts();
     void secretsInCredentialStore();
     void autoLogin_data();
@@ -103,6 +129,8 @@ private:
 
 void TestKORUserLogin::initTestCase()
 {
+    // The default avatar is read relative to the bundle's Contents.
+    QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
     QVERIFY2(m_server.start(), qPrintable(m_server.errorText()));
     m_server.exportServiceBase();
     API::loadDefaults();
@@ -132,21 +160,33 @@ void TestKORUserLogin::tokenLogin_data()
     // Expected token and phone after a login that was applied.
     QTest::addColumn<QString>("token");
     QTest::addColumn<QString>("phone");
+    QTest::addColumn<int>("loginNum");
+    QTest::addColumn<bool>("cover");
 
     QTest::newRow("applied, second phone field")
         << Reply::json(signedIn("42", {{"loginToken", "NEW-1"}, {"mobile", ""},
                                        {"userMobileInfo", QJsonObject{{"mobile", "138"}}}}))
-        << false << true << "NEW-1" << "138";
+        << false << true << "NEW-1" << "138" << 2 << true;
     QTest::newRow("no token in the reply: the saved one")
-        << Reply::json(signedIn("42", {{"mobile", "139"}})) << false << true << "SAVED-1" << "139";
+        << Reply::json(signedIn("42", {{"mobile", "139"}})) << false << true << "SAVED-1" << "139" << 2 << true;
     QTest::newRow("empty token stays empty") << Reply::json(signedIn("42", {{"loginToken", ""}})) << false << true
-                                             << "" << "";
-    QTest::newRow("relogin: no login signal") << Reply::json(signedIn("42")) << true << true << "SAVED-1" << "";
-    QTest::newRow("refused") << Reply::envelope(1, "expired") << false << false << "" << "";
+                                             << "" << "" << 2 << true;
+    QTest::newRow("relogin: no login signal") << Reply::json(signedIn("42")) << true << true << "SAVED-1" << ""
+                                              << 2 << true;
+    QJsonObject noUser = signedIn("42");
+    noUser.remove("user");
+    QTest::newRow("no user: one computer") << Reply::json(noUser) << false << true << "SAVED-1" << "" << 1 << true;
+    QTest::newRow("no password of its own")
+        << Reply::json(signedIn("42", {{"thirdInfo", QJsonObject{{"cover", false}}}})) << false << true
+        << "SAVED-1" << "" << 2 << false;
+    QTest::newRow("thirdInfo without cover")
+        << Reply::json(signedIn("42", {{"thirdInfo", QJsonObject{}}})) << false << true << "SAVED-1" << "" << 2
+        << true;
+    QTest::newRow("refused") << Reply::envelope(1, "expired") << false << false << "" << "" << 0 << true;
     QTest::newRow("no code") << Reply::json({{"msg", "?"}, {"data", QJsonObject{}}}) << false << false << ""
-                             << "";
-    QTest::newRow("not JSON") << Reply::text("<html>") << false << false << "" << "";
-    QTest::newRow("never answers") << Reply::never() << false << false << "" << "";
+                             << "" << 0 << true;
+    QTest::newRow("not JSON") << Reply::text("<html>") << false << false << "" << "" << 0 << true;
+    QTest::newRow("never answers") << Reply::never() << false << false << "" << "" << 0 << true;
 }
 
 void TestKORUserLogin::tokenLogin()
@@ -156,6 +196,8 @@ void TestKORUserLogin::tokenLogin()
     QFETCH(bool, applied);
     QFETCH(QString, token);
     QFETCH(QString, phone);
+    QFETCH(int, loginNum);
+    QFETCH(bool, cover);
 
     m_server.setReply(tokenPath(), reply);
     SettingStore::Obj()->setOption("loginToken", QStringLiteral("SAVED-1"));
@@ -185,14 +227,168 @@ void TestKORUserLogin::tokenLogin()
         QCOMPARE(user->nickName, QStringLiteral("Ann"));
         QCOMPARE(user->token, token);
         QCOMPARE(user->phone, phone);
-        QCOMPARE(user->loginNum(), 2);
     } else {
         QVERIFY(user->bid.isEmpty());
         QCOMPARE(user->loginNum(), 0);
         if (QTest::currentDataTag() == QLatin1String("refused"))
             QCOMPARE(answer.value("msg").toString(), QStringLiteral("expired"));
     }
+    QCOMPARE(user->loginNum(), loginNum);
+    QCOMPARE(user->cover, cover);
     QVERIFY2(m_log->linesWith(kToken).isEmpty(), qPrintable(m_log->lines().join('\n')));
+}
+
+void TestKORUserLogin::avatarFromReply_data()
+{
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<QPoint>("probe");
+    QTest::addColumn<QColor>("expected");
+    QTest::addColumn<int>("tolerance");
+
+    // Its transparent half stays transparent: the previous avatar does not
+    // show through.
+    const QByteArray png = AvatarPictures::encoded(AvatarPictures::leftHalf(100, 80, kGreen), "PNG");
+    QTest::newRow("PNG, left half") << png << QPoint(16, 32) << kGreen << 2;
+    QTest::newRow("PNG, transparent half") << png << QPoint(46, 32) << QColor(Qt::transparent) << 0;
+    QTest::newRow("JPEG, taller") << AvatarPictures::encoded(AvatarPictures::filled(200, 300, kBlue), "JPEG")
+                                  << QPoint(32, 32) << kBlue << 8;
+}
+
+void TestKORUserLogin::avatarFromReply()
+{
+    QFETCH(QByteArray, picture);
+    QFETCH(QPoint, probe);
+    QFETCH(QColor, expected);
+    QFETCH(int, tolerance);
+
+    m_server.setReply("/avatar/ann", Reply::text(picture, 200, "image/png"));
+    m_server.setReply(tokenPath(), Reply::json(withAvatar(m_server.url("/avatar/ann?size=big").toString())));
+    KORUser *user = KORUser::Obj();
+    QSignalSpy changes(user, &KORUser::dataChanged);
+    // The avatar is in place before anyone hears of the login.
+    QImage seenAtLogin;
+    const QMetaObject::Connection probeAtLogin = connect(user, &KORUser::loginSuccesed, this,
+                                                         [&]() { seenAtLogin = *user->headImage; });
+    user->tokenLogin("42", kToken);
+    disconnect(probeAtLogin);
+
+    QCOMPARE(m_server.requestCount("/avatar/ann"), 1);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(user->headImage->format(), QImage::Format_ARGB32);
+    const QString faults = AvatarPictures::circleFaults(*user->headImage, probe, expected, tolerance);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    QCOMPARE(seenAtLogin, *user->headImage);
+}
+
+void TestKORUserLogin::avatarKeptOnBadAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<Reply>("reply");
+    QTest::addColumn<bool>("requested");
+
+    const QString local = QDir(CapdeckTest::testDir()).filePath("local-avatar.png");
+    QTest::newRow("text body") << "/avatar/bad" << Reply::text("not a picture") << true;
+    QTest::newRow("404") << "/avatar/bad" << Reply::text("<html>Not Found</html>", 404, "text/html") << true;
+    QTest::newRow("no answer") << "/avatar/bad" << Reply::never() << true;
+    QTest::newRow("file: address") << QUrl::fromLocalFile(local).toString() + "?sig=QUERY-SECRET" << Reply()
+                                   << false;
+    QTest::newRow("empty address") << "" << Reply() << false;
+}
+
+void TestKORUserLogin::avatarKeptOnBadAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(Reply, reply);
+    QFETCH(bool, requested);
+
+    KORUser *user = KORUser::Obj();
+    // A picture of the service first, so that "kept" is not the default.
+    m_server.setReply("/avatar/good", Reply::text(AvatarPictures::encoded(AvatarPictures::filled(64, 64, kGreen),
+                                                                          "PNG"), 200, "image/png"));
+    user->updateHeadPic(m_server.url("/avatar/good").toString());
+    const QImage before = *user->headImage;
+    QVERIFY(AvatarPictures::circleFaults(before, QPoint(32, 32), kGreen, 2).isEmpty());
+
+    // A readable picture lies at the local address: reading it would change the avatar.
+    const QString local = QDir(CapdeckTest::testDir()).filePath("local-avatar.png");
+    QVERIFY(AvatarPictures::filled(64, 64, kBlue).save(local, "PNG"));
+    m_server.setReply("/avatar/bad", reply);
+    const QString url = address.startsWith('/') ? m_server.url(address).toString() : address;
+    m_server.setReply(tokenPath(), Reply::json(withAvatar(url)));
+    user->tokenLogin("42", kToken);
+
+    QVERIFY(user->isLogin);
+    QCOMPARE(user->headPicUrl, url);
+    QCOMPARE(m_server.requestCount("/avatar/bad"), requested ? 1 : 0);
+    QCOMPARE(*user->headImage, before);
+    if (!requested) {
+        const QStringList skipped = m_log->linesWith("KORUser::updateHeadPic skip: not an http(s) address");
+        QCOMPARE(skipped.size(), 1);
+        QVERIFY2(!skipped.first().contains("QUERY-SECRET"), qPrintable(skipped.first()));
+    }
+}
+
+void TestKORUserLogin::headPicKeepsAspect()
+{
+    KORUser *user = KORUser::Obj();
+    QCOMPARE(user->headPic(100, 50).size(), QSize(50, 50));
+    QCOMPARE(user->headPic(16, 40).size(), QSize(16, 16));
+
+    // After a logout the default avatar is back, whatever was painted before.
+    m_server.setReply("/avatar/good", Reply::text(AvatarPictures::encoded(AvatarPictures::filled(64, 64, kGreen),
+                                                                          "PNG"), 200, "image/png"));
+    user->updateHeadPic(m_server.url("/avatar/good").toString());
+    const QImage defaultAvatar = QImage(FilePathHelper::defaultUserIconFilename())
+                                     .scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                     .convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!defaultAvatar.isNull());
+    QVERIFY(shown(user->headPic(32, 32)) != shown(QPixmap::fromImage(defaultAvatar.scaled(
+                                                 32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+    user->logout();
+    QCOMPARE(*user->headImage, defaultAvatar);
+    QCOMPARE(shown(user->headPic(32, 32)),
+             shown(QPixmap::fromImage(defaultAvatar.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+}
+
+void TestKORUserLogin::setters_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<bool>("emits");
+
+    for (const QString member : {"nickName", "phone", "email"}) {
+        const QByteArray name = member.toUtf8();
+        QTest::newRow((name + ": the same text").constData()) << member << "Current" << false;
+        QTest::newRow((name + ": another case").constData()) << member << "current" << true;
+        QTest::newRow((name + ": another text").constData()) << member << "其他" << true;
+        QTest::newRow((name + ": emptied").constData()) << member << "" << true;
+    }
+}
+
+void TestKORUserLogin::setters()
+{
+    QFETCH(QString, member);
+    QFETCH(QString, next);
+    QFETCH(bool, emits);
+
+    KORUser *user = KORUser::Obj();
+    QString *field = member == "nickName" ? &user->nickName : member == "phone" ? &user->phone : &user->email;
+    using Setter = void (KORUser::*)(const QString &);
+    const Setter setter = member == "nickName" ? &KORUser::setNickName
+                          : member == "phone"  ? &KORUser::setPhone
+                                               : &KORUser::setEmail;
+    const Setter signal = member == "nickName" ? &KORUser::nickNameChanged
+                          : member == "phone"  ? &KORUser::phoneChanged
+                                               : &KORUser::emailChanged;
+    *field = QStringLiteral("Current");
+    QSignalSpy changed(user, signal);
+    QSignalSpy others(user, &KORUser::dataChanged);
+    (user->*setter)(next);
+    QCOMPARE(*field, next);
+    QCOMPARE(changed.count(), emits ? 1 : 0);
+    if (emits)
+        QCOMPARE(changed.first().first().toString(), next);
+    QCOMPARE(others.count(), 0);
 }
 
 void TestKORUserLogin::rememberedAccounts()
@@ -318,17 +514,36 @@ void TestKORUserLogin::autoLogin()
 void TestKORUserLogin::logoutKeepsAccounts()
 {
     KORUser *user = KORUser::Obj();
-    user->analyseData(signedIn("42", {{"loginToken", "T"}, {"mobile", "138"}}), false);
+    m_server.setReply("/avatar/ann", Reply::text("no picture"));
+    const QString avatar = m_server.url("/avatar/ann").toString();
+    user->analyseData(signedIn("42", {{"loginToken", "T"}, {"mobile", "138"},
+                                      {"thirdInfo", QJsonObject{{"cover", false}}},
+                                      {"userHeadInfo", QJsonObject{{"normal", avatar}}}}),
+                      false);
+    user->email = QStringLiteral("ann@example.invalid");
+    user->isWxBin = true;
+    user->isQqBin = true;
+    user->sceneId = QStringLiteral("scene-1");
     SettingStore::Obj()->setOption("account_list", QJsonArray{entry("42", kToken)});
-    NetworkHelper::Obj()->setCookies({QNetworkCookie("sid", "v")});
+    NetworkHelper::Obj()->setCookies({QNetworkCookie("sid", kCookieValue)});
     QSignalSpy changes(user, &KORUser::dataChanged);
+    QSignalSpy logins(user, &KORUser::loginSuccesed);
+    QSignalSpy nickNames(user, &KORUser::nickNameChanged);
     user->logout();
     QVERIFY(!user->isLogin);
     QVERIFY(user->bid.isEmpty() && user->token.isEmpty() && user->phone.isEmpty() && user->nickName.isEmpty());
+    QVERIFY(user->email.isEmpty());
+    QVERIFY(!user->isWxBin && !user->isQqBin);
+    QVERIFY(user->cover);
+    QCOMPARE(user->headPicUrl, avatar);
+    QCOMPARE(user->sceneId, QStringLiteral("scene-1"));
     QCOMPARE(user->loginNum(), 0);
     QVERIFY(NetworkHelper::Obj()->getCookies().isEmpty());
     QCOMPARE(changes.count(), 1);
+    QCOMPARE(logins.count(), 0);
+    QCOMPARE(nickNames.count(), 0);
     QCOMPARE(accountNames(), QStringList{"42"});
+    QVERIFY2(m_log->linesWith(QString::fromLatin1(kCookieValue)).isEmpty(), qPrintable(m_log->lines().join('\n')));
 }
 
 void TestKORUserLogin::signedElsewhere()
