@@ -34,6 +34,9 @@ KORUser::KORUser(QObject *parent)
     , headImage(new QImage(kAvatarSize, kAvatarSize, QImage::Format_ARGB32))
 {
     headImage->fill(Qt::transparent);
+    // Both live on the GUI thread, so the slot runs inside the emit: the
+    // login window's poll expects the token login to be over when it returns.
+    connect(GlobalSignal::g, &GlobalSignal::wechatLoginToken, this, &KORUser::onWechatLoginByToken);
     connect(this, &KORUser::dataChanged, GlobalSignal::g, &GlobalSignal::userDataChanged);
     paintDefaultAvatar();
 }

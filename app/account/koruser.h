@@ -3,16 +3,19 @@
 // and read on the GUI thread; the model takes no lock.
 //
 // It holds what the rest of the application reads of the user and the
-// logins the application starts: password and token logins and the
-// remembered accounts. Secrets
+// logins the application starts: password, token, cookie and QR logins, the
+// reply of a login another window obtained, the silent relogin, the profile
+// refresh, the remembered accounts and the sign-up code request. Secrets
 // (the login token, the remembered passwords and tokens, the session
 // cookies) reach the settings only through SettingStore's credential
 // options, which keep them in the credential store and never in the file;
 // no log line shows one.
 //
 // Files: koruser.cpp (construction, setters, avatar), koruser_login.cpp
-// (logins and remembered accounts), koruser_hostdata.cpp (the embedded
-// host's data).
+// (logins, profile refresh, remembered accounts), koruser_wechat.cpp (QR
+// login),
+// koruser_signup.cpp (sign-up code and industries), koruser_hostdata.cpp
+// (the embedded host's data).
 
 #include <QImage>
 #include <QJsonObject>
@@ -81,6 +84,37 @@ public:
     // cookies deleted; the remembered accounts stay. Emits dataChanged.
     void logout();
 
+    // Login with cookies of a web-page login: they replace the HTTP client's
+    // cookies (and stay there whatever the answer); a reply of code 0 is
+    // applied.
+    void cookiesAutoLogin(const QList<QNetworkCookie> &cookies);
+    // Applies a successful login reply another window obtained (a WeChat
+    // login it polled) and remembers the account as an external entry; a
+    // reply whose code is not 0 changes nothing.
+    void thirdLogin(const QJsonObject &reply);
+    // Saves the current token and logs in with it again: the model is
+    // refreshed and dataChanged emitted, without loginSuccesed. Nothing
+    // while nobody is signed in or there is no token to save.
+    void relogin();
+    // Refreshes phone, e-mail, nickname and the linked accounts from the
+    // profile endpoint (the session cookies identify the user). False, with
+    // nothing changed, when no usable reply of code 0 came. Emits nothing.
+    bool updateUserInfo();
+
+    // Fetches a new WeChat QR code: sceneId is set from a reply of code 0
+    // and the picture, when it decodes, goes out as GlobalSignal::wechatQRCode.
+    void loadWechatQrCode();
+
+    // Asks the SMS gateway to text a sign-up code to `mobile`. Returns the
+    // gateway's reply, empty when the answer is not a JSON object.
+    QJsonObject sendSignupVerifyCode(const QString &mobile);
+    // The key the application shares with the SMS gateway, built at run
+    // time; it only ever enters a signature, never a request or a log line.
+    static QString getRegisterServiceKey();
+    // The industries of the sign-up page, id -> text, translated at the
+    // first call.
+    QMap<int, QString> getIndustryDict() const;
+
     // Embedded mode: re-reads the user's data from the host's shared-memory
     // segment (HostSharedMemory named KORInfo::SingleAppSeverName, a
     // QVariantMap in Qt's data stream form) and applies the keys it holds,
@@ -95,6 +129,8 @@ public:
     void releaseRegisterCookies();
 
 public slots:
+    // The QR login's poll belongs to the login window; nothing to stop here.
+    void stopCheckWechat();
     // Token login: a blocking GET of the token-login endpoint with the
     // common fields; a reply of code 0 is applied. Returns the reply, empty
     // when no JSON object came back (no answer, a time-out).
@@ -116,6 +152,10 @@ public slots:
     // Signs in again with the newest remembered account, after restoring the
     // saved cookies; marks the login as automatic for the statistics.
     void autoLogin();
+    // The login window's QR poll handed over an account id and token: token
+    // login; a reply of code 0 also saves the token, the cookies and
+    // auto_login. The outcome goes out as GlobalSignal::wechatLoginResult.
+    void onWechatLoginByToken(const QString &bid, const QString &token);
     // autoLogin, then `failedCallback` once when nobody is signed in.
     void autoLoginWhileLaunchApp(std::function<void()> failedCallback);
 
@@ -131,8 +171,12 @@ signals:
     void emailChanged(const QString &email);
 
 private:
-    // Sends one login request and applies a reply of code 0.
-    QJsonObject requestLogin(const QString &endpoint, QMap<QString, QVariant> fields, bool post, bool fromRelogin);
+    // Sends one login request (the common fields added) to `url` and
+    // applies a reply of code 0.
+    QJsonObject requestLogin(const QString &url, QMap<QString, QVariant> fields, bool post, bool fromRelogin);
+    // A reply's "code" as a number (a number in a text counts); `missing`
+    // when it is absent or anything else.
+    static int replyCode(const QJsonObject &reply, int missing);
     // Puts the default avatar into headImage, stretched to 64 x 64.
     void paintDefaultAvatar();
     // Downloads and decodes a picture for `caller`'s log lines. Only an

@@ -1,8 +1,10 @@
 // The logins the user model runs itself against the fake account service
-// (token login, the password login of a remembered own account, the
-// automatic login), the avatar a login reply names, the remembered accounts
-// with their secrets in the credential store, logout, the setters, and the
-// account controller's signed-elsewhere notice and bind-phone tip.
+// (token, cookie and QR logins, the reply another window obtained, the
+// password login of a remembered own account, the automatic login and the
+// silent relogin), the profile refresh, the avatar a login reply names, the
+// remembered accounts with their secrets in the credential store, logout,
+// the setters, the sign-up code request and its industries, and the account
+// controller's signed-elsewhere notice and bind-phone tip.
 
 #include "../mainwindow/modaldriver.h"
 #include "avatarpictures.h"
@@ -21,10 +23,12 @@
 #include "core/settingstore.h"
 #include "main/korpopupdialogmanager.h"
 #include "serviceserver/fakeserviceserver.h"
+#include "serviceserver/servicevalues.h"
 #include "services/filepathhelper.h"
 #include "services/networkhelper.h"
 #include "services/textuitility.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -53,6 +57,37 @@ QString tokenPath()
 QString loginPath()
 {
     return QStringLiteral("/pc/login/%1").arg(API::URL_APP_TYPE);
+}
+
+// The path an endpoint of the table reaches on the fake.
+QString pathOf(const QString &endpoint)
+{
+    return QUrl(endpoint).path();
+}
+
+QStringList queryKeys(const CapdeckFake::Request &request)
+{
+    QStringList keys;
+    for (const auto &item : request.query().queryItems())
+        keys << item.first;
+    return keys;
+}
+
+// A cookie the jar sends to the fake.
+QNetworkCookie serviceCookie(const QByteArray &name, const QByteArray &value)
+{
+    QNetworkCookie cookie(name, value);
+    cookie.setDomain(QStringLiteral("127.0.0.1"));
+    cookie.setPath(QStringLiteral("/"));
+    return cookie;
+}
+
+// The credential store's item of a single-item option.
+QString savedSecret(const QString &option)
+{
+    return CapdeckTest::secretToolLookup(
+        CredentialStore::defaultServiceName(),
+        QFileInfo(SettingStore::Obj()->_getSettingsFilename()).fileName() + QLatin1Char('/') + option);
 }
 
 // A successful login reply of the service.
@@ -116,6 +151,22 @@ private slots:
     void autoLogin_data();
     void autoLogin();
     void logoutKeepsAccounts();
+    void cookieLogin_data();
+    void cookieLogin();
+    void thirdLogin_data();
+    void thirdLogin();
+    void relogin();
+    void profileRefresh_data();
+    void profileRefresh();
+    void wechatQrCode_data();
+    void wechatQrCode();
+    void wechatTokenLogin_data();
+    void wechatTokenLogin();
+    void signupCode_data();
+    void signupCode();
+    void signupServiceKey_data();
+    void signupServiceKey();
+    void industries();
     void signedElsewhere();
     void deviceCount_data();
     void deviceCount();
@@ -544,6 +595,374 @@ void TestKORUserLogin::logoutKeepsAccounts()
     QCOMPARE(nickNames.count(), 0);
     QCOMPARE(accountNames(), QStringList{"42"});
     QVERIFY2(m_log->linesWith(QString::fromLatin1(kCookieValue)).isEmpty(), qPrintable(m_log->lines().join('\n')));
+}
+
+void TestKORUserLogin::cookieLogin_data()
+{
+    QTest::addColumn<Reply>("reply");
+    QTest::addColumn<bool>("applied");
+
+    QTest::newRow("signed in") << Reply::json(signedIn("42")) << true;
+    QTest::newRow("cookies no longer valid") << Reply::envelope(401, "请重新登录") << false;
+    QTest::newRow("no code") << Reply::json(QJsonObject{{"data", signedIn("42").value("data")}}) << false;
+    QTest::newRow("no answer") << Reply::never() << false;
+}
+
+void TestKORUserLogin::cookieLogin()
+{
+    QFETCH(Reply, reply);
+    QFETCH(bool, applied);
+
+    const QString path = pathOf(API::URL_GET_USER_INFO_COOKIES);
+    m_server.setReply(path, reply);
+    // A cookie of an earlier session is replaced, not sent along.
+    NetworkHelper::Obj()->setCookies({serviceCookie("old", "stale")});
+    KORUser *user = KORUser::Obj();
+    QSignalSpy logins(user, &KORUser::loginSuccesed);
+    QSignalSpy changes(user, &KORUser::dataChanged);
+    const QList<QNetworkCookie> cookies{serviceCookie("sid", kCookieValue), serviceCookie("uid", "42")};
+    user->cookiesAutoLogin(cookies);
+
+    QCOMPARE(m_server.requestCount(path), 1);
+    const CapdeckFake::Request sent = m_server.requests(path).first();
+    QCOMPARE(sent.method, QByteArray("GET"));
+    QCOMPARE(queryKeys(sent), (QStringList{"appName", "appver", "device", "os"}));
+    QCOMPARE(sent.queryValue("os"), QStringLiteral("3"));
+    const auto sentCookies = sent.cookies();
+    QCOMPARE(sentCookies.value("sid"), kCookieValue);
+    QCOMPARE(sentCookies.value("uid"), QByteArray("42"));
+    QVERIFY(!sentCookies.contains("old"));
+
+    QCOMPARE(user->isLogin, applied);
+    QCOMPARE(user->bid, applied ? QStringLiteral("42") : QString());
+    QCOMPARE(logins.count(), applied ? 1 : 0);
+    QCOMPARE(changes.count(), applied ? 1 : 0);
+    // The cookies stay whatever the answer.
+    QCOMPARE(NetworkHelper::Obj()->getCookies().size(), 2);
+    QVERIFY2(m_log->linesWith(QString::fromLatin1(kCookieValue)).isEmpty(), qPrintable(m_log->lines().join('\n')));
+}
+
+void TestKORUserLogin::thirdLogin_data()
+{
+    QTest::addColumn<QJsonObject>("reply");
+    QTest::addColumn<bool>("applied");
+
+    const QJsonObject ok = signedIn("42", {{"loginToken", kToken}});
+    QJsonObject noCode = ok;
+    noCode.remove("code");
+    QJsonObject refused = ok;
+    refused.insert("code", 1);
+    QTest::newRow("code 0") << ok << true;
+    QTest::newRow("no code") << noCode << false;
+    QTest::newRow("refused") << refused << false;
+}
+
+void TestKORUserLogin::thirdLogin()
+{
+    QFETCH(QJsonObject, reply);
+    QFETCH(bool, applied);
+
+    KORUser *user = KORUser::Obj();
+    QSignalSpy logins(user, &KORUser::loginSuccesed);
+    user->thirdLogin(reply);
+
+    QCOMPARE(user->isLogin, applied);
+    QCOMPARE(logins.count(), applied ? 1 : 0);
+    const QJsonArray accounts = SettingStore::Obj()->getOption("account_list").toArray();
+    QCOMPARE(accounts.size(), applied ? 1 : 0);
+    if (applied) {
+        const QJsonObject saved = accounts.first().toObject();
+        QCOMPARE(saved.value("account").toString(), QStringLiteral("42"));
+        QCOMPARE(saved.value("tolvo").toBool(true), false);
+        QCOMPARE(saved.value("password").toString(), kToken);
+    }
+    QVERIFY2(m_log->linesWith(kToken).isEmpty(), qPrintable(m_log->lines().join('\n')));
+}
+
+void TestKORUserLogin::relogin()
+{
+    KORUser *user = KORUser::Obj();
+    SettingStore *store = SettingStore::Obj();
+    store->setOption("loginToken", QStringLiteral("SAVED-OLD"));
+
+    // Signed out: nothing is sent and the saved token stays.
+    user->relogin();
+    QCOMPARE(m_server.requestCount(tokenPath()), 0);
+    QCOMPARE(store->getOption("loginToken").toString(), QStringLiteral("SAVED-OLD"));
+
+    user->analyseData(signedIn("42", {{"loginToken", kToken}}), false);
+    m_server.setReply(tokenPath(), Reply::json(signedIn("42", {{"loginToken", kToken}, {"mobile", "139"}})));
+    QSignalSpy logins(user, &KORUser::loginSuccesed);
+    QSignalSpy changes(GlobalSignal::g, &GlobalSignal::userDataChanged);
+    user->relogin();
+
+    QCOMPARE(store->getOption("loginToken").toString(), kToken);
+    QCOMPARE(m_server.requestCount(tokenPath()), 1);
+    QCOMPARE(m_server.lastRequest().queryValue("bid"), QStringLiteral("42"));
+    QCOMPARE(m_server.lastRequest().queryValue("loginToken"), kToken);
+    QCOMPARE(user->phone, QStringLiteral("139"));
+    QCOMPARE(logins.count(), 0);
+    QCOMPARE(changes.count(), 1);
+    QVERIFY2(m_log->linesWith(kToken).isEmpty(), qPrintable(m_log->lines().join('\n')));
+}
+
+void TestKORUserLogin::profileRefresh_data()
+{
+    QTest::addColumn<Reply>("reply");
+    QTest::addColumn<bool>("refreshed");
+    QTest::addColumn<QString>("nickName");
+
+    const QJsonObject profile{{"mobile", "137"}, {"email", "ann@example.invalid"}, {"nickname", "Annie"},
+                              {"isWxBin", 1}, {"isQqBin", true}};
+    QJsonObject unnamed = profile;
+    unnamed.insert("nickname", "");
+    QTest::newRow("profile") << Reply::envelope(0, "ok", profile) << true << "Annie";
+    QTest::newRow("no nickname: the account id") << Reply::envelope(0, "ok", unnamed) << true << "42";
+    QTest::newRow("code 0, empty data") << Reply::envelope(0, "ok", QJsonObject()) << false << "Ann";
+    QTest::newRow("code 0, no data") << Reply::envelope(0, "ok") << false << "Ann";
+    QTest::newRow("refused") << Reply::envelope(1, "no", profile) << false << "Ann";
+    QTest::newRow("no code") << Reply::json(QJsonObject{{"data", profile}}) << false << "Ann";
+    QTest::newRow("not JSON") << Reply::text("<html>") << false << "Ann";
+    QTest::newRow("no answer") << Reply::never() << false << "Ann";
+}
+
+void TestKORUserLogin::profileRefresh()
+{
+    QFETCH(Reply, reply);
+    QFETCH(bool, refreshed);
+    QFETCH(QString, nickName);
+
+    KORUser *user = KORUser::Obj();
+    user->analyseData(signedIn("42", {{"mobile", "138"}}), false);
+    const QString path = pathOf(API::URL_GET_USER_INFO);
+    m_server.setReply(path, reply);
+    NetworkHelper::Obj()->setCookies({serviceCookie("sid", kCookieValue)});
+    QSignalSpy changes(user, &KORUser::dataChanged);
+    QSignalSpy nickNames(user, &KORUser::nickNameChanged);
+
+    QCOMPARE(user->updateUserInfo(), refreshed);
+
+    QCOMPARE(m_server.requestCount(path), 1);
+    const CapdeckFake::Request sent = m_server.lastRequest();
+    QCOMPARE(sent.method, QByteArray("GET"));
+    QCOMPARE(sent.rawQuery, QStringLiteral("action=info"));
+    QCOMPARE(sent.cookies().value("sid"), kCookieValue);
+    QCOMPARE(user->nickName, nickName);
+    QCOMPARE(user->phone, refreshed ? QStringLiteral("137") : QStringLiteral("138"));
+    QCOMPARE(user->email, refreshed ? QStringLiteral("ann@example.invalid") : QString());
+    QCOMPARE(user->isWxBin, refreshed);
+    QCOMPARE(user->isQqBin, refreshed);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(nickNames.count(), 0);
+    QVERIFY2(m_log->linesWith(QString::fromLatin1(kCookieValue)).isEmpty(), qPrintable(m_log->lines().join('\n')));
+}
+
+void TestKORUserLogin::wechatQrCode_data()
+{
+    QTest::addColumn<Reply>("reply");
+    // Where the picture is: a path on the fake, or a whole address.
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<Reply>("pictureReply");
+    QTest::addColumn<QString>("sceneId");
+    QTest::addColumn<bool>("shown");
+
+    const QString local = QUrl::fromLocalFile(QDir(CapdeckTest::testDir()).filePath("qr.png")).toString();
+    const Reply png = Reply::text(AvatarPictures::encoded(AvatarPictures::filled(120, 120, kBlue), "PNG"), 200,
+                                  "image/png");
+    const auto codeReply = [this](int code, const QString &picture) {
+        const QString url = picture.startsWith('/') ? m_server.url(picture).toString() : picture;
+        return Reply::envelope(code, "ok", QJsonObject{{"url", url}, {"scene_id", "scene-9"}});
+    };
+    QTest::newRow("picture") << codeReply(0, "/qr/code") << "/qr/code" << png << "scene-9" << true;
+    QTest::newRow("code 1") << codeReply(1, "/qr/code") << "/qr/code" << png << "scene-old" << false;
+    QTest::newRow("not JSON") << Reply::text("<html>") << "/qr/code" << png << "scene-old" << false;
+    QTest::newRow("undecodable picture") << codeReply(0, "/qr/code") << "/qr/code" << Reply::text("<svg")
+                                         << "scene-9" << false;
+    QTest::newRow("file: picture") << codeReply(0, local) << local << png << "scene-9" << false;
+}
+
+void TestKORUserLogin::wechatQrCode()
+{
+    QFETCH(Reply, reply);
+    QFETCH(QString, picture);
+    QFETCH(Reply, pictureReply);
+    QFETCH(QString, sceneId);
+    QFETCH(bool, shown);
+
+    const QString path = pathOf(API::URL_WECHAT_QR_CODE);
+    m_server.setReply(path, reply);
+    m_server.setReply("/qr/code", pictureReply);
+    // A readable picture at the local address: reading it would show it.
+    QVERIFY(AvatarPictures::filled(120, 120, kBlue).save(QDir(CapdeckTest::testDir()).filePath("qr.png"), "PNG"));
+    KORUser *user = KORUser::Obj();
+    user->sceneId = QStringLiteral("scene-old");
+    QSignalSpy pictures(GlobalSignal::g, &GlobalSignal::wechatQRCode);
+
+    user->loadWechatQrCode();
+
+    QCOMPARE(m_server.requestCount(path), 1);
+    QCOMPARE(m_server.requests(path).first().method, QByteArray("GET"));
+    const bool fetched = sceneId == QLatin1String("scene-9") && picture.startsWith('/');
+    QCOMPARE(m_server.requestCount("/qr/code"), fetched ? 1 : 0);
+    QCOMPARE(user->sceneId, sceneId);
+    QCOMPARE(pictures.count(), shown ? 1 : 0);
+    if (shown) {
+        const QImage image = pictures.first().first().value<QPixmap>().toImage();
+        QCOMPARE(image.size(), QSize(120, 120));
+        QVERIFY(AvatarPictures::near(image.pixelColor(60, 60), kBlue, 0));
+    }
+}
+
+void TestKORUserLogin::wechatTokenLogin_data()
+{
+    QTest::addColumn<Reply>("reply");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("saved");
+
+    Reply ok = Reply::json(signedIn("42", {{"loginToken", "FROM-REPLY"}}));
+    ok.withCookie(serviceCookie("sid", kCookieValue));
+    QTest::newRow("no answer") << Reply::never() << -4 << false;
+    QTest::newRow("signed in") << ok << 0 << true;
+    QTest::newRow("refused") << Reply::envelope(1, "二维码已过期") << 1 << false;
+}
+
+void TestKORUserLogin::wechatTokenLogin()
+{
+    QFETCH(Reply, reply);
+    QFETCH(int, code);
+    QFETCH(bool, saved);
+
+    m_server.setReply(tokenPath(), reply);
+    SettingStore *store = SettingStore::Obj();
+    store->setOption("auto_login", 0);
+    store->setOption("loginToken", QStringLiteral("SAVED-OLD"));
+    store->setOption("cookies", QString());
+    store->saveOption();
+    QSignalSpy results(GlobalSignal::g, &GlobalSignal::wechatLoginResult);
+    QSignalSpy logins(KORUser::Obj(), &KORUser::loginSuccesed);
+
+    // As the login window's poll hands the token over.
+    emit GlobalSignal::g->wechatLoginToken(QStringLiteral("42"), kToken);
+
+    QCOMPARE(m_server.requestCount(tokenPath()), 1);
+    QCOMPARE(m_server.lastRequest().queryValue("loginToken"), kToken);
+    QCOMPARE(results.count(), 1);
+    const QJsonObject result = results.first().first().toJsonObject();
+    QCOMPARE(result.value("code").toInt(), code);
+    if (code == -4)
+        QCOMPARE(result.value("msg").toString(), QStringLiteral("登录失败，请重试"));
+    if (code == 1)
+        QCOMPARE(result.value("msg").toString(), QStringLiteral("二维码已过期"));
+    KORUser *user = KORUser::Obj();
+    QCOMPARE(user->isLogin, saved);
+    QCOMPARE(logins.count(), saved ? 1 : 0);
+    QCOMPARE(user->token, saved ? kToken : QString());
+    QCOMPARE(store->getOption("auto_login").toVariant().toBool(), saved);
+    QCOMPARE(store->getOption("loginToken").toString(), saved ? kToken : QStringLiteral("SAVED-OLD"));
+    QCOMPARE(store->getOption("cookies").toString().contains(QString::fromLatin1(kCookieValue)), saved);
+    // Saved where saved secrets go, and not into the file.
+    QCOMPARE(savedSecret("loginToken"), saved ? kToken : QStringLiteral("SAVED-OLD"));
+    QFile file(store->_getSettingsFilename());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(!text.contains(kToken.toUtf8()) && !text.contains(kCookieValue));
+    for (const QString &secret : {kToken, QString::fromLatin1(kCookieValue)})
+        QVERIFY2(m_log->linesWith(secret).isEmpty(), qPrintable(m_log->lines().join('\n')));
+}
+
+void TestKORUserLogin::signupCode_data()
+{
+    QTest::addColumn<Reply>("reply");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("sent") << Reply::envelope(0, "发送成功") << 0;
+    QTest::newRow("number bound") << Reply::envelope(1002, "该手机号已注册") << 1002;
+    QTest::newRow("not JSON") << Reply::text("<html>") << -1;
+    QTest::newRow("no answer") << Reply::never() << -1;
+}
+
+void TestKORUserLogin::signupCode()
+{
+    QFETCH(Reply, reply);
+    QFETCH(int, code);
+
+    const QString path = pathOf(API::URL_SEND_SMS_VERIFY);
+    m_server.setReply(path, reply);
+    const QString mobile = QStringLiteral("13800138000");
+    const QJsonObject answer = KORUser::Obj()->sendSignupVerifyCode(mobile);
+
+    QCOMPARE(answer.isEmpty(), code == -1);
+    if (code != -1)
+        QCOMPARE(answer.value("code").toInt(), code);
+    QCOMPARE(m_server.requestCount(path), 1);
+    const CapdeckFake::Request sent = m_server.lastRequest();
+    QCOMPARE(sent.method, QByteArray("GET"));
+    QCOMPARE(queryKeys(sent), (QStringList{"authKey", "checkToken", "mobile", "serviceId", "signStr", "type"}));
+    QCOMPARE(sent.queryValue("mobile"), mobile);
+    QCOMPARE(sent.queryValue("serviceId"), QStringLiteral("120003"));
+    QCOMPARE(sent.queryValue("type"), QStringLiteral("signup"));
+    const QString authKey = sent.queryValue("authKey");
+    const QString checkToken = sent.queryValue("checkToken");
+    QVERIFY2(CapdeckFake::isDrawnKey(authKey), qPrintable(authKey));
+    QVERIFY2(CapdeckFake::isDrawnKey(checkToken), qPrintable(checkToken));
+    // The gateway's check, made from the configured key.
+    const QString key = CapdeckFake::signupServiceKey();
+    const QString expected = QString::fromLatin1(
+        QCryptographicHash::hash((authKey + checkToken + mobile + "120003" + "signup" + key).toUtf8(),
+                                 QCryptographicHash::Md5)
+            .toHex());
+    QCOMPARE(sent.queryValue("signStr"), expected);
+    QVERIFY(!sent.rawQuery.contains(key));
+    for (const QString &secret : {key, expected, authKey, checkToken, sent.rawQuery})
+        QVERIFY2(m_log->linesWith(secret).isEmpty(), qPrintable(m_log->lines().join('\n')));
+}
+
+void TestKORUserLogin::signupServiceKey_data()
+{
+    QTest::addColumn<QByteArray>("environment");
+    QTest::addColumn<bool>("overrides");
+
+    QTest::newRow("the build's") << QByteArray() << false;
+    QTest::newRow("another key") << QByteArray("Zz9Yy8Xx7Ww6Vv5Uu4Tt3Ss2Rr1Qq0Pp") << true;
+    QTest::newRow("not 32 letters and digits") << QByteArray("short-key") << false;
+}
+
+void TestKORUserLogin::signupServiceKey()
+{
+    QFETCH(QByteArray, environment);
+    QFETCH(bool, overrides);
+
+    const QByteArray variable("CAPDECK_SIGNUP_SERVICE_KEY");
+    const QString build = CapdeckFake::signupServiceKey();
+    if (environment.isEmpty())
+        qunsetenv(variable);
+    else
+        qputenv(variable, environment);
+    const QString key = KORUser::getRegisterServiceKey();
+    const QString shared = CapdeckFake::signupServiceKey();
+    qunsetenv(variable);
+
+    QCOMPARE(key, overrides ? QString::fromLatin1(environment) : build);
+    // The program and the gateway's fake agree either way.
+    QCOMPARE(key, shared);
+    if (!environment.isEmpty())
+        QVERIFY2(m_log->linesWith(QString::fromLatin1(environment)).isEmpty(), qPrintable(m_log->lines().join('\n')));
+    if (!overrides) {
+        // The program holds the key only scrambled.
+        QFile program(CapdeckTest::bundleDir() + QStringLiteral("/MacOS/capdeck"));
+        QVERIFY(program.open(QIODevice::ReadOnly));
+        QVERIFY(!program.readAll().contains(build.toLatin1()));
+    }
+}
+
+void TestKORUserLogin::industries()
+{
+    const QMap<int, QString> industries = KORUser::Obj()->getIndustryDict();
+    QCOMPARE(industries.keys(), (QList<int>{-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 100}));
+    QCOMPARE(industries.first(), QStringLiteral("请选择行业（可选）"));
+    QCOMPARE(industries.value(11), QStringLiteral("学生"));
+    QCOMPARE(industries.last(), QStringLiteral("其他"));
+    QCOMPARE(KORUser::Obj()->getIndustryDict(), industries);
 }
 
 void TestKORUserLogin::signedElsewhere()
