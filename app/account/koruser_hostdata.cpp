@@ -59,6 +59,8 @@ void KORUser::updateUserDate()
     text("nickName", &nickName);
     text("phone", &phone);
     text("headPicUrl", &headPicUrl);
+    if (map.contains(QStringLiteral("headPicUrl")))
+        updateHeadPic(headPicUrl);
     qInfo().noquote() << "KORUser::updateUserDate applied:" << applied.join(QStringLiteral(", "));
     emit dataChanged();
 }

@@ -1,4 +1,5 @@
-// The logins the user model runs itself and the remembered accounts.
+// The logins the user model runs itself, the profile refresh and the
+// remembered accounts.
 #include "account/koruser.h"
 
 #include "core/api.h"
@@ -37,25 +38,29 @@ QString withAppType(const QString &endpoint)
     return QStringLiteral("%1/%2").arg(endpoint).arg(API::URL_APP_TYPE);
 }
 
-int replyCode(const QJsonObject &reply)
-{
-    return reply.value(QStringLiteral("code")).toVariant().toInt();
-}
-
-bool isSuccess(const QJsonObject &reply)
-{
-    return !reply.isEmpty() && reply.contains(QStringLiteral("code")) && replyCode(reply) == 0;
-}
+// The code a reply without one stands for in thirdLogin.
+constexpr int kThirdLoginNoCode = -10084;
 
 } // namespace
 
-QJsonObject KORUser::requestLogin(const QString &endpoint, QMap<QString, QVariant> fields, bool post,
-                                  bool fromRelogin)
+int KORUser::replyCode(const QJsonObject &reply, int missing)
+{
+    const QJsonValue code = reply.value(QStringLiteral("code"));
+    if (code.isDouble())
+        return code.toInt(missing);
+    if (code.isString()) {
+        bool ok = false;
+        const int number = code.toString().toInt(&ok);
+        return ok ? number : missing;
+    }
+    return missing;
+}
+
+QJsonObject KORUser::requestLogin(const QString &url, QMap<QString, QVariant> fields, bool post, bool fromRelogin)
 {
     const QMap<QString, QVariant> common = commonFields();
     for (auto it = common.constBegin(); it != common.constEnd(); ++it)
         fields.insert(it.key(), it.value());
-    const QString url = withAppType(endpoint);
     NetworkHelper *http = NetworkHelper::Obj();
     const QString answer = post ? http->post(url, fields) : http->get(url, fields);
     const QJsonObject reply = JsonHelper::toObject(answer);
@@ -64,9 +69,8 @@ QJsonObject KORUser::requestLogin(const QString &endpoint, QMap<QString, QVarian
                              << NetworkHelper::loggableUrl(QUrl(url, QUrl::TolerantMode));
         return reply;
     }
-    if (!isSuccess(reply)) {
-        qInfo().noquote() << "KORUser::requestLogin refused, code"
-                          << (reply.contains(QStringLiteral("code")) ? replyCode(reply) : -1);
+    if (replyCode(reply, -1) != 0) {
+        qInfo().noquote() << "KORUser::requestLogin refused, code" << replyCode(reply, -1);
         return reply;
     }
     analyseData(reply, fromRelogin);
@@ -75,14 +79,71 @@ QJsonObject KORUser::requestLogin(const QString &endpoint, QMap<QString, QVarian
 
 QJsonObject KORUser::login(const QString &account, const QString &password)
 {
-    return requestLogin(API::URL_LOGIN, {{QStringLiteral("login"), account}, {QStringLiteral("passwd"), password}},
-                        true, false);
+    return requestLogin(withAppType(API::URL_LOGIN),
+                        {{QStringLiteral("login"), account}, {QStringLiteral("passwd"), password}}, true, false);
 }
 
 QJsonObject KORUser::tokenLogin(const QString &bid, const QString &token, bool fromRelogin)
 {
-    return requestLogin(API::URL_TOKEN_LOGIN, {{QStringLiteral("bid"), bid}, {QStringLiteral("loginToken"), token}},
-                        false, fromRelogin);
+    return requestLogin(withAppType(API::URL_TOKEN_LOGIN),
+                        {{QStringLiteral("bid"), bid}, {QStringLiteral("loginToken"), token}}, false, fromRelogin);
+}
+
+void KORUser::cookiesAutoLogin(const QList<QNetworkCookie> &cookies)
+{
+    NetworkHelper::Obj()->setCookies(cookies);
+    // The endpoint answers like the other logins, so cookies that are no
+    // longer valid come back as a reply whose code is not 0, which is not
+    // applied; the cookies stay in the jar either way.
+    requestLogin(API::URL_GET_USER_INFO_COOKIES, {}, false, false);
+}
+
+void KORUser::thirdLogin(const QJsonObject &reply)
+{
+    // Callers pass a reply of code 0; anything else would sign nobody in
+    // and announce it.
+    const int code = replyCode(reply, kThirdLoginNoCode);
+    if (code != 0) {
+        qInfo().noquote() << "KORUser::thirdLogin skip: the reply's code is" << code;
+        return;
+    }
+    analyseData(reply, false);
+    saveAccount(false);
+}
+
+void KORUser::relogin()
+{
+    // Storing an empty token would delete the saved one, which the next
+    // automatic login needs; and the service refuses an empty token anyway.
+    if (!isLogin || token.isEmpty()) {
+        qInfo().noquote() << "KORUser::relogin skip:" << (isLogin ? "no token" : "nobody is signed in");
+        return;
+    }
+    SettingStore::Obj()->setOption(QStringLiteral("loginToken"), token);
+    tokenLogin(bid, token, true);
+}
+
+bool KORUser::updateUserInfo()
+{
+    const QUrl endpoint(API::URL_GET_USER_INFO, QUrl::TolerantMode);
+    const QJsonObject reply = JsonHelper::toObject(NetworkHelper::Obj()->get(endpoint));
+    const QVariantMap data = reply.value(QStringLiteral("data")).toObject().toVariantMap();
+    if (reply.isEmpty() || replyCode(reply, -1) != 0 || data.isEmpty()) {
+        qInfo().noquote() << "KORUser::updateUserInfo skip: no profile from" << NetworkHelper::loggableUrl(endpoint)
+                          << (reply.isEmpty()                 ? QStringLiteral("(no usable answer)")
+                              : replyCode(reply, -1) != 0 ? QStringLiteral("(code %1)").arg(replyCode(reply, -1))
+                                                          : QStringLiteral("(no data)"));
+        return false;
+    }
+    phone = data.value(QStringLiteral("mobile")).toString();
+    email = data.value(QStringLiteral("email")).toString();
+    nickName = data.value(QStringLiteral("nickname")).toString();
+    if (nickName.isEmpty())
+        nickName = bid;
+    isWxBin = data.value(QStringLiteral("isWxBin")).toBool();
+    isQqBin = data.value(QStringLiteral("isQqBin")).toBool();
+    qInfo().noquote() << "KORUser::updateUserInfo refreshed" << bid;
+    return true;
 }
 
 QJsonObject KORUser::analyseData(const QJsonObject &reply, bool fromRelogin)
@@ -104,6 +165,7 @@ QJsonObject KORUser::analyseData(const QJsonObject &reply, bool fromRelogin)
                 : SettingStore::Obj()->getOption(QStringLiteral("loginToken")).toString();
     headPicUrl = data.value(QStringLiteral("userHeadInfo")).toMap().value(QStringLiteral("normal")).toString();
     isLogin = true;
+    updateHeadPic(headPicUrl);
     qInfo().noquote() << "KORUser::analyseData signed in:" << bid << (fromRelogin ? "(relogin)" : "");
     if (!fromRelogin)
         emit loginSuccesed();
@@ -114,11 +176,15 @@ QJsonObject KORUser::analyseData(const QJsonObject &reply, bool fromRelogin)
 void KORUser::logout()
 {
     cover = true;
+    isWxBin = false;
+    isQqBin = false;
     isLogin = false;
     token.clear();
+    email.clear();
     nickName.clear();
     phone.clear();
     bid.clear();
+    paintDefaultAvatar();
     NetworkHelper::Obj()->clearCookie(QString());
     qInfo().noquote() << "KORUser::logout";
     emit dataChanged();

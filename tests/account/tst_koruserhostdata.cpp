@@ -2,12 +2,16 @@
 // this user's own segment under the runtime folder, never from one that
 // another user planted, and never waiting long on the host's lock. The host
 // is played with raw System V calls; another user by a forked child that
-// switches to "nobody" (root only; skipped otherwise).
+// switches to "nobody" (root only; skipped otherwise). The avatar the host
+// names comes from the fake service.
 
+#include "avatarpictures.h"
 #include "testmain.h"
+#include "testpaths.h"
 
 #include "account/koruser.h"
 #include "core/korinfo.h"
+#include "serviceserver/fakeserviceserver.h"
 #include "services/hostsharedmemory.h"
 
 #include <QDataStream>
@@ -62,13 +66,16 @@ union SemArgument {
     unsigned short *array;
 };
 
-QByteArray mapBytes(const QString &bid)
+QByteArray mapBytes(const QString &bid, const QString &headPicUrl = QString())
 {
+    QVariantMap map{{QStringLiteral("isLogin"), true},
+                    {QStringLiteral("bid"), bid},
+                    {QStringLiteral("nickName"), QStringLiteral("名字")}};
+    if (!headPicUrl.isEmpty())
+        map.insert(QStringLiteral("headPicUrl"), headPicUrl);
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << QVariantMap{{QStringLiteral("isLogin"), true},
-                          {QStringLiteral("bid"), bid},
-                          {QStringLiteral("nickName"), QStringLiteral("名字")}};
+    stream << map;
     return bytes;
 }
 
@@ -140,6 +147,7 @@ private:
     // The model kept its values, emitted nothing, and the log says why.
     void verifyUnchanged(QSignalSpy &changed, const QString &logged);
 
+    CapdeckFake::ServiceServer m_server;
     QString m_keyFile;
     QList<int> m_segments;
     QList<int> m_locks;
@@ -148,6 +156,13 @@ private:
 void TestKORUserHostData::initTestCase()
 {
     g_previous = qInstallMessageHandler(captureMessage);
+    // The default avatar is read relative to the bundle's Contents.
+    QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorText()));
+    const QColor orange(0xEF, 0x6C, 0x00);
+    m_server.setReply(QStringLiteral("/avatar/host"),
+                      CapdeckFake::Reply::text(AvatarPictures::encoded(AvatarPictures::filled(90, 120, orange), "PNG"),
+                                               200, "image/png"));
     KORInfo::SingleAppSeverName = kHostName;
     m_keyFile = HostSharedMemory(kHostName).keyFile();
     QVERIFY2(!m_keyFile.isEmpty(), "no runtime folder");
@@ -206,15 +221,20 @@ void TestKORUserHostData::verifyUnchanged(QSignalSpy &changed, const QString &lo
 void TestKORUserHostData::ownSegmentIsApplied_data()
 {
     QTest::addColumn<bool>("withLock");
-    QTest::newRow("no lock") << false;
-    QTest::newRow("free lock") << true;
+    QTest::addColumn<bool>("withAvatar");
+    QTest::newRow("no lock") << false << false;
+    QTest::newRow("free lock") << true << false;
+    QTest::newRow("free lock, an avatar") << true << true;
 }
 
 void TestKORUserHostData::ownSegmentIsApplied()
 {
     QFETCH(bool, withLock);
+    QFETCH(bool, withAvatar);
     QVERIFY(writeKeyFile());
-    const int segment = createSegment(key('Q'), mapBytes(QStringLiteral("42")), 0600);
+    const QString avatar = withAvatar ? m_server.url(QStringLiteral("/avatar/host")).toString() : QString();
+    const QImage before = *KORUser::Obj()->headImage;
+    const int segment = createSegment(key('Q'), mapBytes(QStringLiteral("42"), avatar), 0600);
     QVERIFY2(segment >= 0, strerror(errno));
     m_segments << segment;
     int lock = -1;
@@ -229,6 +249,16 @@ void TestKORUserHostData::ownSegmentIsApplied()
     QCOMPARE(KORUser::Obj()->isLogin, true);
     QCOMPARE(KORUser::Obj()->bid, QStringLiteral("42"));
     QCOMPARE(KORUser::Obj()->nickName, QStringLiteral("名字"));
+    QCOMPARE(m_server.requestCount(QStringLiteral("/avatar/host")), withAvatar ? 1 : 0);
+    if (withAvatar) {
+        QCOMPARE(KORUser::Obj()->headPicUrl, avatar);
+        const QString faults =
+            AvatarPictures::circleFaults(*KORUser::Obj()->headImage, QPoint(32, 32), QColor(0xEF, 0x6C, 0x00), 2);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    } else {
+        QCOMPARE(*KORUser::Obj()->headImage, before);
+    }
+    m_server.clearRequests();
     // The lock is given back for the host.
     if (withLock)
         QCOMPARE(::semctl(lock, 0, GETVAL), 1);

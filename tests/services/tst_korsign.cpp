@@ -20,18 +20,6 @@ QString md5(const QByteArray &bytes)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }
 
-// Whether `text` is exactly `count` entries of `entries` one after another.
-bool splitsInto(const QString &text, const QStringList &entries, int count)
-{
-    if (count == 0)
-        return text.isEmpty();
-    for (const QString &entry : entries) {
-        if (!entry.isEmpty() && text.startsWith(entry) && splitsInto(text.mid(entry.size()), entries, count - 1))
-            return true;
-    }
-    return false;
-}
-
 // Runs the body with the working folder set to `folder`, as the program's is
 // the bundle's Contents folder.
 class WorkingFolder
@@ -162,7 +150,7 @@ void TestKorSign::randomKeyFromBundledTable()
     QSet<QString> seen;
     for (int i = 0; i < 50; ++i) {
         const QString key = KOR::getVerifyRandomKey();
-        QVERIFY2(splitsInto(key, entries, 4), qPrintable(key));
+        QVERIFY2(CapdeckFake::isDrawnKey(key), qPrintable(key));
         seen.insert(key);
     }
     QVERIFY2(seen.size() > 1, "entries are drawn at random");

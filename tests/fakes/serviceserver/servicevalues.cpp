@@ -16,6 +16,14 @@ QString serviceNonce()
     return QStringLiteral(CAPDECK_FAKE_SERVICE_NONCE);
 }
 
+QString signupServiceKey()
+{
+    const QString fromEnvironment = qEnvironmentVariable("CAPDECK_SIGNUP_SERVICE_KEY");
+    if (QRegularExpression(QStringLiteral("^[A-Za-z0-9]{32}$")).match(fromEnvironment).hasMatch())
+        return fromEnvironment;
+    return QStringLiteral(CAPDECK_FAKE_SIGNUP_SERVICE_KEY);
+}
+
 QJsonObject verificationTable()
 {
     QFile file(QStringLiteral(CAPDECK_FAKE_VERIFY_TABLE));
@@ -31,6 +39,24 @@ QStringList verificationEntries()
     for (auto it = table.begin(); it != table.end(); ++it)
         entries.append(it.key() + it.value().toString());
     return entries;
+}
+
+namespace {
+bool splitsInto(const QString &text, const QStringList &entries, int count)
+{
+    if (count == 0)
+        return text.isEmpty();
+    for (const QString &entry : entries) {
+        if (!entry.isEmpty() && text.startsWith(entry) && splitsInto(text.mid(entry.size()), entries, count - 1))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool isDrawnKey(const QString &key, int count)
+{
+    return splitsInto(key, verificationEntries(), count);
 }
 
 QString nonceHash(const QString &bid, const QString &hash, const QString &time)
