@@ -86,6 +86,7 @@ const char *placeholderOrigin(Host role)
     case Host::Download: return "https://download.capdeck.invalid";
     case Host::QQService: return "https://qq.capdeck.invalid";
     case Host::DocumentService: return "https://docs.capdeck.invalid";
+    case Host::SpeechService: return "https://voice.capdeck.invalid";
     }
     return "https://www.capdeck.invalid";
 }

@@ -90,6 +90,7 @@ enum class Host {
     Download,
     QQService,
     DocumentService,
+    SpeechService, // speech recognition: audio uploads and result polling
 };
 
 // Name of the environment variable whose scheme, host and port replace those

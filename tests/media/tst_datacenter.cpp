@@ -12,8 +12,8 @@
 #include "services/securityhelper.h"
 #include "services/usernotice.h"
 
-#include "ffmpegfixture.h"
 #include "otheruser.h"
+#include "testffmpeg.h"
 #include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"

@@ -1,6 +1,6 @@
 #include "media/ffmpeghelper.h"
 
-#include "ffmpegfixture.h"
+#include "testffmpeg.h"
 #include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
@@ -27,27 +27,6 @@ using CapdeckTest::fileBytes;
 using CapdeckTest::writeBytes;
 
 namespace {
-// Records each call (arguments separated by 0x1f, calls ended by 0x1e) and
-// prints the answer file the test wrote: "csv" for one-value probes, "json"
-// for the others, "ffmpeg.out" for ffmpeg.
-const char kFakeTool[] = R"(#!/bin/sh
-tool=$(basename "$0")
-d="$CAPDECK_FAKE_TOOL_DIR"
-echo $$ > "$d/$tool.pid"
-for a in "$@"; do printf '%s\037' "$a"; done >> "$d/$tool.calls"
-printf '\036' >> "$d/$tool.calls"
-case "$CAPDECK_FAKE_TOOL_MODE" in
-  sleep) echo partial; exec sleep 300 ;;
-  stdin) cat > /dev/null; echo "stdin closed"; exit 0 ;;
-esac
-if [ "$tool" = ffmpeg ]; then f="$d/ffmpeg.out"
-else case " $* " in *" -show_entries "*) f="$d/csv" ;; *) f="$d/json" ;; esac
-fi
-[ -f "$f" ] && cat "$f"
-exit 0
-)";
-
-
 QStringList lavfiClip(int videoSeconds, int audioSeconds)
 {
     QStringList arguments{"-f", "lavfi", "-i", QString("testsrc=size=320x240:rate=25:duration=%1").arg(videoSeconds)};
@@ -76,24 +55,7 @@ private:
     QString real(const QString &name) const { return m_real + "/" + name; }
     QString fake(const QString &name) const { return m_fake + "/" + name; }
 
-    void resetFake()
-    {
-        for (const QString &name : {"ffprobe.calls", "ffmpeg.calls", "csv", "json", "ffmpeg.out", "ffprobe.pid"})
-            QFile::remove(fake(name));
-        qunsetenv("CAPDECK_FAKE_TOOL_MODE");
-    }
-    // The recorded calls of one fake tool, each as its argument list.
-    QList<QStringList> calls(const QString &tool) const
-    {
-        QList<QStringList> result;
-        const QString text = QString::fromUtf8(fileBytes(fake(tool + ".calls")));
-        for (const QString &call : text.split(QChar(0x1e), Qt::SkipEmptyParts)) {
-            QStringList arguments = call.split(QChar(0x1f));
-            arguments.removeLast(); // after the last separator
-            result << arguments;
-        }
-        return result;
-    }
+    QList<QStringList> calls(const QString &tool) const { return CapdeckTest::scriptedToolCalls(m_fake, tool); }
     void answer(const QByteArray &csv, const QByteArray &json)
     {
         QVERIFY(writeBytes(fake("csv"), csv));
@@ -110,12 +72,9 @@ private slots:
         m_empty = m_root.filePath("empty");
         for (const QString &dir : {m_real + "/MacOS", m_fake + "/MacOS", m_empty})
             QVERIFY(QDir().mkpath(dir));
-        for (const QString &tool : {"ffmpeg", "ffprobe"}) {
+        for (const QString &tool : {"ffmpeg", "ffprobe"})
             QVERIFY(QFile::link(CapdeckTest::bundleDir() + "/MacOS/" + tool, real("MacOS/" + tool)));
-            QVERIFY(writeBytes(fake("MacOS/" + tool), kFakeTool));
-            QVERIFY(QFile::setPermissions(fake("MacOS/" + tool), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        }
-        qputenv("CAPDECK_FAKE_TOOL_DIR", m_fake.toUtf8());
+        QVERIFY(CapdeckTest::installScriptedTools(m_fake));
 
         QVERIFY(CapdeckTest::runFFmpeg(lavfiClip(2, 2) + QStringList{"-shortest", real("clip.mp4")}));
         QVERIFY(CapdeckTest::runFFmpeg(lavfiClip(2, 0) + QStringList{real("silent.mp4")}));
@@ -131,7 +90,7 @@ private slots:
         QVERIFY(writeBytes(real("subtitle.srt"), "1\n00:00:00,500 --> 00:00:01,500\nHello subtitle\n\n"));
     }
 
-    void init() { resetFake(); }
+    void init() { CapdeckTest::resetScriptedTools(m_fake); }
     void cleanup() { QDir::setCurrent(m_startDir); }
     void cleanupTestCase() { qunsetenv("CAPDECK_FAKE_TOOL_DIR"); }
 

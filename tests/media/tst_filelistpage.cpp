@@ -25,7 +25,7 @@
 #include "widgets/korfiledialog.h"
 #include "widgets/korwarningdialog.h"
 
-#include "ffmpegfixture.h"
+#include "testffmpeg.h"
 #include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"

@@ -10,7 +10,7 @@
 #include "media/takenote.h"
 #include "services/usernotice.h"
 
-#include "ffmpegfixture.h"
+#include "testffmpeg.h"
 #include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"

@@ -1,0 +1,81 @@
+#include "testffmpeg.h"
+
+#include "testfiles.h"
+#include "testpaths.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace CapdeckTest {
+
+namespace {
+// Arguments are separated by 0x1f and calls ended by 0x1e in the record.
+const char kScriptedTool[] = R"(#!/bin/sh
+tool=$(basename "$0")
+d="$CAPDECK_FAKE_TOOL_DIR"
+echo $$ > "$d/$tool.pid"
+for a in "$@"; do printf '%s\037' "$a"; done >> "$d/$tool.calls"
+printf '\036' >> "$d/$tool.calls"
+case "$CAPDECK_FAKE_TOOL_MODE" in
+  sleep) echo partial; exec sleep 300 ;;
+  stdin) cat > /dev/null; echo "stdin closed"; exit 0 ;;
+  fail) for last in "$@"; do :; done; echo "partial output" > "$last"; exit 1 ;;
+esac
+if [ "$tool" = ffmpeg ]; then f="$d/ffmpeg.out"
+else case " $* " in *" -show_entries "*) f="$d/csv" ;; *) f="$d/json" ;; esac
+fi
+[ -f "$f" ] && cat "$f"
+exit 0
+)";
+} // namespace
+
+bool runFFmpeg(const QStringList &arguments, QByteArray *output)
+{
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(bundleDir() + QStringLiteral("/MacOS/ffmpeg"),
+                  QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                              QStringLiteral("-y")}
+                      + arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning() << "ffmpeg failed:" << arguments << process.readAllStandardError();
+        return false;
+    }
+    if (output)
+        *output = process.readAllStandardOutput();
+    return true;
+}
+
+bool installScriptedTools(const QString &dir)
+{
+    for (const char *tool : {"ffmpeg", "ffprobe"}) {
+        if (!writeExecutable(dir + QStringLiteral("/MacOS/") + QLatin1String(tool), kScriptedTool))
+            return false;
+    }
+    qputenv("CAPDECK_FAKE_TOOL_DIR", QDir(dir).absolutePath().toUtf8());
+    return true;
+}
+
+void resetScriptedTools(const QString &dir)
+{
+    for (const char *name :
+         {"ffprobe.calls", "ffmpeg.calls", "csv", "json", "ffmpeg.out", "ffprobe.pid", "ffmpeg.pid"})
+        QFile::remove(dir + QLatin1Char('/') + QLatin1String(name));
+    qunsetenv("CAPDECK_FAKE_TOOL_MODE");
+}
+
+QList<QStringList> scriptedToolCalls(const QString &dir, const QString &tool)
+{
+    QList<QStringList> result;
+    const QString text = QString::fromUtf8(fileBytes(dir + QLatin1Char('/') + tool + QStringLiteral(".calls")));
+    for (const QString &call : text.split(QChar(0x1e), Qt::SkipEmptyParts)) {
+        QStringList arguments = call.split(QChar(0x1f));
+        arguments.removeLast(); // after the last separator
+        result << arguments;
+    }
+    return result;
+}
+
+} // namespace CapdeckTest
