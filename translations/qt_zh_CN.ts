@@ -2148,6 +2148,29 @@
     </message>
 </context>
 <context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拓沃录屏 - 简单易用的超清录屏软件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看更新详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新版本：%1 更新说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>

@@ -2171,6 +2171,29 @@ Bitte installieren Sie einen.</translation>
     </message>
 </context>
 <context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>更新</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>拓沃录屏 - 简单易用的超清录屏软件</source>
+        <translation>Tolvo Bildschirmrekorder - einfach und gestochen scharf</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>查看更新详情</source>
+        <translation>Neuerungen ansehen</translation>
+    </message>
+    <message>
+        <source>新版本：%1 更新说明</source>
+        <translation>Neue Version %1: Neuerungen</translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>

@@ -2171,6 +2171,29 @@ Instale uno.</translation>
     </message>
 </context>
 <context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>更新</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>拓沃录屏 - 简单易用的超清录屏软件</source>
+        <translation>Tolvo Grabador de pantalla - sencillo y nítido</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Actualizar ahora</translation>
+    </message>
+    <message>
+        <source>查看更新详情</source>
+        <translation>Ver novedades</translation>
+    </message>
+    <message>
+        <source>新版本：%1 更新说明</source>
+        <translation>Nueva versión %1: novedades</translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>

@@ -2171,6 +2171,29 @@ Veuillez en installer une.</translation>
     </message>
 </context>
 <context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>更新</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>拓沃录屏 - 简单易用的超清录屏软件</source>
+        <translation>Tolvo Enregistreur d&apos;écran - simple et net</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>查看更新详情</source>
+        <translation>Voir les nouveautés</translation>
+    </message>
+    <message>
+        <source>新版本：%1 更新说明</source>
+        <translation>Nouvelle version %1 : nouveautés</translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>

@@ -2171,6 +2171,29 @@ Installane uno.</translation>
     </message>
 </context>
 <context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>更新</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>拓沃录屏 - 简单易用的超清录屏软件</source>
+        <translation>Tolvo Registratore dello schermo - semplice e nitido</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Aggiorna ora</translation>
+    </message>
+    <message>
+        <source>查看更新详情</source>
+        <translation>Scopri le novità</translation>
+    </message>
+    <message>
+        <source>新版本：%1 更新说明</source>
+        <translation>Nuova versione %1: novità</translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>

@@ -2171,6 +2171,29 @@
     </message>
 </context>
 <context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>更新</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>拓沃录屏 - 简单易用的超清录屏软件</source>
+        <translation>Tolvo 画面録画 - シンプルで高画質な画面録画ソフト</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>今すぐアップデート</translation>
+    </message>
+    <message>
+        <source>查看更新详情</source>
+        <translation>更新内容を見る</translation>
+    </message>
+    <message>
+        <source>新版本：%1 更新说明</source>
+        <translation>新バージョン %1 の更新内容</translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>
