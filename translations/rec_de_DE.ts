@@ -876,6 +876,17 @@ für Neuigkeiten und Anleitungen</translation>
     </message>
 </context>
 <context>
+    <name>MessageWidget</name>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>Nachrichten</translation>
+    </message>
+</context>
+<context>
     <name>ModelLocator</name>
     <message>
         <source>标清 480P</source>

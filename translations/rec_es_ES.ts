@@ -876,6 +876,17 @@ para novedades y tutoriales</translation>
     </message>
 </context>
 <context>
+    <name>MessageWidget</name>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>Mensajes</translation>
+    </message>
+</context>
+<context>
     <name>ModelLocator</name>
     <message>
         <source>标清 480P</source>

@@ -876,6 +876,17 @@ pour les nouveautés et les tutoriels</translation>
     </message>
 </context>
 <context>
+    <name>MessageWidget</name>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>Messages</translation>
+    </message>
+</context>
+<context>
     <name>ModelLocator</name>
     <message>
         <source>标清 480P</source>

@@ -876,6 +876,17 @@
     </message>
 </context>
 <context>
+    <name>MessageWidget</name>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>メッセージ</translation>
+    </message>
+</context>
+<context>
     <name>ModelLocator</name>
     <message>
         <source>标清 480P</source>
