@@ -974,6 +974,17 @@ für Neuigkeiten und Anleitungen</translation>
     </message>
 </context>
 <context>
+    <name>MessageWidget</name>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>Nachrichten</translation>
+    </message>
+</context>
+<context>
     <name>ModelLocator</name>
     <message>
         <source>标清 480P</source>
@@ -2302,23 +2313,23 @@ Bitte installieren Sie einen.</translation>
     <name>UpdateDialog</name>
     <message>
         <source>更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung</translation>
     </message>
     <message>
         <source>拓沃录屏 - 简单易用的超清录屏软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvo Bildschirmrekorder - einfach und gestochen scharf</translation>
     </message>
     <message>
         <source>立即更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt aktualisieren</translation>
     </message>
     <message>
         <source>查看更新详情</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuerungen ansehen</translation>
     </message>
     <message>
         <source>新版本：%1 更新说明</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version %1: Neuerungen</translation>
     </message>
 </context>
 <context>

@@ -974,6 +974,17 @@ para novedades y tutoriales</translation>
     </message>
 </context>
 <context>
+    <name>MessageWidget</name>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>Mensajes</translation>
+    </message>
+</context>
+<context>
     <name>ModelLocator</name>
     <message>
         <source>标清 480P</source>
@@ -2302,23 +2313,23 @@ Instale uno.</translation>
     <name>UpdateDialog</name>
     <message>
         <source>更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización</translation>
     </message>
     <message>
         <source>拓沃录屏 - 简单易用的超清录屏软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvo Grabador de pantalla - sencillo y nítido</translation>
     </message>
     <message>
         <source>立即更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar ahora</translation>
     </message>
     <message>
         <source>查看更新详情</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver novedades</translation>
     </message>
     <message>
         <source>新版本：%1 更新说明</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva versión %1: novedades</translation>
     </message>
 </context>
 <context>

@@ -974,6 +974,17 @@ pour les nouveautés et les tutoriels</translation>
     </message>
 </context>
 <context>
+    <name>MessageWidget</name>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>Messages</translation>
+    </message>
+</context>
+<context>
     <name>ModelLocator</name>
     <message>
         <source>标清 480P</source>
@@ -2302,23 +2313,23 @@ Veuillez en installer une.</translation>
     <name>UpdateDialog</name>
     <message>
         <source>更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <source>拓沃录屏 - 简单易用的超清录屏软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvo Enregistreur d&apos;écran - simple et net</translation>
     </message>
     <message>
         <source>立即更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>查看更新详情</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les nouveautés</translation>
     </message>
     <message>
         <source>新版本：%1 更新说明</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version %1 : nouveautés</translation>
     </message>
 </context>
 <context>

@@ -974,6 +974,17 @@ per novità e tutorial</translation>
     </message>
 </context>
 <context>
+    <name>MessageWidget</name>
+    <message>
+        <source>关闭</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>Messaggi</translation>
+    </message>
+</context>
+<context>
     <name>ModelLocator</name>
     <message>
         <source>标清 480P</source>
@@ -2302,23 +2313,23 @@ Installane uno.</translation>
     <name>UpdateDialog</name>
     <message>
         <source>更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento</translation>
     </message>
     <message>
         <source>拓沃录屏 - 简单易用的超清录屏软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvo Registratore dello schermo - semplice e nitido</translation>
     </message>
     <message>
         <source>立即更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna ora</translation>
     </message>
     <message>
         <source>查看更新详情</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopri le novità</translation>
     </message>
     <message>
         <source>新版本：%1 更新说明</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova versione %1: novità</translation>
     </message>
 </context>
 <context>

@@ -974,6 +974,17 @@
     </message>
 </context>
 <context>
+    <name>MessageWidget</name>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>メッセージ</translation>
+    </message>
+</context>
+<context>
     <name>ModelLocator</name>
     <message>
         <source>标清 480P</source>
@@ -2302,23 +2313,23 @@
     <name>UpdateDialog</name>
     <message>
         <source>更新</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート</translation>
     </message>
     <message>
         <source>拓沃录屏 - 简单易用的超清录屏软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvo 画面録画 - シンプルで高画質な画面録画ソフト</translation>
     </message>
     <message>
         <source>立即更新</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐアップデート</translation>
     </message>
     <message>
         <source>查看更新详情</source>
-        <translation type="unfinished"></translation>
+        <translation>更新内容を見る</translation>
     </message>
     <message>
         <source>新版本：%1 更新说明</source>
-        <translation type="unfinished"></translation>
+        <translation>新バージョン %1 の更新内容</translation>
     </message>
 </context>
 <context>

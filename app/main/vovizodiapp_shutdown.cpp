@@ -11,6 +11,7 @@
 #include "core/modellocator.h"
 #include "core/settingsmodel.h"
 #include "online/datastatisticsmanager.h"
+#include "online/messagewidget.h"
 #include "online/updatethread.h"
 #include "mainwindow/rovidovidiwindow.h"
 #include "recording/obsexception.h"
@@ -34,6 +35,13 @@ namespace {
 constexpr int kMaxModalsClosedOnSignal = 16;
 // How often a signal's close sequence looks whether a running stop has ended.
 constexpr int kStopWaitPollMs = 100;
+
+// The centre is kept hidden between openings; leaving closes it.
+void closeMessageCentre()
+{
+    if ((KORInfo::IS_VENDLE || !KORInfo::NEW_MESSAGE_WINDOW) && MessageWidget::instance_)
+        MessageWidget::instance_->close();
+}
 } // namespace
 
 VovizodiApp::~VovizodiApp()
@@ -150,6 +158,7 @@ void VovizodiApp::closeApp()
         statisticsManager->reportLuanchAndLogin(QStringLiteral("exit"), KORUser::Obj()->bid);
         statisticsManager->onOperationTimerTimeout();
     }
+    closeMessageCentre();
     ModelLocator::Get()->isExiting = true;
     emit GlobalSignal::g->exitingApp();
     closeCappreivew();
@@ -215,6 +224,7 @@ void VovizodiApp::fourceExipApp()
     qInfo().noquote() << "VovizodiApp::fourceExipApp";
     if (statisticsManager)
         statisticsManager->reportLuanchAndLogin(QStringLiteral("exit"), KORUser::Obj()->bid);
+    closeMessageCentre();
     // No question and no exit signal, but the recording is kept and the
     // engine is shut down before the process ends.
     closeCappreivew();

@@ -21,6 +21,7 @@
 #include "mainwindow/lriconbotton.h"
 #include "mainwindow/vovizodiwidget.h"
 #include "media/listwidgetpage.h"
+#include "online/messagewidget.h"
 #include "recording/obstolvo.h"
 #include "recording/obsvovizodi.h"
 #include "recording/recordpreview.h"
@@ -196,6 +197,7 @@ RovidovidiWindow::RovidovidiWindow(QWidget *parent)
 
 RovidovidiWindow::~RovidovidiWindow()
 {
+    MessageWidget::destroyObj();
     delete ui;
     ui = nullptr;
     if (volumeTimer) {
@@ -321,7 +323,13 @@ void RovidovidiWindow::initUI()
     ui->messageBtn->setToolTip(tr("消息"));
     ui->messageBtn->setStyleSheet(QString::fromLatin1(kToolTipStyle));
     ui->messageBtn->setVisible(!GlobalSignal::g->is_message_empty());
+    // The centre refreshes at once and then on its timer, so it is made here
+    // once; the popup is built anew for every opening instead.
+    if ((KORInfo::IS_VENDLE || !KORInfo::NEW_MESSAGE_WINDOW) && !MessageWidget::instance_)
+        MessageWidget::instance_ = new MessageWidget(this);
     connect(ui->messageBtn, &QToolButton::clicked, this, &RovidovidiWindow::messageBtnCLick);
+    if (KORInfo::IS_VENDLE)
+        ui->messageBtn->hide();
 
     ui->serviceBtn->setProperty("state", QStringLiteral("dialog_record_navigation"));
     ui->serviceBtn->setText(tr("客服"));

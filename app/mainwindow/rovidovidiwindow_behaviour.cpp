@@ -19,6 +19,7 @@
 #include "mainwindow/iconbotton.h"
 #include "media/listwidgetpage.h"
 #include "online/kornewmessagedialog.h"
+#include "online/messagewidget.h"
 #include "recording/obstolvo.h"
 #include "recording/obsvovizodi.h"
 #include "recording/recordpreview.h"
@@ -61,6 +62,15 @@ void sendToHost(const QString &name, const QString &data = QString())
 {
     if (VovizodiApp *app = VovizodiApp::current())
         app->sendMessageToKOR(name, data);
+}
+
+// The one message centre; one asked for before the window made it has no
+// parent.
+MessageWidget *messageCentre()
+{
+    if (!MessageWidget::instance_)
+        MessageWidget::instance_ = new MessageWidget(nullptr);
+    return MessageWidget::instance_;
 }
 
 // Waits `msecs` with the event loop running, as a modal wait would.
@@ -428,7 +438,7 @@ void RovidovidiWindow::showMessageFirstLaunch()
         qInfo().noquote() << "RovidovidiWindow::showMessageFirstLaunch skip: 当前已设置禁用消息窗口";
         return;
     }
-    if (KORInfo::IS_TOLVO)
+    if (KORInfo::IS_TOLVO || KORInfo::IS_VENDLE)
         return;
     SettingStore *store = SettingStore::Obj();
     const QString stored = store->getOption(QStringLiteral("lastShowMsgTime"), QStringLiteral("2022-04-28")).toString();
@@ -437,14 +447,22 @@ void RovidovidiWindow::showMessageFirstLaunch()
         return;
     store->setOption(QStringLiteral("lastShowMsgTime"), QDate::currentDate().toString(format));
     store->saveOption();
-    KORNewMessageDialog dialog(this);
-    dialog.exec();
+    if (KORInfo::NEW_MESSAGE_WINDOW) {
+        KORNewMessageDialog dialog(this);
+        dialog.exec();
+        return;
+    }
+    messageCentre()->exec();
 }
 
 void RovidovidiWindow::messageBtnCLick()
 {
-    KORNewMessageDialog dialog(this);
-    dialog.exec();
+    if (KORInfo::NEW_MESSAGE_WINDOW && !KORInfo::IS_VENDLE) {
+        KORNewMessageDialog dialog(this);
+        dialog.exec();
+        return;
+    }
+    messageCentre()->show();
 }
 
 void RovidovidiWindow::onAboutAction()

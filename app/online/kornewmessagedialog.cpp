@@ -17,6 +17,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
+#include <QUrlQuery>
 #include <QVariant>
 
 namespace {
@@ -97,10 +98,23 @@ void KORNewMessageDialog::_onCheckTimer()
 QString KORNewMessageDialog::pageUrl()
 {
     const KORUser *user = KORUser::Obj();
-    return API::URL_NEW_ADVERTISINGPDS + QStringLiteral("?c=") + KORInfo::PINDO_CHANNEL
-        + QStringLiteral("&bid=") + (user->isLogin ? user->bid : QString())
-        + QStringLiteral("&appver=") + KORInfo::PINDO_VERSION
-        + QStringLiteral("&device=") + KOR::getMacAddress();
+    // QUrlQuery encodes "&", "=", "#", blanks and non-ASCII text but takes
+    // "%" sequences as already encoded and keeps "+", which a server reads
+    // as a blank: those two are encoded first. A null value would drop the
+    // "=" after its key.
+    const auto value = [](QString text) {
+        if (text.isNull())
+            return QStringLiteral("");
+        return text.replace(QLatin1Char('%'), QLatin1String("%25")).replace(QLatin1Char('+'), QLatin1String("%2B"));
+    };
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("c"), value(KORInfo::PINDO_CHANNEL));
+    query.addQueryItem(QStringLiteral("bid"), value(user->isLogin ? user->bid : QString()));
+    query.addQueryItem(QStringLiteral("appver"), value(KORInfo::PINDO_VERSION));
+    query.addQueryItem(QStringLiteral("device"), value(KOR::getMacAddress()));
+    QUrl page(API::URL_NEW_ADVERTISINGPDS, QUrl::TolerantMode);
+    page.setQuery(query);
+    return page.toString(QUrl::FullyEncoded);
 }
 
 void KORNewMessageDialog::showEvent(QShowEvent *event)

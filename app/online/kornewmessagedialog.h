@@ -27,7 +27,8 @@ public:
     static bool _is_has_new_message();
 
     // The page address: the edition's message page with channel, bid (empty
-    // when nobody is signed in), version and device, inserted as they are.
+    // when nobody is signed in), version and device, each percent-encoded
+    // where it would otherwise change the query.
     static QString pageUrl();
 
 protected:

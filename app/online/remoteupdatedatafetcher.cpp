@@ -1,5 +1,6 @@
 #include "online/remoteupdatedatafetcher.h"
 
+#include "core/api.h"
 #include "online/korupdatefiles.h"
 #include "services/networkhelper.h"
 
@@ -27,10 +28,15 @@ QString RemoteUpdateDataFetcher::fetchDataFromUrl(const QString &url)
     NetworkHelper network;
     if (!qEnvironmentVariableIsSet("CAPDECK_NETWORK_TIMEOUT_MS"))
         network.setTimeOut(TimeOut);
-    const QString body = network.get(address);
+    QString body = network.get(address);
+    // The client hands back its time-out text and an error status's page as
+    // the body; either would read as a description of some other version.
+    const int status = network.getHttpStateCode();
+    if (status < 200 || status > 299)
+        body.clear();
     if (body.isEmpty())
         qWarning().noquote() << "RemoteUpdateDataFetcher::fetchDataFromUrl fetch remote data failed,"
-                             << NetworkHelper::loggableUrl(address);
+                             << NetworkHelper::loggableUrl(address) << "status" << status;
     return body;
 }
 
@@ -43,5 +49,7 @@ QString RemoteUpdateDataFetcher::fetchUpdateData(const QString &updateFilePath)
         address = KOR::readUpdateUrl(QString::fromUtf8(file.readAll()));
         file.close();
     }
-    return fetchDataFromUrl(address);
+    // The file names the update host; a service override points the
+    // description at its server as it does every other service address.
+    return fetchDataFromUrl(address.isEmpty() ? address : API::withServiceBase(address));
 }

@@ -16,9 +16,11 @@ public:
 
     explicit RemoteUpdateDataFetcher(QObject *parent = nullptr);
 
-    // The body of a GET of `url`; empty on any failure or for an empty URL.
+    // The body of a GET of `url`; empty on any failure (a time-out, a status
+    // other than 2xx) or for an empty URL.
     QString fetchDataFromUrl(const QString &url);
     // The remote update description named by the "url" of the local update
-    // file; empty when the file or its address is missing.
+    // file, fetched from the CAPDECK_SERVICE_BASE server when that is set;
+    // empty when the file or its address is missing.
     QString fetchUpdateData(const QString &updateFilePath);
 };

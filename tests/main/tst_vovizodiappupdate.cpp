@@ -195,6 +195,10 @@ void TestVovizodiAppUpdate::checkOutcomes_data()
     QTest::addColumn<Reply>("description");
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<QStringList>("arguments");
+    // The origin the update file names for the description; empty: the fake's own.
+    QTest::addColumn<QString>("descriptionOrigin");
+    // How many fetches log that they got nothing.
+    QTest::addColumn<int>("failedFetches");
 
     const Reply due = Reply::json({{"is_update", 1}, {"last_version", "2.5.0"}});
     const Reply dueAsText = Reply::json({{"is_update", "1"}, {"last_version", "2.5.0"}});
@@ -203,19 +207,32 @@ void TestVovizodiAppUpdate::checkOutcomes_data()
     const Reply same = Reply::text("<r><version>2.3.0</version><changelog>c</changelog></r>");
     const QStringList none;
 
+    const QString fake;
     QTest::newRow("query: due") << false << due << full << "start"
-                                << QStringList{"2.4.0", "Faster", "1", "2.5.0"};
+                                << QStringList{"2.4.0", "Faster", "1", "2.5.0"} << fake << 0;
     QTest::newRow("query: due as text") << false << dueAsText << full << "start"
-                                        << QStringList{"2.4.0", "Faster", "1", "2.5.0"};
-    QTest::newRow("query: not due") << false << Reply::json({{"is_update", 0}}) << full << "not" << none;
-    QTest::newRow("query: not JSON") << false << Reply::text("<html>") << full << "not" << none;
-    QTest::newRow("query: server error") << false << Reply::text("", 500) << full << "not" << none;
-    QTest::newRow("query: never answers") << false << Reply::never() << full << "not" << none;
-    QTest::newRow("query: due, no change notes") << false << due << noLog << "error" << none;
-    QTest::newRow("query: due, no description") << false << due << Reply::text("", 404) << "error" << none;
-    QTest::newRow("fixed: same version") << true << Reply::never() << same << "not" << none;
+                                        << QStringList{"2.4.0", "Faster", "1", "2.5.0"} << fake << 0;
+    QTest::newRow("query: not due") << false << Reply::json({{"is_update", 0}}) << full << "not" << none << fake << 0;
+    QTest::newRow("query: not JSON") << false << Reply::text("<html>") << full << "not" << none << fake << 0;
+    QTest::newRow("query: server error") << false << Reply::text("", 500) << full << "not" << none << fake << 1;
+    QTest::newRow("query: never answers") << false << Reply::never() << full << "not" << none << fake << 1;
+    QTest::newRow("query: due, no change notes") << false << due << noLog << "error" << none << fake << 0;
+    QTest::newRow("query: due, no description") << false << due << Reply::text("", 404) << "error" << none << fake
+                                                << 1;
+    QTest::newRow("fixed: same version") << true << Reply::never() << same << "not" << none << fake << 0;
     QTest::newRow("fixed: other version") << true << Reply::never() << full << "start"
-                                          << QStringList{"2.4.0", "Faster", "1", "1.0.0"};
+                                          << QStringList{"2.4.0", "Faster", "1", "1.0.0"} << fake << 0;
+    // No answer is no update: neither the client's time-out text nor an
+    // error page may pass for a description of another version.
+    QTest::newRow("fixed: description never answers") << true << Reply::never() << Reply::never() << "not" << none
+                                                       << fake << 1;
+    QTest::newRow("fixed: description 404 page")
+        << true << Reply::never() << Reply::text("<r><version>9.0</version><changelog>x</changelog></r>", 404)
+        << "not" << none << fake << 1;
+    // The shipped file names the update host; the override serves it.
+    QTest::newRow("fixed: shipped host through the override")
+        << true << Reply::never() << full << "start" << QStringList{"2.4.0", "Faster", "1", "1.0.0"}
+        << "https://update.capdeck.invalid" << 0;
 }
 
 void TestVovizodiAppUpdate::checkOutcomes()
@@ -225,18 +242,23 @@ void TestVovizodiAppUpdate::checkOutcomes()
     QFETCH(Reply, description);
     QFETCH(QString, outcome);
     QFETCH(QStringList, arguments);
+    QFETCH(QString, descriptionOrigin);
+    QFETCH(int, failedFetches);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString updateFile = dir.filePath("update.xml");
-    QVERIFY(writeFile(updateFile, "<update><version>2.3.0</version><url>"
-                                      + m_server.url(kRemotePath).toString().toUtf8() + "</url></update>"));
+    const QString descriptionUrl = descriptionOrigin.isEmpty() ? m_server.url(kRemotePath).toString()
+                                                               : descriptionOrigin + kRemotePath;
+    QVERIFY(writeFile(updateFile, "<update><version>2.3.0</version><url>" + descriptionUrl.toUtf8()
+                                      + "</url></update>"));
     m_server.clearReplies();
     m_server.clearRequests();
     m_server.setFallbackReply(query);
     m_server.setReply(kRemotePath, description);
     qputenv("CAPDECK_NETWORK_TIMEOUT_MS", "1500");
     KORInfo::FIXED_CHANNEL = fixedChannel;
+    m_log->clear();
 
     UpdateThread thread(updateFile, dir.filePath("missing-channel.xml"), nullptr);
     QSignalSpy start(&thread, &UpdateThread::startUpdateSignal);
@@ -260,6 +282,9 @@ void TestVovizodiAppUpdate::checkOutcomes()
         QCOMPARE(need.count(), 0);
         QCOMPARE(outcome == "not" ? notNeeded.count() : error.count(), 1);
     }
+    QCOMPARE(m_log->count("fetch remote data failed,"), failedFetches);
+    if (fixedChannel && outcome == "start") // compared, then read for the dialog
+        QCOMPARE(m_server.requestCount(kRemotePath), 2);
     if (!fixedChannel) {
         // The query names version, channel and language in that order.
         const QList<CapdeckFake::Request> queries = m_server.requests(QUrl(API::URL_CHECK_UPDATE).path()

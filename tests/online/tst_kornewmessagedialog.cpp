@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QThreadPool>
 #include <QTimer>
+#include <QUrlQuery>
 
 #include <unistd.h>
 
@@ -123,14 +124,27 @@ private slots:
     void showStoresTimeAndLoadsPage_data()
     {
         QTest::addColumn<bool>("signedIn");
-        QTest::newRow("signed out") << false;
-        QTest::newRow("signed in") << true;
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("bid");
+        // How channel and bid travel in the query.
+        QTest::addColumn<QString>("sentChannel");
+        QTest::addColumn<QString>("sentBid");
+        QTest::newRow("signed out") << false << "official" << "100200" << "official" << "";
+        QTest::newRow("signed in") << true << "official" << "100200" << "official" << "100200";
+        QTest::newRow("channel with &, blanks, Chinese and +")
+            << true << "a&b c 渠道+1" << "100 200" << "a%26b%20c%20%E6%B8%A0%E9%81%93%2B1" << "100%20200";
     }
 
     void showStoresTimeAndLoadsPage()
     {
         QFETCH(bool, signedIn);
-        setUser(signedIn, QStringLiteral("100200"));
+        QFETCH(QString, channel);
+        QFETCH(QString, bid);
+        QFETCH(QString, sentChannel);
+        QFETCH(QString, sentBid);
+        const QString savedChannel = KORInfo::PINDO_CHANNEL;
+        KORInfo::PINDO_CHANNEL = channel;
+        setUser(signedIn, bid);
         SettingStore::Obj()->setOption(TimestampOption, QStringLiteral("1660207984150"));
 
         auto *dialog = new KORNewMessageDialog(nullptr);
@@ -144,10 +158,13 @@ private slots:
         const qint64 after = QDateTime::currentMSecsSinceEpoch();
         delete dialog;
 
-        const QString expected = QStringLiteral("c=%1&bid=%2&appver=%3&device=")
-                                     .arg(KORInfo::PINDO_CHANNEL, signedIn ? QStringLiteral("100200") : QString(),
-                                          KORInfo::PINDO_VERSION);
+        KORInfo::PINDO_CHANNEL = savedChannel;
+        const QString expected =
+            QStringLiteral("c=%1&bid=%2&appver=%3&device=").arg(sentChannel, sentBid, KORInfo::PINDO_VERSION);
         QVERIFY2(query.startsWith(expected), qPrintable(query));
+        const QUrlQuery sent(query);
+        QCOMPARE(sent.queryItemValue(QStringLiteral("c"), QUrl::FullyDecoded), channel);
+        QCOMPARE(sent.queryItemValue(QStringLiteral("bid"), QUrl::FullyDecoded), signedIn ? bid : QString());
 
         const QString stored = SettingStore::Obj()->getOption(TimestampOption).toString();
         QVERIFY(stored.toLongLong() >= before && stored.toLongLong() <= after);

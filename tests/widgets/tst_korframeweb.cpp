@@ -2,6 +2,7 @@
 // the "webview" bridge from their own script, and cookies travel between the
 // HTTP client, the browser and the frame's jar.
 
+#include "embeddedhost.h"
 #include "testmain.h"
 #include "urlcatcher.h"
 
@@ -12,7 +13,6 @@
 #include "core/api.h"
 #include "core/korinfo.h"
 #include "main/vovizodiapp.h"
-#include "services/localsockethelper.h"
 #include "services/networkcookie.h"
 #include "services/networkhelper.h"
 #include "services/remotedevice.h"
@@ -134,12 +134,7 @@ private slots:
         API::loadDefaults();
 
         // The host application of the embedded mode, for the message popup.
-        QVERIFY(LocalSocketHelper::listen(&host, KORInfo::SingleAppSeverName));
-        KORInfo::IS_TOLVO = true;
-        QVERIFY(VovizodiApp::current()->listen());
-        KORInfo::IS_TOLVO = false;
-        QTRY_VERIFY(host.hasPendingConnections());
-        hostEnd = LocalSocketHelper::nextSameUserConnection(&host);
+        hostEnd = CapdeckTest::joinEmbeddedHost(&host);
         QVERIFY(hostEnd);
         QTRY_COMPARE(hostMessages().size(), 2);
         QCOMPARE(hostMessages().first(), QStringLiteral("message_get_unsupport_project_1_text"));
