@@ -117,9 +117,10 @@ int run_main_gui(int &argc, char **argv)
     }
 
     QString launchLanguage;
+    const QUrl launchUrl = KORInfo::IS_TOLVO ? QUrl() : KOR::urlFromParams(argc, argv);
+    // The embedded mode reads no launch URL; one given stays no less secret.
+    hideLaunchUrlSecrets(argc, argv);
     if (!KORInfo::IS_TOLVO) {
-        const QUrl launchUrl = KOR::urlFromParams(argc, argv);
-        hideLaunchUrlSecrets(argc, argv);
         QString host;
         QString path;
         QList<QPair<QString, QString>> items;
