@@ -9,6 +9,7 @@
 
 #include <sys/time.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <ctime>
 #include <mutex>
 #include <string>
+#include <strings.h>
 
 namespace {
 // Repetition state: a message counts as a repeat when it has the same format
@@ -65,7 +67,67 @@ bool too_many_repeated_entries(FILE *out, const char *msg, const char *output)
     rep_count = 0;
     return false;
 }
+bool isStreamScheme(const char *from, const char *to)
+{
+    static const char *const schemes[] = {"rtmp", "rtmps", "rtmpt", "rtmpe", "rtmpte", "srt", "rist"};
+    const size_t length = static_cast<size_t>(to - from);
+    for (const char *scheme : schemes) {
+        if (strlen(scheme) == length && strncasecmp(from, scheme, length) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool endsAddress(char c)
+{
+    return c == 0 || isspace(static_cast<unsigned char>(c)) || c == '"' || c == '\'' || c == '<' || c == '>';
+}
+
 } // namespace
+
+std::string WithoutStreamPaths(const char *text)
+{
+    std::string out;
+    const char *copied = text;
+    for (const char *mark = strstr(text, "://"); mark; mark = strstr(mark + 3, "://")) {
+        const char *scheme = mark;
+        while (scheme > copied && isalpha(static_cast<unsigned char>(scheme[-1])))
+            --scheme;
+        if (!isStreamScheme(scheme, mark))
+            continue;
+        const char *host = mark + 3;
+        const char *authorityEnd = host;
+        while (!endsAddress(*authorityEnd) && *authorityEnd != '/' && *authorityEnd != '?' && *authorityEnd != '#')
+            ++authorityEnd;
+        // A user and password before the host stay out as well.
+        for (const char *c = host; c < authorityEnd; ++c)
+            if (*c == '@')
+                host = c + 1;
+        const char *end = authorityEnd;
+        while (!endsAddress(*end))
+            ++end;
+        out.append(copied, static_cast<size_t>(scheme - copied));
+        out.append(scheme, static_cast<size_t>(mark + 3 - scheme));
+        out.append(host, static_cast<size_t>(authorityEnd - host));
+        copied = end;
+        mark = end - 3; // the search goes on after this address
+
+    }
+    out.append(copied);
+    // librtmp names a refused server by its address without the scheme:
+    // "<host>:<port>/<path> is offline. Try a different server".
+    static const char offline[] = " is offline. ";
+    const size_t at = out.find(offline);
+    if (at != std::string::npos) {
+        size_t start = at;
+        while (start > 0 && !isspace(static_cast<unsigned char>(out[start - 1])))
+            --start;
+        const size_t slash = out.find('/', start);
+        if (slash != std::string::npos && slash < at)
+            out.erase(slash, at - slash);
+    }
+    return out;
+}
 
 std::string CurrentTimeString()
 {
@@ -116,10 +178,11 @@ void do_log(int level, const char *msg, va_list args, void *param)
         return;
 
     const std::string timeText = CurrentTimeString();
+    const std::string shown = WithoutStreamPaths(str);
     std::lock_guard<std::mutex> lock(write_mutex);
     if (out != current_file)
         return;
-    const char *start = str;
+    const char *start = shown.c_str();
     for (;;) {
         const char *nl = strchr(start, '\n');
         size_t len = nl ? static_cast<size_t>(nl - start) : strlen(start);

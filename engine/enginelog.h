@@ -8,6 +8,11 @@
 #include <string>
 
 void do_log(int level, const char *format, va_list args, void *param);
+// A log text with every stream address (rtmp, rtmps, srt, rist) cut to its
+// scheme and host: libobs's RTMP output logs the server address whole
+// ("Connecting to RTMP URL %s...", and librtmp's "<host>:<port>/<path> is
+// offline"), and a stream key pasted into it would reach the file.
+std::string WithoutStreamPaths(const char *text);
 // The file do_log writes to. libobs threads may still be inside do_log with
 // an older file after the handler was replaced, so the file is closed only
 // through CloseLogFile, and do_log writes only to the current one.

@@ -5,9 +5,15 @@
 #include <obs-module.h>
 #include <obs.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <system_error>
 
 namespace {
 const char *const allowedModules[] = {"image-source", "linux-capture", "linux-pulseaudio", "linux-v4l2",
@@ -20,6 +26,43 @@ bool isAllowed(const char *name)
         if (strcmp(name, allowed) == 0)
             return true;
     return false;
+}
+
+// rtmp-services fetches its list of streaming services from its upstream
+// host at every load (Debian builds it with updates on, and the module has no
+// setting to turn them off). The engine streams only to the server the user
+// configures, so the installed list is all it needs, and nothing may reach a
+// host the user did not name. The update keeps its cache in the module's
+// configuration folder and does not start when it cannot make its ".temp"
+// folder there: a regular file of ours in that folder's place stops it before
+// any request. The module then reads the installed list, as it does when its
+// cache holds none.
+void keepServiceListInstalled(obs_module_t *module)
+{
+    char *configPath = obs_module_get_config_path(module, "");
+    if (!configPath)
+        return;
+    std::string folder = configPath;
+    bfree(configPath);
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(folder, error);
+    if (!error && status.type() == std::filesystem::file_type::regular)
+        return;
+    // A cache of an earlier run (downloaded lists), or anything else there.
+    std::filesystem::remove_all(folder, error);
+    const int fd = open(folder.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        blog(LOG_WARNING, "rtmp-services: cannot keep its service list from updating (%s): %s", folder.c_str(),
+             strerror(errno));
+        return;
+    }
+    static const char note[] = "The engine streams to the configured server only; this file keeps rtmp-services "
+                               "from updating its service list.\n";
+    if (write(fd, note, sizeof(note) - 1) < 0)
+        blog(LOG_DEBUG, "rtmp-services: note not written: %s", strerror(errno));
+    close(fd);
 }
 
 struct Loader
@@ -42,6 +85,10 @@ void loadOne(void *param, const struct obs_module_info2 *info)
     if (code != MODULE_SUCCESS) {
         blog(LOG_WARNING, "Failed to load module file '%s': %d", info->bin_path, code);
         return;
+    }
+    if (strcmp(info->name, "rtmp-services") == 0) {
+        keepServiceListInstalled(module);
+        blog(LOG_INFO, "rtmp-services: service list updates off, the installed list is used");
     }
     if (!obs_init_module(module))
         blog(LOG_WARNING, "Failed to initialize module '%s'", info->name);

@@ -107,6 +107,14 @@ void KORInfo::refreshWatermarkPath()
     APP_WATERMARK = RESOURCE_PATH + QStringLiteral("/logo/tolvoVovizodi.png");
 }
 
+void KORInfo::refreshBundlePaths()
+{
+    PATH = QDir::currentPath();
+    refreshWatermarkPath();
+    RESOURCE_PATH_BLUE = RESOURCE_PATH + QStringLiteral("/") + APP_STYLE_NAME;
+    EXPORT_WATERMARK_FILENAME = RESOURCE_PATH + QStringLiteral("/") + QStringLiteral("blue/export/watermark.png");
+}
+
 void KORInfo::initUserPaths()
 {
     if (QCoreApplication::organizationName().isEmpty())

@@ -37,8 +37,8 @@ public:
     static QString SingleAppSeverName;
     static QString NOT_HDPI_ENABLE_FLAG_FILE;
 
-    // Folders under the working folder at load (the bundle's Contents folder
-    // once refreshWatermarkPath has run).
+    // Folders under the working folder at load, which main makes the bundle's
+    // Contents folder at once (refreshBundlePaths).
     static QString PATH;
     static QString RESOURCE_PATH;
     static QString APP_WATERMARK;
@@ -106,6 +106,10 @@ public:
     // RESOURCE_PATH = current working folder + "/resources", APP_WATERMARK
     // inside it. Called once the working folder is the bundle's Contents.
     static void refreshWatermarkPath();
+    // PATH = the current working folder, and every folder above built from
+    // it. main calls it once it has entered the bundle: the statics were
+    // built before, in the folder the process was started from.
+    static void refreshBundlePaths();
 
     // Computes USER_PATH (Qt's AppLocalDataLocation) and the folders derived
     // from it. Runs by itself when the QCoreApplication is constructed; call it

@@ -104,7 +104,8 @@ public:
     // exist or can be made, and the longest path the program writes under it
     // stays within the system's limit.
     static bool canHoldFiles(const QString &root);
-    // The same rule for screenshot_path (no media lists involved).
+    // The same rule for screenshot_path (no media lists involved), the
+    // same warning and question for a folder others can write or own.
     void setScreenshotPath(const QString &folder);
     // screenshot_path, or USER_PATH + "/screenshot"; created when missing.
     QString getScreenshotPath();
@@ -145,6 +146,10 @@ private:
     // `copy`, the object about to be written.
     void storeCredentials(QJsonObject &copy);
     bool storeOne(const QString &itemKey, const QString &value);
+
+    // setScreenshotPath; the default folder under the user root is stored
+    // without a question (the user root was warned about already).
+    void storeScreenshotPath(const QString &folder, bool askWhenRisky);
 
     // A file that could not be used is kept aside before its first overwrite.
     void keepUnreadableFileAside();

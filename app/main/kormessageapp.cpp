@@ -1,6 +1,8 @@
 #include "main/kormessageapp.h"
 
+#include "main/logredaction.h"
 #include "services/localsockethelper.h"
+#include "services/remotedevice.h"
 #include "services/sameuserlocalserver.h"
 #include "widgets/korwarningdialog.h"
 
@@ -49,9 +51,10 @@ void KORMessageApp::_connectSlots()
 void KORMessageApp::onNewConnection()
 {
     while (QLocalSocket *socket = LocalSocketHelper::nextSameUserConnection(server)) {
-        received.insert(socket, socket->readAll());
+        received.insert(socket, QByteArray());
         QPointer<QLocalSocket> guarded(socket);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket]() { received[socket] += socket->readAll(); });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket]() { takeBytes(socket); });
+        takeBytes(socket);
         // A client that wrote and left is done; so is one that stays silent.
         connect(socket, &QLocalSocket::disconnected, this, [this, socket]() { finishConnection(socket); });
         QTimer::singleShot(silenceMs, this, [this, guarded]() {
@@ -63,13 +66,32 @@ void KORMessageApp::onNewConnection()
     }
 }
 
+void KORMessageApp::takeBytes(QLocalSocket *socket)
+{
+    auto pending = received.find(socket);
+    if (pending == received.end())
+        return;
+    pending->append(socket->readAll());
+    if (pending->size() <= RemoteDevice::MaxPendingBytes)
+        return;
+    // No message of the recorder comes near this; a sender that goes on
+    // would only fill memory.
+    qWarning().noquote() << "KORMessageApp::onNewConnection skip: a text over" << RemoteDevice::MaxPendingBytes
+                         << "bytes; connection dropped";
+    received.erase(pending);
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}
+
 void KORMessageApp::finishConnection(QLocalSocket *socket)
 {
     if (!received.contains(socket))
         return;
-    QByteArray bytes = received.take(socket);
-    bytes += socket->readAll();
-    logMessage(QString::fromUtf8(bytes));
+    takeBytes(socket);
+    if (!received.contains(socket))
+        return;
+    logMessage(QString::fromUtf8(received.take(socket)));
     socket->disconnect(this);
     socket->deleteLater();
 }
@@ -85,5 +107,6 @@ void KORMessageApp::logMessage(const QString &text)
     else if (text == QLatin1String("tolvo_new_message_heart_beat"))
         return;
     else
-        qInfo().noquote() << "KORMessageApp::onNewConnection" << text;
+        qInfo().noquote() << "KORMessageApp::onNewConnection" << text.size() << "characters:"
+                          << LogRedaction::shortText(text);
 }

@@ -3,6 +3,8 @@
 // "tolvo_new_message" (a socket file in the user's runtime folder, same-user
 // peers only) and logs what it is told about a project being opened. Each
 // connection is read as its data arrives; the GUI thread never waits on it.
+// Other texts are logged by their start only, and a connection may hold at
+// most RemoteDevice::MaxPendingBytes.
 
 #include <QApplication>
 #include <QHash>
@@ -37,6 +39,9 @@ private:
     void _connectSlots();
     // Logs one whole text of a connection.
     static void logMessage(const QString &text);
+    // Adds what the socket holds to its text; a text over
+    // RemoteDevice::MaxPendingBytes drops the connection unlogged.
+    void takeBytes(QLocalSocket *socket);
     // Ends the wait of one connection: logs what it sent, once.
     void finishConnection(QLocalSocket *socket);
 

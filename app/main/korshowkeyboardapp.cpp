@@ -1,11 +1,13 @@
 #include "main/korshowkeyboardapp.h"
 
 #include "main/installtranslation.h"
+#include "main/logredaction.h"
 #include "main/vovizodiapp.h"
 #include "services/environmentseam.h"
 #include "services/jsonhelper.h"
 #include "services/korsystem.h"
 #include "services/localsockethelper.h"
+#include "services/remotedevice.h"
 #include "services/sameuserlocalserver.h"
 #include "tools/showkeyboardwidget.h"
 
@@ -126,6 +128,10 @@ void KORShowKeyboardApp::_placeKeyWindow()
 void KORShowKeyboardApp::onNewConnection()
 {
     while (QLocalSocket *socket = LocalSocketHelper::nextSameUserConnection(m_server)) {
+        // Each read is taken as one message of a few bytes; for a sender
+        // that writes on and on, Qt holds no more than this at a time (the
+        // rest waits in the system's socket buffer).
+        socket->setReadBufferSize(RemoteDevice::MaxPendingBytes);
         connect(socket, &QLocalSocket::readyRead, this, &KORShowKeyboardApp::onReadyRead);
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         // A client that wrote and left before the accept raises no readyRead.
@@ -152,7 +158,8 @@ void KORShowKeyboardApp::_dealMessage(const QString &message)
         qInfo() << "KORShowKeyboardApp::_dealMessage no message";
         return;
     }
-    qInfo() << "KORShowKeyboardApp::_dealMessage" << message;
+    qInfo().noquote() << "KORShowKeyboardApp::_dealMessage" << message.size() << "characters:"
+                      << LogRedaction::shortText(message);
     const QJsonObject object = JsonHelper::toObject(message);
     QString fontColor, bgColor, fontSize;
     bool show = false;

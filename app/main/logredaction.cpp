@@ -1,8 +1,11 @@
 #include "main/logredaction.h"
 
+#include <QByteArray>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QUrlQuery>
+
+#include <cstring>
 
 namespace {
 
@@ -66,4 +69,83 @@ QString LogRedaction::text(const QString &text)
     shown.replace(pairs, QStringLiteral("\\1\\2") + Hidden);
     shown.replace(json, QStringLiteral("\\1\\2\"") + Hidden + QLatin1Char('"'));
     return shown;
+}
+
+QString LogRedaction::shortText(const QString &text, int prefix)
+{
+    const QString shown = LogRedaction::text(text);
+    if (shown.size() <= prefix)
+        return shown;
+    return shown.left(prefix) + QStringLiteral("... (%1 characters)").arg(text.size());
+}
+
+namespace {
+
+void blank(char *from, char *to)
+{
+    for (char *c = from; c < to; ++c)
+        *c = '*';
+}
+
+// "key=value" items between `from` and `to`, separated by '&' or ';'.
+void hideSecretItems(char *from, char *to)
+{
+    char *item = from;
+    while (item < to) {
+        char *end = item;
+        while (end < to && *end != '&' && *end != ';')
+            ++end;
+        char *eq = item;
+        while (eq < end && *eq != '=')
+            ++eq;
+        if (eq < end) {
+            const QByteArray key = QByteArray(item, int(eq - item)).replace('+', ' ');
+            if (LogRedaction::isSecretKey(QUrl::fromPercentEncoding(key)))
+                blank(eq + 1, end);
+        }
+        item = end + 1;
+    }
+}
+
+} // namespace
+
+void LogRedaction::hideInArgument(char *argument)
+{
+    if (!argument)
+        return;
+    char *const end = argument + qstrlen(argument);
+    char *scheme = std::strstr(argument, "://");
+    if (!scheme || scheme == argument)
+        return;
+    char *const authority = scheme + 3;
+    char *query = std::strchr(authority, '?');
+    char *fragment = std::strchr(authority, '#');
+    if (query && fragment && fragment < query)
+        query = nullptr; // a '?' inside the fragment
+    char *authorityEnd = authority;
+    while (authorityEnd < end && *authorityEnd != '/' && *authorityEnd != '?' && *authorityEnd != '#')
+        ++authorityEnd;
+    // user:password@host
+    char *at = nullptr;
+    for (char *c = authority; c < authorityEnd; ++c)
+        if (*c == '@')
+            at = c;
+    if (at) {
+        char *colon = authority;
+        while (colon < at && *colon != ':')
+            ++colon;
+        if (colon < at)
+            blank(colon + 1, at);
+    }
+    if (query)
+        hideSecretItems(query + 1, fragment && fragment > query ? fragment : end);
+    if (fragment) {
+        // A fragment of items, or one that names a secret as a whole (as
+        // LogRedaction::url hides it).
+        const QString whole = QString::fromLocal8Bit(fragment + 1);
+        if (!std::strchr(fragment + 1, '=') && isSecretKey(whole))
+            blank(fragment + 1, end);
+        else
+            hideSecretItems(fragment + 1, end);
+    }
 }

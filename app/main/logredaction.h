@@ -24,4 +24,15 @@ public:
     // Any text: a "url:" message gets its URL redacted; elsewhere
     // key=value and "key": "value" forms of secret keys are redacted.
     static QString text(const QString &text);
+    // The same text cut to its first `prefix` characters, with the length of
+    // the whole: texts from outside may be of any size.
+    static QString shortText(const QString &text, int prefix = LoggedPrefix);
+    static constexpr int LoggedPrefix = 80;
+
+    // Overwrites, in place, every secret a launch URL argument carries (the
+    // values of secret query and fragment items, a password of the user part)
+    // with '*', byte for byte. The process's command line, which every local
+    // user can read in /proc/<pid>/cmdline, keeps the URL's shape and loses
+    // its secrets. Arguments of other kinds are left as they are.
+    static void hideInArgument(char *argument);
 };

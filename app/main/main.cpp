@@ -3,6 +3,7 @@
 
 #include "core/api.h"
 #include "core/korinfo.h"
+#include "main/bundlefolder.h"
 #include "main/installtranslation.h"
 #include "main/isetup.h"
 #include "main/korshowkeyboardapp.h"
@@ -11,6 +12,7 @@
 #include "main/vovedororoziriz.h"
 #include "main/vovizodiapp.h"
 #include "main/webbrowserapp.h"
+#include "services/platformlayer.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -106,15 +108,23 @@ int runKeyboard(int &argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    // Before any password, token or stream key reaches memory, in every mode.
+    ProtectProcessMemory();
     // Before anything asks QStandardPaths for a folder.
     QCoreApplication::setOrganizationName(QStringLiteral("capdeck"));
     QCoreApplication::setApplicationName(QStringLiteral("capdeck"));
 
     ISetup().setup();
 
-    // Seen in the folder the process was started in, before the normal
-    // start-up moves to the bundle.
-    KORInfo::IS_DEBUG = QFileInfo::exists(QStringLiteral("enable_debug"));
+    // Every mode reads its files (translations, style sheet, version files,
+    // flag files, libobs's effects) by relative paths: from here on they name
+    // the bundle's, never the files of the folder the program was started in.
+    BundleFolder::enter();
+    KORInfo::refreshBundlePaths();
+
+    // A flag the bundle's owner sets, so it is looked for beside the
+    // executable only.
+    KORInfo::IS_DEBUG = QFileInfo::exists(BundleFolder::besideExecutable(QStringLiteral("enable_debug")));
     if (KORInfo::IS_DEBUG)
         qInfo().noquote() << "当前为调试模式，一些功能将不能启用，如检测更新弹窗；（enable_debug）";
 

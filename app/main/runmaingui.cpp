@@ -3,6 +3,7 @@
 #include "core/globalsignal.h"
 #include "core/korglobalvariant.h"
 #include "core/korinfo.h"
+#include "main/bundlefolder.h"
 #include "main/installtranslation.h"
 #include "main/logredaction.h"
 #include "main/vovizodiapp.h"
@@ -14,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonObject>
@@ -23,28 +23,6 @@
 #include <QUrl>
 
 namespace {
-
-// The executable lives in Contents/MacOS; everything the program reads by a
-// relative path lies under Contents.
-bool enterBundleFolder(const QString &programPath)
-{
-    qInfo().noquote() << "set execute working dir: filename"
-                      << QString(programPath).replace(QLatin1Char('\\'), QLatin1Char('/')).toLower();
-    qInfo().noquote() << "----------------------------------------";
-    qInfo().noquote() << "当前设置了exe的运程路径为工作目录，调试器里的“工作目录”将不再生效";
-    qInfo().noquote() << "set current work dir";
-    bool changed = false;
-    const QFileInfo program(programPath);
-    if (program.exists() && program.isFile()) {
-        QDir folder = program.absoluteDir();
-        if (folder.cdUp() && folder.exists() && QDir::setCurrent(folder.absolutePath())) {
-            changed = true;
-            qInfo().noquote() << "set current work dir done" << folder.absolutePath();
-        }
-    }
-    qInfo().noquote() << "set current work dir" << (changed ? "true" : "false");
-    return changed;
-}
 
 // The last argument naming a project file, backslashes turned into "/".
 QString projectPathFromArguments(int argc, char **argv)
@@ -73,6 +51,17 @@ QString launchLanguageOf(const QList<QPair<QString, QString>> &items)
         }
     }
     return language;
+}
+
+// Every local user can read a process's command line (/proc/<pid>/cmdline):
+// once the launch URL is parsed, its secrets leave the arguments.
+void hideLaunchUrlSecrets(int argc, char **argv)
+{
+    const QByteArray prefix = (KORInfo::URL_PROTOCOL.toLower() + QStringLiteral("://")).toLocal8Bit();
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] && qstrnicmp(argv[i], prefix.constData(), uint(prefix.size())) == 0)
+            LogRedaction::hideInArgument(argv[i]);
+    }
 }
 
 // Hands the request to the running instance over the per-user instance
@@ -120,17 +109,18 @@ void setUpHighDpi()
 
 int run_main_gui(int &argc, char **argv)
 {
-    if (QFileInfo::exists(QStringLiteral("DRXCore.dll")) && !KORInfo::IS_TOLVO) {
-        qWarning().noquote() << "run_main_gui skip: DRXCore.dll in the working folder";
+    // main has entered the bundle already; the marker counts only beside the
+    // executable, where nobody but the bundle's owner can put it.
+    if (QFileInfo::exists(BundleFolder::besideExecutable(QStringLiteral("DRXCore.dll"))) && !KORInfo::IS_TOLVO) {
+        qWarning().noquote() << "run_main_gui skip: DRXCore.dll beside the executable";
         return -1;
     }
 
-    if (argc > 0 && argv && argv[0] && argv[0][0] != '\0')
-        enterBundleFolder(QString::fromLocal8Bit(argv[0]));
-
     QString launchLanguage;
+    const QUrl launchUrl = KORInfo::IS_TOLVO ? QUrl() : KOR::urlFromParams(argc, argv);
+    // The embedded mode reads no launch URL; one given stays no less secret.
+    hideLaunchUrlSecrets(argc, argv);
     if (!KORInfo::IS_TOLVO) {
-        const QUrl launchUrl = KOR::urlFromParams(argc, argv);
         QString host;
         QString path;
         QList<QPair<QString, QString>> items;

@@ -33,8 +33,6 @@ namespace {
 // How long a connection of the instance channel may stay silent or unfinished
 // before what it sent so far is taken as its whole text.
 constexpr int kInstanceTextWaitMs = 30000;
-// Characters of an instance-channel text that its log line shows.
-constexpr int kLoggedTextPrefix = 80;
 // Qt::Key_Delete as the host sends it.
 constexpr int kHostDeleteKey = 16777223;
 
@@ -255,10 +253,7 @@ void VovizodiApp::actOnInstanceText(const QByteArray &data)
     const QString text = QString::fromUtf8(data);
     // Any local program of the user may send anything: its length and start
     // tell what it was without copying a whole text into the log.
-    QString shown = LogRedaction::text(text);
-    if (shown.size() > kLoggedTextPrefix)
-        shown = shown.left(kLoggedTextPrefix) + QStringLiteral("...");
-    qInfo().noquote() << "VovizodiApp::onNewConnection" << text.size() << "characters:" << shown;
+    qInfo().noquote() << "VovizodiApp::onNewConnection" << text.size() << "characters:" << LogRedaction::shortText(text);
     if (text.isEmpty()) {
         qInfo().noquote() << "VovizodiApp::onNewConnection no message";
         return;
@@ -270,7 +265,7 @@ void VovizodiApp::actOnInstanceText(const QByteArray &data)
     } else if (lower.startsWith(QLatin1String("url:"))) {
         KORGlobalVariant::Obj()->launchUrl = text.mid(4);
         qInfo().noquote() << "VovizodiApp::onNewConnection launch url"
-                          << LogRedaction::url(QUrl(KORGlobalVariant::Obj()->launchUrl));
+                          << LogRedaction::shortText(LogRedaction::url(QUrl(KORGlobalVariant::Obj()->launchUrl)));
         emit GlobalSignal::g->receiveBrowserMessage();
     } else if (lower == QLatin1String("open")) {
         qInfo().noquote() << "open";

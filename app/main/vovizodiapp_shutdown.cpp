@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 // Modal windows stack; more than this many open at once would be a fault.
 constexpr int kMaxModalsClosedOnSignal = 16;
@@ -247,6 +249,14 @@ bool VovizodiApp::startAgainIfRequested() const
     const QString program = QCoreApplication::applicationFilePath();
     if (!arguments.isEmpty())
         arguments.removeFirst();
+    // The launch URL was this run's request, and its secrets are no longer
+    // in the arguments (run_main_gui hid them).
+    const QString scheme = KORInfo::URL_PROTOCOL + QStringLiteral("://");
+    arguments.erase(std::remove_if(arguments.begin(), arguments.end(),
+                                   [&scheme](const QString &argument) {
+                                       return argument.startsWith(scheme, Qt::CaseInsensitive);
+                                   }),
+                    arguments.end());
     const bool started = QProcess::startDetached(program, arguments);
     if (started)
         qInfo().noquote() << "VovizodiApp::startAgainIfRequested started again";

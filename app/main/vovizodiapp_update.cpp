@@ -135,17 +135,13 @@ void VovizodiApp::onCheckUpdateResult(QString json)
 
 void VovizodiApp::startUpdate()
 {
-    const QString updaterName = QStringLiteral("updater.exe");
-    QFileInfo updater(updaterName);
+    // Only the copy beside the executable: the working folder, and whatever
+    // a PATH search could reach, may be other users' folders.
+    const QFileInfo updater(FilePathHelper::join({QCoreApplication::applicationDirPath(), QStringLiteral("updater.exe")}));
     qInfo().noquote() << "KVNextApp::startUpdate" << updater.absoluteFilePath();
-    if (!updater.exists()) {
-        qInfo().noquote() << "KVNextApp::startUpdate update not exists:" << updater.absoluteFilePath();
-        updater = QFileInfo(FilePathHelper::join({QCoreApplication::applicationDirPath(), updaterName}));
-        qInfo().noquote() << "KVNextApp::startUpdate using update file:" << updater.absoluteFilePath();
-        if (!updater.exists()) {
-            qWarning().noquote() << "KVNextApp::startUpdate skip: 未能找到更新程序";
-            return;
-        }
+    if (!updater.isFile()) {
+        qWarning().noquote() << "KVNextApp::startUpdate skip: 未能找到更新程序" << updater.absoluteFilePath();
+        return;
     }
     const QString program = updater.absoluteFilePath();
     const QString folder = updater.absolutePath();

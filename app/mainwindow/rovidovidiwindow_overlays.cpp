@@ -17,6 +17,7 @@
 #include "recording/recordpreview.h"
 #include "services/jsonhelper.h"
 #include "services/screenhelper.h"
+#include "tools/overlaypictures.h"
 #include "tools/overlayrecord.h"
 #include "tools/textsetting.h"
 #include "widgets/korfiledialog.h"
@@ -187,9 +188,11 @@ void RovidovidiWindow::on_image()
 
 bool RovidovidiWindow::addImageOverlay(const QString &path)
 {
-    QImageReader reader(path);
-    const QSize image = reader.size();
-    if (!reader.canRead() || image.isEmpty()) {
+    // The engine, and this check, read only the private copy.
+    const QString copy = OverlayPictures::Obj()->copyFor(path);
+    QImageReader reader(copy);
+    const QSize image = copy.isEmpty() ? QSize() : reader.size();
+    if (copy.isEmpty() || !reader.canRead() || image.isEmpty()) {
         qWarning().noquote() << "RovidovidiWindow::on_image skip: not an image:" << path << reader.errorString();
         showTip(tr("无法打开这张图片"));
         return false;
@@ -206,7 +209,7 @@ bool RovidovidiWindow::addImageOverlay(const QString &path)
         scale = QString::number(qMin(double(roomW) / image.width(), double(roomH) / image.height()), 'g', 6);
 
     RecordPreview *p = preview();
-    const int id = p ? p->record_add_image(path.toUtf8().constData()) : 0;
+    const int id = p ? p->record_add_image(copy.toUtf8().constData()) : 0;
     if (OBSVovizodi *rec = recorder())
         rec->set_item_scale(id, scale.toFloat());
     OverlayRecord record;
@@ -259,7 +262,12 @@ void RovidovidiWindow::loadTextAndImage(QList<QVariantMap> *list)
                 qInfo().noquote() << "RovidovidiWindow::loadTextAndImage drop: picture is gone:" << path;
                 continue;
             }
-            id = p ? p->record_add_image(path.toUtf8().constData()) : 0;
+            const QString copy = OverlayPictures::Obj()->copyFor(path);
+            if (copy.isEmpty()) {
+                qInfo().noquote() << "RovidovidiWindow::loadTextAndImage drop: no picture file to copy:" << path;
+                continue;
+            }
+            id = p ? p->record_add_image(copy.toUtf8().constData()) : 0;
         } else {
             qWarning().noquote() << "RovidovidiWindow::loadTextAndImage skip: unknown overlay kind" << type;
             continue;
@@ -344,7 +352,7 @@ void RovidovidiWindow::resetTextAndImage(QList<QVariantMap> *list)
                 deleteEditor(record);
                 continue;
             }
-            const QSize image = QImageReader(path).size();
+            const QSize image = OverlayPictures::Obj()->pictureSize(path);
             const float s = record.value(OverlayKey::scale).toFloat();
             float r = image.isEmpty() ? s : qMin(float(RW) / image.width(), float(RH) / image.height());
             if ((image.width() < RW || image.height() < RH) && grown)

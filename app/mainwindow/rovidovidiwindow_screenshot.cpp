@@ -11,11 +11,11 @@
 #include "mainwindow/vovizodiwidget.h"
 #include "media/datacenter.h"
 #include "recording/recordpreview.h"
+#include "services/privatefile.h"
 #include "tools/floatwindow.h"
 #include "tools/reciprocalwindow.h"
 
 #include <QDebug>
-#include <QFileInfo>
 
 #include <chrono>
 
@@ -64,6 +64,11 @@ void RovidovidiWindow::onScreenshotClicked()
     int height = 0;
     getRecordSize(&width, &height);
     const QString path = DataCenter::Obj()->getNewScreenshotFilename(QStringLiteral("jpg"));
+    if (path.isEmpty()) {
+        qWarning().noquote() << "RovidovidiWindow::onScreenshotClicked 截图失败: no file can be made in the "
+                                "screenshot folder";
+        return;
+    }
     appendToTakeScreenshotTask(path, width, height);
     emit GlobalSignal::g->sendDataEvent(QStringLiteral("screenshot"));
 }
@@ -75,7 +80,9 @@ void RovidovidiWindow::appendToTakeScreenshotTask(QString path, int width, int h
     if (RecordPreview *p = preview())
         p->get_thumbnail(path.toLocal8Bit().constData(), width, height, kScreenshotQuality);
 
-    const bool written = QFileInfo::exists(path);
+    // The name holds the empty file made for the shot until the engine's
+    // image replaces it.
+    const bool written = PrivateFile::isFilled(path);
     screenshotTasks.append(QVariantMap{{QStringLiteral("path"), path},
                                        {QStringLiteral("time"), monotonicMs()},
                                        {QStringLiteral("width"), width},
@@ -104,8 +111,9 @@ void RovidovidiWindow::checkTakeScreenShotTask()
         screenshotTasks.append(task);
         return;
     }
-    if (!QFileInfo::exists(path)) {
+    if (!PrivateFile::isFilled(path)) {
         qWarning().noquote() << "RovidovidiWindow::checkTakeScreenShotTask 截图失败:" << path;
+        PrivateFile::dropUnfilled(path);
         return;
     }
     // The engine writes on its own threads and usually finishes after the

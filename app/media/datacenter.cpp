@@ -175,7 +175,7 @@ QString DataCenter::screenshotFolder()
 
 void DataCenter::warnAboutRoot() const
 {
-    for (const QString &folder : {KORInfo::USER_PATH, KORInfo::USER_VIDEO_PATH}) {
+    for (const QString &folder : {KORInfo::USER_PATH, KORInfo::USER_VIDEO_PATH, screenshotFolder()}) {
         const QString risk = PrivateFile::folderRisk(folder);
         if (risk.isEmpty())
             continue;
@@ -233,11 +233,17 @@ int DataCenter::mergeInto(const QString &type, MediaItemList &list, const QList<
         paths.insert(resolvedPath(type, item->value(QStringLiteral("path")).toString()));
     }
     int added = 0;
-    for (const QVariantMap &item : found) {
-        const QString id = item.value(QStringLiteral("id")).toString();
+    for (QVariantMap item : found) {
         const QString path = resolvedPath(type, item.value(QStringLiteral("path")).toString());
-        if ((!id.isEmpty() && ids.contains(id)) || (!path.isEmpty() && paths.contains(path)))
+        if (!path.isEmpty() && paths.contains(path))
             continue;
+        // One file is listed once; a file of its own whose id is taken (two
+        // roots' lists numbered alike) is listed under an id of its own.
+        QString id = item.value(QStringLiteral("id")).toString();
+        if (!id.isEmpty() && ids.contains(id)) {
+            id = QUuid::createUuid().toString();
+            item.insert(QStringLiteral("id"), id);
+        }
         ids.insert(id);
         paths.insert(path);
         list.append(MediaItemPtr::create(item));
@@ -562,9 +568,13 @@ void DataCenter::add_screenshot(const QString &path, bool save, bool notify, boo
 QString DataCenter::getNewScreenshotFilename(const QString &format) const
 {
     const QString suffix = format.isEmpty() ? QStringLiteral("jpg") : format;
-    return SettingStore::Obj()->getScreenshotPath()
-           + QStringLiteral("/screenshot_%1.%2")
-                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")), suffix);
+    // The names are predictable from the clock: in a folder others can write,
+    // links may wait at the coming ones. The name is taken by an empty file of
+    // our own before anything writes to it.
+    return PrivateFile::createNew(
+        SettingStore::Obj()->getScreenshotPath()
+        + QStringLiteral("/screenshot_%1.%2")
+              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")), suffix));
 }
 
 QString DataCenter::resolvedPath(const QString &type, const QString &stored)
@@ -633,9 +643,14 @@ QStringList DataCenter::mediaFolders() const
 {
     QStringList result;
     const QString legacy = SettingsModel::Obj()->settings()->value(QStringLiteral("screenshot_path")).toString();
+    // A screenshot folder may be any folder the user picked; in the home or
+    // the root folder, every file of the user would count as a screenshot.
+    const QString home = QFileInfo(QDir::homePath()).canonicalFilePath();
     for (const QString &folder : {videoFolder(), screenshotFolder(), legacy}) {
         const QString canonical = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
-        if (!canonical.isEmpty() && !result.contains(canonical))
+        if (canonical.isEmpty() || canonical == home || QDir(canonical).isRoot())
+            continue;
+        if (!result.contains(canonical))
             result << canonical;
     }
     return result;
@@ -653,11 +668,12 @@ bool DataCenter::removeFile(const QString &type, const QString &stored) const
     // link, is never removed through it: a list file can be crafted.
     const QString target = info.canonicalFilePath();
     const QStringList folders = mediaFolders();
+    // Right in one of them, as the program saves its files: a folder below
+    // is anybody's.
     const auto inMediaFolder = [&folders](const QString &file) {
-        return std::any_of(folders.cbegin(), folders.cend(),
-                           [&file](const QString &folder) { return isInside(file, folder); });
+        return folders.contains(QFileInfo(file).absolutePath());
     };
-    if (!info.isAbsolute() || target.isEmpty() || !inMediaFolder(target) || !QFileInfo(target).isFile()
+    if (!info.isAbsolute() || target.isEmpty() || !inMediaFolder(target) || !isOpenableMediaFile(type, path)
         || isApplicationFile(target)) {
         qWarning() << "DataCenter::del_item skip: not a media file of the video or screenshot folder, left in place:"
                    << path;

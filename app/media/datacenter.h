@@ -37,7 +37,8 @@ public:
     // Recomputes the user folders (SettingStore::refreshPath), creates them
     // (0700) and points both list files there. When a list file moves to a
     // folder that already holds one, that list's items join the one in
-    // memory (by id, never twice the same path) and its file is kept aside as
+    // memory (by path, never twice the same file; an entry whose id is taken
+    // gets a new one) and its file is kept aside as
     // ".old" before the next save replaces it; nothing else is reloaded. A
     // following saveAll writes the lists into the new files.
     void refreshPath();
@@ -75,13 +76,19 @@ public:
     // Adds a screenshot item unless one with exactly that path is listed.
     void add_screenshot(const QString &path, bool save, bool notify, bool marked, const QString &format);
     // SettingStore::getScreenshotPath() + "/screenshot_<local time>.<format>"
-    // (".jpg" without a format).
+    // (".jpg" without a format), or the first free numbered form of it
+    // (PrivateFile::createNew), created empty so that nothing planted at the
+    // name is ever written through: fill it with PrivateFile::fillNew (or
+    // the engine's image output, which replaces it). Empty when no file could
+    // be created.
     QString getNewScreenshotFilename(const QString &format) const;
 
     // Removes the first item with that id. With deleteFile its file goes too,
-    // but only a regular file that lies, links resolved, in the video or
-    // the screenshot folder and is none of the application's own files; any
-    // other file stays where it is, and the user is told so.
+    // but only a regular file of the kind that list holds (isOpenableMediaFile)
+    // that lies, links resolved, right in the video or the screenshot folder,
+    // neither of which may be the home or the root folder then, and is none of
+    // the application's own files; any other file stays where it is, and the
+    // user is told so.
     void del_item(const QString &type, const QString &id, bool deleteFile, bool notify, bool save);
     // Removes several items, then saves, announces and tells once.
     void deleteItems(const QString &type, const QStringList &ids, bool deleteFile);
@@ -122,7 +129,8 @@ private:
     static QString videoFolder();
     // The screenshot folder as the options name it; nothing is created.
     static QString screenshotFolder();
-    // Canonical paths of the folders whose files a delete may remove.
+    // Canonical paths of the folders whose files a delete may remove: the
+    // video and screenshot folders, never the home or the root folder.
     QStringList mediaFolders() const;
     bool isApplicationFile(const QString &path) const;
     // True when a file at that path was left in place as no media file.
@@ -136,7 +144,8 @@ private:
     void mergeVideoList();
     void mergeScreenshotList();
     static int mergeInto(const QString &type, MediaItemList &list, const QList<QVariantMap> &found);
-    // Warns before a user root others can write or own is used.
+    // Warns before a user root (or screenshot folder) others can write or own
+    // is used.
     void warnAboutRoot() const;
     // A list file that is a link or not the user's own: told once per path.
     void tellLeftAlone(const QString &path, const QString &why);

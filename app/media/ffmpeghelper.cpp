@@ -1,7 +1,8 @@
 #include "media/ffmpeghelper.h"
 
+#include "services/toolprograms.h"
+
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -15,23 +16,14 @@ FFmpegHelper::FFmpegHelper(QObject *parent) : QObject(parent) {}
 
 FFmpegHelper::~FFmpegHelper() = default;
 
-QString FFmpegHelper::toolPath(const QString &relative, const QString &name)
-{
-    const QDir current = QDir::current();
-    const QString bundled = current.absoluteFilePath(relative);
-    if (QFileInfo::exists(bundled))
-        return bundled;
-    return current.absoluteFilePath(name);
-}
-
 QString FFmpegHelper::getFFmpegFilePath()
 {
-    return toolPath(QStringLiteral("MacOS/ffmpeg"), QStringLiteral("ffmpeg"));
+    return ToolPrograms::path(QStringLiteral("ffmpeg"));
 }
 
 QString FFmpegHelper::getFFprobeFilePath()
 {
-    return toolPath(QStringLiteral("MacOS/ffprobe"), QStringLiteral("ffprobe"));
+    return ToolPrograms::path(QStringLiteral("ffprobe"));
 }
 
 QString FFmpegHelper::fileArgument(const QString &path)

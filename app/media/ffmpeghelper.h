@@ -33,9 +33,9 @@ public:
     explicit FFmpegHelper(QObject *parent = nullptr);
     ~FFmpegHelper() override;
 
-    // "MacOS/ffmpeg" under the current working directory (the bundle's
-    // Contents folder) when it exists there, else "ffmpeg" under it, existing
-    // or not. Looked up at every call; no search of PATH.
+    // Beside the executable, else the system's own program; never from the
+    // working folder or a PATH search (ToolPrograms). Looked up at every
+    // call.
     static QString getFFmpegFilePath();
     static QString getFFprobeFilePath();
 
@@ -102,7 +102,6 @@ public slots:
 private:
     // A file argument as the tools must receive it (see the class comment).
     static QString fileArgument(const QString &path);
-    static QString toolPath(const QString &relative, const QString &name);
     // Starts the child with its standard input closed.
     static void startChild(QProcess &process, const QString &program, const QStringList &arguments);
     // Kills a child that is still running and waits until it is gone.

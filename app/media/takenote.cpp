@@ -1,6 +1,7 @@
 #include "media/takenote.h"
 
 #include "core/globalsignal.h"
+#include "core/korinfo.h"
 #include "media/datacenter.h"
 #include "services/privatefile.h"
 #include "services/usernotice.h"
@@ -43,6 +44,20 @@ bool writeTakes(const QStringList &takes)
         return true;
     qWarning().noquote() << "TakeNote::writeTakes cannot write" << file << why;
     return false;
+}
+
+// Only what a take can be: a regular file (not a link to one) of a media
+// kind, right in the video folder the takes are written to. The note is a
+// file of ours, but whatever it names is listed and probed, and a path to
+// anything else (a key, a document) must not become a library item.
+bool isTakeFile(const QString &path)
+{
+    const QFileInfo file(path);
+    if (file.isSymLink() || !file.isFile() || !DataCenter::isOpenableMediaFile(kVideo, path))
+        return false;
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    const QString videoFolder = QFileInfo(KORInfo::USER_VIDEO_PATH).canonicalFilePath();
+    return !folder.isEmpty() && folder == videoFolder;
 }
 
 bool isListed(DataCenter *library, const QString &path)
@@ -109,7 +124,12 @@ QStringList TakeNote::recover(DataCenter *library)
     QStringList done;
     for (const QString &path : paths) {
         const QFileInfo file(path);
-        if (!file.isFile() || file.size() == 0) {
+        if (!isTakeFile(path)) {
+            qWarning().noquote() << "TakeNote::recover skip: no media file of the video folder:" << path;
+            done << path;
+            continue;
+        }
+        if (file.size() == 0) {
             qInfo().noquote() << "TakeNote::recover skip: no recorded data in" << path;
             done << path;
             continue;

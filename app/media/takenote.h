@@ -31,10 +31,11 @@ void remove(const QString &listedPath);
 // The paths noted now, in the order they were noted.
 QStringList takes();
 
-// At start: lists each noted take whose file exists, holds data and is not
-// listed, tells the user once about those, and keeps in the note only the
-// takes that could not be listed now (their list file was not written). The
-// paths that were listed.
+// At start: lists each noted take whose file exists, is a regular media
+// file right in the video folder (KORInfo::USER_VIDEO_PATH), holds data and
+// is not listed, tells the user once about those, and keeps in the note only
+// the takes that could not be listed now (their list file was not written).
+// The paths that were listed.
 QStringList recover(DataCenter *library);
 
 } // namespace TakeNote

@@ -191,6 +191,8 @@ private:
     // From the recording check: true (and the take ended) at an error state.
     bool endOnEngineError();
     QString outputFolder() const;
+    // base, or base-1, base-2, ...: the first that no entry of the folder
+    // (file, folder or link, of any extension) has as its base name.
     QString nextFileBaseName(const QString &folder, const QString &base) const;
 
     bool windowMode = false;

@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QThreadPool>
 #include <QTimer>
+#include <QUrl>
 
 #include <chrono>
 
@@ -92,7 +93,11 @@ void runStopJob(const StopJob &job)
 QString OBSVovizodi::nextFileBaseName(const QString &folder, const QString &base) const
 {
     QSet<QString> taken;
-    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    // Any entry takes its name, a folder or a link (a dangling one too, which
+    // System lists): the engine creates the file anew and must never find a
+    // name held by something planted there.
+    const QFileInfoList files = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QFileInfo &file : files)
         taken.insert(file.baseName());
     QString candidate = base;
@@ -312,7 +317,11 @@ void OBSVovizodi::start_live(const char *server)
 void OBSVovizodi::start_live_stream(const char *server, const char *key)
 {
     refreshQuality(true, false);
-    qInfo().noquote() << "OBSVovizodi::start_live_stream server:" << QString::fromUtf8(server ? server : "");
+    // Scheme and host only: a stream key pasted into the address stays out.
+    const QUrl address(QString::fromUtf8(server ? server : ""));
+    qInfo().noquote() << "OBSVovizodi::start_live_stream server:"
+                      << address.toString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery
+                                          | QUrl::RemoveFragment);
     engine->config_stream_settings(server, key, 0, "", "");
     engine->start_streaming();
 }

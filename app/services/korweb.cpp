@@ -6,6 +6,7 @@
 #include "services/jsonhelper.h"
 #include "services/textuitility.h"
 
+#include <QAtomicInt>
 #include <QDateTime>
 #include <QDebug>
 #include <QJsonObject>
@@ -201,7 +202,12 @@ QString getMacAddress()
         identifier = iface.hardwareAddress();
         break;
     }
-    qDebug().noquote() << "getMacAddress" << identifier;
+    // Asked for by every report; it identifies the machine, so the log names
+    // it once a run, by its maker's part only.
+    static QAtomicInt logged;
+    if (logged.testAndSetRelaxed(0, 1))
+        qDebug().noquote() << "getMacAddress"
+                           << (identifier.isEmpty() ? QString() : identifier.left(8) + QStringLiteral(":..."));
     return identifier;
 }
 

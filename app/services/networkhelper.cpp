@@ -92,6 +92,14 @@ QByteArray NetworkHelper::downloadData(const QUrl &url, const QString &body, boo
 
 QByteArray NetworkHelper::_request(const QUrl &url, const QString &body, bool post, int hop)
 {
+    // Addresses come from services and pages too; Qt would read file:, qrc:
+    // and data: addresses as well as web ones.
+    if (!isHttpScheme(url.scheme()) || url.host().isEmpty()) {
+        qWarning().noquote() << "NetworkHelper::downloadData skip: not an http(s) address:" << loggableUrl(url);
+        m_httpStateCode = 0;
+        m_rawHeaders.clear();
+        return QByteArray();
+    }
     QNetworkRequest request(url);
     // The default configuration verifies the server's certificate; tests add
     // their own authority to it rather than switching checks off.

@@ -31,6 +31,10 @@ public slots:
 // and windows keep running meanwhile (and may even start a further request,
 // which then nests inside the first).
 //
+// Only http and https addresses with a host are requested, first or
+// redirected to; any other (file:, data:, qrc:) is refused, logged, and
+// answers empty with status 0.
+//
 // An instance belongs to the thread that created it. NetworkHelper::Obj() is
 // the GUI thread's; work on another thread makes its own.
 //

@@ -45,6 +45,16 @@ std::string getProgramDataPath(const std::string &name);
 // "Contents/resources/" folder followed by `name`; otherwise "../data/" + name.
 std::string getDataPath(const std::string &name);
 
+// --- Process ------------------------------------------------------------------
+
+// Keeps what this process holds in memory (passwords, login tokens, cookies,
+// the stream key) out of core files and out of reach of debuggers attached by
+// other processes of the user: no core file (RLIMIT_CORE 0) and not dumpable
+// (PR_SET_DUMPABLE 0). Called first thing in every mode. Programs this process
+// starts are dumpable again (the kernel resets the flag at exec) and inherit
+// only the core limit. False when the system refused either.
+bool ProtectProcessMemory();
+
 // --- Permissions --------------------------------------------------------------
 
 // Linux asks for no consent, so every kind answers kPermissionAuthorized and

@@ -16,7 +16,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -295,6 +299,17 @@ QList<AutostartEntry> entriesFor(const QString &program)
 }
 
 } // namespace
+
+bool ProtectProcessMemory()
+{
+    const struct rlimit noCore = {0, 0};
+    const bool limited = ::setrlimit(RLIMIT_CORE, &noCore) == 0;
+    const bool hidden = ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) == 0;
+    if (!limited || !hidden)
+        qWarning() << "ProtectProcessMemory skip: the system refused" << (limited ? "" : "the core limit")
+                   << (hidden ? "" : "the dumpable flag") << std::strerror(errno);
+    return limited && hidden;
+}
 
 std::string getExecutablePath(const std::string &name)
 {

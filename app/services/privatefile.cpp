@@ -55,6 +55,25 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+// "<base>-n.<ext>", the extension being what follows the name's last dot.
+QString numberedName(const QString &path, int n)
+{
+    if (n == 0)
+        return path;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const bool hasExtension = dot > slash + 1;
+    return (hasExtension ? path.left(dot) : path) + QStringLiteral("-%1").arg(n)
+           + (hasExtension ? path.mid(dot) : QString());
+}
+
+// A regular, empty file of ours, by lstat.
+bool isUnfilled(const QString &path, struct stat *st)
+{
+    return ::lstat(native(path).constData(), st) == 0 && S_ISREG(st->st_mode) && st->st_size == 0
+           && st->st_uid == ::geteuid();
+}
+
 bool readAll(int fd, QByteArray *bytes)
 {
     bytes->clear();
@@ -246,6 +265,62 @@ PrivateFile::State PrivateFile::prepare(const QString &path, QString *why)
     const bool ok = ::fstat(fd, &st) == 0 && ::fchmod(fd, st.st_mode & 0700) == 0;
     ::close(fd);
     return ok ? State::Usable : State::Failed;
+}
+
+QString PrivateFile::createNew(const QString &path)
+{
+    constexpr int kUserFileMode = 0666; // less the umask: a file the user keeps
+    for (int n = 0; n <= kMaxAsideNumber; ++n) {
+        const QString candidate = numberedName(path, n);
+        const int fd = ::open(native(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              kUserFileMode);
+        if (fd >= 0) {
+            ::close(fd);
+            return candidate;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    qWarning() << "PrivateFile::createNew cannot create a file at or beside" << path << std::strerror(errno);
+    return QString();
+}
+
+bool PrivateFile::fillNew(const QString &path, const QByteArray &bytes)
+{
+    struct stat st {};
+    if (!isUnfilled(path, &st)) {
+        qWarning() << "PrivateFile::fillNew skip: no longer the empty file made for it, left alone:" << path;
+        return false;
+    }
+    QByteArray temporary = native(path) + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        qWarning() << "PrivateFile::fillNew cannot create a file beside" << path << std::strerror(errno);
+        return false;
+    }
+    ::fchmod(fd, st.st_mode & 07777);
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.constData(), native(path).constData()) == 0;
+    if (!ok) {
+        qWarning() << "PrivateFile::fillNew cannot write" << path << std::strerror(errno);
+        ::unlink(temporary.constData());
+    }
+    return ok;
+}
+
+void PrivateFile::dropUnfilled(const QString &path)
+{
+    struct stat st {};
+    if (isUnfilled(path, &st))
+        ::unlink(native(path).constData());
+}
+
+bool PrivateFile::isFilled(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(native(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0
+           && st.st_uid == ::geteuid();
 }
 
 QString PrivateFile::folderRisk(const QString &folder)

@@ -58,6 +58,27 @@ public:
     // ours. Refused or Failed when that could not be done.
     static State prepare(const QString &path, QString *why = nullptr);
 
+    // A file the user keeps (a screenshot), in a folder the user picked,
+    // which others may be able to write into. Creates it empty at the first
+    // name nothing holds yet: path itself, else "<base>-1.<ext>",
+    // "<base>-2.<ext>", ... with O_CREAT|O_EXCL|O_NOFOLLOW, mode 0666 less
+    // the umask. Whatever lies at a name (a file, a folder, a link, even a
+    // dangling one) is never opened or changed; it only takes the name. The
+    // path created, empty when none could be.
+    static QString createNew(const QString &path);
+    // Writes a file createNew made: the bytes go to a new temporary file
+    // beside it, which replaces the name once they are on the disk (a rename
+    // replaces what the name holds by then, a link itself, never its
+    // target). Refused, with nothing written, unless the name still holds an
+    // empty regular file of ours.
+    static bool fillNew(const QString &path, const QByteArray &bytes);
+    // Removes a file createNew made that is still empty (the write never
+    // came); anything else at the path stays.
+    static void dropUnfilled(const QString &path);
+    // Whether the path holds a regular file of ours with data (not through
+    // a link).
+    static bool isFilled(const QString &path);
+
     // Why a folder is unsafe to keep the user's data in: a translated text
     // when it is owned by another user or writable by group or others, empty
     // when it is the user's own (or missing).

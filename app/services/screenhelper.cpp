@@ -2,15 +2,14 @@
 
 #include "services/filerevealer.h"
 #include "services/korgeometry.h"
+#include "services/toolprograms.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QWidget>
 
@@ -343,17 +342,7 @@ void ScreenHelper::GetDiskSpace(QString path, double &total, double &free)
 
 QString ScreenHelper::ffmpegProgram()
 {
-    const QStringList candidates = {
-        QCoreApplication::applicationDirPath() + QLatin1String("/ffmpeg"),
-        QDir::current().absoluteFilePath(QStringLiteral("MacOS/ffmpeg")),
-        QDir::current().absoluteFilePath(QStringLiteral("ffmpeg")),
-    };
-    for (const QString &candidate : candidates) {
-        const QString program = executableFile(candidate);
-        if (!program.isEmpty())
-            return program;
-    }
-    return QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    return executableFile(ToolPrograms::path(QStringLiteral("ffmpeg")));
 }
 
 void ScreenHelper::video_to_audio_by_fmpeg(QString video, QString audio)

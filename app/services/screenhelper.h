@@ -80,8 +80,8 @@ public:
     // Writes the audio track of `video` to `audio` as MP3 with the ffmpeg
     // program; blocks until ffmpeg ends. Failure shows in the log only.
     static void video_to_audio_by_fmpeg(QString video, QString audio);
-    // The ffmpeg program: beside the executable, then in the working folder
-    // ("MacOS/ffmpeg", "ffmpeg"), then on PATH; empty when none is found.
+    // The ffmpeg program where ToolPrograms finds it; empty when none is
+    // found.
     static QString ffmpegProgram();
     static void create_process(QString path);
     // Shows an existing file in the file manager; anything else only logs.

@@ -2,14 +2,17 @@
 
 #include "core/globalsignal.h"
 #include "core/korglobalvariant.h"
+#include "core/settingstore.h"
 #include "media/datacenter.h"
 #include "services/platformcompositing.h"
+#include "services/privatefile.h"
 #include "tools/drawingboardcolorcontrol.h"
 #include "tools/drawingboardcontrol.h"
 #include "tools/drawingboardsizecontrol.h"
 #include "tools/drawingboardview.h"
 #include "widgets/korwarningdialog.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -340,11 +343,19 @@ void DrawingBoard::onSaveShortcut()
         painter.setRenderHint(QPainter::Antialiasing, true);
         m_view->drawingScene()->render(&painter, QRectF(pixmap.rect()), QRectF(pixmap.rect()));
     }
+    // Encoded here and written by PrivateFile into the name made for it:
+    // QPixmap::save would open the name, and write through a link planted
+    // there.
+    QByteArray png;
+    QBuffer buffer(&png);
     const QString path = DataCenter::Obj()->getNewScreenshotFilename(QStringLiteral("png"));
-    if (!pixmap.save(path)) {
+    if (path.isEmpty() || !buffer.open(QIODevice::WriteOnly) || !pixmap.save(&buffer, "PNG")
+        || !PrivateFile::fillNew(path, png)) {
+        PrivateFile::dropUnfilled(path);
         // The marks stay on the board, so the user can try again.
-        qWarning().noquote() << "DrawingBoard::onSaveShortcut skip: cannot write" << path;
-        showWarning(tr("标记截图保存失败，无法写入文件夹 %1。").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+        const QString folder = SettingStore::Obj()->getScreenshotPath();
+        qWarning().noquote() << "DrawingBoard::onSaveShortcut skip: cannot write" << (path.isEmpty() ? folder : path);
+        showWarning(tr("标记截图保存失败，无法写入文件夹 %1。").arg(QDir::toNativeSeparators(folder)));
         return;
     }
     DataCenter::Obj()->add_screenshot(path, true, true, true, QStringLiteral("png"));

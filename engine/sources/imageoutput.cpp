@@ -3,16 +3,21 @@
 // when it is asked to stop it takes the next frame, ends its capture and
 // writes that frame, scaled to the size then set, as a JPEG through a
 // temporary file that is renamed into place, so readers never see half a file.
+// The rename replaces nothing but the empty file the application may have
+// made at the name; a name holding anything else (a link planted in a shared
+// screenshot folder) gives way to the next free one (UserFiles).
 #include "sources/enginesources.h"
+#include "userfiles.h"
 
 #include <obs-module.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
-#include <QString>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -53,21 +58,22 @@ void writeImage(QImage frame, std::string path, int width, int height, int quali
     const QImage image = frame.size() == QSize(width, height)
                              ? frame
                              : frame.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        blog(LOG_WARNING, "image_output: cannot write '%s': %s", path.c_str(), qPrintable(file.errorString()));
-        return;
-    }
-    QImageWriter writer(&file, "jpeg");
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(quality >= 0 && quality <= 100 ? quality : -1);
     if (!writer.write(image)) {
         blog(LOG_WARNING, "image_output: JPEG encoding of '%s' failed: %s", path.c_str(),
              qPrintable(writer.errorString()));
-        file.cancelWriting();
         return;
     }
-    if (!file.commit())
-        blog(LOG_WARNING, "image_output: cannot finish '%s': %s", path.c_str(), qPrintable(file.errorString()));
+    const std::string written = UserFiles::writeNew(path, jpeg.constData(), size_t(jpeg.size()));
+    if (written.empty())
+        blog(LOG_WARNING, "image_output: cannot write '%s': %s", path.c_str(), strerror(errno));
+    else if (written != path)
+        blog(LOG_WARNING, "image_output: '%s' is taken; wrote %s (%dx%d)", path.c_str(), written.c_str(), width,
+             height);
     else
         blog(LOG_DEBUG, "image_output: wrote %s (%dx%d)", path.c_str(), width, height);
 }

@@ -54,6 +54,25 @@ private slots:
         QCOMPARE(KORInfo::PATH, before);
     }
 
+    // main enters the bundle after the statics were built in the folder the
+    // process was started from: every folder built from PATH moves along.
+    void refreshBundlePathsMovesEveryBundleFolder()
+    {
+        const QString before = QDir::currentPath();
+        QTemporaryDir contents;
+        QVERIFY(contents.isValid());
+        QVERIFY(QDir::setCurrent(contents.path()));
+        const QString inside = QDir::currentPath();
+        KORInfo::refreshBundlePaths();
+        QDir::setCurrent(before);
+        QCOMPARE(KORInfo::PATH, inside);
+        QCOMPARE(KORInfo::RESOURCE_PATH, inside + "/resources");
+        QCOMPARE(KORInfo::APP_WATERMARK, inside + "/resources/logo/tolvoVovizodi.png");
+        QCOMPARE(KORInfo::RESOURCE_PATH_BLUE, inside + "/resources/blue");
+        QCOMPARE(KORInfo::EXPORT_WATERMARK_FILENAME, inside + "/resources/blue/export/watermark.png");
+        KORInfo::refreshBundlePaths();
+    }
+
     void userFoldersFromRoot_data()
     {
         QTest::addColumn<QString>("root");

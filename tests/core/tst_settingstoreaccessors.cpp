@@ -177,20 +177,25 @@ void TestSettingStoreAccessors::setUserPathRefusesWhatIsNoNewFolder()
 
 void TestSettingStoreAccessors::riskyRootNeedsTheUsersConsent_data()
 {
+    QTest::addColumn<QString>("option"); // the folder chosen: the root, or the screenshots'
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("changed");
-    QTest::newRow("own folder") << 0700 << false << false << true;
-    QTest::newRow("group may write, refused") << 0770 << false << true << false;
-    QTest::newRow("anyone may write, refused") << 0777 << false << true << false;
-    QTest::newRow("anyone may write, agreed") << 0777 << true << true << true;
+    for (const QString option : {"saveRootPath", "screenshot_path"}) {
+        const QByteArray tag = option.toLatin1() + ": ";
+        QTest::newRow(tag + "own folder") << option << 0700 << false << false << true;
+        QTest::newRow(tag + "group may write, refused") << option << 0770 << false << true << false;
+        QTest::newRow(tag + "anyone may write, refused") << option << 0777 << false << true << false;
+        QTest::newRow(tag + "anyone may write, agreed") << option << 0777 << true << true << true;
+    }
 }
 
-// A root another user can write is used only after the user agreed to a
-// warning; with no one to ask (no handler) it is not used.
+// A root (or screenshot folder) another user can write is used only after
+// the user agreed to a warning; with no one to ask (no handler) it is not used.
 void TestSettingStoreAccessors::riskyRootNeedsTheUsersConsent()
 {
+    QFETCH(QString, option);
     QFETCH(int, mode);
     QFETCH(bool, answer);
     QFETCH(bool, asked);
@@ -203,18 +208,22 @@ void TestSettingStoreAccessors::riskyRootNeedsTheUsersConsent()
     const auto restore = qScopeGuard([] { UserNotice::setHandler({}); });
     SettingStore *store = SettingStore::Obj();
     store->refreshPath();
-    const QJsonValue before = store->getOption(QStringLiteral("saveRootPath"));
-    const QString chosen = m_scratch.filePath(QStringLiteral("chosen %1 %2").arg(mode, 0, 8).arg(answer));
+    const QJsonValue before = store->getOption(option);
+    const QString chosen = m_scratch.filePath(QStringLiteral("chosen %1 %2 %3").arg(option).arg(mode, 0, 8).arg(answer));
     QVERIFY(QDir().mkpath(chosen));
     QCOMPARE(::chmod(QFile::encodeName(chosen).constData(), mode_t(mode)), 0);
     const QString canonical = QFileInfo(chosen).canonicalFilePath();
 
-    store->setUserPath(chosen);
+    if (option == QLatin1String("saveRootPath"))
+        store->setUserPath(chosen);
+    else
+        store->setScreenshotPath(chosen);
     QCOMPARE(told.size(), asked ? 1 : 0);
     if (asked)
         QVERIFY(told.first().contains(QDir::toNativeSeparators(canonical)));
-    QCOMPARE(store->getOption(QStringLiteral("saveRootPath")), changed ? QJsonValue(canonical) : before);
-    QCOMPARE(KORInfo::USER_PATH, changed ? canonical : before.toString());
+    QCOMPARE(store->getOption(option), changed ? QJsonValue(canonical) : before);
+    if (option == QLatin1String("saveRootPath"))
+        QCOMPARE(KORInfo::USER_PATH, changed ? canonical : before.toString());
 }
 
 void TestSettingStoreAccessors::screenshotPathDefaultsUnderTheUserRoot()

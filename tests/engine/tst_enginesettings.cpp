@@ -199,17 +199,19 @@ private Q_SLOTS:
         QCOMPARE(heldKey, QStringLiteral("sk-first-91c"));
         call(QStringLiteral("string"), "key", QStringLiteral("sk-named-42d"));
         call(QStringLiteral("string"), "pwd", QStringLiteral("pw-named-42d"));
-        call(QStringLiteral("string"), "Server", QStringLiteral("rtmp://127.0.0.1/other"));
+        // A key pasted into the server address: the log keeps scheme and host.
+        call(QStringLiteral("string"), "Server", QStringLiteral("rtmp://127.0.0.1/other/sk-in-url-42d"));
         call(QStringLiteral("string"), "VideoSize", QStringLiteral("1280:720")); // saves the file
         engine.shutdown();
         const QString ini = readAll(root + QStringLiteral("/tolvoVovizodi.ini"));
         const QString logs = engineLogs(root);
         QVERIFY(logs.contains(QStringLiteral("SetString key:")));
-        QVERIFY(logs.contains(QStringLiteral("SetString Server:rtmp://127.0.0.1/other")));
+        QVERIFY(logs.contains(QStringLiteral("SetString Server:rtmp://127.0.0.1\n")));
         for (const char *secret : {"sk-first-91c", "pw-first-91c", "sk-named-42d", "pw-named-42d"}) {
             QVERIFY2(!ini.contains(QLatin1String(secret)), secret);
             QVERIFY2(!logs.contains(QLatin1String(secret)), secret);
         }
+        QVERIFY(!logs.contains(QStringLiteral("sk-in-url-42d")));
         // Nor are they kept in the credential store (only the Service
         // section's key and password are), read by another process.
         if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))

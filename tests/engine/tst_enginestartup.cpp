@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QScopeGuard>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -114,6 +116,37 @@ private Q_SLOTS:
         QCOMPARE(ini.value(QStringLiteral("Video/OutputCY")).toInt(), 720);
         QVERIFY(!ini.contains(QStringLiteral("Output/Mode")));
         QVERIFY(readAll(newestLog(root)).contains(QStringLiteral(": ===AppShutdown===")));
+    }
+
+    // Nothing the engine loads contacts a host the user did not configure:
+    // rtmp-services' update of its service list stays off, also over the
+    // cache an earlier update left. A local proxy named in the environment
+    // (libcurl takes it from there) would see any request.
+    void noRequestLeavesTheMachine()
+    {
+        const QString root = freshConfigRoot(QStringLiteral("offline"));
+        const QString cache = root + QStringLiteral("/tolvo-recorder/plugin_config/rtmp-services");
+        QVERIFY(QDir().mkpath(cache + QStringLiteral("/.temp")));
+        QVERIFY(writeFile(cache + QStringLiteral("/services.json"), "{\"format_version\": 5, \"services\": []}"));
+        QTcpServer proxy;
+        QVERIFY(proxy.listen(QHostAddress::LocalHost));
+        const QByteArray address = "http://127.0.0.1:" + QByteArray::number(proxy.serverPort());
+        const char *const variables[] = {"https_proxy", "HTTPS_PROXY", "http_proxy", "ALL_PROXY"};
+        for (const char *variable : variables)
+            qputenv(variable, address);
+        const auto restore = qScopeGuard([&variables] {
+            for (const char *variable : variables)
+                qunsetenv(variable);
+        });
+
+        QCOMPARE(engine.startup(), 0);
+        // The update would run on a thread of its own right after the load.
+        QVERIFY(!proxy.waitForNewConnection(5000));
+        const QString log = readAll(newestLog(root));
+        QVERIFY2(log.contains(QStringLiteral("rtmp-services: service list updates off")), qPrintable(log));
+        // Its streaming services are there all the same.
+        QVERIFY2(log.contains(QStringLiteral("service name: Custom")), qPrintable(log));
+        QVERIFY(QFileInfo(cache).isFile());
     }
 
     void restartAndSecondStartup()

@@ -183,6 +183,22 @@ private Q_SLOTS:
         QCOMPARE(state(), -1);
     }
 
+    // libobs's RTMP output logs the address it connects to: a key pasted
+    // into it stays out of the engine's log, the host shows.
+    void keyInTheAddressIsNotLogged()
+    {
+        const quint16 port = CapdeckTest::freeLocalPort();
+        configure(QStringLiteral("rtmp://127.0.0.1:%1/live/pasted-key-91q").arg(port), "");
+        StatePoller poller(engine);
+        start();
+        QVERIFY2(pumpUntil([&] { return poller.saw(11); }, 60000), qPrintable(codesText(poller.seen())));
+        poller.stop();
+        stop();
+        const QString logs = engineLogs();
+        QVERIFY2(logs.contains(QStringLiteral("Connecting to RTMP URL rtmp://127.0.0.1:%1").arg(port)), qPrintable(logs));
+        QVERIFY2(!logs.contains(QStringLiteral("pasted-key-91q")), qPrintable(logs));
+    }
+
     // A reset whose handler cannot be made leaves none: every control logs
     // and does nothing, the states answer -1 (but for the refused stream
     // start), and the next good reset makes a working handler again.

@@ -5,6 +5,7 @@
 #include "testmedia.h"
 #include "testpaths.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -106,6 +107,42 @@ private Q_SLOTS:
         QCOMPARE(thumbnail(second, 100, 100), 0);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(second), 30000);
         QVERIFY(QImageReader(second).size().width() <= 100);
+    }
+
+    // The name the engine is given may hold a link planted in a folder others
+    // write into: the image goes to the next free name and nothing is
+    // written through the link. The empty file the application made at the
+    // name is replaced, keeping its mode.
+    void takenNamesAreNeverWrittenThrough()
+    {
+        const QString victim = CapdeckTest::testDir() + QStringLiteral("/victim.txt");
+        {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write("the victim's own"), 16);
+        }
+        const QString linked = CapdeckTest::testDir() + QStringLiteral("/linked.jpg");
+        QVERIFY(QFile::link(victim, linked));
+        QCOMPARE(thumbnail(linked, 200, 200), 0);
+        const QString beside = CapdeckTest::testDir() + QStringLiteral("/linked-1.jpg");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(beside), 30000);
+        QCOMPARE(QImageReader(beside).format(), QByteArray("jpeg"));
+        QCOMPARE(QFileInfo(linked).symLinkTarget(), victim);
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the victim's own"));
+
+        const QString reserved = CapdeckTest::testDir() + QStringLiteral("/reserved.jpg");
+        {
+            QFile made(reserved);
+            QVERIFY(made.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::setPermissions(reserved, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QCOMPARE(thumbnail(reserved, 200, 200), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(reserved).size() > 0, 30000);
+        QCOMPARE(QImageReader(reserved).format(), QByteArray("jpeg"));
+        QCOMPARE(QFileInfo(reserved).permissions() & 0x0777, QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+        QVERIFY(!QFileInfo::exists(CapdeckTest::testDir() + QStringLiteral("/reserved-1.jpg")));
     }
 
     void zeroSizeWritesNothing()

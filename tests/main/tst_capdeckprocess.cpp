@@ -2,7 +2,9 @@
 // test's own (a link to the built executable, its own update and channel
 // files), with a local server of the test posing as the running instance.
 
+#include "../media/ffmpegfixture.h"
 #include "main/installtranslation.h"
+#include "otheruser.h"
 #include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
@@ -15,7 +17,11 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -36,7 +42,8 @@ constexpr int kRefused = 255;
 // The mode runs until it is ended from outside.
 constexpr int kRunsOn = -1000;
 
-enum DebugFlag { NoDebugFlag, DebugInStartFolder, DebugBesideExecutable };
+// Where a flag file ("enable_debug", "DRXCore.dll") lies.
+enum FlagPlace { NoFlag, InStartFolder, BesideExecutable };
 
 struct Bundle
 {
@@ -73,10 +80,14 @@ private slots:
     void playerModeRunsWithoutWindow();
     void becomesTheInstance_data();
     void becomesTheInstance();
+    void startFolderOfOthers_data();
+    void startFolderOfOthers();
+    void launchTokenLeavesTheCommandLine();
 
 private:
-    // A bundle with the built executable (linked), update.xml, the scrambled
-    // channel file and the catalogues, and an empty folder to start in.
+    // A bundle with the built executable (linked), the engine, update.xml, the
+    // scrambled channel file and the catalogues, and an empty folder to start
+    // in.
     Bundle makeBundle();
     QProcess *start(const Bundle &bundle, const QStringList &args, const QProcessEnvironment &env);
     Finished runToEnd(const Bundle &bundle, const QStringList &args,
@@ -99,10 +110,11 @@ Bundle TestCapdeckProcess::makeBundle()
     QDir().mkpath(bundle.contents() + QStringLiteral("/MacOS"));
     QDir().mkpath(bundle.contents() + QStringLiteral("/resources"));
     QDir().mkpath(bundle.startFolder());
-    // A link keeps its own path as the program path, so the working folder
-    // becomes this bundle's Contents, not the build's.
-    QFile::link(built + QStringLiteral("/MacOS/capdeck"), bundle.executable());
+    // The program's own path (not a symbolic link's target), so the working
+    // folder becomes this bundle's Contents, not the build's.
+    CapdeckTest::placeExecutable(built + QStringLiteral("/MacOS/capdeck"), bundle.executable());
     QFile::link(built + QStringLiteral("/translations"), bundle.contents() + QStringLiteral("/translations"));
+    QFile::link(built + QStringLiteral("/Frameworks"), bundle.contents() + QStringLiteral("/Frameworks"));
     QFile::copy(built + QStringLiteral("/update.xml"), bundle.contents() + QStringLiteral("/update.xml"));
     QFile::copy(built + QStringLiteral("/resources/version.xml"), bundle.contents() + QStringLiteral("/resources/version.xml"));
     // A fresh installation for a user who has not chosen a language yet (the
@@ -175,7 +187,7 @@ void TestCapdeckProcess::dispatch_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("debugFlag");
-    QTest::addColumn<bool>("drxCore");
+    QTest::addColumn<int>("drxCore");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("markers");
     QTest::addColumn<QStringList>("handOvers");
@@ -188,63 +200,70 @@ void TestCapdeckProcess::dispatch_data()
     const QStringList splash{QStringLiteral("SplashScreen")};
     const QString updateSent = QStringLiteral("VOVedoRoroziRiz::_connectToServiceAndData success");
     const QString splashUp = QStringLiteral("SplashScreen::_announce connected");
-    QTest::newRow("no switch") << QStringList() << int(NoDebugFlag) << false << 0
+    QTest::newRow("no switch") << QStringList() << int(NoFlag) << int(NoFlag) << 0
                                << QStringList{"socket dozedozuvud", "connected to tolvo"} << open;
-    QTest::newRow("update") << QStringList{"-update"} << int(NoDebugFlag) << false << 0
+    QTest::newRow("update") << QStringList{"-update"} << int(NoFlag) << int(NoFlag) << 0
                             << QStringList{"start app: update", updateSent} << notNeeded;
-    QTest::newRow("update with enable_debug") << QStringList{"-update"} << int(DebugInStartFolder) << false << 0
+    QTest::newRow("update with enable_debug") << QStringList{"-update"} << int(BesideExecutable) << int(NoFlag) << 0
                                               << QStringList{"当前为调试模式", "connected to tolvo"} << open;
-    QTest::newRow("enable_debug beside the executable is not seen")
-        << QStringList{"-update"} << int(DebugBesideExecutable) << false << 0
+    // Only the bundle's owner can put a file beside the executable; the
+    // folder the program is started from may be anyone's.
+    QTest::newRow("enable_debug in the start folder is not seen")
+        << QStringList{"-update"} << int(InStartFolder) << int(NoFlag) << 0
         << QStringList{"start app: update", updateSent} << notNeeded;
-    QTest::newRow("debug passes update to splash") << QStringList{"-update", "-SplashScreen"} << int(DebugInStartFolder)
-                                                   << false << kRunsOn
+    QTest::newRow("debug passes update to splash") << QStringList{"-update", "-SplashScreen"} << int(BesideExecutable)
+                                                   << int(NoFlag) << kRunsOn
                                                    << QStringList{"main: splash-screen mode", splashUp} << splash;
-    QTest::newRow("update before splash, any order") << QStringList{"-SplashScreen", "-update"} << int(NoDebugFlag)
-                                                     << false << 0 << QStringList{"start app: update", updateSent}
+    QTest::newRow("update before splash, any order") << QStringList{"-SplashScreen", "-update"} << int(NoFlag)
+                                                     << int(NoFlag) << 0 << QStringList{"start app: update", updateSent}
                                                      << notNeeded;
-    QTest::newRow("player before splash") << QStringList{"-SplashScreen", "-player"} << int(NoDebugFlag) << false
+    QTest::newRow("player before splash") << QStringList{"-SplashScreen", "-player"} << int(NoFlag) << int(NoFlag)
                                           << kRunsOn << QStringList{"main: player mode"} << none;
     QTest::newRow("player before browser and keyboard") << QStringList{"-keyboard", "-browser", "-player"}
-                                                        << int(NoDebugFlag) << false << kRunsOn
+                                                        << int(NoFlag) << int(NoFlag) << kRunsOn
                                                         << QStringList{"main: player mode"} << none;
-    QTest::newRow("browser before keyboard") << QStringList{"-keyboard", "-browser"} << int(NoDebugFlag) << false
+    QTest::newRow("browser before keyboard") << QStringList{"-keyboard", "-browser"} << int(NoFlag) << int(NoFlag)
                                              << kRunsOn << QStringList{"main: web-page mode"} << none;
-    QTest::newRow("keyboard") << QStringList{"-keyboard"} << int(NoDebugFlag) << false << kRunsOn
+    QTest::newRow("keyboard") << QStringList{"-keyboard"} << int(NoFlag) << int(NoFlag) << kRunsOn
                               << QStringList{"socket dozedozuvud", "main: key-display mode"} << none;
-    QTest::newRow("tidy with keyboard") << QStringList{"-tidy", "-keyboard"} << int(NoDebugFlag) << false
+    QTest::newRow("tidy with keyboard") << QStringList{"-tidy", "-keyboard"} << int(NoFlag) << int(NoFlag)
                                         << kRunsOn << QStringList{"embedded socket pindo", "main: key-display mode"} << none;
-    QTest::newRow("browser before keyboard, any order") << QStringList{"-browser", "-keyboard"} << int(NoDebugFlag)
-                                                        << false << kRunsOn << QStringList{"main: web-page mode"}
+    QTest::newRow("browser before keyboard, any order") << QStringList{"-browser", "-keyboard"} << int(NoFlag)
+                                                        << int(NoFlag) << kRunsOn << QStringList{"main: web-page mode"}
                                                         << none;
-    QTest::newRow("player without its arguments") << QStringList{"-player"} << int(NoDebugFlag) << false << kRefused
+    QTest::newRow("player without its arguments") << QStringList{"-player"} << int(NoFlag) << int(NoFlag) << kRefused
                                                   << QStringList{"player mode needs"} << none;
     QTest::newRow("ignored spellings") << QStringList{"--update", "-Update", "-update=1", "-browser ", "tidy"}
-                                       << int(NoDebugFlag) << false << 0 << QStringList{"connected to tolvo"} << open;
-    QTest::newRow("tidy alone: no hand-over, no host") << QStringList{"-tidy"} << int(NoDebugFlag) << false << kRefused
+                                       << int(NoFlag) << int(NoFlag) << 0 << QStringList{"connected to tolvo"} << open;
+    QTest::newRow("tidy alone: no hand-over, no host") << QStringList{"-tidy"} << int(NoFlag) << int(NoFlag) << kRefused
                                                        << QStringList{"host application not reachable"} << none;
-    QTest::newRow("DRXCore.dll") << QStringList() << int(NoDebugFlag) << true << kRefused
+    QTest::newRow("DRXCore.dll") << QStringList() << int(NoFlag) << int(BesideExecutable) << kRefused
                                  << QStringList{"DRXCore.dll"} << none;
-    QTest::newRow("DRXCore.dll does not stop tidy") << QStringList{"-tidy"} << int(NoDebugFlag) << true << kRefused
-                                                    << QStringList{"host application not reachable"} << none;
+    QTest::newRow("DRXCore.dll in the start folder is not seen") << QStringList() << int(NoFlag) << int(InStartFolder)
+                                                                 << 0 << QStringList{"connected to tolvo"} << open;
+    QTest::newRow("DRXCore.dll does not stop tidy") << QStringList{"-tidy"} << int(NoFlag) << int(BesideExecutable)
+                                                    << kRefused << QStringList{"host application not reachable"} << none;
 }
 
 void TestCapdeckProcess::dispatch()
 {
     QFETCH(QStringList, args);
     QFETCH(int, debugFlag);
-    QFETCH(bool, drxCore);
+    QFETCH(int, drxCore);
     QFETCH(int, exitCode);
     QFETCH(QStringList, markers);
     QFETCH(QStringList, handOvers);
 
     Bundle bundle = makeBundle();
-    if (debugFlag == DebugInStartFolder)
-        QVERIFY(writeFile(bundle.startFolder() + QStringLiteral("/enable_debug"), ""));
-    if (debugFlag == DebugBesideExecutable)
-        QVERIFY(writeFile(bundle.contents() + QStringLiteral("/MacOS/enable_debug"), ""));
-    if (drxCore)
-        QVERIFY(writeFile(bundle.startFolder() + QStringLiteral("/DRXCore.dll"), ""));
+    const auto place = [&bundle](int where, const QString &name) {
+        if (where == InStartFolder)
+            return writeFile(bundle.startFolder() + QLatin1Char('/') + name, "");
+        if (where == BesideExecutable)
+            return writeFile(bundle.contents() + QStringLiteral("/MacOS/") + name, "");
+        return true;
+    };
+    QVERIFY(place(debugFlag, QStringLiteral("enable_debug")));
+    QVERIFY(place(drxCore, QStringLiteral("DRXCore.dll")));
 
     QLocalServer instance;
     QVERIFY(LocalSocketHelper::listen(&instance, kInstanceName));
@@ -255,6 +274,11 @@ void TestCapdeckProcess::dispatch()
         for (const QString &marker : markers)
             QVERIFY2(output.contains(marker), qPrintable(marker + QStringLiteral(" not in:\n") + output));
         QCOMPARE(process->state(), QProcess::Running);
+        // Every mode keeps what it holds out of core files.
+        const QString limits = QString::fromLatin1(
+            CapdeckTest::fileBytes(QStringLiteral("/proc/%1/limits").arg(process->processId())));
+        QVERIFY2(QRegularExpression(QStringLiteral("Max core file size\\s+0\\s+0\\s")).match(limits).hasMatch(),
+                 qPrintable(limits));
         stop(process);
         QCOMPARE(takeHandOvers(&instance), handOvers);
         return;
@@ -417,6 +441,115 @@ void TestCapdeckProcess::becomesTheInstance()
     QVERIFY2(second.output.contains(QStringLiteral("connected to tolvo")), qPrintable(second.output));
 
     stop(process);
+}
+
+void TestCapdeckProcess::startFolderOfOthers_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("done"); // the log line that ends the wait
+    QTest::addColumn<bool>("runsOn");
+
+    QTest::newRow("recorder") << QStringList() << "VovizodiApp::init done" << true;
+    QTest::newRow("update check") << QStringList{"-update"} << "VOVedoRoroziRiz::_connectToServiceAndData success"
+                                  << false;
+    QTest::newRow("key display") << QStringList{"-keyboard"} << "main: key-display mode" << true;
+}
+
+// Started by its name through PATH from a folder everyone may write into,
+// which holds programs and files under the names the program runs and reads:
+// none of them runs or counts, and the start works from the bundle.
+void TestCapdeckProcess::startFolderOfOthers()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, done);
+    QFETCH(bool, runsOn);
+
+    Bundle bundle = makeBundle();
+    const QString start = CapdeckTest::sharedTestDir(QStringLiteral("start"));
+    QVERIFY(!start.isEmpty());
+    QVERIFY(QFile::setPermissions(start, QFile::Permissions(0x7777)));
+    const QString marks = CapdeckTest::testDir() + QStringLiteral("/planted-runs");
+    QDir(marks).removeRecursively();
+    QVERIFY(QDir().mkpath(marks));
+    // Each planted program notes that it ran.
+    for (const QString &name : {"ffprobe", "ffmpeg", "MacOS/ffprobe", "MacOS/ffmpeg", "updater.exe", "capdeck",
+                                "MacOS/capdeck", "xdg-open"}) {
+        const QString mark = marks + QLatin1Char('/') + QString(name).replace(QLatin1Char('/'), QLatin1Char('_'));
+        QVERIFY(CapdeckTest::writeExecutable(start + QLatin1Char('/') + name,
+                                             "#!/bin/sh\ntouch '" + mark.toUtf8() + "'\n"));
+    }
+    QVERIFY(writeFile(start + QStringLiteral("/DRXCore.dll"), ""));
+    QVERIFY(writeFile(start + QStringLiteral("/enable_debug"), ""));
+    QVERIFY(writeFile(start + QStringLiteral("/update.xml"), updateXml("6.6.6")));
+    QVERIFY(writeFile(start + QStringLiteral("/lang.la"), "ar_AR"));
+    QVERIFY(writeFile(start + QStringLiteral("/translations/rec_en_US.qm"), "planted"));
+    QVERIFY(writeFile(start + QStringLiteral("/resources/vovizodi/blue/pindo_black_style.css"), "planted {"));
+
+    // A take of an earlier run waits in the note: the recorder lists it at
+    // its start with the length ffprobe finds.
+    const QString videos = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/save/video";
+    const QString take = videos + QStringLiteral("/planted-folder-take.mp4");
+    const QString note = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/take.note";
+    QVERIFY(QDir().mkpath(videos));
+    QVERIFY(CapdeckTest::runFFmpeg({"-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=2", "-c:v",
+                                    "libx264", "-pix_fmt", "yuv420p", take}));
+    QVERIFY(writeFile(note, QJsonDocument(QJsonArray{take}).toJson(), QFile::ReadOwner | QFile::WriteOwner));
+
+    // The recorder becomes the running instance; the update check reports to one.
+    QFile::remove(LocalSocketHelper::socketPath(kInstanceName));
+    QLocalServer instance;
+    if (!args.isEmpty())
+        QVERIFY(LocalSocketHelper::listen(&instance, kInstanceName));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
+    auto *process = new QProcess(this);
+    process->setProcessEnvironment(env);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setWorkingDirectory(start);
+    // env finds "capdeck" through PATH, as a shell does: argv[0] is the bare name.
+    process->start(QStringLiteral("/usr/bin/env"),
+                   QStringList{QStringLiteral("PATH=") + bundle.contents() + QStringLiteral("/MacOS:/usr/bin:/bin"),
+                               QStringLiteral("capdeck")}
+                       + args);
+    QString output;
+    QVERIFY2(waitForOutput(process, &output, done), qPrintable(output));
+    if (runsOn)
+        QCOMPARE(process->state(), QProcess::Running);
+    stop(process);
+    QFile::remove(note);
+    QVERIFY2(output.contains(QStringLiteral("set current work dir done ") + QDir(bundle.contents()).absolutePath()),
+             qPrintable(output));
+    QVERIFY2(!output.contains(QStringLiteral("6.6.6")), qPrintable(output));
+    QVERIFY2(!output.contains(QStringLiteral("当前为调试模式")), qPrintable(output));
+    if (args.isEmpty()) {
+        QVERIFY2(output.contains(QStringLiteral("TakeNote::recover listing the take of an earlier run ") + take),
+                 qPrintable(output));
+        // The system's ffprobe measured it.
+        QVERIFY2(QRegularExpression(QStringLiteral("\"length\", QVariant\\([a-z]+, 2\\)")).match(output).hasMatch(),
+                 qPrintable(output));
+    }
+    QCOMPARE(QDir(marks).entryList(QDir::Files), QStringList());
+}
+
+// The launch URL's secrets are read from the arguments, then gone from the
+// command line, which every local user can read.
+void TestCapdeckProcess::launchTokenLeavesTheCommandLine()
+{
+    Bundle bundle = makeBundle();
+    QFile::remove(LocalSocketHelper::socketPath(kInstanceName));
+    const QString url = QStringLiteral("tolvo://login?page=home&loginToken=SECRET-TOKEN-31&lang=jp#access_token=FRAG-9");
+    QProcess *process = start(bundle, {url}, QProcessEnvironment::systemEnvironment());
+    QString output;
+    QVERIFY2(waitForOutput(process, &output, QStringLiteral("VovizodiApp::init done")), qPrintable(output));
+    const QByteArray cmdline = CapdeckTest::fileBytes(QStringLiteral("/proc/%1/cmdline").arg(process->processId()));
+    stop(process);
+    QVERIFY2(!cmdline.contains("SECRET-TOKEN-31") && !cmdline.contains("FRAG-9"), cmdline.constData());
+    // What is no secret stays, and the URL keeps its shape.
+    QVERIFY2(cmdline.contains("tolvo://login?page=home&loginToken=" + QByteArray(15, '*') + "&lang=jp#access_token="
+                              + QByteArray(6, '*')),
+             cmdline.constData());
+    // Read before it went: the launch language came through.
+    QVERIFY2(output.contains(QStringLiteral("installTranslation language: jp")), qPrintable(output));
 }
 
 CAPDECK_TEST_MAIN_CORE(TestCapdeckProcess)

@@ -101,6 +101,11 @@ bool TestKORShowKeyboardApp::send(const QByteArray &message, bool leaveAtOnce)
     socket.write(message);
     if (!socket.waitForBytesWritten(5000) && !message.isEmpty())
         return false;
+    // A long message leaves in pieces, as the display reads them.
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(5000))
+            return socket.state() != QLocalSocket::ConnectedState; // dropped by the display
+    }
     if (leaveAtOnce) {
         socket.disconnectFromServer();
         return true;
@@ -144,9 +149,18 @@ void TestKORShowKeyboardApp::messages_data()
                                       << QStringList{"setShowEnable true"} << QStringList{"setShowEnable false"};
     QTest::newRow("text that is not JSON")
         << QList<QByteArray>{R"({"keyboardFontColor": "#00FF00", "enableKeyboard": true})", "not json {"} << false
-        << QStringList{"changeFontColor \"#ff00ff00\"", "setShowEnable true", "_dealMessage \"not json {\"",
+        << QStringList{"changeFontColor \"#ff00ff00\"", "setShowEnable true", "_dealMessage 10 characters: not json {",
                        "changeFontColor skip", "setShowEnable false"}
         << QStringList{};
+    // Any local program of the user may send anything: the log holds the
+    // start of a long text. (Short enough to arrive in one read.)
+    const QByteArray padded = R"({"enableKeyboard": true, "pad": ")" + QByteArray(2000, 'p') + R"(TAILMARK"})";
+    QTest::newRow("a long text is logged by its start")
+        << QList<QByteArray>{padded} << false
+        << QStringList{QString("_dealMessage %1 characters: {\"enableKeyboard\": true").arg(padded.size()),
+                       "setShowEnable true"}
+        << QStringList{"TAILMARK", QString(100, 'p')};
+
     QTest::newRow("a client that writes and closes at once")
         << QList<QByteArray>{R"({"keyboardFontSize": "48", "enableKeyboard": true})"} << true
         << QStringList{"changeFontSize 48", "setShowEnable true"} << QStringList{};

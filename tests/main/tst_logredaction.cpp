@@ -16,6 +16,9 @@ private slots:
     void text_data();
     void text();
     void items();
+    void shortText();
+    void hideInArgument_data();
+    void hideInArgument();
 };
 
 void TestLogRedaction::url_data()
@@ -61,6 +64,47 @@ void TestLogRedaction::items()
 {
     const QList<QPair<QString, QString>> pairs = {{"uid", "7"}, {"token", "abc"}, {"lang", "en"}};
     QCOMPARE(LogRedaction::items(pairs), QStringLiteral("uid=7, token=***, lang=en"));
+}
+
+// A text of any size is logged by its start, secrets hidden first.
+void TestLogRedaction::shortText()
+{
+    QCOMPARE(LogRedaction::shortText("open"), QString("open"));
+    const QString url = "url:tolvo://a?token=" + QString(100, 't') + "&x=" + QString(1 << 20, 'x');
+    const QString shown = LogRedaction::shortText(url);
+    QCOMPARE(shown, ("url:tolvo://a?token=***&x=" + QString(80, 'x')).left(80) + "... (" + QString::number(url.size())
+                        + " characters)");
+}
+
+void TestLogRedaction::hideInArgument_data()
+{
+    QTest::addColumn<QByteArray>("argument");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("token in the query") << QByteArray("tolvo://login?page=home&loginToken=abc123&lang=jp")
+                                        << QByteArray("tolvo://login?page=home&loginToken=******&lang=jp");
+    QTest::newRow("encoded key, ';' separator") << QByteArray("tolvo://x?a=1;pass%77ord=hunter2")
+                                                << QByteArray("tolvo://x?a=1;pass%77ord=*******");
+    QTest::newRow("password of the user part") << QByteArray("tolvo://me:s3cret@host/p?q=1")
+                                               << QByteArray("tolvo://me:******@host/p?q=1");
+    QTest::newRow("fragment items") << QByteArray("tolvo://cb#state=1&access_token=zz9")
+                                    << QByteArray("tolvo://cb#state=1&access_token=***");
+    QTest::newRow("query after the fragment is the fragment's")
+        << QByteArray("tolvo://cb#frag?token=keep") << QByteArray("tolvo://cb#frag?token=****");
+    QTest::newRow("nothing secret") << QByteArray("tolvo://open?page=record&lang=en")
+                                    << QByteArray("tolvo://open?page=record&lang=en");
+    QTest::newRow("no URL") << QByteArray("/home/me/a.kor") << QByteArray("/home/me/a.kor");
+}
+
+// The bytes of the argument itself change, and only the secrets' bytes.
+void TestLogRedaction::hideInArgument()
+{
+    QFETCH(QByteArray, argument);
+    QFETCH(QByteArray, expected);
+    QByteArray bytes = argument;
+    char *const data = bytes.data();
+    LogRedaction::hideInArgument(data);
+    QCOMPARE(QByteArray(data), expected);
+    QCOMPARE(bytes.size(), argument.size());
 }
 
 CAPDECK_TEST_MAIN_CORE(TestLogRedaction)

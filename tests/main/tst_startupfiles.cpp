@@ -10,6 +10,7 @@
 // so an unreadable file is unreadable to it as to any user.
 
 #include "capdeckprocess.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -118,8 +119,13 @@ class TestStartupFiles : public QObject
             QDir().mkpath(bundle() + QLatin1Char('/') + folder);
             for (const QFileInfo &entry : QDir(built + QLatin1Char('/') + folder).entryInfoList(QDir::Files | QDir::Dirs
                                                                                                | QDir::NoDotAndDotDot)) {
-                if (!QFile::link(entry.absoluteFilePath(), bundle() + QLatin1Char('/') + folder + QLatin1Char('/')
-                                                               + entry.fileName()))
+                const QString placed = bundle() + QLatin1Char('/') + folder + QLatin1Char('/') + entry.fileName();
+                // The program itself as its own file: it finds its bundle
+                // from its own path, which a link would resolve to the build.
+                const bool ok = entry.fileName() == QLatin1String("capdeck")
+                                    ? CapdeckTest::placeExecutable(entry.absoluteFilePath(), placed)
+                                    : QFile::link(entry.absoluteFilePath(), placed);
+                if (!ok)
                     return false;
             }
         }

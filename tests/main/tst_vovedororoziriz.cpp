@@ -59,16 +59,27 @@ class TestVOVedoRoroziRiz : public QObject
 private:
     ServiceServer m_server;
 
-    // A folder to run in: the local update file naming the remote
-    // description, and the bundle's resources (pictures, channel file).
+    // A bundle of the test's own to run: the built executable, a local
+    // update file naming the remote description, and the build's resources
+    // (pictures, channel file) and catalogues.
     std::unique_ptr<QTemporaryDir> runFolder()
     {
         auto dir = std::make_unique<QTemporaryDir>(testDir() + QStringLiteral("/run-XXXXXX"));
-        writeFile(dir->filePath(QStringLiteral("update.xml")),
+        const QString contents = dir->filePath(QStringLiteral("Contents"));
+        CapdeckTest::placeExecutable(bundleDir() + QStringLiteral("/MacOS/capdeck"),
+                                     contents + QStringLiteral("/MacOS/capdeck"));
+        writeFile(contents + QStringLiteral("/update.xml"),
                   "<update><version>2.3.0</version><url>" + m_server.url(kRemotePath).toString().toUtf8()
                       + "</url></update>");
-        QFile::link(bundleDir() + QStringLiteral("/resources"), dir->filePath(QStringLiteral("resources")));
+        QFile::link(bundleDir() + QStringLiteral("/resources"), contents + QStringLiteral("/resources"));
+        QFile::link(bundleDir() + QStringLiteral("/translations"), contents + QStringLiteral("/translations"));
         return dir;
+    }
+    // The update check of the bundle runFolder made, started in its folder.
+    QProcess *startUpdateCheck(const QTemporaryDir &folder)
+    {
+        return startCapdeckAt(this, folder.filePath(QStringLiteral("Contents/MacOS/capdeck")),
+                              {QStringLiteral("-update")}, folder.path());
     }
 
 private slots:
@@ -121,7 +132,7 @@ private slots:
         InstanceRecorder instance(kInstanceName);
         QVERIFY(instance.isListening());
         const auto folder = runFolder();
-        QProcess *process = startCapdeck(this, {QStringLiteral("-update")}, folder->path());
+        QProcess *process = startUpdateCheck(*folder);
         QString output;
 
         if (click != NoClick) {
@@ -147,7 +158,7 @@ private slots:
         m_server.setFallbackReply(Reply::json({{"is_update", 0}}));
         QFile::remove(QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(kInstanceName));
         const auto folder = runFolder();
-        QProcess *process = startCapdeck(this, {QStringLiteral("-update")}, folder->path());
+        QProcess *process = startUpdateCheck(*folder);
         QString output;
         QCOMPARE(waitForExit(process, &output), 0);
         QVERIFY2(output.contains(QStringLiteral("VOVedoRoroziRiz::_connectToServiceAndData failed")), qPrintable(output));

@@ -3,6 +3,7 @@
 // embedded edition ("pindo") that reads the greeting, splits on "\n\t",
 // percent-decodes and answers.
 
+#include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
 #include "testwaits.h"
@@ -97,8 +98,9 @@ Bundle TestVovizodiAppChannel::makeBundle()
     QDir().mkpath(bundle.contents() + QStringLiteral("/MacOS"));
     QDir().mkpath(bundle.contents() + QStringLiteral("/resources"));
     QDir().mkpath(bundle.startFolder());
-    QFile::link(built + QStringLiteral("/MacOS/capdeck"), bundle.executable());
+    CapdeckTest::placeExecutable(built + QStringLiteral("/MacOS/capdeck"), bundle.executable());
     QFile::link(built + QStringLiteral("/translations"), bundle.contents() + QStringLiteral("/translations"));
+    QFile::link(built + QStringLiteral("/Frameworks"), bundle.contents() + QStringLiteral("/Frameworks"));
     QFile::copy(built + QStringLiteral("/update.xml"), bundle.contents() + QStringLiteral("/update.xml"));
     QFile::copy(built + QStringLiteral("/resources/version.xml"), bundle.contents() + QStringLiteral("/resources/version.xml"));
     return bundle;
@@ -170,6 +172,10 @@ void TestVovizodiAppChannel::instanceChannel_data()
     QTest::newRow("long text logged by length and start")
         << QList<QByteArray>{"update:" + longResult}
         << QStringLiteral("VovizodiApp::onNewConnection %1 characters: update:{").arg(longResult.size() + 7);
+    const QByteArray longUrl = "url:capdeck://long?token=tok-5Rw&x=" + QByteArray(1 << 20, 'x');
+    QTest::newRow("long launch url logged by its start")
+        << QList<QByteArray>{longUrl}
+        << QStringLiteral("VovizodiApp::onNewConnection launch url capdeck://long?token=***&x=xxx");
     QTest::newRow("empty connection") << QList<QByteArray>{} << "VovizodiApp::onNewConnection no message";
 }
 
@@ -183,6 +189,7 @@ void TestVovizodiAppChannel::instanceChannel()
     QVERIFY(sendAndLeave(pieces));
     QVERIFY2(waitForOutput(process, &instanceOutput, expected), qPrintable(instanceOutput.right(3000)));
     QVERIFY2(!instanceOutput.contains(QString(1000, QLatin1Char('x'))), "a text was logged whole");
+    QVERIFY2(!instanceOutput.contains(QStringLiteral("tok-5Rw")), "a secret was logged");
     instanceOutput.clear();
 }
 

@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QProcess>
@@ -239,13 +240,20 @@ void TestVovizodiAppShutdown::restartStartsAgain()
     QVERIFY(dir.isValid());
     QProcess child;
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-child-restart"), dir.path()});
+    // Started from a launch URL: that was the first run's request (its
+    // secrets hidden in the arguments by now), not the second's.
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("-child-restart"), dir.path(), QStringLiteral("Tolvo://login?token=abc&lang=en")});
     QVERIFY(child.waitForFinished(60000));
     const QString output = QString::fromUtf8(child.readAll());
     QVERIFY2(child.exitCode() == 0, qPrintable(output));
     QVERIFY2(output.contains(QStringLiteral("VovizodiApp::startAgainIfRequested started again")), qPrintable(output));
     // The second run is detached; it leaves its mark when it has started.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("restarted"))), 60000);
+    const QString mark = dir.filePath(QStringLiteral("restarted"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mark) && QFileInfo(mark).size() > 0, 60000);
+    QFile arguments(mark);
+    QVERIFY(arguments.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(arguments.readAll()), QStringLiteral("-child-restart\n") + dir.path());
 }
 
 void TestVovizodiAppShutdown::exitKeepsTheRecording_data()
@@ -407,7 +415,9 @@ int main(int argc, char **argv)
         const QString dir = args.at(2);
         if (QFile::exists(dir + QStringLiteral("/started"))) {
             QFile mark(dir + QStringLiteral("/restarted"));
-            return mark.open(QIODevice::WriteOnly) ? 0 : 1;
+            return mark.open(QIODevice::WriteOnly) && mark.write(args.mid(1).join(QLatin1Char('\n')).toUtf8()) > 0
+                       ? 0
+                       : 1;
         }
         QFile started(dir + QStringLiteral("/started"));
         if (!started.open(QIODevice::WriteOnly))

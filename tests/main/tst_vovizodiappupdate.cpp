@@ -21,6 +21,7 @@
 #include "main/vovizodiapp.h"
 #include "core/vovizodicontroller.h"
 #include "services/localsockethelper.h"
+#include "services/remotedevice.h"
 #include "online/checkupdateresult.h"
 #include "online/korupdatefiles.h"
 #include "online/updatethread.h"
@@ -393,7 +394,8 @@ void TestVovizodiAppUpdate::updaterStart_data()
     QTest::addColumn<QString>("updaterPlace"); // "work", "beside" (the executable), "none"
     QTest::addColumn<bool>("exits");
 
-    QTest::newRow("5, updater in the working folder") << 5 << "work" << true;
+    // Only the copy beside the executable: the working folder may be anyone's.
+    QTest::newRow("5, updater in the working folder is not run") << 5 << "work" << false;
     QTest::newRow("5, updater beside the executable") << 5 << "beside" << true;
     QTest::newRow("5, no updater") << 5 << "none" << false;
     QTest::newRow("6") << 6 << "work" << true;
@@ -422,8 +424,7 @@ void TestVovizodiAppUpdate::updaterStart()
         updaterFolder = dir.filePath("bin");
         QVERIFY(QDir().mkpath(updaterFolder));
         const QString copy = updaterFolder + "/" + QFileInfo(program).fileName();
-        if (::link(QFile::encodeName(program).constData(), QFile::encodeName(copy).constData()) != 0)
-            QVERIFY(QFile::copy(program, copy));
+        QVERIFY(CapdeckTest::placeExecutable(program, copy));
         program = copy;
         QVERIFY(writeFile(updaterFolder + "/updater.exe", recordingUpdater(record),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -440,7 +441,7 @@ void TestVovizodiAppUpdate::updaterStart()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QVERIFY2(child.exitCode() == (exits ? 0 : kKeptRunningExit), qPrintable(output));
 
-    if (code == 5 && updaterPlace != "none") {
+    if (code == 5 && updaterPlace == "beside") {
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
         QFile file(record);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -452,7 +453,7 @@ void TestVovizodiAppUpdate::updaterStart()
     } else {
         QVERIFY(!QFile::exists(record));
     }
-    if (updaterPlace == "none")
+    if (code == 5 && updaterPlace != "beside")
         QVERIFY2(output.contains("KVNextApp::startUpdate skip:"), qPrintable(output));
 }
 
@@ -821,29 +822,42 @@ void TestVovizodiAppUpdate::messageProcessClients()
     // One client stays connected and silent; the others write and leave.
     QLocalSocket silent;
     QVERIFY(LocalSocketHelper::connectToServer(&silent, QString::fromLatin1(KORMessageApp::ServerName), 5000));
+    const auto send = [](const QByteArray &text) {
+        QLocalSocket writer;
+        if (!LocalSocketHelper::connectToServer(&writer, QString::fromLatin1(KORMessageApp::ServerName), 5000))
+            return false;
+        writer.write(text);
+        while (writer.bytesToWrite() > 0 && writer.waitForBytesWritten(5000)) {
+        }
+        writer.disconnectFromServer();
+        return true;
+    };
     const QList<QByteArray> texts = {"tolvo_new_message_loading_project", "tolvo_new_message_loading_project_finish",
                                      "tolvo_new_message_heart_beat", "something else"};
-    for (const QByteArray &text : texts) {
-        QLocalSocket writer;
-        QVERIFY(LocalSocketHelper::connectToServer(&writer, QString::fromLatin1(KORMessageApp::ServerName), 5000));
-        writer.write(text);
-        QVERIFY(writer.waitForBytesWritten(5000));
-        writer.disconnectFromServer();
-    }
+    for (const QByteArray &text : texts)
+        QVERIFY(send(text));
     // The writers were logged while the silent client still waited: the
     // process did not block on it.
     QTRY_VERIFY_WITH_TIMEOUT((output += QString::fromUtf8(child.readAll())).contains("打开作品完成"), 10000);
     QVERIFY2(clock.elapsed() < kMessageSilenceMs, qPrintable(output));
     QVERIFY(!output.contains("no message"));
     QTRY_VERIFY_WITH_TIMEOUT((output += QString::fromUtf8(child.readAll())).contains("no message"), 10000);
+    // A long text is logged by its start; one past the bound is dropped unread.
+    QVERIFY(send(QByteArray(100000, 'x') + "TAILMARK"));
+    QVERIFY(send(QByteArray(RemoteDevice::MaxPendingBytes + 1, 'y') + "OVERMARK"));
 
     QVERIFY(child.waitForFinished(30000));
     output += QString::fromUtf8(child.readAll());
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(output.count("KORMessageApp::onNewConnection 正在打开作品"), 1);
-    QCOMPARE(output.count("KORMessageApp::onNewConnection something else"), 1);
+    QCOMPARE(output.count("KORMessageApp::onNewConnection 14 characters: something else"), 1);
+    QCOMPARE(output.count("KORMessageApp::onNewConnection 100008 characters: " + QString(80, 'x')
+                          + "... (100008 characters)"),
+             1);
+    QCOMPARE(output.count("connection dropped"), 1);
     QCOMPARE(output.count("no message"), 1);
     QVERIFY2(!output.contains("heart_beat"), qPrintable(output));
+    QVERIFY(!output.contains("TAILMARK") && !output.contains("OVERMARK") && !output.contains(QString(100, 'y')));
 }
 
 void TestVovizodiAppUpdate::recorderShell()

@@ -7,6 +7,7 @@
 // Screenshots are JPEG stills of the engine's picture, listed once written,
 // with the tip only while the window shows.
 #include "modaldriver.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "testmedia.h"
 #include "testpaths.h"
@@ -23,8 +24,10 @@
 #include "media/datacenter.h"
 #include "recording/obstolvo.h"
 #include "recording/obsvovizodi.h"
+#include "recording/recordpreview.h"
 #include "widgets/transparenttipdialog.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -40,6 +43,7 @@
 #include <QSignalSpy>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 using CapdeckTest::probe;
 
@@ -343,6 +347,79 @@ private slots:
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
         }
+    }
+
+    // Links planted at the coming screenshot names (the names follow the
+    // clock) point at a private file: the shot is written beside them, and
+    // neither a link nor its target changes.
+    void screenshotBesidePlantedLinks()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
+        QTest::qWait(1100); // past the debounce of an earlier shot
+        const QString victim = CapdeckTest::testDir() + "/victim-notes.txt";
+        QVERIFY(CapdeckTest::writeFile(victim, "the victim's own"));
+        QVERIFY(QFile::setPermissions(victim, QFile::ReadOwner | QFile::WriteOwner));
+        const QString folder = SettingStore::Obj()->getScreenshotPath();
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList planted;
+        for (int ms = 0; ms < 10000; ++ms) {
+            planted << folder + "/screenshot_" + now.addMSecs(ms).toString("yyyyMMddhhmmsszzz") + ".jpg";
+            QVERIFY(QFile::link(victim, planted.last()));
+        }
+        const auto removeLinks = qScopeGuard([&planted] {
+            for (const QString &link : std::as_const(planted))
+                QFile::remove(link);
+        });
+        QSignalSpy reported(GlobalSignal::g, &GlobalSignal::PhotoFileAddSignal);
+        window->onScreenshotClicked();
+        QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 1, kWaitMs);
+        const QString path = reported.at(0).at(0).toString();
+        QVERIFY2(path.endsWith("-1.jpg"), qPrintable(path));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(QImageReader(path).format(), QByteArray("jpeg"));
+        QCOMPARE(CapdeckTest::fileBytes(victim), QByteArray("the victim's own"));
+        for (const QString &link : std::as_const(planted))
+            QCOMPARE(QFileInfo(link).symLinkTarget(), victim);
+    }
+
+    // The engine shows a private copy of an overlay picture: the original
+    // swapped for a FIFO during a take (as another user could) holds
+    // nothing up. The take goes on and stops as usual.
+    void overlayPictureSwappedForAFifo()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
+        const QString original = CapdeckTest::testDir() + "/overlay.png";
+        QImage picture(QSize(64, 48), QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(original));
+        QVERIFY(window->addImageOverlay(original));
+        const int added = window->overlayList().last().value("id").toInt();
+        const auto removeOverlay = qScopeGuard([this, added] {
+            if (RecordPreview *preview = window->preview())
+                preview->record_remove_image(added);
+        });
+
+        QSignalSpy added2(GlobalSignal::g, &GlobalSignal::VideoItemAddSignal);
+        window->onRecordBtnClick();
+        QTRY_VERIFY_WITH_TIMEOUT(GlobalSignal::g->isRecording() && rec->get_obs_record_state() == 2, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->get_record_time() >= 1, kWaitMs);
+        const QString fifo = CapdeckTest::testDir() + "/overlay.fifo";
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QCOMPARE(::rename(QFile::encodeName(fifo).constData(), QFile::encodeName(original).constData()), 0);
+        // The image source looks at its file once a second; the take's clock
+        // goes on meanwhile.
+        const int swappedAt = window->get_record_time();
+        QTRY_VERIFY_WITH_TIMEOUT(window->get_record_time() >= swappedAt + 3, kWaitMs);
+        QElapsedTimer stopping;
+        stopping.start();
+        window->onRecordBtnClick();
+        QVERIFY(!GlobalSignal::g->isRecording());
+        QVERIFY2(stopping.elapsed() < 30000, qPrintable(QString::number(stopping.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(added2.count(), 1, kWaitMs);
+        const QString path = DataCenter::Obj()->videoList()->first()->value("path").toString();
+        QVERIFY2(duration(probe(path)) > 3.0, qPrintable(QJsonDocument(probe(path)).toJson()));
+        QFile::remove(original);
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
     }
 };
 

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -137,6 +138,8 @@ private slots:
         QCOMPARE(log->count("截图失败"), 1);
         QCOMPARE(added.count(), 0);
         QCOMPARE(listed(path), 0);
+        // The empty file that held the name for the shot is gone with it.
+        QVERIFY(!QFileInfo::exists(path));
     }
 
     // Files written after the request returned (as the real engine does):

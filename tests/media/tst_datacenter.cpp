@@ -18,6 +18,7 @@
 #include "testmain.h"
 #include "testpaths.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
@@ -298,7 +299,9 @@ private slots:
         QCOMPARE(QFileInfo(first).absolutePath(), QFileInfo(shotFolder()).canonicalFilePath());
         QVERIFY(store.getNewScreenshotFilename("PNG").endsWith(".PNG"));
 
-        QVERIFY(QFile::copy(m_shot, first));
+        // Made empty, to be filled.
+        QCOMPARE(QFileInfo(first).size(), 0);
+        QVERIFY(PrivateFile::fillNew(first, fileBytes(m_shot)));
         store.add_screenshot(first, true, true, false, QString());
         const QString marked = shotFolder() + "/marked.png";
         store.add_screenshot(marked, true, false, true, "PNG");
@@ -520,6 +523,10 @@ private slots:
         QTest::newRow("a link out of the videos") << kVideo << "%ROOT%/video/take.mp4" << "%DIR%/docs/linked.odt" << false;
         QTest::newRow("a link out of the screenshots") << kScreenshot << "%SHOTS%/s.jpg" << "%DIR%/docs/photo.jpg" << false;
         QTest::newRow("a link within the videos") << kVideo << "%ROOT%/video/alias.mp4" << "%ROOT%/video/real.mp4" << true;
+        // Right in a media folder, as the program saves, and of the list's kind.
+        QTest::newRow("below the videos") << kVideo << "%ROOT%/video/sub/deep.mp4" << "" << false;
+        QTest::newRow("no media of the list's kind") << kScreenshot << "%SHOTS%/notes.txt" << "" << false;
+        QTest::newRow("a video in the screenshot list") << kScreenshot << "%SHOTS%/take.mp4" << "" << false;
     }
 
     void deleteLeavesFilesOutsideTheMediaFolders()
@@ -555,6 +562,75 @@ private slots:
             QCOMPARE(storedVideos(store.videoListFile()).size(), 0);
         else
             QCOMPARE(ScreenshotListFile::read(store.screenshotListFile(), false, nullptr).size(), 0);
+    }
+
+    // The screenshot folder may be any folder, the home too: there, a list
+    // entry's picture stays in place and only the entry goes.
+    void deleteNeverInTheHomeFolder()
+    {
+        const QString home = QFileInfo(QDir::homePath()).canonicalFilePath();
+        QVERIFY(!home.isEmpty());
+        SettingStore::Obj()->setOption("screenshot_path", home);
+        const QString picture = home + "/holiday.jpg";
+        QVERIFY(writeBytes(picture, "the user's own"));
+        const auto cleanUp = qScopeGuard([picture] { QFile::remove(picture); });
+        DataCenter store;
+        const QString id = QUuid::createUuid().toString();
+        store.screenshotList()->prepend(
+            MediaItemPtr::create(MediaItem{{"id", id}, {"path", picture}, {"media_type", kScreenshot}}));
+        store.deleteItems(kScreenshot, {id}, true);
+        QVERIFY(!store.itemById(kScreenshot, id));
+        QVERIFY(QFileInfo::exists(picture));
+        QVERIFY(anyContains(m_notices, QDir::toNativeSeparators(picture)));
+    }
+
+    // A screenshot folder others can write gets the user root's warning at
+    // the start.
+    void openScreenshotFolderIsWarnedAbout()
+    {
+        QCOMPARE(::chmod(QFile::encodeName(shotFolder()).constData(), 0777), 0);
+        const auto restore = qScopeGuard([this] { ::chmod(QFile::encodeName(shotFolder()).constData(), 0755); });
+        DataCenter store;
+        QCOMPARE(m_notices.size(), 1);
+        QVERIFY2(m_notices.first().contains(QDir::toNativeSeparators(QFileInfo(shotFolder()).canonicalFilePath())),
+                 qPrintable(m_notices.first()));
+    }
+
+    // Screenshot names follow the clock, so links can wait at the coming
+    // ones in a folder others write into: the name is taken by a new empty
+    // file beside them, and no link is followed.
+    void screenshotNamesPassPlantedLinks()
+    {
+        const QString victim = m_dir.filePath("victim.txt");
+        QVERIFY(writeBytes(victim, "the victim's own"));
+        QVERIFY(QFile::setPermissions(victim, QFile::ReadOwner | QFile::WriteOwner));
+        const QString folder = QFileInfo(shotFolder()).canonicalFilePath();
+        // The names of the coming ten seconds, and their first numbered ones.
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList planted;
+        for (int ms = 0; ms < 10000; ++ms) {
+            const QString stamp = now.addMSecs(ms).toString("yyyyMMddhhmmsszzz");
+            for (const QString &name : {"screenshot_" + stamp + ".jpg", "screenshot_" + stamp + "-1.jpg"}) {
+                planted << folder + "/" + name;
+                QVERIFY(QFile::link(victim, planted.last()));
+            }
+        }
+        DataCenter store;
+        const QString path = store.getNewScreenshotFilename(QString());
+        QVERIFY2(QRegularExpression("/screenshot_\\d{17}-2\\.jpg$").match(path).hasMatch(), qPrintable(path));
+        const QFileInfo made(path);
+        QVERIFY(!made.isSymLink() && made.isFile());
+        QCOMPARE(made.size(), 0);
+        QVERIFY(PrivateFile::fillNew(path, "a picture"));
+        QCOMPARE(fileBytes(path), QByteArray("a picture"));
+        // A link swapped in for the empty file is not written through.
+        const QString other = store.getNewScreenshotFilename(QString());
+        QVERIFY(QFile::remove(other));
+        QVERIFY(QFile::link(victim, other));
+        QVERIFY(!PrivateFile::fillNew(other, "a picture"));
+        QCOMPARE(fileBytes(victim), QByteArray("the victim's own"));
+        for (const QString &link : std::as_const(planted))
+            QCOMPARE(QFileInfo(link).symLinkTarget(), victim);
     }
 
     void deleteItemsSavesAndAnnouncesOnce()
@@ -603,8 +679,9 @@ private slots:
     }
 
     // Moving the user root to a folder that holds lists of its own merges
-    // them (by id, one item per path) and keeps the replaced files aside;
-    // moving back merges again without doubling anything.
+    // them (one item per path; a file of its own whose id is taken gets a new
+    // one) and keeps the replaced files aside; moving back merges again
+    // without doubling anything.
     void rootChangeMergesTheListsThere()
     {
         DataCenter store;
@@ -612,6 +689,7 @@ private slots:
         store._addRecordVideo({{"path", "b.mp4"}, {"time", 2}}, false);
         store.add_screenshot(shotFolder() + "/a.jpg", true, false, false, QString());
         const QStringList ours = ids(*store.videoList());
+        const QVariant ourFirstPath = store.videoList()->at(0)->value("path");
         const QString firstRoot = m_root;
         const QString oldVideoFile = store.videoListFile();
 
@@ -620,7 +698,8 @@ private slots:
         const QString theirsId = QUuid::createUuid().toString();
         const QList<QVariantMap> theirs{
             {{"id", theirsId}, {"path", "c.mp4"}, {"name", "c.mp4"}, {"media_type", "video"}},
-            // The same item, and another entry for a file we list already.
+            // A file of its own under an id we use, and another entry for a
+            // file we list already.
             {{"id", ours.at(0)}, {"path", other + "/video/changed.mp4"}, {"media_type", "video"}},
             {{"id", QUuid::createUuid().toString()}, {"path", store.videoList()->at(1)->value("path")},
              {"media_type", "video"}}};
@@ -634,10 +713,15 @@ private slots:
         SettingStore::Obj()->setOption("saveRootPath", other);
         store.refreshPath();
         store.saveAll();
-        const QStringList merged = QStringList(ours) << theirsId;
+        QCOMPARE(store.videoList()->size(), 4);
+        const QString renumbered = store.videoList()->at(3)->value("id").toString();
+        QVERIFY(!renumbered.isEmpty() && !ours.contains(renumbered) && renumbered != theirsId);
+        QCOMPARE(store.videoList()->at(3)->value("path").toString(), other + "/video/changed.mp4");
+        const QStringList merged = QStringList(ours) << theirsId << renumbered;
         QCOMPARE(ids(*store.videoList()), merged);
+        QCOMPARE(store.itemById(kVideo, ours.at(0))->value("path"), ourFirstPath);
         QCOMPARE(store.itemById(kVideo, theirsId)->value("path").toString(), other + "/video/c.mp4");
-        QCOMPARE(storedVideos(other + "/video/video_list.vz").size(), 3);
+        QCOMPARE(storedVideos(other + "/video/video_list.vz").size(), 4);
         QCOMPARE(fileBytes(other + "/video/video_list.vz.old"), theirVideoBytes);
         QCOMPARE(modeOf(other + "/video/video_list.vz.old"), 0600);
         QCOMPARE(store.screenshotList()->size(), 2);
@@ -651,7 +735,7 @@ private slots:
         store.refreshPath();
         store.saveAll();
         QCOMPARE(ids(*store.videoList()), merged);
-        QCOMPARE(storedVideos(oldVideoFile).size(), 3);
+        QCOMPARE(storedVideos(oldVideoFile).size(), 4);
         QCOMPARE(ScreenshotListFile::read(root("screenshot.json"), false, nullptr).size(), 2);
         QVERIFY(QFileInfo::exists(oldVideoFile + ".old"));
         QCOMPARE(store.screenshotNumber(), 7);

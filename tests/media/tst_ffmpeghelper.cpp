@@ -12,17 +12,18 @@
 #include <QImageReader>
 #include <QJsonArray>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <csignal>
 #include <sys/types.h>
 
-// Two kinds of tool folders stand in for the bundle's Contents folder (the
-// helper finds its tools under the working directory): one whose MacOS/ffmpeg
-// and MacOS/ffprobe are the real programs, with media fixtures generated here
-// from lavfi sources, and one whose tools are scripts that record their
-// arguments and print fixed answers.
+// Two kinds of tool folders stand in for the bundle (the helper takes its
+// tools from the MacOS folder CAPDECK_TOOLS_DIR names): one whose ffmpeg
+// and ffprobe are the real programs, with media fixtures generated here from
+// lavfi sources, and one whose tools are scripts that record their arguments
+// and print fixed answers.
 using CapdeckTest::fileBytes;
 using CapdeckTest::writeBytes;
 
@@ -56,6 +57,13 @@ private:
     QString fake(const QString &name) const { return m_fake + "/" + name; }
 
     QList<QStringList> calls(const QString &tool) const { return CapdeckTest::scriptedToolCalls(m_fake, tool); }
+    // Works in `folder` (fixtures go by relative names), with the tools of
+    // its MacOS folder the only ones the helper takes (the environment seam).
+    static bool workIn(const QString &folder)
+    {
+        qputenv("CAPDECK_TOOLS_DIR", QFile::encodeName(folder + "/MacOS"));
+        return QDir::setCurrent(folder);
+    }
     void answer(const QByteArray &csv, const QByteArray &json)
     {
         QVERIFY(writeBytes(fake("csv"), csv));
@@ -91,25 +99,43 @@ private slots:
     }
 
     void init() { CapdeckTest::resetScriptedTools(m_fake); }
-    void cleanup() { QDir::setCurrent(m_startDir); }
+    void cleanup()
+    {
+        QDir::setCurrent(m_startDir);
+        qunsetenv("CAPDECK_TOOLS_DIR");
+    }
     void cleanupTestCase() { qunsetenv("CAPDECK_FAKE_TOOL_DIR"); }
 
     // --- locating and running the tools ------------------------------------
 
     void toolLocation()
     {
-        QVERIFY(QDir::setCurrent(m_real));
+        QVERIFY(workIn(m_real));
         QCOMPARE(FFmpegHelper::getFFmpegFilePath(), real("MacOS/ffmpeg"));
         QCOMPARE(FFmpegHelper::getFFprobeFilePath(), real("MacOS/ffprobe"));
 
-        QVERIFY(QDir::setCurrent(m_empty));
-        QCOMPARE(FFmpegHelper::getFFmpegFilePath(), m_empty + "/ffmpeg");
-        QCOMPARE(FFmpegHelper::getFFprobeFilePath(), m_empty + "/ffprobe");
+        QVERIFY(workIn(m_empty));
+        QCOMPARE(FFmpegHelper::getFFmpegFilePath(), m_empty + "/MacOS/ffmpeg");
+        QCOMPARE(FFmpegHelper::getFFprobeFilePath(), m_empty + "/MacOS/ffprobe");
+    }
+
+    // Tools lying in the working folder, as the program's own name or under
+    // MacOS/, are never taken: the folder may be anyone's. Without the seam
+    // the tools come from beside the executable, else the system's.
+    void workingFolderToolsAreNotTaken()
+    {
+        QVERIFY(QFile::copy(fake("MacOS/ffprobe"), fake("ffprobe")));
+        const auto removeCopy = qScopeGuard([this] { QFile::remove(fake("ffprobe")); });
+        QVERIFY(QDir::setCurrent(m_fake));
+        const QString beside = QCoreApplication::applicationDirPath() + "/ffprobe";
+        QCOMPARE(FFmpegHelper::getFFprobeFilePath(), QFileInfo::exists(beside) ? beside : QString("/usr/bin/ffprobe"));
+        QCOMPARE(FFmpegHelper().getVideoLength(real("clip.mp4")), 2.0f);
+        QVERIFY(!QFile::exists(fake("ffprobe.calls")));
     }
 
     void missingToolGivesEmptyResults()
     {
-        QVERIFY(QDir::setCurrent(m_empty));
+        QVERIFY(workIn(m_empty));
         FFmpegHelper helper;
         QCOMPARE(helper.exec(FFmpegHelper::getFFprobeFilePath(), {"-version"}, 30000), QString());
         QCOMPARE(helper.getVideoLength(real("clip.mp4")), 0.0f);
@@ -124,7 +150,7 @@ private slots:
 
     void collectedRunsDoNotMix()
     {
-        QVERIFY(QDir::setCurrent(m_fake));
+        QVERIFY(workIn(m_fake));
         FFmpegHelper helper;
         answer("", "first answer\n");
         QCOMPARE(helper.exec(FFmpegHelper::getFFprobeFilePath(), {"a"}, 30000), QString("first answer\n"));
@@ -134,7 +160,7 @@ private slots:
 
     void timeOutStopsTheChild()
     {
-        QVERIFY(QDir::setCurrent(m_fake));
+        QVERIFY(workIn(m_fake));
         qputenv("CAPDECK_FAKE_TOOL_MODE", "sleep");
         FFmpegHelper helper;
         QElapsedTimer timer;
@@ -152,7 +178,7 @@ private slots:
     // (and be killed without answering) if the input stayed open.
     void standardInputIsClosed()
     {
-        QVERIFY(QDir::setCurrent(m_fake));
+        QVERIFY(workIn(m_fake));
         qputenv("CAPDECK_FAKE_TOOL_MODE", "stdin");
         FFmpegHelper helper;
         QCOMPARE(helper.exec(FFmpegHelper::getFFprobeFilePath(), {}, 200000), QString("stdin closed\n"));
@@ -241,7 +267,7 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(QString, tool);
         QFETCH(QList<QStringList>, expected);
-        QVERIFY(QDir::setCurrent(m_fake));
+        QVERIFY(workIn(m_fake));
         // Relative names: the helper must make them absolute.
         const QString in = "-my \"media\" 50%.mp4";
         const QString out = "out 100%d.jpg";
@@ -306,7 +332,7 @@ private slots:
         QFETCH(QByteArray, csv);
         QFETCH(QByteArray, json);
         QFETCH(float, expected);
-        QVERIFY(QDir::setCurrent(m_fake));
+        QVERIFY(workIn(m_fake));
         answer(csv, json);
         FFmpegHelper helper;
         const float length = helper.getVideoLength("clip.mkv");
@@ -371,7 +397,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(int, rotation);
-        QVERIFY(QDir::setCurrent(m_fake));
+        QVERIFY(workIn(m_fake));
         answer("", json);
         FFmpegHelper helper;
         int w = -7, h = -7, r = -7;
@@ -404,7 +430,7 @@ private slots:
         QFETCH(QByteArray, csv);
         QFETCH(int, dimension);
         QFETCH(qint64, size);
-        QVERIFY(QDir::setCurrent(m_fake));
+        QVERIFY(workIn(m_fake));
         answer(csv, "");
         FFmpegHelper helper;
         QCOMPARE(helper.getVideoWidth("v.mp4"), dimension);
@@ -424,7 +450,7 @@ private slots:
     {
         QFETCH(QByteArray, csv);
         QFETCH(bool, ok);
-        QVERIFY(QDir::setCurrent(m_fake));
+        QVERIFY(workIn(m_fake));
         answer(csv, "");
         QCOMPARE(FFmpegHelper::checkFile("v.mp4"), ok);
     }
@@ -446,7 +472,7 @@ private slots:
     {
         QFETCH(QByteArray, json);
         QFETCH(QStringList, expected);
-        QVERIFY(QDir::setCurrent(m_fake));
+        QVERIFY(workIn(m_fake));
         answer("", json);
         FFmpegHelper helper;
         const QJsonObject tags = helper.getImageFileInfo("photo.jpg");
@@ -458,7 +484,7 @@ private slots:
 
     void videoInfoPrecedence()
     {
-        QVERIFY(QDir::setCurrent(m_fake));
+        QVERIFY(workIn(m_fake));
         answer("", "{\"streams\": [{\"width\": 320, \"duration\": \"1\", \"encoder\": \"stream\","
                    " \"tags\": {\"encoder\": \"tag\", \"duration\": \"2\", \"handler_name\": \"VideoHandler\"}},"
                    " {\"width\": 999}],"
@@ -482,7 +508,7 @@ private slots:
     void brokenAnswersGiveEmptyResults()
     {
         QFETCH(QByteArray, json);
-        QVERIFY(QDir::setCurrent(m_fake));
+        QVERIFY(workIn(m_fake));
         answer("", json);
         FFmpegHelper helper;
         QVERIFY(helper.getFileInfo("v.mp4").isEmpty());
@@ -505,7 +531,7 @@ private slots:
     {
         QFETCH(QByteArray, firstOutput);
         QFETCH(int, runs);
-        QVERIFY(QDir::setCurrent(m_fake));
+        QVERIFY(workIn(m_fake));
         QVERIFY(writeBytes(fake("ffmpeg.out"), firstOutput));
         FFmpegHelper helper;
         helper.getVideoThumbByFFmpeg("h.mkv", 2.5f, 320, 180, "t.jpg");
@@ -518,7 +544,7 @@ private slots:
 
     void rawAudioIsStreamedIntoTheFile()
     {
-        QVERIFY(QDir::setCurrent(m_fake));
+        QVERIFY(workIn(m_fake));
         QByteArray samples;
         for (int i = 0; i < 200000; ++i)
             samples.append(char(i * 7));
@@ -564,7 +590,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(double, expected);
-        QVERIFY(QDir::setCurrent(m_real));
+        QVERIFY(workIn(m_real));
         FFmpegHelper helper;
         const float length = helper.getVideoLength(file);
         QVERIFY2(qAbs(length - expected) < 0.1, qPrintable(QString::number(length)));
@@ -584,7 +610,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(int, rotation);
-        QVERIFY(QDir::setCurrent(m_real));
+        QVERIFY(workIn(m_real));
         FFmpegHelper helper;
         int w = 0, h = 0, r = -1;
         QVERIFY(helper.getVideoWidthHeight(file, &w, &h, &r, true));
@@ -596,7 +622,7 @@ private slots:
 
     void realStreamsAndInfo()
     {
-        QVERIFY(QDir::setCurrent(m_real));
+        QVERIFY(workIn(m_real));
         FFmpegHelper helper;
         const QJsonObject info = helper.getFileInfo("clip.mp4");
         QVERIFY(info.value("format").toObject().value("format_name").toString().contains("mp4"));
@@ -638,7 +664,7 @@ private slots:
     void realAwkwardNames()
     {
         QFETCH(QString, name);
-        QVERIFY(QDir::setCurrent(m_real));
+        QVERIFY(workIn(m_real));
         QFile::remove(real(name));
         QVERIFY(QFile::copy(real("clip.mp4"), real(name)));
         FFmpegHelper helper;
@@ -674,7 +700,7 @@ private slots:
         QFETCH(QSize, expected);
         const QString dir = m_root.filePath(QString("thumbs-%1").arg(QTest::currentDataTag()));
         QVERIFY(QDir().mkpath(dir));
-        QVERIFY(QDir::setCurrent(m_real));
+        QVERIFY(workIn(m_real));
         const QString path = dir + "/" + output;
         QVERIFY(writeBytes(path, "stale")); // replaced
         FFmpegHelper helper;
@@ -686,7 +712,7 @@ private slots:
 
     void realAudioConversions()
     {
-        QVERIFY(QDir::setCurrent(m_real));
+        QVERIFY(workIn(m_real));
         FFmpegHelper helper;
         auto audioOf = [&](const QString &file) {
             const QList<QVariantMap> streams = helper.getAudioStreams(file);
@@ -718,7 +744,7 @@ private slots:
 
     void realCropImage()
     {
-        QVERIFY(QDir::setCurrent(m_real));
+        QVERIFY(workIn(m_real));
         FFmpegHelper helper;
         helper.cropImage("image.png", "crop 50%.png", 10, 20, 100, 50, 200, 100);
         QCOMPARE(QImageReader(real("crop 50%.png")).size(), QSize(200, 100));
@@ -726,7 +752,7 @@ private slots:
 
     void realSubtitleTrack()
     {
-        QVERIFY(QDir::setCurrent(m_real));
+        QVERIFY(workIn(m_real));
         FFmpegHelper helper;
         helper.addSubtitleToVideo("clip.mp4", "with subtitle.mkv", "subtitle.srt");
         QStringList types;

@@ -1,6 +1,7 @@
 // The note of the takes in progress over a real library: what a start lists
 // (a noted file with data that is not listed, with its probed length, told
-// once), what it drops (no file, an empty file, one already listed), what a
+// once), what it drops (no file, an empty file, one already listed, anything
+// but a regular media file right in the video folder), what a
 // listing takes out (the take, also as its MP3), and what stays noted (a take
 // listed while its list file could not be written).
 
@@ -131,6 +132,50 @@ private slots:
         QVERIFY(TakeNote::recover(&again).isEmpty());
         QCOMPARE(listedCount(again, m_clip), 1);
         QCOMPARE(m_notices.size(), 1);
+        QVERIFY(TakeNote::takes().isEmpty());
+    }
+
+    // The note names files; only what a take can be is listed: a regular
+    // media file right in the video folder. Anything else (a key, a link to
+    // a take, a take elsewhere) is dropped from the note unlisted.
+    void recoverListsOnlyTakes_data()
+    {
+        QTest::addColumn<QString>("noted"); // %VIDEO% and %DIR% are replaced
+        QTest::addColumn<QString>("linkTo"); // when not empty, noted is a link to it
+        QTest::newRow("a key") << "%DIR%/.ssh/id_ed25519" << "";
+        QTest::newRow("no media name in the video folder") << "%VIDEO%/notes.txt" << "";
+        QTest::newRow("a take outside the video folder") << "%DIR%/elsewhere/take.mp4" << "";
+        QTest::newRow("a take below the video folder") << "%VIDEO%/sub/take.mp4" << "";
+        QTest::newRow("a link to a key") << "%VIDEO%/linked.mp4" << "%DIR%/.ssh/id_rsa";
+        QTest::newRow("a link to a take") << "%VIDEO%/alias.mp4" << "%VIDEO%/take.mp4";
+    }
+
+    void recoverListsOnlyTakes()
+    {
+        QFETCH(QString, noted);
+        QFETCH(QString, linkTo);
+        const auto expand = [this](QString text) {
+            return text.replace(QStringLiteral("%VIDEO%"), videoFolder()).replace(QStringLiteral("%DIR%"), m_dir.path());
+        };
+        noted = expand(noted);
+        linkTo = expand(linkTo);
+        QVERIFY(QDir().mkpath(QFileInfo(noted).absolutePath()));
+        if (linkTo.isEmpty()) {
+            QVERIFY(QFile::copy(m_clip, noted));
+        } else {
+            if (!QFileInfo::exists(linkTo)) {
+                QVERIFY(QDir().mkpath(QFileInfo(linkTo).absolutePath()));
+                QVERIFY(writeBytes(linkTo, "-----BEGIN OPENSSH PRIVATE KEY-----"));
+            }
+            QVERIFY(QFile::link(linkTo, noted));
+        }
+        const auto cleanUp = qScopeGuard([noted] { QFile::remove(noted); });
+        QVERIFY(TakeNote::add(noted));
+        DataCenter library;
+        QVERIFY(TakeNote::recover(&library).isEmpty());
+        QCOMPARE(listedCount(library, noted), 0);
+        QVERIFY(library.videoList()->isEmpty());
+        QVERIFY(m_notices.isEmpty());
         QVERIFY(TakeNote::takes().isEmpty());
     }
 

@@ -402,14 +402,18 @@ private Q_SLOTS:
         const QString base = minuteBase();
         touch(videoFolder + "/" + base + ".mp4");
         touch(videoFolder + "/" + base + "-1.jpg");
+        // Names held by no file take their name too: a link planted there
+        // (dangling, or into a folder others write) and a folder.
+        QVERIFY(QFile::link(videoFolder + "/nowhere", videoFolder + "/" + base + "-2.mp4"));
+        QVERIFY(QDir().mkpath(videoFolder + "/" + base + "-3.mp4"));
         option("video_format", QStringLiteral("mov"));
         controller->start();
         option("video_format", QStringLiteral(".mp4"));
         if (minuteBase() != base)
             QSKIP("the minute turned over during the test");
-        QCOMPARE(controller->outputName(), base + "-2.mp4");
-        QCOMPARE(controller->get_output_file_name(), videoFolder + "/" + base + "-2.mp4");
-        QVERIFY(fake.calls().contains("obs_tolvo_set_string(OutPath," + videoFolder + "/" + base + "-2.mp4)"));
+        QCOMPARE(controller->outputName(), base + "-4.mp4");
+        QCOMPARE(controller->get_output_file_name(), videoFolder + "/" + base + "-4.mp4");
+        QVERIFY(fake.calls().contains("obs_tolvo_set_string(OutPath," + videoFolder + "/" + base + "-4.mp4)"));
         controller->stop();
     }
 
@@ -620,20 +624,24 @@ private Q_SLOTS:
     }
 
     // The key reaches the engine (the stand-in's call list holds it) and no
-    // log line of the program, from any thread.
+    // log line of the program, from any thread, nor does the address's path.
     void liveStreamNeverLogsTheKey()
     {
         fake.clearCalls();
         const CapdeckTest::LogCapture log;
-        controller->start_live_stream("rtmp://example.invalid/app", "secret-key-7Hq");
-        QVERIFY(fake.calls().contains("obs_tolvo_config_stream_settings(rtmp://example.invalid/app,secret-key-7Hq,0,,)"));
+        // A key pasted into the address too: only scheme and host are logged.
+        controller->start_live_stream("rtmp://u:pw-4Zx@example.invalid:1935/app/in-url-9Kp", "secret-key-7Hq");
+        QVERIFY(fake.calls().contains(
+            "obs_tolvo_config_stream_settings(rtmp://u:pw-4Zx@example.invalid:1935/app/in-url-9Kp,secret-key-7Hq,0,,)"));
         QCOMPARE(fake.calls().last(), QStringLiteral("obs_tolvo_start_streaming()"));
         controller->onStreamingConnected(0);
         controller->stop_live_stream();
         QCoreApplication::processEvents();
-        // The capture works: the server address is logged.
-        QVERIFY2(!log.linesWith(QStringLiteral("rtmp://example.invalid/app")).isEmpty(), qPrintable(log.lines().join('\n')));
-        QVERIFY2(log.linesWith(QStringLiteral("7Hq")).isEmpty(), qPrintable(log.linesWith(QStringLiteral("7Hq")).join('\n')));
+        // The capture works: the server's scheme and host are logged.
+        QVERIFY2(!log.linesWith(QStringLiteral("server: rtmp://example.invalid:1935")).isEmpty(),
+                 qPrintable(log.lines().join('\n')));
+        for (const QString &secret : {"7Hq", "9Kp", "4Zx"})
+            QVERIFY2(log.linesWith(secret).isEmpty(), qPrintable(log.linesWith(secret).join('\n')));
     }
 
     // --- Preview surface and facade ---------------------------------------------------------

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 
 int main(int argc, char **argv)
 {
@@ -15,5 +17,12 @@ int main(int argc, char **argv)
     std::printf("folder=%s\n", getExecutablePath("").c_str());
     std::printf("data=%s\n", getDataPath("a.txt").c_str());
     std::printf("ffmpeg=%s\n", ScreenHelper::ffmpegProgram().toUtf8().constData());
+    std::printf("dumpable before=%d\n", prctl(PR_GET_DUMPABLE, 0, 0, 0, 0));
+    const bool protectedMemory = ProtectProcessMemory();
+    struct rlimit core = {};
+    getrlimit(RLIMIT_CORE, &core);
+    std::printf("protected=%d\ndumpable=%d\ncore=%llu/%llu\n", protectedMemory ? 1 : 0,
+                prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), static_cast<unsigned long long>(core.rlim_cur),
+                static_cast<unsigned long long>(core.rlim_max));
     return 0;
 }

@@ -1,6 +1,7 @@
 // KOR input checks, launch URLs, the device identifier and page opening
 // (through a URL handler standing in for the desktop's opener).
 
+#include "logcapture.h"
 #include "sysdeviceid.h"
 #include "testmain.h"
 
@@ -236,14 +237,24 @@ void TestKorWeb::takeUrlInfo()
     QCOMPARE(untouched, QStringLiteral("keep"));
 }
 
+// Every report asks for it; it identifies the machine, so the log names it
+// at most once a run, and by its maker's part only.
 void TestKorWeb::macAddress()
 {
+    const CapdeckTest::LogCapture log;
     const QString id = KOR::getMacAddress();
     QCOMPARE(id, CapdeckTest::sysDeviceId());
     if (!id.isEmpty())
         QVERIFY2(QRegularExpression(QStringLiteral("^([0-9A-F]{2}:){5}[0-9A-F]{2}$")).match(id).hasMatch(),
                  qPrintable(id));
     QCOMPARE(KOR::getMacAddress(), id);
+    QCOMPARE(KOR::getMacAddress(), id);
+    const QStringList lines = log.linesWith(QStringLiteral("getMacAddress"));
+    QVERIFY2(lines.size() <= 1, qPrintable(lines.join('\n')));
+    if (!id.isEmpty()) {
+        QVERIFY2(log.linesWith(id).isEmpty() && log.linesWith(id.right(8)).isEmpty(), qPrintable(lines.join('\n')));
+        QCOMPARE(lines, QStringList{QStringLiteral("getMacAddress ") + id.left(8) + QStringLiteral(":...")});
+    }
 }
 
 void TestKorWeb::openUrlOnlyForWebAddresses_data()

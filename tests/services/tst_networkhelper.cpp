@@ -1,7 +1,9 @@
 // The blocking HTTP client and its cookie jar, against the fake service
 // server on 127.0.0.1.
 
+#include "testfiles.h"
 #include "testmain.h"
+#include "testpaths.h"
 
 #include "serviceserver/fakeserviceserver.h"
 #include "serviceserver/testcertificates.h"
@@ -92,6 +94,8 @@ private slots:
     void redirects_data();
     void redirects();
     void redirectLoopEndsAfterFiveHops();
+    void onlyWebAddressesAreRequested_data();
+    void onlyWebAddressesAreRequested();
     void httpsRedirectNeverDowngrades();
     void replyBodiesAreCapped_data();
     void replyBodiesAreCapped();
@@ -429,6 +433,41 @@ void TestNetworkHelper::redirectLoopEndsAfterFiveHops()
     helper.downloadData(m_server.url(QStringLiteral("/loop")));
     QCOMPARE(m_server.requestCount(), 1 + NetworkHelper::MaxRedirects);
     QCOMPARE(helper.getHttpStateCode(), 302);
+}
+
+// A caller may pass an address a service or a page gave: only http and
+// https are fetched, in the first request as in redirects, and the refusal
+// is logged.
+void TestNetworkHelper::onlyWebAddressesAreRequested_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("file") << QStringLiteral("file://%SECRET%");
+    QTest::newRow("file, capitals") << QStringLiteral("FILE://%SECRET%");
+    QTest::newRow("data") << QStringLiteral("data:text/plain,SECRET-IN-DATA-77");
+    QTest::newRow("qrc") << QStringLiteral("qrc:/secret");
+    QTest::newRow("ftp") << QStringLiteral("ftp://127.0.0.1/x");
+    QTest::newRow("no host") << QStringLiteral("http:///etc/passwd");
+}
+
+void TestNetworkHelper::onlyWebAddressesAreRequested()
+{
+    QFETCH(QString, address);
+    const QString secret = CapdeckTest::testDir() + QStringLiteral("/secret-notes.txt");
+    QVERIFY(CapdeckTest::writeFile(secret, "SECRET-IN-FILE-31"));
+    address.replace(QStringLiteral("%SECRET%"), secret);
+    NetworkHelper helper;
+    takeLog();
+    for (const bool post : {false, true}) {
+        const QByteArray answer = helper.downloadData(QUrl(address), QString(), post);
+        QVERIFY2(answer.isEmpty(), answer.constData());
+        QCOMPARE(helper.getHttpStateCode(), 0);
+        QVERIFY(helper.getReplyRawHeaders().isEmpty());
+    }
+    QVERIFY(helper.get(QUrl(address)).isEmpty());
+    const QStringList lines = helperLines(takeLog());
+    QVERIFY2(!lines.isEmpty() && lines.first().contains(QStringLiteral("not an http(s) address")),
+             qPrintable(lines.join('\n')));
+    QCOMPARE(m_server.requestCount(), 0);
 }
 
 void TestNetworkHelper::httpsRedirectNeverDowngrades()

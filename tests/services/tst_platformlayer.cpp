@@ -106,6 +106,17 @@ private slots:
         }
     }
 
+    // No core file and no debugger of another process of the user sees what
+    // the program holds in memory.
+    void processMemoryProtected()
+    {
+        const QMap<QString, QString> answers = runProbe(QStringLiteral(CAPDECK_PLATFORM_PROBE));
+        QCOMPARE(answers.value(QStringLiteral("dumpable before")), QStringLiteral("1"));
+        QCOMPARE(answers.value(QStringLiteral("protected")), QStringLiteral("1"));
+        QCOMPARE(answers.value(QStringLiteral("dumpable")), QStringLiteral("0"));
+        QCOMPARE(answers.value(QStringLiteral("core")), QStringLiteral("0/0"));
+    }
+
     void dataFolderInsideBundle()
     {
         const QString inBundle = m_root + QStringLiteral("/Cap deck/Contents/MacOS/capdeck");

@@ -392,6 +392,8 @@ private slots:
         QCOMPARE(streams.first().toObject().value(QStringLiteral("codec_name")).toString(), QStringLiteral("mp3"));
     }
 
+    // Beside the executable, else the system's own program; never what the
+    // working folder or a PATH entry holds, which may be anyone's.
     void ffmpegLookupOrder()
     {
         const QString work = m_root + QStringLiteral("/work");
@@ -400,20 +402,17 @@ private slots:
         QVERIFY(writeScript(work + QStringLiteral("/MacOS/ffmpeg"), "exit 0\n"));
         QVERIFY(writeScript(work + QStringLiteral("/ffmpeg"), "exit 0\n"));
         QVERIFY(writeScript(bin + QStringLiteral("/ffmpeg"), "exit 0\n"));
-        const QString path = bin + QStringLiteral(":/usr/bin:/bin");
+        const QString path = bin + QStringLiteral(":.:/usr/bin:/bin");
         const QString probe = QStringLiteral(CAPDECK_PLATFORM_PROBE);
 
-        QCOMPARE(probeFfmpeg(probe, work, path), work + QStringLiteral("/MacOS/ffmpeg"));
+        QCOMPARE(probeFfmpeg(probe, work, path), QStringLiteral("/usr/bin/ffmpeg"));
         QVERIFY(QDir().mkpath(QFileInfo(copied).absolutePath()));
         QVERIFY(QFile::copy(probe, copied));
         QVERIFY(writeScript(m_root + QStringLiteral("/app/ffmpeg"), "exit 0\n"));
         QCOMPARE(probeFfmpeg(copied, work, path), m_root + QStringLiteral("/app/ffmpeg"));
-
-        QVERIFY(QFile::remove(work + QStringLiteral("/MacOS/ffmpeg")));
-        QCOMPARE(probeFfmpeg(probe, work, path), work + QStringLiteral("/ffmpeg"));
-        // A file that cannot be run is passed over.
-        QVERIFY(QFile::setPermissions(work + QStringLiteral("/ffmpeg"), QFileDevice::ReadOwner));
-        QCOMPARE(probeFfmpeg(probe, work, path), bin + QStringLiteral("/ffmpeg"));
+        // A file beside the executable that cannot be run is passed over.
+        QVERIFY(QFile::setPermissions(m_root + QStringLiteral("/app/ffmpeg"), QFileDevice::ReadOwner));
+        QCOMPARE(probeFfmpeg(copied, work, path), QStringLiteral("/usr/bin/ffmpeg"));
     }
 };
 

@@ -15,6 +15,12 @@ namespace CapdeckTest {
 
 QProcess *startCapdeck(QObject *parent, const QStringList &args, const QString &workDir, QProcessEnvironment env)
 {
+    return startCapdeckAt(parent, bundleDir() + QStringLiteral("/MacOS/capdeck"), args, workDir, env);
+}
+
+QProcess *startCapdeckAt(QObject *parent, const QString &program, const QStringList &args, const QString &workDir,
+                         QProcessEnvironment env)
+{
     auto *process = new QProcess(parent);
     env.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
     if (::geteuid() == 0)
@@ -24,7 +30,7 @@ QProcess *startCapdeck(QObject *parent, const QStringList &args, const QString &
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setWorkingDirectory(workDir);
-    process->start(bundleDir() + QStringLiteral("/MacOS/capdeck"), args);
+    process->start(program, args);
     return process;
 }
 

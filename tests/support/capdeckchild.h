@@ -26,6 +26,10 @@ namespace CapdeckTest {
 // merged; the process is a child of parent.
 QProcess *startCapdeck(QObject *parent, const QStringList &args, const QString &workDir,
                        QProcessEnvironment env = QProcessEnvironment::systemEnvironment());
+// The same for the executable of a bundle the test made (the program reads
+// its files from its own bundle, never from the working folder).
+QProcess *startCapdeckAt(QObject *parent, const QString &program, const QStringList &args, const QString &workDir,
+                         QProcessEnvironment env = QProcessEnvironment::systemEnvironment());
 // Waits for the child's end while the caller's event loop keeps running;
 // the exit code, -99 after a crash, -100 when it was still running (then it
 // is killed).

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 namespace CapdeckTest {
 
 QByteArray fileBytes(const QString &path)
@@ -33,6 +35,14 @@ bool writeExecutable(const QString &path, const QByteArray &bytes)
         return false;
     QFile file(path);
     return file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+}
+
+bool placeExecutable(const QString &program, const QString &copy)
+{
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    if (::link(QFile::encodeName(program).constData(), QFile::encodeName(copy).constData()) == 0)
+        return true;
+    return QFile::copy(program, copy);
 }
 
 } // namespace CapdeckTest

@@ -20,4 +20,9 @@ bool writeFile(const QString &path, const QByteArray &bytes, QFile::Permissions 
 // writeFile, then adds execute for the owner: scripts the tests run as stand-ins.
 bool writeExecutable(const QString &path, const QByteArray &bytes);
 
+// Places an executable at `copy`: a hard link where the file system allows,
+// else a copy. The program finds its bundle from its own path as the kernel
+// records it, which a symbolic link would resolve back to the original.
+bool placeExecutable(const QString &program, const QString &copy);
+
 } // namespace CapdeckTest
