@@ -2,7 +2,7 @@
 // test's own (a link to the built executable, its own update and channel
 // files), with a local server of the test posing as the running instance.
 
-#include "../media/ffmpegfixture.h"
+#include "testffmpeg.h"
 #include "main/installtranslation.h"
 #include "otheruser.h"
 #include "testfiles.h"
