@@ -168,10 +168,6 @@ void OBSBasic::RetireHandler(std::unique_ptr<BasicOutputHandler> old)
                          endingHandlers.end());
     if (!old)
         return;
-    // A take whose stop never came (its helper does not end) would keep its
-    // output's destruction waiting for good.
-    if (old->recordState == 3 && old->RecordingActive() && !old->EndRecording(kEndWait))
-        blog(LOG_WARNING, "OBSBasic::RetireHandler: the stopping recording output has not ended");
     // Outputs still running (at shut-down) are stopped by their destruction
     // as always; only those whose stop was reported are waited for.
     if (old->Active() || old->WaitUntilEnded(kEndWait))
