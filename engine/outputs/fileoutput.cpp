@@ -7,6 +7,7 @@ extern "C" {
 #include <libavcodec/packet.h>
 }
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -39,14 +40,53 @@ constexpr std::chrono::seconds kEndLimit(5);
 // WaitForFileOutputEnd).
 thread_local obs_output_t *reportingOutput = nullptr;
 
-// One instance per libobs output; one take at a time.
+// One take: its file, the queue and the state the threads share. The writer
+// thread holds it too, so that a writer still caught in a write that does not
+// return (a disk that hangs) can be left behind safely once the take's end
+// went to libobs without it: it then only closes its file.
 //
-// Threads: start and stop run on the caller of obs_output_start/stop,
-// packet on libobs's packet thread, writeTake on the writer thread. Shared
-// between them, under lock: the queue and the take's state below it. The
-// media file is set up by start before any packet comes and then used by the
-// writer (packetFrom, which only reads its stream table, by the packet
-// thread); writer is joined before the next start replaces them.
+// Threads: packet() runs on libobs's packet thread, the writer on its own,
+// the output's start and stop on their callers'. Under lock: everything
+// from queue down. The file is set up before any packet comes and is then
+// the writer's (packetFrom, which only reads its stream table, runs on the
+// packet thread).
+struct Take
+{
+    explicit Take(obs_output_t *output_) : output(output_) {}
+
+    obs_output_t *const output;
+    std::string path;
+    MediaFile file;
+
+    std::mutex lock;
+    std::condition_variable wake;
+    PacketQueue queue{kQueueBytes, kQueueWait};
+    bool hasVideo = false;
+    bool accepting = false; // packets are queued
+    bool closed = false;    // no more come: the writer finishes once the queue is empty
+    int64_t stopAtUsec = -1; // a normal stop's moment on libobs's clock (sys_dts_usec); -1: none
+    Clock::time_point stopAsked;
+    int failureCode = OBS_OUTPUT_SUCCESS;
+    std::string failure;
+    bool reported = false; // the take's end went to libobs
+    std::atomic<bool> finished{false}; // the writer has returned
+
+    void failLocked(int code, const std::string &why)
+    {
+        if (failure.empty()) {
+            failureCode = code;
+            failure = why;
+        }
+        accepting = false;
+        closed = true;
+        queue.clear();
+        wake.notify_all();
+    }
+};
+
+void writeTake(const std::shared_ptr<Take> &take);
+
+// The libobs output: one take at a time.
 class FileOutput
 {
 public:
@@ -61,65 +101,62 @@ public:
 
 private:
     bool refuse(const std::string &why);
-    void failLocked(int code, const std::string &why);
-    void writeTake();
-    void joinWriter();
+    void endWriter();
 
     obs_output_t *const output;
-    std::string path;
-    std::unique_ptr<MediaFile> file;
+    std::shared_ptr<Take> take;
     std::thread writer;
-
-    std::mutex lock;
-    std::condition_variable wake;
-    PacketQueue queue{kQueueBytes, kQueueWait};
-    bool hasVideo = false;
-    bool accepting = false; // packets are queued
-    bool closed = true;     // no more come: the writer finishes once the queue is empty
-    int64_t stopAtUsec = -1; // a normal stop's moment on libobs's clock (sys_dts_usec); -1: none
-    Clock::time_point stopAsked;
-    int failureCode = OBS_OUTPUT_SUCCESS;
-    std::string failure;
 };
 
 FileOutput::~FileOutput()
 {
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        accepting = false;
-        closed = true;
-        wake.notify_all();
+    if (take) {
+        std::lock_guard<std::mutex> guard(take->lock);
+        take->accepting = false;
+        take->closed = true;
+        take->wake.notify_all();
     }
-    joinWriter();
+    endWriter();
 }
 
-void FileOutput::joinWriter()
+void FileOutput::endWriter()
 {
     if (!writer.joinable())
         return;
-    // The last reference could go on the writer's own thread.
-    if (writer.get_id() == std::this_thread::get_id())
+    bool leaveBehind = false;
+    if (!take->finished) {
+        std::lock_guard<std::mutex> guard(take->lock);
+        // Its end went to libobs without it: it has nothing more to tell,
+        // and it may be caught in a write for good.
+        leaveBehind = take->reported;
+    }
+    // The last reference could also go on the writer's own thread.
+    if (leaveBehind || writer.get_id() == std::this_thread::get_id()) {
+        if (leaveBehind)
+            blog(LOG_WARNING, "FileOutput: the writer of '%s' is still in a write; it is left to finish",
+                 take->path.c_str());
         writer.detach();
-    else
+    } else {
         writer.join();
+    }
 }
 
 bool FileOutput::refuse(const std::string &why)
 {
-    blog(LOG_WARNING, "FileOutput::start '%s' cannot be written: %s", path.c_str(), why.c_str());
+    blog(LOG_WARNING, "FileOutput::start '%s' cannot be written: %s", take->path.c_str(), why.c_str());
     obs_output_set_last_error(output, why.c_str());
-    if (file)
-        file->removeIfCreated();
-    file.reset();
+    take->file.removeIfCreated();
+    take.reset();
     return false;
 }
 
 bool FileOutput::start()
 {
     // The previous take's writer has reported its end by now.
-    joinWriter();
+    endWriter();
+    take = std::make_shared<Take>(output);
     obs_data_t *settings = obs_output_get_settings(output);
-    path = obs_data_get_string(settings, "path");
+    take->path = obs_data_get_string(settings, "path");
     const std::string muxerSettings = obs_data_get_string(settings, "muxer_settings");
     obs_data_release(settings);
 
@@ -131,176 +168,175 @@ bool FileOutput::start()
         anyAudio = anyAudio || audio.back();
     }
     const uint32_t flags = (video ? OBS_OUTPUT_VIDEO : 0) | (anyAudio ? OBS_OUTPUT_AUDIO : 0);
-    if (path.empty())
+    if (take->path.empty())
         return refuse("no file name");
     if (!flags || !obs_output_can_begin_data_capture(output, flags))
         return refuse("the output has no encoders");
 
     // The file comes first: a start that cannot write it starts nothing.
-    file = std::make_unique<MediaFile>();
-    if (!file->open(path))
-        return refuse(file->error());
+    if (!take->file.open(take->path))
+        return refuse(take->file.error());
     if (!obs_output_initialize_encoders(output, flags))
         return refuse("the encoders cannot start");
-    if (!file->start(muxerSettings, video, audio))
-        return refuse(file->error());
+    if (!take->file.start(muxerSettings, video, audio))
+        return refuse(take->file.error());
 
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        queue.clear();
-        hasVideo = video != nullptr;
-        accepting = true;
-        closed = false;
-        stopAtUsec = -1;
-        failureCode = OBS_OUTPUT_SUCCESS;
-        failure.clear();
-    }
+    take->hasVideo = video != nullptr;
+    take->accepting = true;
     if (!obs_output_begin_data_capture(output, flags)) {
         {
-            std::lock_guard<std::mutex> guard(lock);
-            accepting = false;
-            closed = true;
-            queue.clear();
+            std::lock_guard<std::mutex> guard(take->lock);
+            take->accepting = false;
+            take->queue.clear();
         }
         return refuse("libobs does not start the capture");
     }
-    writer = std::thread(&FileOutput::writeTake, this);
-    blog(LOG_INFO, "FileOutput::start recording into '%s'", path.c_str());
+    writer = std::thread(writeTake, take);
+    blog(LOG_INFO, "FileOutput::start recording into '%s'", take->path.c_str());
     return true;
 }
 
 void FileOutput::stop(uint64_t ts)
 {
-    std::lock_guard<std::mutex> guard(lock);
-    if (closed)
+    if (!take)
+        return;
+    std::lock_guard<std::mutex> guard(take->lock);
+    if (take->closed)
         return;
     if (ts == 0) {
-        accepting = false;
-        closed = true;
-    } else if (stopAtUsec < 0) {
-        stopAtUsec = int64_t(ts / 1000);
-        stopAsked = Clock::now();
+        take->accepting = false;
+        take->closed = true;
+    } else if (take->stopAtUsec < 0) {
+        take->stopAtUsec = int64_t(ts / 1000);
+        take->stopAsked = Clock::now();
     }
-    wake.notify_all();
-}
-
-void FileOutput::failLocked(int code, const std::string &why)
-{
-    if (failure.empty()) {
-        failureCode = code;
-        failure = why;
-    }
-    accepting = false;
-    closed = true;
-    queue.clear();
-    wake.notify_all();
+    take->wake.notify_all();
 }
 
 void FileOutput::packet(encoder_packet *packet)
 {
+    Take &t = *take;
     if (!packet) {
-        std::lock_guard<std::mutex> guard(lock);
-        if (accepting)
-            failLocked(OBS_OUTPUT_ENCODE_ERROR, "an encoder failed");
+        std::lock_guard<std::mutex> guard(t.lock);
+        if (t.accepting)
+            t.failLocked(OBS_OUTPUT_ENCODE_ERROR, "an encoder failed");
         return;
     }
     {
-        std::lock_guard<std::mutex> guard(lock);
-        if (!accepting)
+        std::lock_guard<std::mutex> guard(t.lock);
+        if (!t.accepting)
             return;
-        if (stopAtUsec >= 0 && packet->sys_dts_usec >= stopAtUsec) {
+        if (t.stopAtUsec >= 0 && packet->sys_dts_usec >= t.stopAtUsec) {
             // The stop's moment: the picture (or, without one, the sound)
             // has reached it, and nothing after it goes in.
-            if (packet->type == OBS_ENCODER_VIDEO || !hasVideo) {
-                accepting = false;
-                closed = true;
-                wake.notify_all();
+            if (packet->type == OBS_ENCODER_VIDEO || !t.hasVideo) {
+                t.accepting = false;
+                t.closed = true;
+                t.wake.notify_all();
                 blog(LOG_DEBUG, "FileOutput: the stop's moment came %lld ms after the stop",
-                     static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                Clock::now() - stopAsked)
-                                                .count()));
+                     static_cast<long long>(
+                         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t.stopAsked).count()));
             }
             return;
         }
     }
     // Copied outside the lock: the writer may be waiting for it.
-    AVPacket *copy = file->packetFrom(*packet);
+    AVPacket *copy = t.file.packetFrom(*packet);
     if (!copy)
         return;
-    std::lock_guard<std::mutex> guard(lock);
-    if (!accepting) {
-        av_packet_free(&copy);
-        return;
+    std::string why;
+    int code = OBS_OUTPUT_SUCCESS;
+    {
+        std::lock_guard<std::mutex> guard(t.lock);
+        if (!t.accepting) {
+            av_packet_free(&copy);
+            return;
+        }
+        if (t.queue.push(copy)) {
+            t.wake.notify_all();
+            return;
+        }
+        blog(LOG_WARNING, "FileOutput: the disk does not keep up with '%s' (%zu bytes waiting)", t.path.c_str(),
+             t.queue.bytes());
+        t.failLocked(OBS_OUTPUT_ERROR, "the disk does not keep up with the recording");
+        // Told from here, not by the writer: it may be caught in a write
+        // that does not return.
+        t.reported = true;
+        why = t.failure;
+        code = t.failureCode;
     }
-    if (!queue.push(copy)) {
-        blog(LOG_WARNING, "FileOutput: the disk does not keep up with '%s' (%zu bytes waiting)", path.c_str(),
-             queue.bytes());
-        failLocked(OBS_OUTPUT_ERROR, "the disk does not keep up with the recording");
-        return;
-    }
-    wake.notify_all();
+    obs_output_set_last_error(output, why.c_str());
+    obs_output_signal_stop(output, code);
 }
 
-void FileOutput::writeTake()
+void writeTake(const std::shared_ptr<Take> &take)
 {
+    Take &t = *take;
     Clock::time_point nameChecked = Clock::now();
-    std::unique_lock<std::mutex> guard(lock);
+    std::unique_lock<std::mutex> guard(t.lock);
     for (;;) {
-        wake.wait_for(guard, kNameCheck, [this] { return !queue.empty() || closed; });
-        if (!failure.empty())
+        t.wake.wait_for(guard, kNameCheck, [&t] { return !t.queue.empty() || t.closed; });
+        if (!t.failure.empty())
             break;
-        AVPacket *next = queue.pop();
-        if (!next && closed)
+        AVPacket *next = t.queue.pop();
+        if (!next && t.closed)
             break;
-        if (!next && stopAtUsec >= 0 && Clock::now() - stopAsked >= kStopMomentLimit) {
+        if (!next && t.stopAtUsec >= 0 && Clock::now() - t.stopAsked >= kStopMomentLimit) {
             blog(LOG_WARNING, "FileOutput: the stop's moment did not come within %lld s; '%s' ends with what arrived",
-                 static_cast<long long>(kStopMomentLimit.count()), path.c_str());
-            accepting = false;
-            closed = true;
+                 static_cast<long long>(kStopMomentLimit.count()), t.path.c_str());
+            t.accepting = false;
+            t.closed = true;
             break;
         }
         guard.unlock();
-        bool written = !next || file->write(next);
-        std::string why = written ? std::string() : file->error();
+        bool written = !next || t.file.write(next);
+        std::string why = written ? std::string() : t.file.error();
         if (written && Clock::now() - nameChecked >= kNameCheck) {
             nameChecked = Clock::now();
-            if (file->unlinked()) {
+            if (t.file.unlinked()) {
                 written = false;
                 why = "the file was removed while it was recorded";
             }
         }
         guard.lock();
         if (!written) {
-            failLocked(file->stopCode(), why);
+            t.failLocked(t.file.stopCode(), why);
             break;
         }
     }
-    accepting = false;
-    closed = true;
-    queue.clear();
-    int code = failureCode;
-    std::string why = failure;
+    t.accepting = false;
+    t.closed = true;
+    t.queue.clear();
+    int code = t.failureCode;
+    std::string why = t.failure;
     guard.unlock();
 
     // A failed file gets no end: it would fail the same way, and what is in
     // it already plays (to its last fragment, for MP4 and MOV).
-    if (why.empty() && !file->finish()) {
-        code = file->stopCode();
-        why = file->error();
+    if (why.empty() && !t.file.finish()) {
+        code = t.file.stopCode();
+        why = t.file.error();
     }
-    file->close();
+    t.file.close();
 
-    reportingOutput = output;
-    if (why.empty()) {
-        blog(LOG_INFO, "FileOutput: '%s' is complete (%llu bytes)", path.c_str(),
-             static_cast<unsigned long long>(file->bytesWritten()));
-        obs_output_end_data_capture(output);
-    } else {
-        blog(LOG_WARNING, "FileOutput: '%s' ended with an error: %s", path.c_str(), why.c_str());
-        obs_output_set_last_error(output, why.c_str());
-        obs_output_signal_stop(output, code);
+    guard.lock();
+    const bool toldAlready = t.reported;
+    t.reported = true;
+    guard.unlock();
+    if (!toldAlready) {
+        reportingOutput = t.output;
+        if (why.empty()) {
+            blog(LOG_INFO, "FileOutput: '%s' is complete (%llu bytes)", t.path.c_str(),
+                 static_cast<unsigned long long>(t.file.bytesWritten()));
+            obs_output_end_data_capture(t.output);
+        } else {
+            blog(LOG_WARNING, "FileOutput: '%s' ended with an error: %s", t.path.c_str(), why.c_str());
+            obs_output_set_last_error(t.output, why.c_str());
+            obs_output_signal_stop(t.output, code);
+        }
+        reportingOutput = nullptr;
     }
-    reportingOutput = nullptr;
+    t.finished = true;
 }
 
 const char *fileOutputName(void *)

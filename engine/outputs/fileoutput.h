@@ -23,7 +23,10 @@
 // signals "stop" there before its own thread has ended the output (taken the
 // encoders off it); a "stop" callback that calls WaitForFileOutputEnd on that
 // thread returns once libobs has, so whoever the report wakes may at once
-// destroy the output or start it again.
+// destroy the output or start it again. A disk that does not keep up is
+// reported from the packet thread instead, since the writer may be caught in
+// a write that does not return; that writer is then left to finish on its
+// own and touches nothing but its file.
 
 #include <obs.h>
 
