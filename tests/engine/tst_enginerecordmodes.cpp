@@ -165,6 +165,24 @@ private Q_SLOTS:
         QVERIFY2(info.duration > 2.2 && info.duration < 4.5, qPrintable(QString::number(info.duration)));
     }
 
+    // A stop while paused ends the take at once (no picture comes while
+    // paused to reach the stop's moment) and keeps what was recorded.
+    void stopWhilePaused()
+    {
+        const QString path = CapdeckTest::testDir() + QStringLiteral("/stopped while paused.mp4");
+        QVERIFY(startRecording(path));
+        pumpFor(2000);
+        engine.fn<void (*)()>("obs_tolvo_pause_recording")();
+        pumpFor(1000);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(stopRecording());
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        const Probe info = probeFile(path);
+        QCOMPARE(info.codecs, QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
+        QVERIFY2(info.duration > 1.0 && info.duration < 3.5, qPrintable(QString::number(info.duration)));
+    }
+
     // The advanced handler's FFmpeg output writes the chosen container with
     // the format's default encoders.
     void advancedFFmpegOutput()
