@@ -146,6 +146,18 @@ int64_t MediaFile::seekTo(void *opaque, int64_t offset, int whence)
     return at < 0 ? AVERROR(errno) : int64_t(at);
 }
 
+AVStream *MediaFile::newStream(int type, int codec, obs_encoder_t *encoder)
+{
+    AVStream *stream = avformat_new_stream(context, nullptr);
+    if (!stream)
+        return nullptr;
+    stream->codecpar->codec_type = AVMediaType(type);
+    stream->codecpar->codec_id = AVCodecID(codec);
+    stream->codecpar->bit_rate = bitrateOf(encoder);
+    copyHeader(encoder, stream->codecpar);
+    return stream;
+}
+
 bool MediaFile::addVideoStream(obs_encoder_t *encoder)
 {
     video_t *output = obs_encoder_video(encoder);
@@ -153,18 +165,14 @@ bool MediaFile::addVideoStream(obs_encoder_t *encoder)
     const AVCodecID codec = codecOf(encoder);
     if (!info || codec == AV_CODEC_ID_NONE)
         return fail("the video encoder has no video or no codec FFmpeg knows");
-    AVStream *stream = avformat_new_stream(context, nullptr);
+    AVStream *stream = newStream(AVMEDIA_TYPE_VIDEO, codec, encoder);
     if (!stream)
         return fail("no memory for the video stream");
     AVCodecParameters *parameters = stream->codecpar;
-    parameters->codec_type = AVMEDIA_TYPE_VIDEO;
-    parameters->codec_id = codec;
     parameters->width = int(obs_encoder_get_width(encoder));
     parameters->height = int(obs_encoder_get_height(encoder));
     parameters->sample_aspect_ratio = AVRational{1, 1};
-    parameters->bit_rate = bitrateOf(encoder);
     setColour(parameters, info);
-    copyHeader(encoder, parameters);
     stream->time_base = AVRational{int(info->fps_den), int(info->fps_num)};
     stream->avg_frame_rate = AVRational{int(info->fps_num), int(info->fps_den)};
     video.index = stream->index;
@@ -180,17 +188,13 @@ bool MediaFile::addAudioStream(obs_encoder_t *encoder, size_t track)
     const int rate = int(obs_encoder_get_sample_rate(encoder));
     if (!output || codec == AV_CODEC_ID_NONE || rate <= 0)
         return fail("an audio encoder has no audio or no codec FFmpeg knows");
-    AVStream *stream = avformat_new_stream(context, nullptr);
+    AVStream *stream = newStream(AVMEDIA_TYPE_AUDIO, codec, encoder);
     if (!stream)
         return fail("no memory for an audio stream");
     AVCodecParameters *parameters = stream->codecpar;
-    parameters->codec_type = AVMEDIA_TYPE_AUDIO;
-    parameters->codec_id = codec;
     parameters->sample_rate = rate;
     av_channel_layout_default(&parameters->ch_layout, int(audio_output_get_channels(output)));
     parameters->frame_size = int(obs_encoder_get_frame_size(encoder));
-    parameters->bit_rate = bitrateOf(encoder);
-    copyHeader(encoder, parameters);
     stream->time_base = AVRational{1, rate};
     // The track's name: Matroska keeps a title, MP4 and MOV name a track by
     // its handler.

@@ -28,6 +28,7 @@ struct AVFormatContext;
 struct AVOutputFormat;
 struct AVIOContext;
 struct AVPacket;
+struct AVStream;
 
 class MediaFile
 {
@@ -76,6 +77,9 @@ private:
     static int64_t seekTo(void *opaque, int64_t offset, int whence);
     bool fail(const std::string &what);
     bool failWith(const std::string &what, int averror);
+    // A stream of type (AVMediaType) and codec (AVCodecID) with the encoder's
+    // bitrate and header; null without memory.
+    AVStream *newStream(int type, int codec, obs_encoder_t *encoder);
     bool addVideoStream(obs_encoder_t *encoder);
     bool addAudioStream(obs_encoder_t *encoder, size_t track);
 

@@ -53,12 +53,6 @@ Probe probeFile(const QString &path)
     return result;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Fills the file system of folder with one file until no byte is left.
 bool fillUp(const QString &folder)
 {
