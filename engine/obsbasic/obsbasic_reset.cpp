@@ -159,7 +159,9 @@ void OBSBasic::ResetOutputs()
 
 void OBSBasic::RetireHandler(std::unique_ptr<BasicOutputHandler> old)
 {
-    // Right after a stop report libobs may still be ending the outputs.
+    // Right after a stop report libobs may still be ending its own outputs
+    // (the stream's, the FFmpeg output's; the recording file output reports
+    // only once ended).
     constexpr std::chrono::milliseconds kEndWait(10000);
     endingHandlers.erase(std::remove_if(endingHandlers.begin(), endingHandlers.end(),
                                         [](const std::unique_ptr<BasicOutputHandler> &h) {
