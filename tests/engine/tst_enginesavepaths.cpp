@@ -3,9 +3,9 @@
 // take lands under its own name in its own folder, plays, and no command
 // runs. What cannot be a recording is refused at the start, before anything
 // records, and the process goes on recording: a folder that is not one, a
-// FIFO or a link at the name, a name FFmpeg has no container for, muxer
-// settings FFmpeg refuses. A user's own muxer settings and track names reach
-// the file as they are.
+// FIFO, a device or a link at the name, a name FFmpeg has no container for,
+// muxer settings FFmpeg refuses. A user's own muxer settings and track names
+// reach the file as they are.
 #include "enginelibrary.h"
 #include "enginetesthelpers.h"
 #include "testmain.h"
@@ -19,8 +19,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -183,6 +185,7 @@ private Q_SLOTS:
         QTest::newRow("missing folder") << "missing folder" << "No such file or directory";
         // Opened for writing, a FIFO would wait for a reader for good.
         QTest::newRow("fifo") << "fifo" << "something other than a regular file stands at that name";
+        QTest::newRow("device") << "device" << "something other than a regular file stands at that name";
         QTest::newRow("link to a device") << "link" << "a symbolic link stands at that name";
         QTest::newRow("no container") << "no container" << "FFmpeg has no single-file container for this name";
     }
@@ -203,6 +206,11 @@ private Q_SLOTS:
             path = dir + QStringLiteral("/gone/take.mp4");
         } else if (kind == QLatin1String("fifo")) {
             QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        } else if (kind == QLatin1String("device")) {
+            // The null device's numbers; making a device node needs root.
+            if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP(qPrintable(QStringLiteral("no device node (needs root): %1")
+                                     .arg(QString::fromLocal8Bit(strerror(errno)))));
         } else if (kind == QLatin1String("link")) {
             QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
         } else {
