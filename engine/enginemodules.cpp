@@ -1,5 +1,6 @@
 #include "enginemodules.h"
 
+#include "outputs/fileoutput.h"
 #include "sources/enginesources.h"
 
 #include <obs-module.h>
@@ -108,6 +109,7 @@ void RegisterEngineTypes()
 {
     RegisterDisplayCapture();
     RegisterImageOutput();
+    RegisterFileOutput();
     RegisterWindowCapture();
     RegisterGameCapture();
     RegisterAvCaptureInput();

@@ -109,10 +109,11 @@ bool setNixPlatform()
     return true;
 }
 
-// The muxer's helper reads packets from a pipe: when it has failed, libobs's
-// next write would end the whole process with SIGPIPE instead of reporting
-// the error (write then fails with EPIPE). This holds over any handler the
-// host had, which could only end the process as well.
+// libobs's stream muxer for addresses other than rtmp reads packets through a
+// pipe into its helper program: when that has failed, libobs's next write
+// would end the whole process with SIGPIPE instead of reporting the error
+// (write then fails with EPIPE). This holds over any handler the host had,
+// which could only end the process as well.
 void ignoreBrokenPipes()
 {
     signal(SIGPIPE, SIG_IGN);

@@ -2,7 +2,7 @@
 // The takes in progress, noted in a small file of the application's own
 // ("take.note" in AppDataLocation, a JSON array of paths) before the engine starts
 // writing each, and taken out once the finished take is listed and the list
-// file written. The engine's muxer finishes a file even when the program is
+// file written. A file plays to its last fragment even when the program is
 // killed (or the list file cannot be written), but only a stop that reaches
 // the library lists it; the next start finds the note and lists every noted
 // file that exists and is not listed yet, with its probed length, and tells

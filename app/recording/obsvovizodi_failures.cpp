@@ -1,6 +1,6 @@
 // What ends a take because of the engine: a start it refused (the output did
 // not start, e.g. a folder it cannot write) and an output that failed while
-// recording (the muxer died, the disk went away). Either way the window must
+// recording (a write failed, the disk filled or went away). Either way the window must
 // not go on counting a recording that writes nothing.
 #include "recording/obsvovizodi.h"
 
@@ -51,7 +51,7 @@ bool OBSVovizodi::endOnEngineError()
     qWarning().noquote() << "OBSVovizodi::endOnEngineError the engine's output failed, state" << state
                          << "; stopping the recording of" << outputPath;
     const QString folder = outputFolder();
-    // A full disk ends the muxer before the space check sees it: the user is
+    // A full disk ends the output before the space check sees it: the user is
     // told about the disk, as when the check stops the take.
     const double free = freeDiskGiB(RecordingOptions::textOption(QStringLiteral("saveRootPath")));
     // The engine's output has already ended, so the stop returns quickly and

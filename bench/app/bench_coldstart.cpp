@@ -537,5 +537,9 @@ int main(int argc, char **argv)
            first.idleUnmapped >= 0 && first.idleUnmapped <= 0.1 ? "met" : "missed");
     printf("goal: click to recording, countdown excluded, %.1f ms (<= 300) %s\n", clickToRecording,
            clickToRecording >= 0 && clickToRecording <= 300 ? "met" : "missed");
+    const double toListed = median(toLibrary);
+    printf("goal: stop click to listed item %.1f ms (<= 600) %s; 1080p take peak rss %.1f MiB (<= 650) %s\n",
+           toListed, toListed >= 0 && toListed <= 600 ? "met" : "missed", s1080.peakMiB,
+           s1080.peakMiB >= 0 && s1080.peakMiB <= 650 ? "met" : "missed");
     return 0;
 }

@@ -1,7 +1,9 @@
 // Records 3 s of a 1920x1080 Xvfb screen through libkestrel's C interface
 // with the engine's defaults, then the same through a bare libobs pipeline
 // written here (xshm screen, the same canvas, output size, scaling, encoder
-// settings and audio), each in a child process of this one, in turn, on one
+// settings and audio; its file written by libobs's own "ffmpeg_muxer" and
+// its helper program, where the engine writes its file itself), each in a
+// child process of this one, in turn, on one
 // private X server. Reports start-up time, start-to-recording latency, stop
 // latency, CPU seconds per recorded second (the whole process tree), peak
 // memory and libobs's lagged and skipped frames, and the ratios of the two;
@@ -678,5 +680,14 @@ int main(int argc, char **argv)
            verdict(ffmpegCpu > 0, ratio(engineCpu, ffmpegCpu) <= 3.5), latencyRatio,
            verdict(true, latencyRatio <= 1.5), engine.value(QStringLiteral("skipped_frames")).toInt(),
            verdict(true, engine.value(QStringLiteral("skipped_frames")).toInt() == 0));
+    // The bare pipeline writes through libobs's own muxer program; the engine
+    // writes its file itself.
+    const double engineStop = engine.value(QStringLiteral("stop_latency_ms")).toDouble(-1);
+    const double enginePeak = engine.value(QStringLiteral("peak_mib")).toDouble(-1);
+    const double barePeak = bare.value(QStringLiteral("peak_mib")).toDouble(-1);
+    printf("goal: engine stop latency %.1f ms (<= 300; bare pipeline %.1f ms) %s; engine peak memory %.1f MiB "
+           "(bare pipeline %.1f MiB, ratio %.3f) reported\n",
+           engineStop, bare.value(QStringLiteral("stop_latency_ms")).toDouble(-1),
+           verdict(engineStop >= 0, engineStop <= 300), enginePeak, barePeak, ratio(enginePeak, barePeak));
     return 0;
 }

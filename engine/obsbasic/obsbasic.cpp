@@ -331,6 +331,5 @@ void OBSBasic::ReleaseStopWaiters()
 {
     std::lock_guard<std::mutex> lock(stopLock);
     stopReported = true;
-    stopForced = true;
     stopCondition.notify_all();
 }

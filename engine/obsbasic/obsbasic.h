@@ -296,8 +296,7 @@ public:
     std::atomic<int> handlerlessStreamState{-1};
     std::mutex stopLock;
     std::condition_variable stopCondition;
-    bool stopReported = false; // guarded by stopLock; the current take's stop was reported
-    bool stopForced = false;   // guarded by stopLock; ...by a forced stop, not by libobs
+    bool stopReported = false; // guarded by stopLock; the current take's stop was reported (or forced)
 
     OBSService service;
     OBSData serviceSettings;

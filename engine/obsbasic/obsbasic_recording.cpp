@@ -3,16 +3,12 @@
 
 #include "canvasactivity.h"
 #include "outputs/basicoutputhandler.h"
-#include "outputs/muxerhelper.h"
 
 #include <util/profiler.hpp>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
-
-#include <sys/stat.h>
 
 namespace {
 // Runs a deferred reset when its flag is set and clears the flag, whatever
@@ -40,31 +36,24 @@ void OBSBasic::StartRecording()
         blog(LOG_WARNING, "OBSBasic::StartRecording: no output handler, nothing started");
     } else {
         // No recording is started, so an active output is the previous one
-        // still finishing its file (a forced stop returns before that): wait
-        // for it rather than let this start pass unnoticed. One that does not
-        // end refuses this start (the caller reads the refusal as for any
-        // other); the take counts as not started, so its stop returns at once.
-        if (!outputHandler->EndRecording(std::chrono::seconds(10))) {
+        // still finishing its file after a forced stop (which returns before
+        // that): its end comes within moments. One that does not end refuses
+        // this start (the caller reads the refusal as for any other); the
+        // take counts as not started, so its stop returns at once.
+        if (!outputHandler->WaitUntilEnded(std::chrono::seconds(10), true)) {
             blog(LOG_WARNING, "OBSBasic::StartRecording: the previous recording is still stopping");
             outputHandler->recordState = -4;
             return;
         }
         // From here on a stop report belongs to this take; a stop asked for
-        // after the output already ended (a failed muxer) returns at once
+        // after the output already ended (a failed write) returns at once
         // instead of waiting for a report that came before.
         {
             std::lock_guard<std::mutex> lock(stopLock);
             stopReported = false;
-            stopForced = false;
         }
         canvasActivity->wake(true);
-        // A refused start leaves the file output half set up, so the next
-        // start gets new outputs. (libobs's muxer frees the settings of an
-        // output whose file it cannot make, and starting that output again
-        // ended in an invalid free; such a file is refused before libobs is
-        // asked, see BasicOutputHandler::SetMuxerFile.)
-        if (!outputHandler->StartRecording())
-            outputsResetPending = true;
+        outputHandler->StartRecording();
     }
     recordingStarted = true;
     recordingStopping = false;
@@ -91,52 +80,12 @@ std::chrono::milliseconds StopWaitLimit()
     return LimitFromEnvironment("KESTREL_STOP_TIMEOUT_MS", std::chrono::seconds(180));
 }
 
-// How long the muxer helper may sit with every packet and a file that does
-// not grow: 20 s, or KESTREL_MUXER_FINISH_MS.
-std::chrono::milliseconds MuxerFinishLimit()
-{
-    return LimitFromEnvironment("KESTREL_MUXER_FINISH_MS", std::chrono::seconds(20));
-}
 } // namespace
 
 bool OBSBasic::WaitForStopReport()
 {
-    const auto deadline = std::chrono::steady_clock::now() + StopWaitLimit();
-    const std::chrono::milliseconds finishLimit = MuxerFinishLimit();
-    std::chrono::steady_clock::time_point finishingSince{};
-    long long lastSize = -1;
     std::unique_lock<std::mutex> lock(stopLock);
-    while (!stopReported) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline)
-            return false;
-        const auto slice = std::min<std::chrono::steady_clock::duration>(std::chrono::milliseconds(250), deadline - now);
-        if (stopCondition.wait_for(lock, slice, [this] { return stopReported; }))
-            break;
-        // libobs reports the stop once its helper has exited; a helper stuck
-        // after its last packet (its file no longer growing) is ended, and
-        // libobs then reports as usual. One still writing to a slow disk is
-        // left to finish.
-        lock.unlock();
-        const std::string path = outputHandler ? outputHandler->muxerLink.muxerPath() : std::string();
-        struct stat file = {};
-        const long long size = stat(path.c_str(), &file) == 0 ? static_cast<long long>(file.st_size) : -1;
-        const bool grew = size != lastSize;
-        lastSize = size;
-        if (!MuxerHelperFinishing(path) || grew) {
-            finishingSince = {};
-        } else if (finishingSince == std::chrono::steady_clock::time_point{}) {
-            finishingSince = std::chrono::steady_clock::now();
-        } else if (std::chrono::steady_clock::now() - finishingSince >= finishLimit) {
-            blog(LOG_WARNING, "OBSBasic::StopRecording: the muxer helper has not finished its file within %lld ms "
-                              "of its last packet",
-                 static_cast<long long>(finishLimit.count()));
-            EndMuxerHelper(path);
-            finishingSince = {};
-        }
-        lock.lock();
-    }
-    return true;
+    return stopCondition.wait_for(lock, StopWaitLimit(), [this] { return stopReported; });
 }
 
 void OBSBasic::StopRecording()
@@ -146,27 +95,16 @@ void OBSBasic::StopRecording()
         return;
     if (outputHandler && outputHandler->RecordingActive()) {
         outputHandler->StopRecording(recordingStopping);
-        const bool reported = WaitForStopReport();
-        bool ended;
-        {
-            std::lock_guard<std::mutex> lock(stopLock);
-            ended = reported && !stopForced;
-        }
-        if (!reported) {
-            // libobs never reported the stop: end the output by force rather
-            // than keep the caller's thread forever.
+        // The file output reports once the file is complete and libobs has
+        // ended it, so the caller may change the video or the outputs next.
+        if (!WaitForStopReport()) {
+            // Only a write that never returns (a disk that hangs) keeps the
+            // report away: the caller's thread is not kept forever.
             blog(LOG_WARNING, "OBSBasic::StopRecording: no stop reported within %lld ms, forcing it",
                  static_cast<long long>(StopWaitLimit().count()));
             if (outputHandler && outputHandler->RecordingActive())
                 outputHandler->StopRecording(true);
-            if (outputHandler && !outputHandler->EndRecording(std::chrono::seconds(5)))
-                blog(LOG_WARNING, "OBSBasic::StopRecording: the forced recording output has not ended");
         }
-        // The caller may change the video or the outputs next: after libobs's
-        // own report that waits until libobs has ended this output too (see
-        // WaitUntilEnded). A forced stop does not wait for the output.
-        if (ended && outputHandler && !outputHandler->WaitUntilEnded(std::chrono::seconds(10), true))
-            blog(LOG_WARNING, "OBSBasic::StopRecording: libobs has not ended the file output within 10 s");
     } else {
         blog(LOG_INFO, "[OBSAPI] StopRecording: not start");
     }
@@ -184,7 +122,6 @@ void OBSBasic::StopRecording(bool force)
     {
         std::lock_guard<std::mutex> lock(stopLock);
         stopReported = true;
-        stopForced = true;
         stopCondition.notify_all();
     }
     recordingStarted = false;

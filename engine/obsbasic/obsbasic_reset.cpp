@@ -159,7 +159,9 @@ void OBSBasic::ResetOutputs()
 
 void OBSBasic::RetireHandler(std::unique_ptr<BasicOutputHandler> old)
 {
-    // Right after a stop report libobs may still be ending the outputs.
+    // Right after a stop report libobs may still be ending its own outputs
+    // (the stream's, the FFmpeg output's; the recording file output reports
+    // only once ended).
     constexpr std::chrono::milliseconds kEndWait(10000);
     endingHandlers.erase(std::remove_if(endingHandlers.begin(), endingHandlers.end(),
                                         [](const std::unique_ptr<BasicOutputHandler> &h) {
@@ -168,10 +170,6 @@ void OBSBasic::RetireHandler(std::unique_ptr<BasicOutputHandler> old)
                          endingHandlers.end());
     if (!old)
         return;
-    // A take whose stop never came (its helper does not end) would keep its
-    // output's destruction waiting for good.
-    if (old->recordState == 3 && old->RecordingActive() && !old->EndRecording(kEndWait))
-        blog(LOG_WARNING, "OBSBasic::RetireHandler: the stopping recording output has not ended");
     // Outputs still running (at shut-down) are stopped by their destruction
     // as always; only those whose stop was reported are waited for.
     if (old->Active() || old->WaitUntilEnded(kEndWait))

@@ -4,6 +4,7 @@
 
 #include "encoders.h"
 #include "obsbasic/obsbasic.h"
+#include "outputs/fileoutput.h"
 #include "valueforms.h"
 
 #include <cstdio>
@@ -95,7 +96,7 @@ AdvancedOutput::AdvancedOutput(OBSBasic *main_) : BasicOutputHandler(main_)
         if (!fileOutput)
             throw std::runtime_error("Failed to create recording FFmpeg output(advanced output)");
     } else {
-        OBSOutputAutoRelease out = obs_output_create("ffmpeg_muxer", "adv_file_output", nullptr, nullptr);
+        OBSOutputAutoRelease out = obs_output_create(FileOutputId, "adv_file_output", nullptr, nullptr);
         fileOutput = out.Get();
         if (!fileOutput)
             throw std::runtime_error("Failed to create recording output (advanced output)");
@@ -203,8 +204,8 @@ void AdvancedOutput::UpdateAudioSettings()
         const char *name = config_get_string(c, "AdvOut", key);
         char fallback[16];
         snprintf(fallback, sizeof(fallback), "Track%d", int(i + 1));
-        // The names reach the muxer's helper on its shell line (see MuxerLink).
-        obs_encoder_set_name(aacTrack[i], MuxerLink::plainForm(name && *name ? name : fallback).c_str());
+        // The recording file carries them as its audio tracks' titles.
+        obs_encoder_set_name(aacTrack[i], name && *name ? name : fallback);
     }
     for (size_t i = 0; i < 4; i++) {
         const int64_t track = int64_t(i) + 1;
@@ -433,20 +434,19 @@ bool AdvancedOutput::StartRecording()
             return false;
         }
         OBSDataAutoRelease settings = obs_data_create();
-        if (ffmpegRecording) {
+        if (ffmpegRecording)
             obs_data_set_string(settings, "url", fileName);
-        } else if (!SetMuxerFile(settings, fileName, config_get_string(config(), "AdvOut", "RecMuxerCustom"))) {
-            recordState = -4;
-            return false;
-        }
+        else
+            SetRecordingFile(settings, fileName, config_get_string(config(), "AdvOut", "RecMuxerCustom"));
         obs_output_update(fileOutput, settings);
     }
+    if (!ffmpegOutput)
+        SizeX264Threads(useStreamEncoder ? h264Streaming : h264Recording);
 
     if (obs_output_start(fileOutput)) {
         blog(LOG_INFO, "obs_output_start success......");
         return true;
     }
-    muxerLink.finish();
     blog(LOG_INFO, "obs_output_start fail......");
     recordState = -4;
     return false;
@@ -469,11 +469,9 @@ void AdvancedOutput::StopRecording(bool force)
 {
     blog(LOG_DEBUG, " AdvancedOutput::StopRecording");
     recordState = 3;
-    // The muxer output finishes its file in a process of its own; a forced
-    // stop in libobs would leave it without its last packets and never
-    // report the stop, so it gets a normal stop (the caller does not wait
-    // for it either way).
-    if (force && ffmpegOutput)
+    // A forced stop still finishes the file, with the packets that have
+    // arrived.
+    if (force)
         obs_output_force_stop(fileOutput);
     else
         obs_output_stop(fileOutput);

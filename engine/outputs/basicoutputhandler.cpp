@@ -2,16 +2,13 @@
 
 #include "encoders.h"
 #include "obsbasic/obsbasic.h"
-#include "outputs/muxerhelper.h"
+#include "outputs/childpipes.h"
+#include "outputs/fileoutput.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <string>
-#include <strings.h>
 #include <thread>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 BasicOutputHandler::BasicOutputHandler(OBSBasic *main_) : main(main_) {}
 
@@ -34,15 +31,6 @@ bool BasicOutputHandler::WaitUntilEnded(std::chrono::milliseconds limit, bool re
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
-}
-
-bool BasicOutputHandler::EndRecording(std::chrono::milliseconds grace)
-{
-    if (WaitUntilEnded(grace, true))
-        return true;
-    if (!EndMuxerHelper(muxerLink.muxerPath()))
-        return false;
-    return WaitUntilEnded(std::chrono::seconds(10), true);
 }
 
 void BasicOutputHandler::ConnectRecordingSignals()
@@ -139,80 +127,10 @@ void BasicOutputHandler::MarkStreamStartFailed()
     streamState = StreamStateFromStopCode(OBS_OUTPUT_CONNECT_FAILED);
 }
 
-// An MP4 or MOV file is unplayable until its index (the "moov" box) is written
-// at the end, and a disk that fills up leaves no room for it: the muxer's next
-// write fails and the whole take is lost. Written in fragments of half a
-// second, each with its own index, the file plays up to the last whole
-// fragment whatever ends it (a full disk, a killed muxer, a lost machine).
-// Settings of the user's own that name either option are left as they are.
-static std::string WithFragments(const char *path, const std::string &mux)
+void BasicOutputHandler::SetRecordingFile(obs_data_t *settings, const char *path, const char *muxerSettings)
 {
-    static const char *const kFragmented[] = {".mp4", ".mov", ".m4v"};
-    const std::string file = path ? path : "";
-    bool fragmentable = false;
-    for (const char *suffix : kFragmented) {
-        const size_t n = strlen(suffix);
-        fragmentable = fragmentable
-                       || (file.size() >= n && strcasecmp(file.c_str() + file.size() - n, suffix) == 0);
-    }
-    if (!fragmentable || mux.find("movflags") != std::string::npos || mux.find("frag_") != std::string::npos)
-        return mux;
-    const std::string fragments = "movflags=empty_moov+default_base_moof frag_duration=500000";
-    return mux.empty() ? fragments : fragments + " " + mux;
-}
-
-// libobs 29's "ffmpeg_muxer" opens the file for writing before its helper
-// starts, and when that fails it releases the output's settings once more
-// than it took them: the output keeps settings that are already freed, and
-// its next update or its destruction writes into freed memory (the heap was
-// found damaged much later, often only at the exit). The same open comes
-// first here, so libobs is only ever given a file it can make. An existing
-// file is opened as it is (libobs replaces it anyway); one made here is
-// removed again. False, with the reason, when the file cannot be written.
-static bool CanWriteFile(const std::string &path, std::string &reason)
-{
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-        close(fd);
-        unlink(path.c_str());
-        return true;
-    }
-    // Without O_NONBLOCK a FIFO of that name would keep this open waiting.
-    if (errno == EEXIST)
-        fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) {
-        close(fd);
-        return true;
-    }
-    reason = strerror(errno);
-    return false;
-}
-
-bool BasicOutputHandler::SetMuxerFile(obs_data_t *settings, const char *path, const char *muxerSettings)
-{
-    const std::string mux = WithFragments(path, muxerSettings ? muxerSettings : "");
-    // The settings are "key=value" pairs for FFmpeg; none needs the shell's
-    // special characters, and they have no link to stand in for them.
-    if (!MuxerLink::isPlain(mux)) {
-        blog(LOG_WARNING, "BasicOutputHandler::SetMuxerFile refused: the muxer settings hold $, `, \\, \" or a "
-                          "control character");
-        return false;
-    }
-    std::string muxerPath;
-    std::string error;
-    if (!muxerLink.prepare(path, muxerPath, error)) {
-        blog(LOG_WARNING, "BasicOutputHandler::SetMuxerFile refused: %s", error.c_str());
-        return false;
-    }
-    if (!CanWriteFile(muxerPath, error)) {
-        blog(LOG_WARNING, "BasicOutputHandler::SetMuxerFile refused: '%s' cannot be written: %s", path,
-             error.c_str());
-        muxerLink.finish();
-        return false;
-    }
-    obs_data_set_string(settings, "path", muxerPath.c_str());
-    obs_data_set_string(settings, "muxer_settings", mux.c_str());
-    return true;
+    obs_data_set_string(settings, "path", path ? path : "");
+    obs_data_set_string(settings, "muxer_settings", muxerSettings ? muxerSettings : "");
 }
 
 static BasicOutputHandler *handlerOf(void *data)
@@ -226,9 +144,6 @@ void OBSStartRecording(void *data, calldata_t *)
     h->recordingActive = true;
     h->recordStopping = false;
     h->recordState = 2;
-    // The output has started its helper, if it has one (see
-    // KeepChildPipesPrivate).
-    KeepChildPipesPrivate();
     blog(LOG_DEBUG, "OBSStartRecording done");
 }
 
@@ -243,10 +158,9 @@ void OBSStopRecording(void *data, calldata_t *params)
 {
     BasicOutputHandler *h = handlerOf(data);
     const int code = int(calldata_int(params, "code"));
+    // Whoever the report wakes may destroy the output or start it again.
+    WaitForFileOutputEnd(static_cast<obs_output_t *>(calldata_ptr(params, "output")));
     h->recordingActive = false;
-    // The helper has exited: the file gets its final name before the stop
-    // is reported, as callers then look for it there.
-    h->muxerLink.finish();
     blog(LOG_DEBUG, "OBSStopRecording before notify");
     h->main->NotifyRecordingStopped();
     h->main->RecordStopping();
@@ -282,6 +196,7 @@ void OBSStartStreaming(void *data, calldata_t *)
     BasicOutputHandler *h = handlerOf(data);
     h->streamingActive = true;
     h->streamState = 2;
+    // A stream output with a helper program has started it by now.
     KeepChildPipesPrivate();
     blog(LOG_WARNING, "stream starts");
 }
@@ -373,4 +288,51 @@ obs_encoder_t *CreateVideoEncoder(const char *id, const char *name, obs_data_t *
         return nullptr;
     }
     return obs_video_encoder_create(id, name, settings, nullptr);
+}
+
+int X264ThreadsFor(uint32_t width, uint32_t height, unsigned cores)
+{
+    constexpr uint64_t kPixelsPerThread = 960 * 540;
+    const uint64_t pixels = uint64_t(width) * height;
+    const int wanted = int((pixels + kPixelsPerThread - 1) / kPixelsPerThread);
+    const int most = std::max(2, std::min(8, int(cores)));
+    return std::clamp(wanted, 2, most);
+}
+
+void SizeX264Threads(obs_encoder_t *encoder)
+{
+    // The count this function added last, so that a new picture size gets a
+    // new count while a count of the user's own stays.
+    static const char kSizedKey[] = "kestrel_sized_threads";
+    if (!encoder || obs_encoder_active(encoder) || strcmp(obs_encoder_get_id(encoder), "obs_x264") != 0)
+        return;
+    OBSDataAutoRelease settings = obs_encoder_get_settings(encoder);
+    std::string options = obs_data_get_string(settings, "x264opts");
+    const std::string added = "threads=" + std::to_string(obs_data_get_int(settings, kSizedKey));
+    if (options.size() >= added.size() && options.compare(options.size() - added.size(), added.size(), added) == 0) {
+        options.erase(options.size() - added.size());
+        while (!options.empty() && options.back() == ' ')
+            options.pop_back();
+    }
+    // x264 takes its options as "name=value" apart by blanks or colons.
+    for (size_t at = options.find("threads="); at != std::string::npos; at = options.find("threads=", at + 1)) {
+        if (at == 0 || options[at - 1] == ' ' || options[at - 1] == ':')
+            return;
+    }
+    uint32_t width = obs_encoder_get_width(encoder);
+    uint32_t height = obs_encoder_get_height(encoder);
+    if (width == 0 || height == 0) {
+        obs_video_info video = {};
+        if (!obs_get_video_info(&video))
+            return;
+        width = video.output_width;
+        height = video.output_height;
+    }
+    const int threads = X264ThreadsFor(width, height, std::thread::hardware_concurrency());
+    const std::string sized = "threads=" + std::to_string(threads);
+    obs_data_set_string(settings, "x264opts", (options.empty() ? sized : options + " " + sized).c_str());
+    obs_data_set_int(settings, kSizedKey, threads);
+    obs_encoder_update(encoder, settings);
+    blog(LOG_INFO, "SizeX264Threads: '%s' encodes %ux%u with %d threads", obs_encoder_get_name(encoder), width,
+         height, threads);
 }

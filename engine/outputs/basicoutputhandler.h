@@ -6,8 +6,6 @@
 // The activity flags and the two codes are written on libobs output threads
 // and read on the application's threads; each is a single atomic.
 
-#include "outputs/muxerlink.h"
-
 #include <obs.hpp>
 #include <util/config-file.h>
 #include <util/dstr.h>
@@ -39,17 +37,15 @@ public:
     virtual void Update() = 0;
 
     bool Active() const { return streamingActive || recordingActive || delayActive; }
-    // libobs reports an output's stop before its own thread has finished
-    // ending it (disconnecting the encoders); destroying the output in that
-    // window force-stops it a second time and can wait forever for an end
-    // that was already signalled. True once neither output is active in
-    // libobs (only the file output with recordingOnly), false when that did
-    // not happen within `limit`.
+    // libobs reports the stop of its own outputs (the stream's, the FFmpeg
+    // output's) before its own thread has finished ending them
+    // (disconnecting the encoders); destroying an output in that window
+    // force-stops it a second time and can wait forever for an end that was
+    // already signalled. (The recording file output reports only once ended,
+    // see fileoutput.h.) True once neither output is active in libobs (only
+    // the recording output with recordingOnly), false when that did not
+    // happen within `limit`.
     bool WaitUntilEnded(std::chrono::milliseconds limit, bool recordingOnly = false) const;
-    // WaitUntilEnded for the file output, whose muxer helper is ended when
-    // libobs has not ended the output within grace (see EndMuxerHelper).
-    // False when the output is still active after that.
-    bool EndRecording(std::chrono::milliseconds grace);
 
     OBSOutput fileOutput;
     OBSOutput streamOutput;
@@ -65,15 +61,11 @@ public:
     std::atomic<int> recordState{0};
     std::atomic<bool> streamStopping{false};
     std::atomic<bool> recordStopping{false};
-    // The link the "ffmpeg_muxer" output writes through, while it records.
-    MuxerLink muxerLink;
 
 protected:
-    // Puts the recording file and the muxer settings into the settings of
-    // the "ffmpeg_muxer" output, whose helper gets both on a shell line (see
-    // MuxerLink). False, after logging why, when they cannot be carried
-    // safely or the file cannot be written; nothing is started then.
-    bool SetMuxerFile(obs_data_t *settings, const char *path, const char *muxerSettings);
+    // The recording file output's settings: the file and the user's muxer
+    // settings (see fileoutput.h).
+    static void SetRecordingFile(obs_data_t *settings, const char *path, const char *muxerSettings);
     void ConnectRecordingSignals();
     void ConnectStreamSignals();
     void DisconnectStreamSignals();
@@ -115,6 +107,17 @@ int StreamStateFromStopCode(int code);
 // A video encoder of a type that is installed; libobs would otherwise make
 // a placeholder for an unknown type that can never encode. Null on failure.
 obs_encoder_t *CreateVideoEncoder(const char *id, const char *name, obs_data_t *settings);
+
+// x264 makes one and a half threads per core of its own accord, each with
+// frames of its own in flight: a 1080p take used about 960 MiB that way, and
+// 575 to 605 MiB with its threads sized to the picture. An "obs_x264"
+// encoder that is not running, and whose x264 options name no thread count,
+// gets one thread per quarter of a 1080p picture (at least 2, at most 8 or
+// the number of cores) for the size it encodes.
+void SizeX264Threads(obs_encoder_t *encoder);
+// The thread count SizeX264Threads gives a picture of width x height on
+// cores cores.
+int X264ThreadsFor(uint32_t width, uint32_t height, unsigned cores);
 
 bool CreateAACEncoder(OBSEncoder &res, std::string &id, int bitrate, const char *name, size_t idx);
 const char *FindAudioEncoderFromCodec(const char *type);

@@ -4,6 +4,7 @@
 
 #include "encoders.h"
 #include "obsbasic/obsbasic.h"
+#include "outputs/fileoutput.h"
 
 #include <cmath>
 #include <cstring>
@@ -84,7 +85,7 @@ SimpleOutput::SimpleOutput(OBSBasic *main_) : BasicOutputHandler(main_)
     LoadRecordingPreset();
 
     if (!ffmpegOutput) {
-        OBSOutputAutoRelease file = obs_output_create("ffmpeg_muxer", "simple_file_output", nullptr, nullptr);
+        OBSOutputAutoRelease file = obs_output_create(FileOutputId, "simple_file_output", nullptr, nullptr);
         fileOutput = file.Get();
         if (!fileOutput)
             throw std::runtime_error("Failed to create recording output (simple output)");
@@ -358,15 +359,14 @@ bool SimpleOutput::StartRecording()
     if (ffmpegOutput) {
         obs_data_set_string(settings, "url", fileName);
         obs_data_set_string(settings, "muxer_settings", mux ? mux : "");
-    } else if (!SetMuxerFile(settings, fileName, mux)) {
-        recordState = -4;
-        return false;
+    } else {
+        SetRecordingFile(settings, fileName, mux);
+        SizeX264Threads(h264Recording);
     }
     obs_output_update(fileOutput, settings);
 
     if (obs_output_start(fileOutput))
         return true;
-    muxerLink.finish();
     recordState = -4;
     const char *error = obs_output_get_last_error(fileOutput);
     blog(LOG_INFO, "%s", error && *error ? error : "Output.StartFailedGeneric");
@@ -386,7 +386,8 @@ void SimpleOutput::ForceStopStreaming()
     obs_output_force_stop(streamOutput);
 }
 
-// The simple handler always stops normally, so the muxer finishes the file.
+// The simple handler always stops normally: every packet up to the stop goes
+// into the file.
 void SimpleOutput::StopRecording(bool)
 {
     obs_output_stop(fileOutput);

@@ -48,10 +48,15 @@ inline QString freshConfigRoot(const QString &name)
     return root;
 }
 
-inline QString readAll(const QString &path)
+inline QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline QString readAll(const QString &path)
+{
+    return QString::fromUtf8(fileBytes(path));
 }
 
 using CapdeckTest::engineLogs;

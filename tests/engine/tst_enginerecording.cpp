@@ -1,4 +1,7 @@
-// The main road: the screen through the monitor source into an H.264 file.
+// The main road: the screen through the monitor source into an H.264 file,
+// written inside the process (no program is started for it), with x264's
+// threads sized to the picture; the stop returns once libobs has ended the
+// output, so the next change may follow at once.
 #include "enginelibrary.h"
 #include "enginetesthelpers.h"
 #include "testmain.h"
@@ -11,11 +14,46 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <obs.h>
+
+#include <QDir>
+
 #include <atomic>
 #include <thread>
 
+#include <unistd.h>
+
 using EngineTest::probe;
 using EngineTest::pumpUntil;
+
+namespace {
+// The processes whose parent is this one.
+QStringList childProcesses()
+{
+    QStringList children;
+    const QString self = QString::number(getpid());
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        // "pid (name) state ppid ...": the name may hold blanks.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1] == self.toLatin1())
+            children << QString::fromUtf8(text.left(text.lastIndexOf(')') + 1));
+    }
+    return children;
+}
+
+// libobs's own view of the recording output: still active or not.
+bool fileOutputActive()
+{
+    obs_output_t *output = obs_get_output_by_name("adv_file_output");
+    const bool active = output && obs_output_active(output);
+    obs_output_release(output);
+    return active;
+}
+} // namespace
 
 class EngineRecordingTest : public QObject
 {
@@ -54,19 +92,28 @@ private Q_SLOTS:
 
         QElapsedTimer clock;
         clock.start();
+        pumpUntil([&] { return clock.elapsed() >= 1500; }, 10000);
+        QCOMPARE(childProcesses(), QStringList());
         pumpUntil([&] { return clock.elapsed() >= 3000; }, 10000);
 
         // The stop blocks until libobs reports it; the main thread keeps its
         // event loop running meanwhile, as the application does.
         std::atomic<bool> stopped{false};
+        std::atomic<bool> activeAtReturn{true};
         std::thread worker([&] {
             engine.fn<void (*)()>("obs_tolvo_stop_recording")();
+            activeAtReturn = fileOutputActive();
             stopped = true;
         });
         const bool done = pumpUntil([&] { return stopped.load(); }, 60000);
         worker.join();
         QVERIFY(done);
+        QVERIFY(!activeAtReturn);
         QVERIFY(pumpUntil([&] { return engine.recordState() == 4; }, 10000));
+        // 1280x720 is a little under two quarters of 1080p.
+        QVERIFY2(EngineTest::engineLogs().contains(
+                     QStringLiteral("SizeX264Threads: 'recording_h264' encodes 1280x720 with 2 threads")),
+                 qPrintable(EngineTest::engineLogs().right(3000)));
 
         const QJsonObject info = probe(path);
         const QJsonArray streams = info.value(QStringLiteral("streams")).toArray();
@@ -85,8 +132,7 @@ private Q_SLOTS:
     // A second start while recording changes nothing, nor do pause and
     // resume; a forced stop while the stop on another thread is under way
     // (record state 3) still leaves a finished file, and recording works
-    // again. That the forced stop releases a stop that would block is shown
-    // with a muxer that never reports (tst_enginestopbound).
+    // again.
     void forcedStopDuringStopKeepsTheFile()
     {
         const QString path = CapdeckTest::testDir() + QStringLiteral("/recording two.mp4");
@@ -115,9 +161,9 @@ private Q_SLOTS:
             engine.fn<void (*)()>("obs_tolvo_stop_recording")();
             stopped = true;
         });
-        // Forced only once the worker's stop is under way: the muxer takes
-        // its last packets and writes the index meanwhile, far longer than
-        // this loop needs to see the state.
+        // Forced only once the worker's stop is under way: the encoders still
+        // deliver the packets up to the stop meanwhile, far longer than this
+        // loop needs to see the state.
         clock.start();
         while (engine.recordState() != 3 && !stopped.load() && clock.elapsed() < 30000)
             std::this_thread::yield();

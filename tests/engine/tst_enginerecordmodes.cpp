@@ -1,7 +1,9 @@
-// Recording modes checked with ffprobe: the paused span is missing from the
-// file, the simple handler's presets (own encoders, the stream's encoders,
-// the lossless AVI), the advanced handler's FFmpeg output mode, and a
-// recorder process killed with SIGKILL leaving a playable file.
+// Recording modes checked with ffprobe: every container of the recording
+// choices, the paused span missing from the file, the simple handler's
+// presets (own encoders, the stream's encoders, the lossless AVI), the
+// advanced handler's FFmpeg output mode; and what is already in the file
+// surviving its take's end: a recorder process killed with SIGKILL, a disk
+// that fills mid-take, the file's folder removed mid-take.
 #include "enginelibrary.h"
 #include "enginetesthelpers.h"
 #include "testmain.h"
@@ -18,8 +20,17 @@
 #include <QThread>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <thread>
+
+#include <obs-defs.h>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 using namespace EngineTest;
@@ -40,6 +51,25 @@ Probe probeFile(const QString &path)
     result.format = info.value(QStringLiteral("format")).toObject().value(QStringLiteral("format_name")).toString();
     result.duration = durationOf(info);
     return result;
+}
+
+// Fills the file system of folder with one file until no byte is left.
+bool fillUp(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder + QStringLiteral("/filler")).constData(),
+                          O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    static const char block[64 * 1024] = {};
+    ssize_t n;
+    while ((n = ::write(fd, block, sizeof(block))) > 0) {
+    }
+    const bool full = n < 0 && errno == ENOSPC;
+    // The last partial block, byte by byte.
+    while (full && ::write(fd, block, 1) == 1) {
+    }
+    ::close(fd);
+    return full;
 }
 
 } // namespace
@@ -85,6 +115,34 @@ private Q_SLOTS:
 
     void cleanupTestCase() { engine.shutdown(); }
 
+    // Every container of the recording choices holds the picture and the
+    // sound; MP4 and MOV are written in fragments.
+    void containers_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("fragmented");
+        QTest::newRow("mp4") << "mp4" << "mov,mp4,m4a,3gp,3g2,mj2" << true;
+        QTest::newRow("mov") << "mov" << "mov,mp4,m4a,3gp,3g2,mj2" << true;
+        QTest::newRow("flv") << "flv" << "flv" << false;
+        QTest::newRow("mkv") << "mkv" << "matroska,webm" << false;
+    }
+    void containers()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QString, format);
+        QFETCH(bool, fragmented);
+        const QString path = CapdeckTest::testDir() + QStringLiteral("/container.") + suffix;
+        QVERIFY(startRecording(path));
+        pumpFor(2000);
+        QVERIFY(stopRecording());
+        const Probe info = probeFile(path);
+        QCOMPARE(info.format, format);
+        QCOMPARE(info.codecs, QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
+        QVERIFY2(info.duration > 1.0 && info.duration < 5.0, qPrintable(QString::number(info.duration)));
+        QCOMPARE(fileBytes(path).contains("moof"), fragmented);
+    }
+
     // 1.5 s, a 2.5 s pause, 1.5 s: about 3 s in the file, not 5.5 s.
     void pausedSpanIsMissing()
     {
@@ -99,6 +157,24 @@ private Q_SLOTS:
         const Probe info = probeFile(path);
         QCOMPARE(info.codecs, QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
         QVERIFY2(info.duration > 2.2 && info.duration < 4.5, qPrintable(QString::number(info.duration)));
+    }
+
+    // A stop while paused ends the take at once (no picture comes while
+    // paused to reach the stop's moment) and keeps what was recorded.
+    void stopWhilePaused()
+    {
+        const QString path = CapdeckTest::testDir() + QStringLiteral("/stopped while paused.mp4");
+        QVERIFY(startRecording(path));
+        pumpFor(2000);
+        engine.fn<void (*)()>("obs_tolvo_pause_recording")();
+        pumpFor(1000);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(stopRecording());
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        const Probe info = probeFile(path);
+        QCOMPARE(info.codecs, QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
+        QVERIFY2(info.duration > 1.0 && info.duration < 3.5, qPrintable(QString::number(info.duration)));
     }
 
     // The advanced handler's FFmpeg output writes the chosen container with
@@ -197,33 +273,31 @@ private Q_SLOTS:
         QCOMPARE(int(engineLogs().count(line)), before + 1);
     }
 
-    // The recorder is killed three seconds in; its muxer finishes the file.
-    // A name the muxer's shell line cannot carry is written under its plain
-    // stand-in (see MuxerLink), in the chosen folder, and no command runs.
+    // The recorder is killed three seconds into its take: the file plays up
+    // to its last flushed fragment, at least two seconds, under its own name
+    // in the chosen folder, and no command in the name runs.
     void killedRecorderLeavesPlayableFile_data()
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("leftName");
-        QTest::newRow("plain") << "killed" << "killed.mp4" << "killed.mp4";
-        QTest::newRow("names for the shell") << "Killed$(touch x) \"q\"" << "take`touch x`.mp4" << "take_touch x_.mp4";
+        QTest::newRow("plain") << "killed" << "killed.mp4";
+        QTest::newRow("names for the shell") << "Killed$(touch x) \"q\"" << "take`touch x`.mp4";
     }
 
     void killedRecorderLeavesPlayableFile()
     {
         QFETCH(QString, folder);
         QFETCH(QString, name);
-        QFETCH(QString, leftName);
         const QString dir = CapdeckTest::testDir() + QStringLiteral("/") + folder;
         const QString workDir = CapdeckTest::testDir() + QStringLiteral("/child-work-") + QTest::currentDataTag();
         QVERIFY(QDir().mkpath(dir));
         QVERIFY(QDir().mkpath(workDir));
-        const QString path = dir + QLatin1Char('/') + leftName;
+        const QString path = dir + QLatin1Char('/') + name;
         const QString childRoot = CapdeckTest::testDir() + QStringLiteral("/child-config");
         QDir().mkpath(childRoot);
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ENGINE_CHILD_RECORD"), dir + QLatin1Char('/') + name);
+        env.insert(QStringLiteral("ENGINE_CHILD_RECORD"), path);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), childRoot);
         child.setProcessEnvironment(env);
         child.setWorkingDirectory(workDir);
@@ -241,29 +315,75 @@ private Q_SLOTS:
                      60000),
                  "the recorder never started");
         QVERIFY(recording);
-        // On a loaded machine the first packets, which the muxer needs
-        // before it writes anything, can come seconds after the start.
-        QVERIFY2(pumpUntil([&] { return QFileInfo(path).size() > 0; }, 60000), "the muxer never wrote");
         pumpFor(3000);
         child.kill();
         QVERIFY(child.waitForFinished(30000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
-        // The muxer process outlives its parent long enough to write the end.
-        Probe info;
-        QVERIFY2(pumpUntil(
-                     [&] {
-                         info = probeFile(path);
-                         return info.duration > 0;
-                     },
-                     60000),
-                 "no playable file");
+        // Nothing finishes the file after its process: it plays as it is.
+        const Probe info = probeFile(path);
         QCOMPARE(info.codecs, QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
-        // The child was killed three seconds in; on a loaded machine its first
-        // frames come late, so only a clearly non-trivial length is asked for.
-        QVERIFY2(info.duration >= 1.0 && info.duration < 6.0, qPrintable(QString::number(info.duration)));
-        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{leftName});
+        QVERIFY2(info.duration >= 2.0 && info.duration < 6.0, qPrintable(QString::number(info.duration)));
+        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{name});
         QVERIFY(!QFile::exists(workDir + QStringLiteral("/x")));
+    }
+
+    // The disk fills mid-take (a small tmpfs of the test's own, in a mount
+    // namespace of this thread; skipped where it cannot mount): the take
+    // ends by itself with libobs's no-space code, what reached the file
+    // plays, and the next take elsewhere records.
+    void fullDiskEndsTheTake()
+    {
+        const QString mountPoint = CapdeckTest::testDir() + QStringLiteral("/small disk");
+        QVERIFY(QDir().mkpath(mountPoint));
+        const QByteArray where = QFile::encodeName(mountPoint);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("capdeck-test", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64m") != 0)
+            QSKIP(qPrintable(QStringLiteral("no tmpfs of its own (needs root): %1")
+                                 .arg(QString::fromLocal8Bit(strerror(errno)))));
+        const QString path = mountPoint + QStringLiteral("/filled.mp4");
+        QVERIFY(startRecording(path));
+        pumpFor(2500);
+        const bool filled = fillUp(mountPoint);
+        const bool ended = pumpUntil([&] { return engine.recordState() != 2; }, 30000);
+        const int state = engine.recordState();
+        const Probe info = probeFile(path);
+        // The application stops a take that ended: it returns at once.
+        engine.fn<void (*)()>("obs_tolvo_stop_recording")();
+        ::umount2(where.constData(), MNT_DETACH);
+        QVERIFY(filled);
+        QVERIFY(ended);
+        QCOMPARE(state, -5);
+        QVERIFY2(engineLogs().contains(QStringLiteral("error %1: ").arg(OBS_OUTPUT_NO_SPACE)),
+                 qPrintable(engineLogs().right(2000)));
+        QCOMPARE(info.codecs, QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
+        QVERIFY2(info.duration >= 1.0, qPrintable(QString::number(info.duration)));
+        const QString next = CapdeckTest::testDir() + QStringLiteral("/after a full disk.mp4");
+        QVERIFY(startRecording(next));
+        pumpFor(1000);
+        QVERIFY(stopRecording());
+    }
+
+    // The file's folder goes mid-take: the take ends with an error within
+    // moments instead of recording into a file nobody can reach.
+    void removedFolderEndsTheTake()
+    {
+        const QString dir = CapdeckTest::testDir() + QStringLiteral("/removed folder");
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(startRecording(dir + QStringLiteral("/take.mp4")));
+        pumpFor(1500);
+        QVERIFY(QDir(dir).removeRecursively());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(pumpUntil([&] { return engine.recordState() != 2; }, 30000));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(engine.recordState(), -5);
+        QVERIFY(engineLogs().contains(QStringLiteral("the file was removed while it was recorded")));
+        engine.fn<void (*)()>("obs_tolvo_stop_recording")();
+        const QString next = CapdeckTest::testDir() + QStringLiteral("/after a removed folder.mp4");
+        QVERIFY(startRecording(next));
+        pumpFor(1000);
+        QVERIFY(stopRecording());
     }
 };
 

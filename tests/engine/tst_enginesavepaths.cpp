@@ -1,10 +1,11 @@
-// Save folders and file names the shell would act on: libobs hands the
-// recording's path to its muxer helper on a "sh -c" line. Each take lands
-// under its own name in its own folder, plays, and no command runs; the
-// fields of that line the engine cannot link (muxer settings, track names)
-// never reach the shell either; a helper that fails does not end the process,
-// and one whose input another program inherited does not keep its take. A
-// file that cannot be written is refused before libobs is asked for it.
+// Save folders and file names with any bytes a file system allows (the
+// shell's characters, quotes, line breaks, bytes that are not UTF-8): each
+// take lands under its own name in its own folder, plays, and no command
+// runs. What cannot be a recording is refused at the start, before anything
+// records, and the process goes on recording: a folder that is not one, a
+// FIFO, a device or a link at the name, a name FFmpeg has no container for,
+// muxer settings FFmpeg refuses. A user's own muxer settings and track names
+// reach the file as they are.
 #include "enginelibrary.h"
 #include "enginetesthelpers.h"
 #include "testmain.h"
@@ -15,9 +16,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 using namespace EngineTest;
@@ -25,12 +31,6 @@ using SetProperty = int (*)(const char *, const char *, const char *);
 
 // Every command planted in a name creates this file in the working folder.
 const char Marker[] = "x";
-
-// The engine's private folder of links.
-QString linkFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/kestrel");
-}
 
 QStringList entriesOf(const QString &folder)
 {
@@ -53,14 +53,31 @@ private:
 
     bool commandRan() const { return QFile::exists(workDir + QLatin1Char('/') + QLatin1String(Marker)); }
 
-    // Records about two seconds into folder/name; the take is checked by
-    // the caller.
-    bool record(const QString &path)
+    // Records about two seconds into path; the take is checked by the caller.
+    bool record(const QByteArray &path)
     {
-        if (!startRecording(engine, path))
+        engine.setString("OutPath", path.constData());
+        engine.fn<void (*)()>("obs_tolvo_start_recording")();
+        if (!pumpUntil([&] { return engine.recordState() == 2; }, 30000))
             return false;
         pumpFor(1500);
         return stopRecording(engine);
+    }
+    bool record(const QString &path) { return record(path.toUtf8()); }
+
+    // A start the engine refuses at once: nothing records, the stop after it
+    // returns at once, and the engine's log says why for path.
+    void expectRefusedStart(const QString &path, const QString &reason)
+    {
+        engine.setString("OutPath", path.toUtf8().constData());
+        engine.fn<void (*)()>("obs_tolvo_start_recording")();
+        QCOMPARE(engine.recordState(), -4);
+        QElapsedTimer clock;
+        clock.start();
+        engine.fn<void (*)()>("obs_tolvo_stop_recording")();
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        const QString line = QLatin1Char('\'') + path + QLatin1String("' cannot be written: ") + reason;
+        QVERIFY2(engineLogs().contains(line), qPrintable(line));
     }
 
 private Q_SLOTS:
@@ -88,10 +105,13 @@ private Q_SLOTS:
         QTest::newRow("command substitution") << "Rec$(touch x)" << "take.mp4";
         QTest::newRow("backticks") << "Rec`touch x`" << "take.mp4";
         QTest::newRow("double quotes") << "Rec \"quoted\"" << "take.mp4";
+        QTest::newRow("single quotes") << "Rec 'quoted'" << "it's.mp4";
         QTest::newRow("backslashes") << "Rec\\\\x\\$" << "take.mp4";
         QTest::newRow("variable") << "$HOME" << "take.mp4";
+        QTest::newRow("line breaks") << "Rec\nline" << "take\r\none.mp4";
         QTest::newRow("blanks") << "My  Recordings " << "take one.mp4";
         QTest::newRow("chinese") << "我的录像" << "录像 一.mp4";
+        QTest::newRow("protocol-like name") << "pipe:" << "concat:take.mp4";
         QTest::newRow("file name") << "plain" << "take$(touch x)\"`touch x`\".mp4";
         QTest::newRow("folder and file name") << "Both$(touch x)" << "take`touch x`.flv";
     }
@@ -113,31 +133,27 @@ private Q_SLOTS:
         QVERIFY2(durationOf(info) > 0.5, qPrintable(QString::number(durationOf(info))));
         // A recording is the user's file: the umask decides, as for any other.
         QCOMPARE(modeOf(path), 0644);
-        // Nothing was written where the shell would have sent it.
-        QVERIFY(!QFile::exists(QDir::homePath() + QLatin1Char('/') + name));
-        QCOMPARE(entriesOf(linkFolder()), QStringList());
     }
 
-    // A link left by an engine process that is gone is removed with the next.
-    void staleLinksAreRemoved()
+    // Bytes that are no UTF-8 are a valid name on Linux; the take is made
+    // under exactly those bytes.
+    void namesThatAreNotUtf8()
     {
-        QProcess shell;
-        shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
-        QVERIFY(shell.waitForFinished(30000));
-        const QString deadPid = QString::fromLatin1(shell.readAllStandardOutput().trimmed());
-        QVERIFY(QDir().mkpath(linkFolder()));
-        const QString stale = linkFolder() + QStringLiteral("/rec-") + deadPid + QStringLiteral("-1");
-        QVERIFY(QFile::link(CapdeckTest::testDir(), stale));
-
-        const QString dir = CapdeckTest::testDir() + QStringLiteral("/saves/stale$(touch x)");
-        QVERIFY(QDir().mkpath(dir));
-        QVERIFY(record(dir + QStringLiteral("/take.mp4")));
-        QCOMPARE(entriesOf(linkFolder()), QStringList());
-        QCOMPARE(modeOf(linkFolder()), 0700);
+        const QByteArray dir = QFile::encodeName(CapdeckTest::testDir()) + "/saves/bytes \xff\xfe";
+        QVERIFY(::mkdir(QFile::encodeName(CapdeckTest::testDir() + QStringLiteral("/saves")).constData(), 0755) == 0
+                || errno == EEXIST);
+        QVERIFY(::mkdir(dir.constData(), 0755) == 0 || errno == EEXIST);
+        const QByteArray path = dir + "/take \xc3\x28.mp4";
+        QVERIFY(record(path));
+        struct stat st = {};
+        QVERIFY(::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0);
+        // ffprobe gets it under a name Qt can pass.
+        const QString plain = CapdeckTest::testDir() + QStringLiteral("/not utf8 take.mp4");
+        QVERIFY(::rename(path.constData(), QFile::encodeName(plain).constData()) == 0);
+        QCOMPARE(codecsOf(probe(plain)), QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
     }
 
-    // A program started while a take runs (a file manager, a browser) does
-    // not hold the helper's input open: the take stops while it still runs.
+    // A program started while a take runs does not hold its stop.
     void aProgramStartedDuringATakeLeavesItsStop()
     {
         const QString path = CapdeckTest::testDir() + QStringLiteral("/while a program runs.mp4");
@@ -158,75 +174,116 @@ private Q_SLOTS:
         QCOMPARE(codecsOf(probe(path)), QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
     }
 
-    // The muxer settings have no link to stand in for them: a take whose
-    // settings the shell would act on is refused before anything starts.
-    void muxerSettingsForTheShellAreRefused()
+    // What cannot hold a recording refuses the start before anything
+    // records and is left as it was; the next take records.
+    void unwritableNamesAreRefused_data()
     {
-        QCOMPARE(set("AdvOut", "RecMuxerCustom", "movflags=$(touch x)"), 0);
-        const QString path = CapdeckTest::testDir() + QStringLiteral("/refused.mp4");
-        engine.setString("OutPath", path.toUtf8().constData());
-        engine.fn<void (*)()>("obs_tolvo_start_recording")();
-        QCOMPARE(engine.recordState(), -4);
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        // A file stands where the folder should be, which holds for root too.
+        QTest::newRow("not a folder") << "not a folder" << "Not a directory";
+        QTest::newRow("missing folder") << "missing folder" << "No such file or directory";
+        // Opened for writing, a FIFO would wait for a reader for good.
+        QTest::newRow("fifo") << "fifo" << "something other than a regular file stands at that name";
+        QTest::newRow("device") << "device" << "something other than a regular file stands at that name";
+        QTest::newRow("link to a device") << "link" << "a symbolic link stands at that name";
+        QTest::newRow("no container") << "no container" << "FFmpeg has no single-file container for this name";
+    }
+    void unwritableNamesAreRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString dir = CapdeckTest::testDir() + QStringLiteral("/refused ") + kind;
+        QVERIFY(QDir().mkpath(dir));
+        QString path = dir + QStringLiteral("/take.mp4");
+        QByteArray before;
+        if (kind == QLatin1String("not a folder")) {
+            QFile blocker(dir + QStringLiteral("/blocker"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blocker.close();
+            path = blocker.fileName() + QStringLiteral("/take.mp4");
+        } else if (kind == QLatin1String("missing folder")) {
+            path = dir + QStringLiteral("/gone/take.mp4");
+        } else if (kind == QLatin1String("fifo")) {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        } else if (kind == QLatin1String("device")) {
+            // The null device's numbers; making a device node needs root.
+            if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP(qPrintable(QStringLiteral("no device node (needs root): %1")
+                                     .arg(QString::fromLocal8Bit(strerror(errno)))));
+        } else if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        } else {
+            path = dir + QStringLiteral("/take.nocontainer");
+        }
+        const QStringList entries = entriesOf(dir);
+        expectRefusedStart(path, reason);
+        QCOMPARE(entriesOf(dir), entries);
+        if (kind == QLatin1String("fifo")) {
+            struct stat st = {};
+            QVERIFY(::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        }
+        const QString next = CapdeckTest::testDir() + QStringLiteral("/after refused ") + kind + QStringLiteral(".mp4");
+        QVERIFY(record(next));
+        QCOMPARE(codecsOf(probe(next)), QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
+    }
+
+    // Muxer settings FFmpeg refuses refuse the start (nothing is made, no
+    // command runs); the next take, without them, records.
+    void refusedMuxerSettings_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("shell in a value") << "movflags=`touch${IFS}x`" << "FFmpeg refuses the muxer settings";
+        QTest::newRow("unknown key") << "no_such_setting=1" << "FFmpeg has no muxer setting 'no_such_setting'";
+        QTest::newRow("no pairs") << "just words" << "the muxer settings are not key=value pairs";
+    }
+    void refusedMuxerSettings()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QString, reason);
+        QCOMPARE(set("AdvOut", "RecMuxerCustom", settings.toUtf8().constData()), 0);
+        const QString path = CapdeckTest::testDir() + QStringLiteral("/refused settings.mp4");
+        expectRefusedStart(path, reason);
+        QCOMPARE(set("AdvOut", "RecMuxerCustom", ""), 0);
         QVERIFY(!QFile::exists(path));
         QVERIFY(!commandRan());
-        engine.fn<void (*)()>("obs_tolvo_stop_recording")();
+        QVERIFY(record(CapdeckTest::testDir() + QStringLiteral("/after refused settings.mp4")));
+    }
+
+    // A user's own muxer setting reaches the file, which is still written in
+    // fragments (the setting names neither fragments nor flags).
+    void ownMuxerSettingsAreApplied()
+    {
+        QCOMPARE(set("AdvOut", "RecMuxerCustom", "brand=mp42"), 0);
+        const QString path = CapdeckTest::testDir() + QStringLiteral("/own settings.mp4");
+        const bool recorded = record(path);
         QCOMPARE(set("AdvOut", "RecMuxerCustom", ""), 0);
-        QVERIFY(record(CapdeckTest::testDir() + QStringLiteral("/after refusal.mp4")));
+        QVERIFY(recorded);
+        const QJsonObject format = probe(path).value(QStringLiteral("format")).toObject();
+        QCOMPARE(format.value(QStringLiteral("tags")).toObject().value(QStringLiteral("major_brand")).toString(),
+                 QStringLiteral("mp42"));
+        QVERIFY(fileBytes(path).contains("moof"));
     }
 
-    // A folder the muxer cannot write in (a file stands in its place, which
-    // holds for root too) refuses the take at once and leaves nothing; the
-    // next take, on outputs rebuilt after the refusal, records. libobs 29's
-    // muxer, handed such a file, releases its output's settings once too
-    // often: destroying that output later writes into freed memory inside
-    // libobs, where a sanitized build cannot see it (valgrind does), and the
-    // damaged heap showed only at the exit. The engine refuses the file
-    // before libobs is asked for it.
-    void unwritableFolderIsRefused()
+    // Track names name the audio tracks (an MP4's by their handler), whatever
+    // their characters.
+    void trackNamesAreTitles()
     {
-        const QString blocker = CapdeckTest::testDir() + QStringLiteral("/not a folder");
-        QFile file(blocker);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        const QString refused = blocker + QStringLiteral("/take.mp4");
-        engine.setString("OutPath", refused.toUtf8().constData());
-        engine.fn<void (*)()>("obs_tolvo_start_recording")();
-        QCOMPARE(engine.recordState(), -4);
-        engine.fn<void (*)()>("obs_tolvo_stop_recording")();
-        QCOMPARE(QFileInfo(blocker).size(), 0);
-        // The engine's log names the file it refused, and why.
-        QVERIFY(engineLogs().contains(QLatin1Char('\'') + refused + QLatin1String("' cannot be written")));
-
-        const QString path = CapdeckTest::testDir() + QStringLiteral("/after an unwritable folder.mp4");
-        QVERIFY(record(path));
-        QCOMPARE(codecsOf(probe(path)), QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
-    }
-
-    // Track names are file metadata: their shell characters become '_'.
-    void trackNamesNeverReachTheShell()
-    {
-        QCOMPARE(set("AdvOut", "Track1Name", "Mic$(touch x)`touch x`"), 0);
+        const QString title = QStringLiteral("Mic$(touch x)`touch x` \"one\"");
+        QCOMPARE(set("AdvOut", "Track1Name", title.toUtf8().constData()), 0);
         const QString path = CapdeckTest::testDir() + QStringLiteral("/named track.mp4");
-        QVERIFY(record(path));
+        const bool recorded = record(path);
         QCOMPARE(set("AdvOut", "Track1Name", ""), 0);
+        QVERIFY(recorded);
         QVERIFY(!commandRan());
-        QCOMPARE(codecsOf(probe(path)), QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
-    }
-
-    // The helper cannot write this container and exits at once; libobs's
-    // next write into its pipe must not end the process (SIGPIPE). The stop
-    // asked for after that takes the failure's own stop report instead of
-    // waiting out its limit, and the engine records again afterwards.
-    void failingHelperLeavesTheProcessRunning()
-    {
-        const QString path = CapdeckTest::testDir() + QStringLiteral("/unknown.nocontainer");
-        engine.setString("OutPath", path.toUtf8().constData());
-        engine.fn<void (*)()>("obs_tolvo_start_recording")();
-        QVERIFY(pumpUntil([&] { return engine.recordState() < 0; }, 30000));
-        QCOMPARE(engine.recordState(), -5);
-        engine.fn<void (*)()>("obs_tolvo_stop_recording")();
-        QVERIFY(!engineLogs().contains(QLatin1String("no stop reported")));
-        QVERIFY(record(CapdeckTest::testDir() + QStringLiteral("/after failure.mp4")));
+        QString found;
+        for (const QJsonValue &s : probe(path).value(QStringLiteral("streams")).toArray()) {
+            const QJsonObject stream = s.toObject();
+            if (stream.value(QStringLiteral("codec_type")).toString() == QLatin1String("audio"))
+                found = stream.value(QStringLiteral("tags")).toObject().value(QStringLiteral("handler_name")).toString();
+        }
+        QCOMPARE(found, title);
     }
 };
 

@@ -2,7 +2,7 @@
 // SIGTERM or SIGINT: the bundle's program as a real process on a display of
 // its own, its record button clicked with real X input.
 //
-// A killed program's take is finished by the engine's muxer but never listed;
+// A killed program's take plays to its last fragment but is never listed;
 // the take note makes the next start list it (with its probed length) and say
 // so once. The new start is not held up by what the killed one left (its
 // instance socket). SIGTERM and SIGINT take the normal close path: the take
@@ -73,7 +73,8 @@ class TestKillRestart : public QObject
 {
     Q_OBJECT
 
-    // The muxer finishes a killed program's file on its own, a moment later.
+    // A killed program's file plays as it was left; the retries only give a
+    // slow ffprobe on a loaded machine its time.
     static QJsonObject probeWhenDone(const QString &path)
     {
         QJsonObject info;

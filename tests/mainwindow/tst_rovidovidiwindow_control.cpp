@@ -287,7 +287,7 @@ private slots:
         QTest::newRow("start refused") << -4 << false << "录制无法开始" << 0 << 100.0;
         QTest::newRow("refused at the first check") << -4 << true << "录制无法开始" << 0 << 100.0;
         QTest::newRow("output failed") << -5 << true << "录制过程中出错" << 1 << 100.0;
-        // A full disk ends the muxer before the space check sees it: the
+        // A full disk ends the output before the space check sees it: the
         // user gets the disk tip, as when the check stops the take.
         QTest::newRow("output failed on a full disk") << -5 << true << "该磁盘空间不足" << 1 << 0.0;
     }
