@@ -217,17 +217,20 @@ bool MediaFile::open(const std::string &path_)
     if (!format || (format->flags & AVFMT_NOFILE))
         return fail("FFmpeg has no single-file container for this name");
 
-    // Not following a link at the name, and not waiting for a reader of a
-    // FIFO: what is there must be a regular file.
+    // Only ever a new file: the application picks a free name, so anything
+    // at the name came later, perhaps a link or a file planted by another
+    // user of the folder; it is never followed, opened or truncated. Not
+    // waiting for a reader of a FIFO either.
     fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     created = fd >= 0;
-    if (fd < 0 && errno == EEXIST)
-        fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    // ENXIO: a FIFO without a reader.
-    if (fd < 0 && errno == ELOOP)
-        return fail("a symbolic link stands at that name");
-    if (fd < 0 && errno == ENXIO)
+    if (fd < 0 && errno == EEXIST) {
+        struct stat existing = {};
+        if (::lstat(path.c_str(), &existing) == 0 && S_ISLNK(existing.st_mode))
+            return fail("a symbolic link stands at that name");
+        if (::lstat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+            return fail("a file already stands at that name");
         return fail("something other than a regular file stands at that name");
+    }
     if (fd < 0)
         return fail(strerror(errno));
     struct stat st = {};

@@ -8,6 +8,7 @@
 // reach the file as they are.
 #include "enginelibrary.h"
 #include "enginetesthelpers.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -187,6 +188,8 @@ private Q_SLOTS:
         QTest::newRow("fifo") << "fifo" << "something other than a regular file stands at that name";
         QTest::newRow("device") << "device" << "something other than a regular file stands at that name";
         QTest::newRow("link to a device") << "link" << "a symbolic link stands at that name";
+        // Planted after the name was chosen: kept as it is, never truncated.
+        QTest::newRow("existing file") << "existing" << "a file already stands at that name";
         QTest::newRow("no container") << "no container" << "FFmpeg has no single-file container for this name";
     }
     void unwritableNamesAreRefused()
@@ -213,6 +216,9 @@ private Q_SLOTS:
                                      .arg(QString::fromLocal8Bit(strerror(errno)))));
         } else if (kind == QLatin1String("link")) {
             QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        } else if (kind == QLatin1String("existing")) {
+            before = QByteArrayLiteral("someone's data");
+            QVERIFY(CapdeckTest::writeBytes(path, before));
         } else {
             path = dir + QStringLiteral("/take.nocontainer");
         }
@@ -223,6 +229,8 @@ private Q_SLOTS:
             struct stat st = {};
             QVERIFY(::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
         }
+        if (!before.isEmpty())
+            QCOMPARE(CapdeckTest::fileBytes(path), before);
         const QString next = CapdeckTest::testDir() + QStringLiteral("/after refused ") + kind + QStringLiteral(".mp4");
         QVERIFY(record(next));
         QCOMPARE(codecsOf(probe(next)), QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
@@ -248,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(set("AdvOut", "RecMuxerCustom", ""), 0);
         QVERIFY(!QFile::exists(path));
         QVERIFY(!commandRan());
-        QVERIFY(record(CapdeckTest::testDir() + QStringLiteral("/after refused settings.mp4")));
+        QVERIFY(record(CapdeckTest::testDir() + QStringLiteral("/after refused settings ") + QTest::currentDataTag() + QStringLiteral(".mp4")));
     }
 
     // A user's own muxer setting reaches the file, which is still written in

@@ -57,13 +57,6 @@ private:
     QString fake(const QString &name) const { return m_fake + "/" + name; }
 
     QList<QStringList> calls(const QString &tool) const { return CapdeckTest::scriptedToolCalls(m_fake, tool); }
-    // Works in `folder` (fixtures go by relative names), with the tools of
-    // its MacOS folder the only ones the helper takes (the environment seam).
-    static bool workIn(const QString &folder)
-    {
-        qputenv("CAPDECK_TOOLS_DIR", QFile::encodeName(folder + "/MacOS"));
-        return QDir::setCurrent(folder);
-    }
     void answer(const QByteArray &csv, const QByteArray &json)
     {
         QVERIFY(writeBytes(fake("csv"), csv));
@@ -99,22 +92,18 @@ private slots:
     }
 
     void init() { CapdeckTest::resetScriptedTools(m_fake); }
-    void cleanup()
-    {
-        QDir::setCurrent(m_startDir);
-        qunsetenv("CAPDECK_TOOLS_DIR");
-    }
+    void cleanup() { CapdeckTest::stopWorkingWithTools(m_startDir); }
     void cleanupTestCase() { qunsetenv("CAPDECK_FAKE_TOOL_DIR"); }
 
     // --- locating and running the tools ------------------------------------
 
     void toolLocation()
     {
-        QVERIFY(workIn(m_real));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_real));
         QCOMPARE(FFmpegHelper::getFFmpegFilePath(), real("MacOS/ffmpeg"));
         QCOMPARE(FFmpegHelper::getFFprobeFilePath(), real("MacOS/ffprobe"));
 
-        QVERIFY(workIn(m_empty));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_empty));
         QCOMPARE(FFmpegHelper::getFFmpegFilePath(), m_empty + "/MacOS/ffmpeg");
         QCOMPARE(FFmpegHelper::getFFprobeFilePath(), m_empty + "/MacOS/ffprobe");
     }
@@ -135,7 +124,7 @@ private slots:
 
     void missingToolGivesEmptyResults()
     {
-        QVERIFY(workIn(m_empty));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_empty));
         FFmpegHelper helper;
         QCOMPARE(helper.exec(FFmpegHelper::getFFprobeFilePath(), {"-version"}, 30000), QString());
         QCOMPARE(helper.getVideoLength(real("clip.mp4")), 0.0f);
@@ -150,7 +139,7 @@ private slots:
 
     void collectedRunsDoNotMix()
     {
-        QVERIFY(workIn(m_fake));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_fake));
         FFmpegHelper helper;
         answer("", "first answer\n");
         QCOMPARE(helper.exec(FFmpegHelper::getFFprobeFilePath(), {"a"}, 30000), QString("first answer\n"));
@@ -160,7 +149,7 @@ private slots:
 
     void timeOutStopsTheChild()
     {
-        QVERIFY(workIn(m_fake));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_fake));
         qputenv("CAPDECK_FAKE_TOOL_MODE", "sleep");
         FFmpegHelper helper;
         QElapsedTimer timer;
@@ -178,7 +167,7 @@ private slots:
     // (and be killed without answering) if the input stayed open.
     void standardInputIsClosed()
     {
-        QVERIFY(workIn(m_fake));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_fake));
         qputenv("CAPDECK_FAKE_TOOL_MODE", "stdin");
         FFmpegHelper helper;
         QCOMPARE(helper.exec(FFmpegHelper::getFFprobeFilePath(), {}, 200000), QString("stdin closed\n"));
@@ -267,7 +256,7 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(QString, tool);
         QFETCH(QList<QStringList>, expected);
-        QVERIFY(workIn(m_fake));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_fake));
         // Relative names: the helper must make them absolute.
         const QString in = "-my \"media\" 50%.mp4";
         const QString out = "out 100%d.jpg";
@@ -332,7 +321,7 @@ private slots:
         QFETCH(QByteArray, csv);
         QFETCH(QByteArray, json);
         QFETCH(float, expected);
-        QVERIFY(workIn(m_fake));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_fake));
         answer(csv, json);
         FFmpegHelper helper;
         const float length = helper.getVideoLength("clip.mkv");
@@ -397,7 +386,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(int, rotation);
-        QVERIFY(workIn(m_fake));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_fake));
         answer("", json);
         FFmpegHelper helper;
         int w = -7, h = -7, r = -7;
@@ -430,7 +419,7 @@ private slots:
         QFETCH(QByteArray, csv);
         QFETCH(int, dimension);
         QFETCH(qint64, size);
-        QVERIFY(workIn(m_fake));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_fake));
         answer(csv, "");
         FFmpegHelper helper;
         QCOMPARE(helper.getVideoWidth("v.mp4"), dimension);
@@ -450,7 +439,7 @@ private slots:
     {
         QFETCH(QByteArray, csv);
         QFETCH(bool, ok);
-        QVERIFY(workIn(m_fake));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_fake));
         answer(csv, "");
         QCOMPARE(FFmpegHelper::checkFile("v.mp4"), ok);
     }
@@ -472,7 +461,7 @@ private slots:
     {
         QFETCH(QByteArray, json);
         QFETCH(QStringList, expected);
-        QVERIFY(workIn(m_fake));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_fake));
         answer("", json);
         FFmpegHelper helper;
         const QJsonObject tags = helper.getImageFileInfo("photo.jpg");
@@ -484,7 +473,7 @@ private slots:
 
     void videoInfoPrecedence()
     {
-        QVERIFY(workIn(m_fake));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_fake));
         answer("", "{\"streams\": [{\"width\": 320, \"duration\": \"1\", \"encoder\": \"stream\","
                    " \"tags\": {\"encoder\": \"tag\", \"duration\": \"2\", \"handler_name\": \"VideoHandler\"}},"
                    " {\"width\": 999}],"
@@ -508,7 +497,7 @@ private slots:
     void brokenAnswersGiveEmptyResults()
     {
         QFETCH(QByteArray, json);
-        QVERIFY(workIn(m_fake));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_fake));
         answer("", json);
         FFmpegHelper helper;
         QVERIFY(helper.getFileInfo("v.mp4").isEmpty());
@@ -531,7 +520,7 @@ private slots:
     {
         QFETCH(QByteArray, firstOutput);
         QFETCH(int, runs);
-        QVERIFY(workIn(m_fake));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_fake));
         QVERIFY(writeBytes(fake("ffmpeg.out"), firstOutput));
         FFmpegHelper helper;
         helper.getVideoThumbByFFmpeg("h.mkv", 2.5f, 320, 180, "t.jpg");
@@ -544,7 +533,7 @@ private slots:
 
     void rawAudioIsStreamedIntoTheFile()
     {
-        QVERIFY(workIn(m_fake));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_fake));
         QByteArray samples;
         for (int i = 0; i < 200000; ++i)
             samples.append(char(i * 7));
@@ -590,7 +579,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(double, expected);
-        QVERIFY(workIn(m_real));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_real));
         FFmpegHelper helper;
         const float length = helper.getVideoLength(file);
         QVERIFY2(qAbs(length - expected) < 0.1, qPrintable(QString::number(length)));
@@ -610,7 +599,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(int, rotation);
-        QVERIFY(workIn(m_real));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_real));
         FFmpegHelper helper;
         int w = 0, h = 0, r = -1;
         QVERIFY(helper.getVideoWidthHeight(file, &w, &h, &r, true));
@@ -622,7 +611,7 @@ private slots:
 
     void realStreamsAndInfo()
     {
-        QVERIFY(workIn(m_real));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_real));
         FFmpegHelper helper;
         const QJsonObject info = helper.getFileInfo("clip.mp4");
         QVERIFY(info.value("format").toObject().value("format_name").toString().contains("mp4"));
@@ -664,7 +653,7 @@ private slots:
     void realAwkwardNames()
     {
         QFETCH(QString, name);
-        QVERIFY(workIn(m_real));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_real));
         QFile::remove(real(name));
         QVERIFY(QFile::copy(real("clip.mp4"), real(name)));
         FFmpegHelper helper;
@@ -700,7 +689,7 @@ private slots:
         QFETCH(QSize, expected);
         const QString dir = m_root.filePath(QString("thumbs-%1").arg(QTest::currentDataTag()));
         QVERIFY(QDir().mkpath(dir));
-        QVERIFY(workIn(m_real));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_real));
         const QString path = dir + "/" + output;
         QVERIFY(writeBytes(path, "stale")); // replaced
         FFmpegHelper helper;
@@ -712,7 +701,7 @@ private slots:
 
     void realAudioConversions()
     {
-        QVERIFY(workIn(m_real));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_real));
         FFmpegHelper helper;
         auto audioOf = [&](const QString &file) {
             const QList<QVariantMap> streams = helper.getAudioStreams(file);
@@ -744,7 +733,7 @@ private slots:
 
     void realCropImage()
     {
-        QVERIFY(workIn(m_real));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_real));
         FFmpegHelper helper;
         helper.cropImage("image.png", "crop 50%.png", 10, 20, 100, 50, 200, 100);
         QCOMPARE(QImageReader(real("crop 50%.png")).size(), QSize(200, 100));
@@ -752,7 +741,7 @@ private slots:
 
     void realSubtitleTrack()
     {
-        QVERIFY(workIn(m_real));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_real));
         FFmpegHelper helper;
         helper.addSubtitleToVideo("clip.mp4", "with subtitle.mkv", "subtitle.srt");
         QStringList types;

@@ -97,7 +97,7 @@ private slots:
         CapdeckTest::resetScriptedTools(m_fake);
         m_log->clear();
     }
-    void cleanup() { QDir::setCurrent(m_startDir); }
+    void cleanup() { CapdeckTest::stopWorkingWithTools(m_startDir); }
     void cleanupTestCase() { delete m_log; }
 
     // --- the record -------------------------------------------------------
@@ -251,7 +251,7 @@ private slots:
         QFETCH(double, start);
         QFETCH(double, length);
         QFETCH(double, seconds);
-        QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
+        QVERIFY(CapdeckTest::workWithToolsIn(CapdeckTest::bundleDir()));
         const QString output = path(QString("cache/%1/audio.mp3").arg(QTest::currentDataTag()));
         ConvertToAudioJob job;
         job.appendTask(m_clip, output, start, length);
@@ -292,7 +292,7 @@ private slots:
         QFETCH(double, start);
         QFETCH(double, length);
         QFETCH(QStringList, range);
-        QVERIFY(QDir::setCurrent(m_fake));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_fake));
         QVERIFY(writeBytes(fake("-in put.mp4"), "x"));
         ConvertToAudioJob job;
         job.appendTask("-in put.mp4", "out/a.mp3", start, length);
@@ -312,7 +312,7 @@ private slots:
     // that a later run could take for the cached audio.
     void failedRunLeavesNoOutput()
     {
-        QVERIFY(QDir::setCurrent(m_fake));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_fake));
         qputenv("CAPDECK_FAKE_TOOL_MODE", "fail");
         const QString output = path("failed/a.mp3");
         ConvertToAudioJob job;
@@ -332,7 +332,7 @@ private slots:
 
     void missingProgram()
     {
-        QVERIFY(QDir::setCurrent(m_root.path()));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_root.path()));
         ConvertToAudioJob job;
         job.appendTask(m_clip, path("noprogram.mp3"), 0, 0);
         QSignalSpy error(&job, &ConvertToAudioJob::convertError);
@@ -345,7 +345,7 @@ private slots:
     // at the start of the next task.
     void skippedTasks()
     {
-        QVERIFY(QDir::setCurrent(m_fake));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_fake));
         const QString existing = path("existing.mp3");
         QVERIFY(writeBytes(existing, "cached"));
         ConvertToAudioJob job;
@@ -385,7 +385,7 @@ private slots:
     void stopKillsTheRun()
     {
         QFETCH(bool, destroy);
-        QVERIFY(QDir::setCurrent(m_fake));
+        QVERIFY(CapdeckTest::workWithToolsIn(m_fake));
         qputenv("CAPDECK_FAKE_TOOL_MODE", "sleep");
         auto *job = new ConvertToAudioJob;
         job->appendTask(m_clip, path("stopped/a.mp3"), 0, 0);

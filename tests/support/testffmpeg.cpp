@@ -78,4 +78,16 @@ QList<QStringList> scriptedToolCalls(const QString &dir, const QString &tool)
     return result;
 }
 
+bool workWithToolsIn(const QString &folder)
+{
+    qputenv("CAPDECK_TOOLS_DIR", QFile::encodeName(folder + QStringLiteral("/MacOS")));
+    return QDir::setCurrent(folder);
+}
+
+void stopWorkingWithTools(const QString &folder)
+{
+    qunsetenv("CAPDECK_TOOLS_DIR");
+    QDir::setCurrent(folder);
+}
+
 } // namespace CapdeckTest

@@ -29,5 +29,11 @@ bool installScriptedTools(const QString &dir);
 void resetScriptedTools(const QString &dir);
 // The recorded calls of one stand-in, each as its argument list.
 QList<QStringList> scriptedToolCalls(const QString &dir, const QString &tool);
+// Works in FOLDER (fixtures go by relative names), with the programs of its
+// MacOS folder the only ones the program takes (CAPDECK_TOOLS_DIR); a folder
+// without them stands for a bundle whose programs are missing.
+bool workWithToolsIn(const QString &folder);
+// Back in FOLDER, with the program's own choice of tools.
+void stopWorkingWithTools(const QString &folder);
 
 } // namespace CapdeckTest
