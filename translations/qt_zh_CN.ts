@@ -529,6 +529,29 @@
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>直播rtmp地址：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入直播rtmp地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>直播码：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入直播码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如何获取直播平台rtmp地址与直播码?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -1971,6 +1994,18 @@
     </message>
     <message>
         <source>系统默认设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无网络连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的直播rtmp地址或直播码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测中...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

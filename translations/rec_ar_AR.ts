@@ -532,6 +532,29 @@
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>直播rtmp地址：</source>
+        <translation>عنوان RTMP للبث المباشر:</translation>
+    </message>
+    <message>
+        <source>请输入直播rtmp地址</source>
+        <translation>أدخل عنوان RTMP</translation>
+    </message>
+    <message>
+        <source>直播码：</source>
+        <translation>مفتاح البث:</translation>
+    </message>
+    <message>
+        <source>请输入直播码</source>
+        <translation>أدخل مفتاح البث</translation>
+    </message>
+    <message>
+        <source>如何获取直播平台rtmp地址与直播码?</source>
+        <translation>كيف أحصل على عنوان RTMP ومفتاح البث لمنصة ما؟</translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -1995,6 +2018,18 @@
     <message>
         <source>系统默认设备</source>
         <translation>الجهاز الافتراضي للنظام</translation>
+    </message>
+    <message>
+        <source>无网络连接</source>
+        <translation>لا يوجد اتصال بالشبكة</translation>
+    </message>
+    <message>
+        <source>无效的直播rtmp地址或直播码</source>
+        <translation>عنوان RTMP أو مفتاح البث غير صالح</translation>
+    </message>
+    <message>
+        <source>检测中...</source>
+        <translation>جارٍ التحقق...</translation>
     </message>
 </context>
 <context>

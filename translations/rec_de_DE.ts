@@ -532,6 +532,29 @@ Sie wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>直播rtmp地址：</source>
+        <translation>Live-RTMP-Adresse:</translation>
+    </message>
+    <message>
+        <source>请输入直播rtmp地址</source>
+        <translation>RTMP-Adresse eingeben</translation>
+    </message>
+    <message>
+        <source>直播码：</source>
+        <translation>Streamschlüssel:</translation>
+    </message>
+    <message>
+        <source>请输入直播码</source>
+        <translation>Streamschlüssel eingeben</translation>
+    </message>
+    <message>
+        <source>如何获取直播平台rtmp地址与直播码?</source>
+        <translation>Wie erhalte ich RTMP-Adresse und Streamschlüssel einer Plattform?</translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -1995,6 +2018,18 @@ Bitte installieren Sie einen.</translation>
     <message>
         <source>系统默认设备</source>
         <translation>Standardgerät des Systems</translation>
+    </message>
+    <message>
+        <source>无网络连接</source>
+        <translation>Keine Netzwerkverbindung</translation>
+    </message>
+    <message>
+        <source>无效的直播rtmp地址或直播码</source>
+        <translation>Ungültige RTMP-Adresse oder ungültiger Streamschlüssel</translation>
+    </message>
+    <message>
+        <source>检测中...</source>
+        <translation>Wird geprüft...</translation>
     </message>
 </context>
 <context>

@@ -532,6 +532,29 @@ Puede que se haya movido, renombrado o eliminado.</translation>
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>直播rtmp地址：</source>
+        <translation>Dirección RTMP en directo:</translation>
+    </message>
+    <message>
+        <source>请输入直播rtmp地址</source>
+        <translation>Introduzca la dirección RTMP</translation>
+    </message>
+    <message>
+        <source>直播码：</source>
+        <translation>Clave de transmisión:</translation>
+    </message>
+    <message>
+        <source>请输入直播码</source>
+        <translation>Introduzca la clave de transmisión</translation>
+    </message>
+    <message>
+        <source>如何获取直播平台rtmp地址与直播码?</source>
+        <translation>¿Cómo se obtienen la dirección RTMP y la clave de transmisión de una plataforma?</translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -1995,6 +2018,18 @@ Instale uno.</translation>
     <message>
         <source>系统默认设备</source>
         <translation>Dispositivo predeterminado del sistema</translation>
+    </message>
+    <message>
+        <source>无网络连接</source>
+        <translation>Sin conexión de red</translation>
+    </message>
+    <message>
+        <source>无效的直播rtmp地址或直播码</source>
+        <translation>Dirección RTMP o clave de transmisión no válida</translation>
+    </message>
+    <message>
+        <source>检测中...</source>
+        <translation>Comprobando...</translation>
     </message>
 </context>
 <context>

@@ -532,6 +532,29 @@ Il a peut-être été déplacé, renommé ou supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>直播rtmp地址：</source>
+        <translation>Adresse RTMP du direct :</translation>
+    </message>
+    <message>
+        <source>请输入直播rtmp地址</source>
+        <translation>Saisissez l’adresse RTMP</translation>
+    </message>
+    <message>
+        <source>直播码：</source>
+        <translation>Clé de stream :</translation>
+    </message>
+    <message>
+        <source>请输入直播码</source>
+        <translation>Saisissez la clé de stream</translation>
+    </message>
+    <message>
+        <source>如何获取直播平台rtmp地址与直播码?</source>
+        <translation>Comment obtenir l’adresse RTMP et la clé de stream d’une plateforme ?</translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -1995,6 +2018,18 @@ Veuillez en installer une.</translation>
     <message>
         <source>系统默认设备</source>
         <translation>Périphérique par défaut du système</translation>
+    </message>
+    <message>
+        <source>无网络连接</source>
+        <translation>Pas de connexion réseau</translation>
+    </message>
+    <message>
+        <source>无效的直播rtmp地址或直播码</source>
+        <translation>Adresse RTMP ou clé de stream non valide</translation>
+    </message>
+    <message>
+        <source>检测中...</source>
+        <translation>Vérification...</translation>
     </message>
 </context>
 <context>

@@ -532,6 +532,29 @@ Potrebbe essere stato spostato, rinominato o eliminato.</translation>
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>直播rtmp地址：</source>
+        <translation>Indirizzo RTMP della diretta:</translation>
+    </message>
+    <message>
+        <source>请输入直播rtmp地址</source>
+        <translation>Inserisci l’indirizzo RTMP</translation>
+    </message>
+    <message>
+        <source>直播码：</source>
+        <translation>Chiave di streaming:</translation>
+    </message>
+    <message>
+        <source>请输入直播码</source>
+        <translation>Inserisci la chiave di streaming</translation>
+    </message>
+    <message>
+        <source>如何获取直播平台rtmp地址与直播码?</source>
+        <translation>Come si ottengono l’indirizzo RTMP e la chiave di streaming di una piattaforma?</translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -1995,6 +2018,18 @@ Installane uno.</translation>
     <message>
         <source>系统默认设备</source>
         <translation>Dispositivo predefinito di sistema</translation>
+    </message>
+    <message>
+        <source>无网络连接</source>
+        <translation>Nessuna connessione di rete</translation>
+    </message>
+    <message>
+        <source>无效的直播rtmp地址或直播码</source>
+        <translation>Indirizzo RTMP o chiave di streaming non validi</translation>
+    </message>
+    <message>
+        <source>检测中...</source>
+        <translation>Verifica in corso...</translation>
     </message>
 </context>
 <context>

@@ -532,6 +532,29 @@
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>直播rtmp地址：</source>
+        <translation>ライブ配信のRTMPアドレス：</translation>
+    </message>
+    <message>
+        <source>请输入直播rtmp地址</source>
+        <translation>RTMPアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>直播码：</source>
+        <translation>ストリームキー：</translation>
+    </message>
+    <message>
+        <source>请输入直播码</source>
+        <translation>ストリームキーを入力してください</translation>
+    </message>
+    <message>
+        <source>如何获取直播平台rtmp地址与直播码?</source>
+        <translation>配信プラットフォームのRTMPアドレスとストリームキーの取得方法は？</translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -1995,6 +2018,18 @@
     <message>
         <source>系统默认设备</source>
         <translation>システムの既定のデバイス</translation>
+    </message>
+    <message>
+        <source>无网络连接</source>
+        <translation>ネットワークに接続されていません</translation>
+    </message>
+    <message>
+        <source>无效的直播rtmp地址或直播码</source>
+        <translation>RTMP アドレスまたはストリームキーが無効です</translation>
+    </message>
+    <message>
+        <source>检测中...</source>
+        <translation>確認中...</translation>
     </message>
 </context>
 <context>

@@ -24,4 +24,9 @@ public:
     // Any text: a "url:" message gets its URL redacted; elsewhere
     // key=value and "key": "value" forms of secret keys are redacted.
     static QString text(const QString &text);
+    // A streaming server address as "scheme://host:port" (the port only
+    // when it is given): users paste stream keys into the path and the
+    // query, so nothing of those is shown. "" for an empty address, and
+    // "(no host)" for one without a host.
+    static QString streamServer(const QString &address);
 };

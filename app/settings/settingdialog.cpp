@@ -7,7 +7,9 @@
 #include "core/modellocator.h"
 #include "core/settingstore.h"
 #include "main/vovizodiapp.h"
+#include "settings/broadcastsetting.h"
 #include "settings/fingertabbarwidget.h"
+#include "settings/isettingnavbase.h"
 #include "settings/mytabwidget.h"
 #include "settings/settingchoices.h"
 
@@ -20,10 +22,12 @@
 #include <QVariantHash>
 
 namespace {
+
 QString optionText(const char *key)
 {
     return SettingStore::Obj()->getOption(QString::fromLatin1(key), QString()).toVariant().toString();
 }
+
 } // namespace
 
 SettingDialog::SettingDialog(QWidget *parent)
@@ -42,6 +46,7 @@ SettingDialog::SettingDialog(QWidget *parent)
     closeAfterTest = false;
     streamTesting = false;
     connectedCount = -1;
+    initStreamTest();
 
     voiceDevice = optionText("recordVoiceDevice");
 
@@ -79,14 +84,16 @@ void SettingDialog::initUI()
     tabWidget->_setTabBar(tabBar);
     tabWidget->setTabPosition(rightToLeft ? QTabWidget::East : QTabWidget::West);
 
-    // Pages not written yet hold an empty widget under their title.
-    addPage(nullptr, tr("录制"));
-    addPage(nullptr, tr("音频"));
-    addPage(nullptr, tr("功能"));
-    addPage(nullptr, tr("存储"));
-    addPage(nullptr, tr("直播"));
-    addPage(nullptr, tr("鼠标"));
-    addPage(nullptr, tr("热键"));
+    // Pages that are not part of the dialog hold an empty widget under
+    // their title.
+    broadcastPage = new BroadcastSetting(content);
+    addPage(nullptr, QT_TR_NOOP("录制"));
+    addPage(nullptr, QT_TR_NOOP("音频"));
+    addPage(nullptr, QT_TR_NOOP("功能"));
+    addPage(storagePage, QT_TR_NOOP("存储"));
+    addPage(broadcastPage, QT_TR_NOOP("直播"));
+    addPage(nullptr, QT_TR_NOOP("鼠标"));
+    addPage(nullptr, QT_TR_NOOP("热键"));
 
     okButton = new QPushButton(tr("确定"), content);
     cancelButton = new QPushButton(tr("取消"), content);
@@ -112,12 +119,13 @@ void SettingDialog::initUI()
     buttonLayout->addWidget(applyButton);
 }
 
-QWidget *SettingDialog::addPage(QWidget *page, const QString &title)
+void SettingDialog::addPage(QWidget *page, const char *title)
 {
     if (!page)
         page = new QWidget(content);
-    tabWidget->addTab(page, title);
-    return page;
+    const int index = tabWidget->addTab(page, tr(title));
+    // Callers may name a tab by its source text in every language.
+    tabBar->setTabData(index, QString::fromUtf8(title));
 }
 
 void SettingDialog::installReports()
@@ -139,14 +147,17 @@ void SettingDialog::installReports()
 
 void SettingDialog::refresh()
 {
-    // Record, audio, hotkeys, storage, live, function and mouse refresh here,
-    // in that order, as their pages join the dialog.
+    // Record, audio, hotkeys, storage, live, function, mouse.
+    if (storagePage)
+        storagePage->refresh();
+    if (broadcastPage)
+        broadcastPage->refresh();
 }
 
 void SettingDialog::setCurrentTab(const QString &title)
 {
     for (int i = 0; i < tabWidget->count(); ++i) {
-        if (tabWidget->tabText(i) == title) {
+        if (tabWidget->tabText(i) == title || tabBar->tabData(i).toString() == title) {
             tabWidget->setCurrentIndex(i);
             return;
         }
@@ -199,13 +210,18 @@ void SettingDialog::setVolumeValue(int volumeId, QString name, int peak, int vol
 
 bool SettingDialog::_Apply()
 {
-    // The record page saves first and may refuse; then audio, storage,
-    // hotkeys, function and mouse save here. The live page saves only through
-    // its check on the live tab.
+    // The record page saves first and may refuse the whole apply; then
+    // audio, storage, hotkeys, function and mouse. The live page saves only
+    // through its check, on its own tab.
+    if (storagePage)
+        storagePage->save();
     voiceDevice = optionText("recordVoiceDevice");
     if (!SettingStore::Obj()->saveOption(true))
         qWarning().noquote() << "SettingDialog::_Apply the settings file could not be written; the options stay in memory";
     emit SettingStore::Obj()->settingChangeSignal();
+    // The other pages stay saved whatever the live check decides.
+    if (broadcastPage && tabWidget->currentWidget() == broadcastPage)
+        return checkLive();
     return true;
 }
 

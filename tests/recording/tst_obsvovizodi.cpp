@@ -620,20 +620,24 @@ private Q_SLOTS:
     }
 
     // The key reaches the engine (the stand-in's call list holds it) and no
-    // log line of the program, from any thread.
+    // log line of the program, from any thread; nor does a key pasted into
+    // the address's path.
     void liveStreamNeverLogsTheKey()
     {
         fake.clearCalls();
         const CapdeckTest::LogCapture log;
-        controller->start_live_stream("rtmp://example.invalid/app", "secret-key-7Hq");
-        QVERIFY(fake.calls().contains("obs_tolvo_config_stream_settings(rtmp://example.invalid/app,secret-key-7Hq,0,,)"));
+        controller->start_live_stream("rtmp://example.invalid:1935/app/pasted-4Kz", "secret-key-7Hq");
+        QVERIFY(fake.calls().contains(
+            "obs_tolvo_config_stream_settings(rtmp://example.invalid:1935/app/pasted-4Kz,secret-key-7Hq,0,,)"));
         QCOMPARE(fake.calls().last(), QStringLiteral("obs_tolvo_start_streaming()"));
         controller->onStreamingConnected(0);
         controller->stop_live_stream();
         QCoreApplication::processEvents();
-        // The capture works: the server address is logged.
-        QVERIFY2(!log.linesWith(QStringLiteral("rtmp://example.invalid/app")).isEmpty(), qPrintable(log.lines().join('\n')));
-        QVERIFY2(log.linesWith(QStringLiteral("7Hq")).isEmpty(), qPrintable(log.linesWith(QStringLiteral("7Hq")).join('\n')));
+        // The capture works: the server is logged, without the path.
+        QVERIFY2(!log.linesWith(QStringLiteral("server: rtmp://example.invalid:1935")).isEmpty(),
+                 qPrintable(log.lines().join('\n')));
+        for (const QString secret : {QStringLiteral("7Hq"), QStringLiteral("4Kz"), QStringLiteral("app/pasted")})
+            QVERIFY2(log.linesWith(secret).isEmpty(), qPrintable(log.linesWith(secret).join('\n')));
     }
 
     // --- Preview surface and facade ---------------------------------------------------------

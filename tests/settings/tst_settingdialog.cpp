@@ -1,19 +1,24 @@
-// The settings dialog as the main window uses it: tabs chosen by title, the
-// global hotkeys off exactly while it is shown, the texts of the current
-// record and audio choices read from the option store, and the buttons.
+// The settings dialog as the main window uses it: tabs chosen by title (also
+// under a translation), the global hotkeys off exactly while it is shown, the
+// texts of the current record and audio choices read from the option store,
+// and the buttons; the live page's fields and its own save rules.
 
 #include "testmain.h"
 
 #include "core/globalsignal.h"
 #include "core/korglobalvariant.h"
 #include "core/settingstore.h"
+#include "settings/broadcastsetting.h"
 #include "settings/fingertabbarwidget.h"
 #include "settings/settingdialog.h"
+#include "testpaths.h"
 
 #include <QJsonValue>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTranslator>
 
 namespace {
 QPushButton *button(SettingDialog &dialog, const QString &text)
@@ -261,6 +266,86 @@ private slots:
         button(dialog, QStringLiteral("确定"))->click();
         QVERIFY(!dialog.isVisible());
         QCOMPARE(changed.count(), 2);
+    }
+
+    // Under a translation the tabs show translated titles; callers find
+    // them by that title or by the source text.
+    void tabsByTitleUnderATranslation()
+    {
+        QTranslator german;
+        QVERIFY(german.load(CapdeckTest::bundleDir() + "/translations/rec_de_DE.qm"));
+        QCoreApplication::installTranslator(&german);
+        SettingDialog dialog(nullptr);
+        QCoreApplication::removeTranslator(&german);
+        auto *tabs = dialog.findChild<QTabWidget *>();
+        QCOMPARE(tabs->tabText(4), QStringLiteral("Streaming"));
+        dialog.setCurrentTab(QStringLiteral("直播"));
+        QCOMPARE(tabs->currentIndex(), 4);
+        dialog.setCurrentTab(QStringLiteral("Aufnahme"));
+        QCOMPARE(tabs->currentIndex(), 0);
+        dialog.setCurrentTab(QStringLiteral("热键"));
+        QCOMPARE(tabs->currentIndex(), 6);
+    }
+
+    // The live page: the key is masked, and the fields lock while a live
+    // stream runs.
+    void livePageFields()
+    {
+        SettingDialog dialog(nullptr);
+        auto *page = dialog.findChild<BroadcastSetting *>();
+        QVERIFY(page);
+        auto *url = page->findChild<QLineEdit *>(QStringLiteral("url_lineEdit"));
+        auto *key = page->findChild<QLineEdit *>(QStringLiteral("key_lineEdit"));
+        QCOMPARE(key->echoMode(), QLineEdit::Password);
+        QCOMPARE(url->echoMode(), QLineEdit::Normal);
+        QCOMPARE(url->placeholderText(), QStringLiteral("请输入直播rtmp地址"));
+        QCOMPARE(key->placeholderText(), QStringLiteral("请输入直播码"));
+        QVERIFY(page->findChild<QWidget *>(QStringLiteral("linkBtn"))->isHidden());
+        emit GlobalSignal::g->UpdateLiveSettingUiSig(true);
+        QVERIFY(!url->isEnabled() && !key->isEnabled());
+        emit GlobalSignal::g->UpdateLiveSettingUiSig(false);
+        QVERIFY(url->isEnabled() && key->isEnabled());
+
+        SettingStore::Obj()->setOption(QStringLiteral("streamUrl"), QStringLiteral("rtmp://a.invalid/live"));
+        SettingStore::Obj()->setOption(QStringLiteral("streamKey"), QStringLiteral("sk-a"));
+        dialog.refresh();
+        QCOMPARE(url->text(), QStringLiteral("rtmp://a.invalid/live"));
+        QCOMPARE(key->text(), QStringLiteral("sk-a"));
+        QString u, k;
+        url->setText(QStringLiteral(" x "));
+        page->getMsg(u, k);
+        QCOMPARE(u, QStringLiteral(" x "));
+        QCOMPARE(k, QStringLiteral("sk-a"));
+    }
+
+    // The page's save stores both fields as typed, or both empty; one empty
+    // stores nothing.
+    void livePageSave_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("storedUrl");
+        QTest::addColumn<QString>("storedKey");
+        QTest::newRow("both") << "rtmp://b.invalid/live" << "sk-b" << "rtmp://b.invalid/live" << "sk-b";
+        QTest::newRow("blanks kept") << " rtmp://b.invalid/live" << "sk-b " << " rtmp://b.invalid/live" << "sk-b ";
+        QTest::newRow("both empty") << "" << "" << "" << "";
+        QTest::newRow("address only") << "rtmp://b.invalid/live" << "" << "rtmp://a.invalid/live" << "sk-a";
+        QTest::newRow("key only") << "" << "sk-b" << "rtmp://a.invalid/live" << "sk-a";
+    }
+
+    void livePageSave()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, key);
+        SettingStore *store = SettingStore::Obj();
+        store->setOption(QStringLiteral("streamUrl"), QStringLiteral("rtmp://a.invalid/live"));
+        store->setOption(QStringLiteral("streamKey"), QStringLiteral("sk-a"));
+        BroadcastSetting page(nullptr);
+        page.findChild<QLineEdit *>(QStringLiteral("url_lineEdit"))->setText(url);
+        page.findChild<QLineEdit *>(QStringLiteral("key_lineEdit"))->setText(key);
+        page.save();
+        QTEST(store->getOption(QStringLiteral("streamUrl")).toString(), "storedUrl");
+        QTEST(store->getOption(QStringLiteral("streamKey")).toString(), "storedKey");
     }
 };
 
