@@ -1120,6 +1120,49 @@
     </message>
 </context>
 <context>
+    <name>Record</name>
+    <message>
+        <source>视频清晰度：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频流畅度：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画质码率：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录像质量：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>速度优先</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画面质量优先</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频格式：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>捕获方式：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编码器：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录像无水印</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecordHighPixelTipDialog</name>
     <message>
         <source>提示</source>
@@ -2017,6 +2060,63 @@
     </message>
     <message>
         <source>质量优先</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置-视频-录制无水印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>智能匹配</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X.264（兼容性高，默认）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H.264（消耗性能高，更清晰）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H.264（消耗性能低，推荐）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换为 H.264编码时，低配置电脑录制30 帧率以上游戏时会出现卡顿、黑屏等情况，请开始录制前测试录制效果。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>截图捕捉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>智能捕捉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>智能捕捉（更低GPU和CPU消耗）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>智能捕捉方式下，屏幕
+周边会有黄色边框展示
+，但这并不影响你的录
+制也不会被录制。如不
+想看到黄色边框，可选
+择截图捕捉方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示器刷新率未达到当前设置刷新率，已为你设置支持的最高刷新率。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,14 +4,13 @@
 #include "core/info.h"
 #include "core/korglobalvariant.h"
 #include "core/korinfo.h"
-#include "core/modellocator.h"
 #include "core/settingstore.h"
 #include "main/vovizodiapp.h"
 #include "settings/broadcastsetting.h"
 #include "settings/fingertabbarwidget.h"
 #include "settings/isettingnavbase.h"
 #include "settings/mytabwidget.h"
-#include "settings/settingchoices.h"
+#include "settings/settingnavrecord.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -86,8 +85,9 @@ void SettingDialog::initUI()
 
     // Pages that are not part of the dialog hold an empty widget under
     // their title.
+    recordPage = new SettingNavRecord(this);
     broadcastPage = new BroadcastSetting(content);
-    addPage(nullptr, QT_TR_NOOP("录制"));
+    addPage(recordPage, QT_TR_NOOP("录制"));
     addPage(nullptr, QT_TR_NOOP("音频"));
     addPage(nullptr, QT_TR_NOOP("功能"));
     addPage(storagePage, QT_TR_NOOP("存储"));
@@ -148,6 +148,8 @@ void SettingDialog::installReports()
 void SettingDialog::refresh()
 {
     // Record, audio, hotkeys, storage, live, function, mouse.
+    if (recordPage)
+        recordPage->refresh();
     if (storagePage)
         storagePage->refresh();
     if (broadcastPage)
@@ -169,25 +171,14 @@ void SettingDialog::set_show_flag(bool flag)
     showFlag = flag;
 }
 
-QString SettingDialog::definitionText() const
-{
-    return SettingChoices::labelFor(ModelLocator::Get()->qualityList, SettingStore::Obj()->getQuality());
-}
+// The record page's current choices, as its last refresh or the user left them.
+QString SettingDialog::definitionText() const { return recordPage ? recordPage->definitionText() : QString(); }
 
-QString SettingDialog::fpsText() const
-{
-    return SettingChoices::labelFor(ModelLocator::Get()->fpsList, SettingStore::Obj()->getFps());
-}
+QString SettingDialog::fpsText() const { return recordPage ? recordPage->fpsText() : QString(); }
 
-QString SettingDialog::formatText() const
-{
-    return SettingChoices::labelFor(ModelLocator::Get()->formatList, optionText("video_format"));
-}
+QString SettingDialog::formatText() const { return recordPage ? recordPage->formatText() : QString(); }
 
-QString SettingDialog::presetText() const
-{
-    return SettingChoices::labelFor(SettingChoices::presetList(), optionText("preset"));
-}
+QString SettingDialog::presetText() const { return recordPage ? recordPage->presetText() : QString(); }
 
 bool SettingDialog::isNoise() const
 {
@@ -213,6 +204,8 @@ bool SettingDialog::_Apply()
     // The record page saves first and may refuse the whole apply; then
     // audio, storage, hotkeys, function and mouse. The live page saves only
     // through its check, on its own tab.
+    if (recordPage && !recordPage->save())
+        return false;
     if (storagePage)
         storagePage->save();
     voiceDevice = optionText("recordVoiceDevice");

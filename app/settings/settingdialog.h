@@ -14,6 +14,7 @@ class QPushButton;
 class QShowEvent;
 class QTimer;
 class QWidget;
+class SettingNavRecord;
 
 // The one settings window. The main window creates it once with itself as
 // parent and keeps it; it is hidden and shown again, never rebuilt. Seven
@@ -29,9 +30,8 @@ class QWidget;
 // decides, and every end of the test stops that stream again.
 //
 // A tab whose page is not part of the dialog holds an empty widget; every
-// call on such a page is skipped. The record and audio texts that the main
-// window reads come from the stored options meanwhile, which is what those
-// pages show after a refresh.
+// call on such a page is skipped. The audio page's noise answer comes from
+// the stored option meanwhile, which is what that page shows after a refresh.
 //
 // GUI thread only; the stream results arrive queued from the status thread.
 class SettingDialog : public KORFrameTitleBar
@@ -130,8 +130,9 @@ private:
     QPushButton *applyButton = nullptr;
 
     // The pages, owned by the tab widget; null while a page is not part of
-    // the dialog. The record, audio, function, mouse and hotkeys pages take
-    // their places beside these, in the orders of refresh and _Apply.
+    // the dialog. The audio, function, mouse and hotkeys pages take their
+    // places beside these, in the orders of refresh and _Apply.
+    SettingNavRecord *recordPage = nullptr;
     ISettingNavBase *storagePage = nullptr;
     BroadcastSetting *broadcastPage = nullptr;
 

@@ -261,6 +261,10 @@ void TestAppearance::initTestCase()
     SettingStore::Obj()->setOption(QStringLiteral("saveRootPath"), save);
     SettingStore::Obj()->setOption(QStringLiteral("reciprocal"), false);
     fake->setText("obs_tolvo_list_output_audio_device", "{\"device\":[\"Default\",\"Speakers\"]}");
+    // Encoders for the settings' record page, with its longest names.
+    fake->setText("obs_tolvo_get_config_property_combolist:RecEncoder",
+                  "[{\"UseStreamEncoder\":\"none\"},{\"x264\":\"obs_x264\"},"
+                  "{\"QuickSync H.264\":\"obs_qsv11\"},{\"QuickSync H.264\":\"obs_qsv11_soft\"}]");
     window = RovidovidiWindow::getInstance();
     QVERIFY(window);
     window->recorder()->setDiskSpaceFunction([](const QString &) { return 100.0; });
@@ -346,7 +350,8 @@ void TestAppearance::initTestCase()
         viewList.append({QStringLiteral("settings_") + tabNames.at(i),
                          [this, settingTabs, i]() -> QWidget * {
                              window->onShowWindow();
-                             window->settingsDialog()->show();
+                             // Opened as the settings button does: the pages refreshed.
+                             window->onSettingBtnClick();
                              settingTabs->setCurrentIndex(i);
                              return window->settingsDialog();
                          },

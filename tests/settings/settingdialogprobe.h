@@ -1,14 +1,20 @@
 #pragma once
-// The settings dialog as the live-page tests read it: its texts in the
-// language of the run, its buttons, its own progress box (busy, or showing
-// a result), and the live pair in the store and in the settings file.
+// What the settings tests share: the dialog as they read it (its texts in
+// the language of the run, its buttons, its own progress box, busy or showing
+// a result, and the options in the store and in the settings file), and the
+// set-up of a run with the real engine and the main window.
 
 #include "core/settingstore.h"
+#include "recording/obstolvo.h"
 #include "services/securityhelper.h"
 #include "settings/settingdialog.h"
 #include "widgets/progressdlg.h"
 
+#include "testpaths.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -46,5 +52,24 @@ inline QString result(SettingDialog *dialog)
     if (!b || !b->isVisible() || busy(dialog))
         return QString();
     return b->findChild<QLabel *>("msg_label")->text();
+}
+
+// The bundle's engine, the bundle as the working folder and a save folder of
+// the entry's own, recordings without the watermark and without sound cues:
+// what a test needs before it builds the main window on the real engine.
+inline bool prepareEngineRun()
+{
+    if (!QFileInfo::exists(CapdeckTest::engineLibraryPath()) || !QDir::setCurrent(CapdeckTest::bundleDir()))
+        return false;
+    OBSTolvo::setLibraryPath(CapdeckTest::engineLibraryPath());
+    const QString root = CapdeckTest::testDir() + QStringLiteral("/save");
+    if (!QDir().mkpath(root))
+        return false;
+    SettingStore *store = SettingStore::Obj();
+    store->setOption(QStringLiteral("saveRootPath"), root);
+    store->setOption(QStringLiteral("recordLogo"), false);
+    store->setOption(QStringLiteral("hotkeySound"), false);
+    store->refreshPath();
+    return true;
 }
 } // namespace SettingDialogProbe

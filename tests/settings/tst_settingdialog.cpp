@@ -178,6 +178,7 @@ private slots:
         GlobalSignal::g->highDpi = before;
     }
 
+    // The record page's choices after a refresh from the stored options.
     void textsFollowTheStore_data()
     {
         QTest::addColumn<QString>("quality");
@@ -194,8 +195,9 @@ private slots:
                                 << "极致 2K" << "23.976 fps" << "mkv" << "质量优先";
         QTest::newRow("custom") << "*" << "*" << ".flv" << "ultrafast"
                                 << "自定义" << "自定义 (最高200 fps)" << "flv" << "流畅优先";
-        // Values no choice holds show no text, as a box without a current entry.
-        QTest::newRow("no match") << "1280:720" << "30.0" << "mp4" << "medium" << "" << "" << "" << "";
+        // A definition or frame rate no choice holds shows no text, as its
+        // box has no current entry; the other boxes fall back to their first.
+        QTest::newRow("no match") << "1280:720" << "30.0" << "mp4" << "medium" << "" << "" << "mp4 (推荐)" << "流畅优先";
     }
 
     void textsFollowTheStore()
@@ -210,6 +212,8 @@ private slots:
         store->setOption(QStringLiteral("fps"), fps);
         store->setOption(QStringLiteral("video_format"), format);
         store->setOption(QStringLiteral("preset"), preset);
+        // The record page's texts, as the dialog's opening shows them.
+        dialog.refresh();
         QTEST(dialog.definitionText(), "definitionText");
         QTEST(dialog.fpsText(), "fpsText");
         QTEST(dialog.formatText(), "formatText");
@@ -248,19 +252,20 @@ private slots:
 
         QSignalSpy changed(store, &SettingStore::settingChangeSignal);
         store->setOption(QStringLiteral("recordVoiceDevice"), QStringLiteral("Mic B"));
-        store->setOption(QStringLiteral("fps"), QStringLiteral("60"));
+        store->setOption(QStringLiteral("fps"), QStringLiteral("24"));
         dialog.showCenter(nullptr);
         button(dialog, QStringLiteral("取消"))->click();
         QCOMPARE(changed.count(), 0);
         QCOMPARE(dialog.voiceDevice, QStringLiteral("Mic A"));
 
         dialog.showCenter(nullptr);
+        dialog.refresh();
         button(dialog, QStringLiteral("应用"))->click();
         QVERIFY(dialog.isVisible());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(dialog.voiceDevice, QStringLiteral("Mic B"));
         SettingStore fromFile;
-        QCOMPARE(fromFile.getOption(QStringLiteral("fps")).toString(), QStringLiteral("60"));
+        QCOMPARE(fromFile.getOption(QStringLiteral("fps")).toString(), QStringLiteral("24"));
         QCOMPARE(fromFile.getOption(QStringLiteral("recordVoiceDevice")).toString(), QStringLiteral("Mic B"));
 
         button(dialog, QStringLiteral("确定"))->click();

@@ -20,8 +20,6 @@
 #include "core/globalsignal.h"
 #include "core/settingstore.h"
 #include "mainwindow/rovidovidiwindow.h"
-#include "recording/obstolvo.h"
-#include "services/securityhelper.h"
 #include "settings/settingdialog.h"
 #include "widgets/progressdlg.h"
 
@@ -164,11 +162,9 @@ private slots:
     void initTestCase()
     {
         log = std::make_unique<CapdeckTest::LogCapture>();
-        QVERIFY(QFileInfo::exists(CapdeckTest::engineLibraryPath()));
         QVERIFY2(QFileInfo::exists(kNginx) && QFileInfo::exists(kRtmpModule),
                  "nginx with its RTMP module (Debian: nginx, libnginx-mod-rtmp) is not installed");
-        OBSTolvo::setLibraryPath(CapdeckTest::engineLibraryPath());
-        QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
+        QVERIFY(SettingDialogProbe::prepareEngineRun());
 
         QVERIFY2(service.start(), qPrintable(service.errorText()));
         // nginx asks with the stream's name as "name"; any answer but 2xx refuses.
@@ -182,14 +178,8 @@ private slots:
         QVERIFY(startNginx());
 
         SettingStore *store = SettingStore::Obj();
-        const QString root = CapdeckTest::testDir() + "/save";
-        QVERIFY(QDir().mkpath(root));
-        store->setOption("saveRootPath", root);
-        store->setOption("recordLogo", false);
-        store->setOption("hotkeySound", false);
         store->setOption("streamUrl", QString());
         store->setOption("streamKey", QString());
-        store->refreshPath();
         QVERIFY(store->saveOption(true));
 
         window = RovidovidiWindow::getInstance();

@@ -20,6 +20,7 @@
 #include "settings/settingdialog.h"
 #include "widgets/progressdlg.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -183,14 +184,15 @@ private slots:
         urlEdit->setText(kNewUrl);
         keyEdit->setText(kNewKey);
         dialog->setCurrentTab(text("功能"));
-        SettingStore::Obj()->setOption("fps", "60");
+        auto *format = dialog->findChild<QComboBox *>("comboBox_videoformat");
+        format->setCurrentIndex(format->findText("mkv"));
         button("应用")->click();
         QVERIFY(dialog->isVisible());
         QCOMPARE(changed.count(), 1);
         QVERIFY(fake.calls("obs_tolvo_start_streaming").isEmpty());
         QCOMPARE(stored("streamUrl"), QString(kStoredUrl));
         QCOMPARE(stored("streamKey"), QString(kStoredKey));
-        QCOMPARE(settingsFile().value("fps").toString(), QString("60"));
+        QCOMPARE(settingsFile().value("video_format").toString(), QString(".mkv"));
         QCOMPARE(settingsFile().value("streamUrl").toString(), QString(kStoredUrl));
         QCOMPARE(urlEdit->text(), QString(kNewUrl));
 
@@ -202,7 +204,7 @@ private slots:
         openOn("直播");
         QCOMPARE(urlEdit->text(), QString(kStoredUrl));
         QCOMPARE(keyEdit->text(), QString(kStoredKey));
-        SettingStore::Obj()->setOption("fps", "30");
+        SettingStore::Obj()->setOption("video_format", ".mp4");
     }
 
     // Apply or OK on the live tab. `codes` are the engine's results after
