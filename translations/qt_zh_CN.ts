@@ -556,6 +556,29 @@
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>直播rtmp地址：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入直播rtmp地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>直播码：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入直播码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如何获取直播平台rtmp地址与直播码?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -1202,6 +1225,49 @@
     </message>
     <message>
         <source>倒数窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>视频清晰度：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频流畅度：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画质码率：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录像质量：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>速度优先</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画面质量优先</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频格式：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>捕获方式：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编码器：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录像无水印</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2082,6 +2148,18 @@
         <source>系统默认设备</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>无网络连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的直播rtmp地址或直播码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测中...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingNavRecord</name>
@@ -2091,6 +2169,63 @@
     </message>
     <message>
         <source>质量优先</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置-视频-录制无水印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>智能匹配</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X.264（兼容性高，默认）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H.264（消耗性能高，更清晰）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H.264（消耗性能低，推荐）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换为 H.264编码时，低配置电脑录制30 帧率以上游戏时会出现卡顿、黑屏等情况，请开始录制前测试录制效果。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>截图捕捉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>智能捕捉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>智能捕捉（更低GPU和CPU消耗）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>智能捕捉方式下，屏幕
+周边会有黄色边框展示
+，但这并不影响你的录
+制也不会被录制。如不
+想看到黄色边框，可选
+择截图捕捉方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示器刷新率未达到当前设置刷新率，已为你设置支持的最高刷新率。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

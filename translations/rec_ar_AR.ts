@@ -559,6 +559,29 @@
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>直播rtmp地址：</source>
+        <translation>عنوان RTMP للبث المباشر:</translation>
+    </message>
+    <message>
+        <source>请输入直播rtmp地址</source>
+        <translation>أدخل عنوان RTMP</translation>
+    </message>
+    <message>
+        <source>直播码：</source>
+        <translation>مفتاح البث:</translation>
+    </message>
+    <message>
+        <source>请输入直播码</source>
+        <translation>أدخل مفتاح البث</translation>
+    </message>
+    <message>
+        <source>如何获取直播平台rtmp地址与直播码?</source>
+        <translation>كيف أحصل على عنوان RTMP ومفتاح البث لمنصة ما؟</translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -1209,6 +1232,49 @@
     <message>
         <source>倒数窗口</source>
         <translation>العد التنازلي</translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>视频清晰度：</source>
+        <translation>الدقة:</translation>
+    </message>
+    <message>
+        <source>视频流畅度：</source>
+        <translation>معدل الإطارات:</translation>
+    </message>
+    <message>
+        <source>画质码率：</source>
+        <translation>معدل البت:</translation>
+    </message>
+    <message>
+        <source>录像质量：</source>
+        <translation>الجودة:</translation>
+    </message>
+    <message>
+        <source>速度优先</source>
+        <translation>السرعة أولًا</translation>
+    </message>
+    <message>
+        <source>画面质量优先</source>
+        <translation>جودة الصورة أولًا</translation>
+    </message>
+    <message>
+        <source>视频格式：</source>
+        <translation>التنسيق:</translation>
+    </message>
+    <message>
+        <source>捕获方式：</source>
+        <translation>طريقة الالتقاط:</translation>
+    </message>
+    <message>
+        <source>编码器：</source>
+        <translation>المرمّز:</translation>
+    </message>
+    <message>
+        <source>录像无水印</source>
+        <translation>التسجيل بدون علامة مائية</translation>
     </message>
 </context>
 <context>
@@ -2105,6 +2171,18 @@
         <source>系统默认设备</source>
         <translation>الجهاز الافتراضي للنظام</translation>
     </message>
+    <message>
+        <source>无网络连接</source>
+        <translation>لا يوجد اتصال بالشبكة</translation>
+    </message>
+    <message>
+        <source>无效的直播rtmp地址或直播码</source>
+        <translation>عنوان RTMP أو مفتاح البث غير صالح</translation>
+    </message>
+    <message>
+        <source>检测中...</source>
+        <translation>جارٍ التحقق...</translation>
+    </message>
 </context>
 <context>
     <name>SettingNavRecord</name>
@@ -2115,6 +2193,67 @@
     <message>
         <source>质量优先</source>
         <translation>الجودة أولًا</translation>
+    </message>
+    <message>
+        <source>设置-视频-录制无水印</source>
+        <translation>Settings-Video-No watermark</translation>
+    </message>
+    <message>
+        <source>智能匹配</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>X.264（兼容性高，默认）</source>
+        <translation>X.264 (متوافق، افتراضي)</translation>
+    </message>
+    <message>
+        <source>H.264（消耗性能高，更清晰）</source>
+        <translation>H.264 (حمل أعلى، أوضح)</translation>
+    </message>
+    <message>
+        <source>H.264（消耗性能低，推荐）</source>
+        <translation>H.264 (حمل أقل، موصى به)</translation>
+    </message>
+    <message>
+        <source>切换为 H.264编码时，低配置电脑录制30 帧率以上游戏时会出现卡顿、黑屏等情况，请开始录制前测试录制效果。</source>
+        <translation>مع H.264 قد تتقطع الحواسيب الضعيفة أو تسجّل صورة سوداء عند تسجيل الألعاب بأكثر من 30 إطارًا في الثانية. جرّب التسجيل قبل البدء.</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>截图捕捉</source>
+        <translation>الالتقاط بلقطات الشاشة</translation>
+    </message>
+    <message>
+        <source>智能捕捉</source>
+        <translation>الالتقاط الذكي</translation>
+    </message>
+    <message>
+        <source>智能捕捉（更低GPU和CPU消耗）</source>
+        <translation>الالتقاط الذكي (حمل أقل على GPU وCPU)</translation>
+    </message>
+    <message>
+        <source>智能捕捉方式下，屏幕
+周边会有黄色边框展示
+，但这并不影响你的录
+制也不会被录制。如不
+想看到黄色边框，可选
+择截图捕捉方式</source>
+        <translation>في الالتقاط الذكي يظهر
+إطار أصفر حول الشاشة؛
+لا يؤثر في التسجيل
+ولا يُسجَّل. لتجنّبه اختر
+الالتقاط بلقطات الشاشة</translation>
+    </message>
+    <message>
+        <source>显示器刷新率未达到当前设置刷新率，已为你设置支持的最高刷新率。</source>
+        <translation>معدل تحديث الشاشة أقل من معدل الإطارات المختار؛ تم ضبط أعلى معدل تدعمه.</translation>
     </message>
 </context>
 <context>

@@ -559,6 +559,29 @@ Sie wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>直播rtmp地址：</source>
+        <translation>Live-RTMP-Adresse:</translation>
+    </message>
+    <message>
+        <source>请输入直播rtmp地址</source>
+        <translation>RTMP-Adresse eingeben</translation>
+    </message>
+    <message>
+        <source>直播码：</source>
+        <translation>Streamschlüssel:</translation>
+    </message>
+    <message>
+        <source>请输入直播码</source>
+        <translation>Streamschlüssel eingeben</translation>
+    </message>
+    <message>
+        <source>如何获取直播平台rtmp地址与直播码?</source>
+        <translation>Wie erhalte ich RTMP-Adresse und Streamschlüssel einer Plattform?</translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -1048,7 +1071,7 @@ für Neuigkeiten und Anleitungen</translation>
     </message>
     <message>
         <source>自定义 (最高200 fps)</source>
-        <translation>Benutzerdefiniert (bis 200 fps)</translation>
+        <translation>Eigene (bis 200 fps)</translation>
     </message>
     <message>
         <source>mp4 (推荐)</source>
@@ -1209,6 +1232,49 @@ für Neuigkeiten und Anleitungen</translation>
     <message>
         <source>倒数窗口</source>
         <translation>Countdown</translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>视频清晰度：</source>
+        <translation>Auflösung:</translation>
+    </message>
+    <message>
+        <source>视频流畅度：</source>
+        <translation>Bildrate:</translation>
+    </message>
+    <message>
+        <source>画质码率：</source>
+        <translation>Bitrate:</translation>
+    </message>
+    <message>
+        <source>录像质量：</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message>
+        <source>速度优先</source>
+        <translation>Geschwindigkeit zuerst</translation>
+    </message>
+    <message>
+        <source>画面质量优先</source>
+        <translation>Bildqualität zuerst</translation>
+    </message>
+    <message>
+        <source>视频格式：</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>捕获方式：</source>
+        <translation>Aufnahmemethode:</translation>
+    </message>
+    <message>
+        <source>编码器：</source>
+        <translation>Encoder:</translation>
+    </message>
+    <message>
+        <source>录像无水印</source>
+        <translation>Ohne Wasserzeichen aufnehmen</translation>
     </message>
 </context>
 <context>
@@ -2105,6 +2171,18 @@ Bitte installieren Sie einen.</translation>
         <source>系统默认设备</source>
         <translation>Standardgerät des Systems</translation>
     </message>
+    <message>
+        <source>无网络连接</source>
+        <translation>Keine Netzwerkverbindung</translation>
+    </message>
+    <message>
+        <source>无效的直播rtmp地址或直播码</source>
+        <translation>Ungültige RTMP-Adresse oder ungültiger Streamschlüssel</translation>
+    </message>
+    <message>
+        <source>检测中...</source>
+        <translation>Wird geprüft...</translation>
+    </message>
 </context>
 <context>
     <name>SettingNavRecord</name>
@@ -2115,6 +2193,68 @@ Bitte installieren Sie einen.</translation>
     <message>
         <source>质量优先</source>
         <translation>Qualität zuerst</translation>
+    </message>
+    <message>
+        <source>设置-视频-录制无水印</source>
+        <translation>Settings-Video-No watermark</translation>
+    </message>
+    <message>
+        <source>智能匹配</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>X.264（兼容性高，默认）</source>
+        <translation>X.264 (Standard)</translation>
+    </message>
+    <message>
+        <source>H.264（消耗性能高，更清晰）</source>
+        <translation>H.264 (schwer, schärfer)</translation>
+    </message>
+    <message>
+        <source>H.264（消耗性能低，推荐）</source>
+        <translation>H.264 (leicht, empfohlen)</translation>
+    </message>
+    <message>
+        <source>切换为 H.264编码时，低配置电脑录制30 帧率以上游戏时会出现卡顿、黑屏等情况，请开始录制前测试录制效果。</source>
+        <translation>Mit H.264 können schwächere Computer bei Spielen über 30 fps ruckeln oder ein schwarzes Bild aufnehmen. Testen Sie die Aufnahme, bevor Sie beginnen.</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>截图捕捉</source>
+        <translation>Bildschirmfoto-Aufnahme</translation>
+    </message>
+    <message>
+        <source>智能捕捉</source>
+        <translation>Intelligente Aufnahme</translation>
+    </message>
+    <message>
+        <source>智能捕捉（更低GPU和CPU消耗）</source>
+        <translation>Intelligente Aufnahme (weniger GPU- und CPU-Last)</translation>
+    </message>
+    <message>
+        <source>智能捕捉方式下，屏幕
+周边会有黄色边框展示
+，但这并不影响你的录
+制也不会被录制。如不
+想看到黄色边框，可选
+择截图捕捉方式</source>
+        <translation>Bei der intelligenten
+Aufnahme erscheint ein gelber
+Rahmen um den Bildschirm;
+er stört die Aufnahme nicht
+und wird nicht aufgenommen.
+Ohne Rahmen: Bildschirmfoto-Aufnahme</translation>
+    </message>
+    <message>
+        <source>显示器刷新率未达到当前设置刷新率，已为你设置支持的最高刷新率。</source>
+        <translation>Die Bildwiederholrate des Bildschirms liegt unter der gewählten Bildrate; die höchste unterstützte Rate wurde eingestellt.</translation>
     </message>
 </context>
 <context>

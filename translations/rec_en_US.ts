@@ -560,6 +560,29 @@ If that was not you, sign in again and change your password.</translation>
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>直播rtmp地址：</source>
+        <translation>Live RTMP address:</translation>
+    </message>
+    <message>
+        <source>请输入直播rtmp地址</source>
+        <translation>Enter the RTMP address</translation>
+    </message>
+    <message>
+        <source>直播码：</source>
+        <translation>Stream key:</translation>
+    </message>
+    <message>
+        <source>请输入直播码</source>
+        <translation>Enter the stream key</translation>
+    </message>
+    <message>
+        <source>如何获取直播平台rtmp地址与直播码?</source>
+        <translation>How do I get the RTMP address and stream key of a platform?</translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -1211,6 +1234,49 @@ for news and tutorials</translation>
     <message>
         <source>倒数窗口</source>
         <translation>Countdown</translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>视频清晰度：</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>视频流畅度：</source>
+        <translation>Frame rate:</translation>
+    </message>
+    <message>
+        <source>画质码率：</source>
+        <translation>Bitrate:</translation>
+    </message>
+    <message>
+        <source>录像质量：</source>
+        <translation>Quality:</translation>
+    </message>
+    <message>
+        <source>速度优先</source>
+        <translation>Speed first</translation>
+    </message>
+    <message>
+        <source>画面质量优先</source>
+        <translation>Picture quality first</translation>
+    </message>
+    <message>
+        <source>视频格式：</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>捕获方式：</source>
+        <translation>Capture method:</translation>
+    </message>
+    <message>
+        <source>编码器：</source>
+        <translation>Encoder:</translation>
+    </message>
+    <message>
+        <source>录像无水印</source>
+        <translation>Record without watermark</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2173,18 @@ Please install one.</translation>
         <source>系统默认设备</source>
         <translation>System default device</translation>
     </message>
+    <message>
+        <source>无网络连接</source>
+        <translation>No network connection</translation>
+    </message>
+    <message>
+        <source>无效的直播rtmp地址或直播码</source>
+        <translation>Invalid RTMP address or stream key</translation>
+    </message>
+    <message>
+        <source>检测中...</source>
+        <translation>Checking...</translation>
+    </message>
 </context>
 <context>
     <name>SettingNavRecord</name>
@@ -2117,6 +2195,68 @@ Please install one.</translation>
     <message>
         <source>质量优先</source>
         <translation>Quality first</translation>
+    </message>
+    <message>
+        <source>设置-视频-录制无水印</source>
+        <translation>Settings-Video-No watermark</translation>
+    </message>
+    <message>
+        <source>智能匹配</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>X.264（兼容性高，默认）</source>
+        <translation>X.264 (compatible, default)</translation>
+    </message>
+    <message>
+        <source>H.264（消耗性能高，更清晰）</source>
+        <translation>H.264 (heavier, sharper)</translation>
+    </message>
+    <message>
+        <source>H.264（消耗性能低，推荐）</source>
+        <translation>H.264 (recommended)</translation>
+    </message>
+    <message>
+        <source>切换为 H.264编码时，低配置电脑录制30 帧率以上游戏时会出现卡顿、黑屏等情况，请开始录制前测试录制效果。</source>
+        <translation>With H.264, computers with modest hardware may stutter or record a black picture when recording games above 30 fps. Test a recording before you start.</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>截图捕捉</source>
+        <translation>Screenshot capture</translation>
+    </message>
+    <message>
+        <source>智能捕捉</source>
+        <translation>Smart capture</translation>
+    </message>
+    <message>
+        <source>智能捕捉（更低GPU和CPU消耗）</source>
+        <translation>Smart capture (less GPU and CPU load)</translation>
+    </message>
+    <message>
+        <source>智能捕捉方式下，屏幕
+周边会有黄色边框展示
+，但这并不影响你的录
+制也不会被录制。如不
+想看到黄色边框，可选
+择截图捕捉方式</source>
+        <translation>With smart capture a yellow
+border shows around the
+screen; it does not affect
+your recording and is not
+recorded. To avoid it,
+choose screenshot capture</translation>
+    </message>
+    <message>
+        <source>显示器刷新率未达到当前设置刷新率，已为你设置支持的最高刷新率。</source>
+        <translation>The display’s refresh rate is below the chosen frame rate; the highest rate it supports has been set.</translation>
     </message>
 </context>
 <context>

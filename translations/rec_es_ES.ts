@@ -559,6 +559,29 @@ Puede que se haya movido, renombrado o eliminado.</translation>
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>直播rtmp地址：</source>
+        <translation>Dirección RTMP en directo:</translation>
+    </message>
+    <message>
+        <source>请输入直播rtmp地址</source>
+        <translation>Introduzca la dirección RTMP</translation>
+    </message>
+    <message>
+        <source>直播码：</source>
+        <translation>Clave de transmisión:</translation>
+    </message>
+    <message>
+        <source>请输入直播码</source>
+        <translation>Introduzca la clave de transmisión</translation>
+    </message>
+    <message>
+        <source>如何获取直播平台rtmp地址与直播码?</source>
+        <translation>¿Cómo se obtienen la dirección RTMP y la clave de transmisión de una plataforma?</translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -1048,7 +1071,7 @@ para novedades y tutoriales</translation>
     </message>
     <message>
         <source>自定义 (最高200 fps)</source>
-        <translation>Personalizado (hasta 200 fps)</translation>
+        <translation>Personalizado (≤200 fps)</translation>
     </message>
     <message>
         <source>mp4 (推荐)</source>
@@ -1209,6 +1232,49 @@ para novedades y tutoriales</translation>
     <message>
         <source>倒数窗口</source>
         <translation>Cuenta atrás</translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>视频清晰度：</source>
+        <translation>Resolución:</translation>
+    </message>
+    <message>
+        <source>视频流畅度：</source>
+        <translation>Fotogramas por segundo:</translation>
+    </message>
+    <message>
+        <source>画质码率：</source>
+        <translation>Tasa de bits:</translation>
+    </message>
+    <message>
+        <source>录像质量：</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message>
+        <source>速度优先</source>
+        <translation>Velocidad primero</translation>
+    </message>
+    <message>
+        <source>画面质量优先</source>
+        <translation>Calidad de imagen primero</translation>
+    </message>
+    <message>
+        <source>视频格式：</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>捕获方式：</source>
+        <translation>Método de captura:</translation>
+    </message>
+    <message>
+        <source>编码器：</source>
+        <translation>Codificador:</translation>
+    </message>
+    <message>
+        <source>录像无水印</source>
+        <translation>Grabar sin marca de agua</translation>
     </message>
 </context>
 <context>
@@ -2105,6 +2171,18 @@ Instale uno.</translation>
         <source>系统默认设备</source>
         <translation>Dispositivo predeterminado del sistema</translation>
     </message>
+    <message>
+        <source>无网络连接</source>
+        <translation>Sin conexión de red</translation>
+    </message>
+    <message>
+        <source>无效的直播rtmp地址或直播码</source>
+        <translation>Dirección RTMP o clave de transmisión no válida</translation>
+    </message>
+    <message>
+        <source>检测中...</source>
+        <translation>Comprobando...</translation>
+    </message>
 </context>
 <context>
     <name>SettingNavRecord</name>
@@ -2115,6 +2193,68 @@ Instale uno.</translation>
     <message>
         <source>质量优先</source>
         <translation>Calidad primero</translation>
+    </message>
+    <message>
+        <source>设置-视频-录制无水印</source>
+        <translation>Settings-Video-No watermark</translation>
+    </message>
+    <message>
+        <source>智能匹配</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>X.264（兼容性高，默认）</source>
+        <translation>X.264 (por defecto)</translation>
+    </message>
+    <message>
+        <source>H.264（消耗性能高，更清晰）</source>
+        <translation>H.264 (pesado, nítido)</translation>
+    </message>
+    <message>
+        <source>H.264（消耗性能低，推荐）</source>
+        <translation>H.264 (recomendado)</translation>
+    </message>
+    <message>
+        <source>切换为 H.264编码时，低配置电脑录制30 帧率以上游戏时会出现卡顿、黑屏等情况，请开始录制前测试录制效果。</source>
+        <translation>Con H.264, los equipos modestos pueden tener tirones o grabar una imagen negra al grabar juegos a más de 30 fps. Haga una prueba antes de grabar.</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>截图捕捉</source>
+        <translation>Captura por capturas de pantalla</translation>
+    </message>
+    <message>
+        <source>智能捕捉</source>
+        <translation>Captura inteligente</translation>
+    </message>
+    <message>
+        <source>智能捕捉（更低GPU和CPU消耗）</source>
+        <translation>Captura inteligente (menos carga de GPU y CPU)</translation>
+    </message>
+    <message>
+        <source>智能捕捉方式下，屏幕
+周边会有黄色边框展示
+，但这并不影响你的录
+制也不会被录制。如不
+想看到黄色边框，可选
+择截图捕捉方式</source>
+        <translation>Con la captura inteligente
+aparece un borde amarillo
+alrededor de la pantalla; no
+afecta a la grabación ni se
+graba. Para evitarlo, elija
+la captura por capturas de pantalla</translation>
+    </message>
+    <message>
+        <source>显示器刷新率未达到当前设置刷新率，已为你设置支持的最高刷新率。</source>
+        <translation>La frecuencia de actualización de la pantalla es menor que la elegida; se ha ajustado la más alta que admite.</translation>
     </message>
 </context>
 <context>

@@ -559,6 +559,29 @@ Il a peut-être été déplacé, renommé ou supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>直播rtmp地址：</source>
+        <translation>Adresse RTMP du direct :</translation>
+    </message>
+    <message>
+        <source>请输入直播rtmp地址</source>
+        <translation>Saisissez l’adresse RTMP</translation>
+    </message>
+    <message>
+        <source>直播码：</source>
+        <translation>Clé de stream :</translation>
+    </message>
+    <message>
+        <source>请输入直播码</source>
+        <translation>Saisissez la clé de stream</translation>
+    </message>
+    <message>
+        <source>如何获取直播平台rtmp地址与直播码?</source>
+        <translation>Comment obtenir l’adresse RTMP et la clé de stream d’une plateforme ?</translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -1048,7 +1071,7 @@ pour les nouveautés et les tutoriels</translation>
     </message>
     <message>
         <source>自定义 (最高200 fps)</source>
-        <translation>Personnalisé (jusqu&apos;à 200 ips)</translation>
+        <translation>Personnalisé (≤200 ips)</translation>
     </message>
     <message>
         <source>mp4 (推荐)</source>
@@ -1209,6 +1232,49 @@ pour les nouveautés et les tutoriels</translation>
     <message>
         <source>倒数窗口</source>
         <translation>Compte à rebours</translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>视频清晰度：</source>
+        <translation>Résolution :</translation>
+    </message>
+    <message>
+        <source>视频流畅度：</source>
+        <translation>Fréquence d’images :</translation>
+    </message>
+    <message>
+        <source>画质码率：</source>
+        <translation>Débit :</translation>
+    </message>
+    <message>
+        <source>录像质量：</source>
+        <translation>Qualité :</translation>
+    </message>
+    <message>
+        <source>速度优先</source>
+        <translation>Vitesse d’abord</translation>
+    </message>
+    <message>
+        <source>画面质量优先</source>
+        <translation>Qualité d’image d’abord</translation>
+    </message>
+    <message>
+        <source>视频格式：</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>捕获方式：</source>
+        <translation>Méthode de capture :</translation>
+    </message>
+    <message>
+        <source>编码器：</source>
+        <translation>Encodeur :</translation>
+    </message>
+    <message>
+        <source>录像无水印</source>
+        <translation>Enregistrer sans filigrane</translation>
     </message>
 </context>
 <context>
@@ -2105,6 +2171,18 @@ Veuillez en installer une.</translation>
         <source>系统默认设备</source>
         <translation>Périphérique par défaut du système</translation>
     </message>
+    <message>
+        <source>无网络连接</source>
+        <translation>Pas de connexion réseau</translation>
+    </message>
+    <message>
+        <source>无效的直播rtmp地址或直播码</source>
+        <translation>Adresse RTMP ou clé de stream non valide</translation>
+    </message>
+    <message>
+        <source>检测中...</source>
+        <translation>Vérification...</translation>
+    </message>
 </context>
 <context>
     <name>SettingNavRecord</name>
@@ -2115,6 +2193,68 @@ Veuillez en installer une.</translation>
     <message>
         <source>质量优先</source>
         <translation>Qualité d&apos;abord</translation>
+    </message>
+    <message>
+        <source>设置-视频-录制无水印</source>
+        <translation>Settings-Video-No watermark</translation>
+    </message>
+    <message>
+        <source>智能匹配</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>X.264（兼容性高，默认）</source>
+        <translation>X.264 (par défaut)</translation>
+    </message>
+    <message>
+        <source>H.264（消耗性能高，更清晰）</source>
+        <translation>H.264 (lourd, plus net)</translation>
+    </message>
+    <message>
+        <source>H.264（消耗性能低，推荐）</source>
+        <translation>H.264 (recommandé)</translation>
+    </message>
+    <message>
+        <source>切换为 H.264编码时，低配置电脑录制30 帧率以上游戏时会出现卡顿、黑屏等情况，请开始录制前测试录制效果。</source>
+        <translation>Avec H.264, un ordinateur peu puissant peut saccader ou enregistrer une image noire dans les jeux au-delà de 30 ips. Faites un essai avant d’enregistrer.</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>截图捕捉</source>
+        <translation>Capture par captures d’écran</translation>
+    </message>
+    <message>
+        <source>智能捕捉</source>
+        <translation>Capture intelligente</translation>
+    </message>
+    <message>
+        <source>智能捕捉（更低GPU和CPU消耗）</source>
+        <translation>Capture intelligente (moins de charge GPU et CPU)</translation>
+    </message>
+    <message>
+        <source>智能捕捉方式下，屏幕
+周边会有黄色边框展示
+，但这并不影响你的录
+制也不会被录制。如不
+想看到黄色边框，可选
+择截图捕捉方式</source>
+        <translation>En capture intelligente, un
+cadre jaune entoure l’écran ;
+il ne gêne pas
+l’enregistrement et n’est pas
+enregistré. Pour l’éviter, choisissez
+la capture par captures d’écran</translation>
+    </message>
+    <message>
+        <source>显示器刷新率未达到当前设置刷新率，已为你设置支持的最高刷新率。</source>
+        <translation>La fréquence de rafraîchissement de l’écran est inférieure à la fréquence choisie ; la plus élevée qu’il prend en charge a été réglée.</translation>
     </message>
 </context>
 <context>

@@ -559,6 +559,29 @@ Potrebbe essere stato spostato, rinominato o eliminato.</translation>
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>直播rtmp地址：</source>
+        <translation>Indirizzo RTMP della diretta:</translation>
+    </message>
+    <message>
+        <source>请输入直播rtmp地址</source>
+        <translation>Inserisci l’indirizzo RTMP</translation>
+    </message>
+    <message>
+        <source>直播码：</source>
+        <translation>Chiave di streaming:</translation>
+    </message>
+    <message>
+        <source>请输入直播码</source>
+        <translation>Inserisci la chiave di streaming</translation>
+    </message>
+    <message>
+        <source>如何获取直播平台rtmp地址与直播码?</source>
+        <translation>Come si ottengono l’indirizzo RTMP e la chiave di streaming di una piattaforma?</translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -1048,7 +1071,7 @@ per novità e tutorial</translation>
     </message>
     <message>
         <source>自定义 (最高200 fps)</source>
-        <translation>Personalizzato (fino a 200 fps)</translation>
+        <translation>Personalizzato (≤200 fps)</translation>
     </message>
     <message>
         <source>mp4 (推荐)</source>
@@ -1209,6 +1232,49 @@ per novità e tutorial</translation>
     <message>
         <source>倒数窗口</source>
         <translation>Conto alla rovescia</translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>视频清晰度：</source>
+        <translation>Risoluzione:</translation>
+    </message>
+    <message>
+        <source>视频流畅度：</source>
+        <translation>Frequenza fotogrammi:</translation>
+    </message>
+    <message>
+        <source>画质码率：</source>
+        <translation>Bitrate:</translation>
+    </message>
+    <message>
+        <source>录像质量：</source>
+        <translation>Qualità:</translation>
+    </message>
+    <message>
+        <source>速度优先</source>
+        <translation>Velocità prima</translation>
+    </message>
+    <message>
+        <source>画面质量优先</source>
+        <translation>Qualità dell’immagine prima</translation>
+    </message>
+    <message>
+        <source>视频格式：</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>捕获方式：</source>
+        <translation>Metodo di cattura:</translation>
+    </message>
+    <message>
+        <source>编码器：</source>
+        <translation>Codificatore:</translation>
+    </message>
+    <message>
+        <source>录像无水印</source>
+        <translation>Registra senza filigrana</translation>
     </message>
 </context>
 <context>
@@ -2105,6 +2171,18 @@ Installane uno.</translation>
         <source>系统默认设备</source>
         <translation>Dispositivo predefinito di sistema</translation>
     </message>
+    <message>
+        <source>无网络连接</source>
+        <translation>Nessuna connessione di rete</translation>
+    </message>
+    <message>
+        <source>无效的直播rtmp地址或直播码</source>
+        <translation>Indirizzo RTMP o chiave di streaming non validi</translation>
+    </message>
+    <message>
+        <source>检测中...</source>
+        <translation>Verifica in corso...</translation>
+    </message>
 </context>
 <context>
     <name>SettingNavRecord</name>
@@ -2115,6 +2193,68 @@ Installane uno.</translation>
     <message>
         <source>质量优先</source>
         <translation>Qualità prima</translation>
+    </message>
+    <message>
+        <source>设置-视频-录制无水印</source>
+        <translation>Settings-Video-No watermark</translation>
+    </message>
+    <message>
+        <source>智能匹配</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>X.264（兼容性高，默认）</source>
+        <translation>X.264 (predefinito)</translation>
+    </message>
+    <message>
+        <source>H.264（消耗性能高，更清晰）</source>
+        <translation>H.264 (pesante, nitido)</translation>
+    </message>
+    <message>
+        <source>H.264（消耗性能低，推荐）</source>
+        <translation>H.264 (consigliato)</translation>
+    </message>
+    <message>
+        <source>切换为 H.264编码时，低配置电脑录制30 帧率以上游戏时会出现卡顿、黑屏等情况，请开始录制前测试录制效果。</source>
+        <translation>Con H.264 i computer meno potenti possono andare a scatti o registrare un’immagine nera nei giochi oltre 30 fps. Fai una prova prima di registrare.</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>截图捕捉</source>
+        <translation>Cattura a istantanee</translation>
+    </message>
+    <message>
+        <source>智能捕捉</source>
+        <translation>Cattura intelligente</translation>
+    </message>
+    <message>
+        <source>智能捕捉（更低GPU和CPU消耗）</source>
+        <translation>Cattura intelligente (meno carico su GPU e CPU)</translation>
+    </message>
+    <message>
+        <source>智能捕捉方式下，屏幕
+周边会有黄色边框展示
+，但这并不影响你的录
+制也不会被录制。如不
+想看到黄色边框，可选
+择截图捕捉方式</source>
+        <translation>Con la cattura intelligente
+intorno allo schermo appare
+un bordo giallo; non disturba
+la registrazione e non viene
+registrato. Per evitarlo,
+scegli la cattura a istantanee</translation>
+    </message>
+    <message>
+        <source>显示器刷新率未达到当前设置刷新率，已为你设置支持的最高刷新率。</source>
+        <translation>La frequenza di aggiornamento dello schermo è inferiore a quella scelta; è stata impostata la più alta supportata.</translation>
     </message>
 </context>
 <context>

@@ -559,6 +559,29 @@
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>直播rtmp地址：</source>
+        <translation>ライブ配信のRTMPアドレス：</translation>
+    </message>
+    <message>
+        <source>请输入直播rtmp地址</source>
+        <translation>RTMPアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>直播码：</source>
+        <translation>ストリームキー：</translation>
+    </message>
+    <message>
+        <source>请输入直播码</source>
+        <translation>ストリームキーを入力してください</translation>
+    </message>
+    <message>
+        <source>如何获取直播平台rtmp地址与直播码?</source>
+        <translation>配信プラットフォームのRTMPアドレスとストリームキーの取得方法は？</translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -1209,6 +1232,49 @@
     <message>
         <source>倒数窗口</source>
         <translation>カウントダウン</translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>视频清晰度：</source>
+        <translation>画質：</translation>
+    </message>
+    <message>
+        <source>视频流畅度：</source>
+        <translation>フレームレート：</translation>
+    </message>
+    <message>
+        <source>画质码率：</source>
+        <translation>ビットレート：</translation>
+    </message>
+    <message>
+        <source>录像质量：</source>
+        <translation>録画品質：</translation>
+    </message>
+    <message>
+        <source>速度优先</source>
+        <translation>速度優先</translation>
+    </message>
+    <message>
+        <source>画面质量优先</source>
+        <translation>画質優先</translation>
+    </message>
+    <message>
+        <source>视频格式：</source>
+        <translation>形式：</translation>
+    </message>
+    <message>
+        <source>捕获方式：</source>
+        <translation>キャプチャ方式：</translation>
+    </message>
+    <message>
+        <source>编码器：</source>
+        <translation>エンコーダー：</translation>
+    </message>
+    <message>
+        <source>录像无水印</source>
+        <translation>透かしなしで録画</translation>
     </message>
 </context>
 <context>
@@ -2105,6 +2171,18 @@
         <source>系统默认设备</source>
         <translation>システムの既定のデバイス</translation>
     </message>
+    <message>
+        <source>无网络连接</source>
+        <translation>ネットワークに接続されていません</translation>
+    </message>
+    <message>
+        <source>无效的直播rtmp地址或直播码</source>
+        <translation>RTMP アドレスまたはストリームキーが無効です</translation>
+    </message>
+    <message>
+        <source>检测中...</source>
+        <translation>確認中...</translation>
+    </message>
 </context>
 <context>
     <name>SettingNavRecord</name>
@@ -2115,6 +2193,68 @@
     <message>
         <source>质量优先</source>
         <translation>画質優先</translation>
+    </message>
+    <message>
+        <source>设置-视频-录制无水印</source>
+        <translation>Settings-Video-No watermark</translation>
+    </message>
+    <message>
+        <source>智能匹配</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>X.264（兼容性高，默认）</source>
+        <translation>X.264（高互換・既定）</translation>
+    </message>
+    <message>
+        <source>H.264（消耗性能高，更清晰）</source>
+        <translation>H.264（高負荷・高画質）</translation>
+    </message>
+    <message>
+        <source>H.264（消耗性能低，推荐）</source>
+        <translation>H.264（低負荷・推奨）</translation>
+    </message>
+    <message>
+        <source>切换为 H.264编码时，低配置电脑录制30 帧率以上游戏时会出现卡顿、黑屏等情况，请开始录制前测试录制效果。</source>
+        <translation>H.264 では、性能の低いパソコンで 30 fps を超えるゲームを録画すると、カクつきや黒い画面になることがあります。録画前にテストしてください。</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>截图捕捉</source>
+        <translation>スクリーンショット方式</translation>
+    </message>
+    <message>
+        <source>智能捕捉</source>
+        <translation>スマートキャプチャ</translation>
+    </message>
+    <message>
+        <source>智能捕捉（更低GPU和CPU消耗）</source>
+        <translation>スマートキャプチャ（GPU と CPU の負荷が低い）</translation>
+    </message>
+    <message>
+        <source>智能捕捉方式下，屏幕
+周边会有黄色边框展示
+，但这并不影响你的录
+制也不会被录制。如不
+想看到黄色边框，可选
+择截图捕捉方式</source>
+        <translation>スマートキャプチャでは
+画面の周囲に黄色い枠が
+表示されますが、録画には
+影響せず、録画もされません。
+枠を表示したくない場合は
+スクリーンショット方式を選んでください</translation>
+    </message>
+    <message>
+        <source>显示器刷新率未达到当前设置刷新率，已为你设置支持的最高刷新率。</source>
+        <translation>ディスプレイのリフレッシュレートが設定したフレームレートに届きません。対応する最高のレートを設定しました。</translation>
     </message>
 </context>
 <context>

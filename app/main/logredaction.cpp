@@ -46,6 +46,21 @@ QString LogRedaction::url(const QUrl &url)
     return shown.toString();
 }
 
+QString LogRedaction::streamServer(const QString &address)
+{
+    if (address.isEmpty())
+        return QString();
+    const QUrl url(address.trimmed(), QUrl::TolerantMode);
+    if (url.host().isEmpty())
+        return QStringLiteral("(no host)");
+    const QString host = url.host().contains(QLatin1Char(':')) ? QLatin1Char('[') + url.host() + QLatin1Char(']')
+                                                              : url.host();
+    QString shown = url.scheme() + QLatin1String("://") + host;
+    if (url.port() != -1)
+        shown += QLatin1Char(':') + QString::number(url.port());
+    return shown;
+}
+
 QString LogRedaction::items(const QList<QPair<QString, QString>> &items)
 {
     QStringList parts;

@@ -35,4 +35,10 @@ public:
     // user can read in /proc/<pid>/cmdline, keeps the URL's shape and loses
     // its secrets. Arguments of other kinds are left as they are.
     static void hideInArgument(char *argument);
+
+    // A streaming server address as "scheme://host:port" (the port only
+    // when it is given): users paste stream keys into the path and the
+    // query, so nothing of those is shown. "" for an empty address, and
+    // "(no host)" for one without a host.
+    static QString streamServer(const QString &address);
 };

@@ -391,7 +391,9 @@ void RovidovidiWindow::onSettingBtnClick()
         settingMask->setGeometry(geometry());
         KORDialog::showAbove(settingMask, this);
     }
-    settingDialog->setCurrentTab(tr("录制"));
+    // The dialog's own translation of its tab title, as the live and audio
+    // commands pass theirs.
+    settingDialog->setCurrentTab(QCoreApplication::translate("SettingDialog", "录制"));
     settingDialog->set_show_flag(true);
     settingDialog->showCenter(this);
     settingDialog->activateWindow();

@@ -19,6 +19,7 @@
 #include "mainwindow/vovizodiwidget.h"
 #include "recording/obsvovizodi.h"
 #include "recording/recordpreview.h"
+#include "recording/statusthread.h"
 #include "settings/settingdialog.h"
 #include "widgets/hintdialog.h"
 #include "widgets/korwarningdialog.h"
@@ -34,15 +35,6 @@
 
 namespace {
 
-// Result codes of GlobalSignal::streamingConnectedSignal.
-constexpr int kLiveConnected = 0;
-constexpr int kLiveStopping = 1;
-constexpr int kLiveStopped = 2;
-constexpr int kLiveBadPath = -1;
-constexpr int kLiveBroken = -2;
-constexpr int kLiveConnectFailed = -3;
-constexpr int kLiveOtherError = -4;
-
 // Restored connections tolerated in one stream: the fourth gives up, since a
 // link that keeps dropping is more likely a wrong address than bad luck.
 constexpr int kLiveRestorationsTolerated = 3;
@@ -51,9 +43,6 @@ constexpr int kLiveAnimationFrames = 3;
 // Gap between the on-air indicator and the big foot-bar button it precedes.
 constexpr int kLiveIndicatorGap = 10;
 
-const char *const kLoadingImage = "resources/vovizodi/image/loading.png";
-const char *const kLiveErrorImage = "resources/vovizodi/blue/live_error.png";
-const char *const kNoNetworkImage = "resources/vovizodi/blue/net_disconnect.png";
 
 } // namespace
 
@@ -106,7 +95,7 @@ void RovidovidiWindow::startLiving(bool unused)
     }
 
     convenientLiving = true;
-    showLiveConnectingDlg(tr("连接中..."), QString::fromLatin1(kLoadingImage), 40, 40);
+    showLiveConnectingDlg(tr("连接中..."), QString::fromLatin1(ProgressDlg::LoadingImage), 40, 40);
     if (SettingStore::Obj()->getOption("hotkeySound").toBool())
         soundPlayer->playStartSound([this, url, key] { _start_stream(url, key); });
     else
@@ -175,14 +164,14 @@ void RovidovidiWindow::setLiveFlag(bool on)
 void RovidovidiWindow::streamResult(int result)
 {
     qInfo() << "RovidovidiWindow::streamResult" << result << "connections:" << liveConnectCount;
-    if (result == kLiveStopping || isSettingStreamTesting())
+    if (result == StreamCode::Stopping || isSettingStreamTesting())
         return;
 
     ui->widget_foot_bar->liveButton->setEnabled(true);
 
     int code = result;
-    bool ended = code != kLiveConnected;
-    if (code == kLiveConnected) {
+    bool ended = code != StreamCode::Connected;
+    if (code == StreamCode::Connected) {
         const int previous = liveConnectCount;
         liveConnectCount = previous + 1;
         if (previous == -1) {
@@ -191,18 +180,18 @@ void RovidovidiWindow::streamResult(int result)
             qInfo().noquote() << "RovidovidiWindow::streamResult 直播重连次数:" << liveConnectCount;
             _stop_stream(false);
             // Reported as a bad address; the coming stop code ends the live state.
-            code = kLiveBadPath;
+            code = StreamCode::BadPath;
         }
     }
 
     if (ended) {
         // A broken connection is one libobs may still be restoring on its
         // own; the window says the stream has ended, so it ends in the engine too.
-        if (code == kLiveBroken)
+        if (code == StreamCode::Broken)
             if (RecordPreview *p = preview())
                 p->stop_stream();
         emit GlobalSignal::g->UpdateLiveSettingUiSig(false);
-        const bool endedByServer = code == kLiveStopped && liveConnectCount >= 0;
+        const bool endedByServer = code == StreamCode::Stopped && liveConnectCount >= 0;
         updateLiveStopStatus();
         if (endedByServer)
             showLiveStopTipDlg();
@@ -212,26 +201,26 @@ void RovidovidiWindow::streamResult(int result)
     if (isSettingStreamTesting())
         return;
     switch (code) {
-    case kLiveConnected:
+    case StreamCode::Connected:
         closeLiveBusyDlg();
         break;
-    case kLiveBadPath:
-    case kLiveOtherError:
+    case StreamCode::BadPath:
+    case StreamCode::OtherError:
         liveConnectCount = -1;
         // The busy box closes also under an open settings dialog: it has no
         // close button of its own.
         closeLiveBusyDlg();
         if (isSettingDialogHidden())
-            showLiveInfoDlg(tr("无效的直播rtmp地址或直播码"), QString::fromLatin1(kLiveErrorImage));
+            showLiveInfoDlg(tr("无效的直播rtmp地址或直播码"), QString::fromLatin1(ProgressDlg::LiveErrorImage));
         break;
-    case kLiveBroken:
-    case kLiveConnectFailed:
+    case StreamCode::Broken:
+    case StreamCode::ConnectFailed:
         liveConnectCount = -1;
         closeLiveBusyDlg();
         if (isSettingDialogHidden())
-            showLiveInfoDlg(tr("无网络连接"), QString::fromLatin1(kNoNetworkImage));
+            showLiveInfoDlg(tr("无网络连接"), QString::fromLatin1(ProgressDlg::NoNetworkImage));
         break;
-    case kLiveStopped:
+    case StreamCode::Stopped:
         // The next stream counts its connections afresh (its first one must
         // bring the live look back), and a stop during "connecting" (by
         // hotkey) must not leave the busy box up with no way to close it.

@@ -5,6 +5,7 @@
 
 #include "core/globalsignal.h"
 #include "core/korinfo.h"
+#include "main/logredaction.h"
 #include "media/takenote.h"
 #include "recording/obstolvo.h"
 #include "recording/recordingoptions.h"
@@ -317,11 +318,8 @@ void OBSVovizodi::start_live(const char *server)
 void OBSVovizodi::start_live_stream(const char *server, const char *key)
 {
     refreshQuality(true, false);
-    // Scheme and host only: a stream key pasted into the address stays out.
-    const QUrl address(QString::fromUtf8(server ? server : ""));
     qInfo().noquote() << "OBSVovizodi::start_live_stream server:"
-                      << address.toString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery
-                                          | QUrl::RemoveFragment);
+                      << LogRedaction::streamServer(QString::fromUtf8(server ? server : ""));
     engine->config_stream_settings(server, key, 0, "", "");
     engine->start_streaming();
 }

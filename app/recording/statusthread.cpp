@@ -12,8 +12,6 @@ namespace {
 // Engine stream states (StreamStateCode) the poller cares about.
 constexpr int kStreamIdle = 0;
 constexpr int kStreamStarting = 1;
-// The application's code for a connect that failed.
-constexpr int kConnectFailed = -3;
 // Streaming states follow each other hundreds of milliseconds apart (a
 // connect, its retries); a faster poll only costs wake-ups (about 0.03 core
 // at 1 ms, while nothing streams).
@@ -87,7 +85,7 @@ void StatusThread::announce(int state)
     // without this the user would see "connecting" forever.
     if (state == kStreamIdle && previous == kStreamStarting) {
         qInfo() << "StatusThread::announce stream went from starting back to idle: connect failed";
-        emit GlobalSignal::g->streamingConnectedSignal(kConnectFailed);
+        emit GlobalSignal::g->streamingConnectedSignal(StreamCode::ConnectFailed);
     }
 }
 

@@ -15,6 +15,18 @@
 
 class OBSTolvo;
 
+// The connection codes of GlobalSignal::streamingConnectedSignal, one for
+// each state change of the engine's stream output.
+namespace StreamCode {
+constexpr int Connected = 0; // started, or the connection restored
+constexpr int Stopping = 1;
+constexpr int Stopped = 2;
+constexpr int BadPath = -1;
+constexpr int Broken = -2; // the connection broke; libobs may be reconnecting
+constexpr int ConnectFailed = -3;
+constexpr int OtherError = -4;
+} // namespace StreamCode
+
 class StatusThread : public QThread
 {
     Q_OBJECT

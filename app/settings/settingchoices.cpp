@@ -14,13 +14,4 @@ QList<QVariantMap> presetList()
             entry(QT_TRANSLATE_NOOP("SettingNavRecord", "质量优先"), "superfast")};
 }
 
-QString labelFor(const QList<QVariantMap> &entries, const QString &value)
-{
-    for (const QVariantMap &entry : entries) {
-        if (entry.value(QStringLiteral("value")).toString() == value)
-            return entry.value(QStringLiteral("label")).toString();
-    }
-    return QString();
-}
-
 } // namespace SettingChoices

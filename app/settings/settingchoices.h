@@ -13,8 +13,4 @@ namespace SettingChoices {
 // call in the page's context, as the page rebuilds them at every refresh.
 QList<QVariantMap> presetList();
 
-// The label of the first entry whose value equals `value`; empty when none
-// does (a box showing the option would then have no current entry).
-QString labelFor(const QList<QVariantMap> &entries, const QString &value);
-
 } // namespace SettingChoices

@@ -4,12 +4,13 @@
 #include "core/info.h"
 #include "core/korglobalvariant.h"
 #include "core/korinfo.h"
-#include "core/modellocator.h"
 #include "core/settingstore.h"
 #include "main/vovizodiapp.h"
+#include "settings/broadcastsetting.h"
 #include "settings/fingertabbarwidget.h"
+#include "settings/isettingnavbase.h"
 #include "settings/mytabwidget.h"
-#include "settings/settingchoices.h"
+#include "settings/settingnavrecord.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -20,10 +21,12 @@
 #include <QVariantHash>
 
 namespace {
+
 QString optionText(const char *key)
 {
     return SettingStore::Obj()->getOption(QString::fromLatin1(key), QString()).toVariant().toString();
 }
+
 } // namespace
 
 SettingDialog::SettingDialog(QWidget *parent)
@@ -42,6 +45,7 @@ SettingDialog::SettingDialog(QWidget *parent)
     closeAfterTest = false;
     streamTesting = false;
     connectedCount = -1;
+    initStreamTest();
 
     voiceDevice = optionText("recordVoiceDevice");
 
@@ -79,14 +83,17 @@ void SettingDialog::initUI()
     tabWidget->_setTabBar(tabBar);
     tabWidget->setTabPosition(rightToLeft ? QTabWidget::East : QTabWidget::West);
 
-    // Pages not written yet hold an empty widget under their title.
-    addPage(nullptr, tr("录制"));
-    addPage(nullptr, tr("音频"));
-    addPage(nullptr, tr("功能"));
-    addPage(nullptr, tr("存储"));
-    addPage(nullptr, tr("直播"));
-    addPage(nullptr, tr("鼠标"));
-    addPage(nullptr, tr("热键"));
+    // Pages that are not part of the dialog hold an empty widget under
+    // their title.
+    recordPage = new SettingNavRecord(this);
+    broadcastPage = new BroadcastSetting(content);
+    addPage(recordPage, QT_TR_NOOP("录制"));
+    addPage(nullptr, QT_TR_NOOP("音频"));
+    addPage(nullptr, QT_TR_NOOP("功能"));
+    addPage(storagePage, QT_TR_NOOP("存储"));
+    addPage(broadcastPage, QT_TR_NOOP("直播"));
+    addPage(nullptr, QT_TR_NOOP("鼠标"));
+    addPage(nullptr, QT_TR_NOOP("热键"));
 
     okButton = new QPushButton(tr("确定"), content);
     cancelButton = new QPushButton(tr("取消"), content);
@@ -112,12 +119,13 @@ void SettingDialog::initUI()
     buttonLayout->addWidget(applyButton);
 }
 
-QWidget *SettingDialog::addPage(QWidget *page, const QString &title)
+void SettingDialog::addPage(QWidget *page, const char *title)
 {
     if (!page)
         page = new QWidget(content);
-    tabWidget->addTab(page, title);
-    return page;
+    const int index = tabWidget->addTab(page, tr(title));
+    // Callers may name a tab by its source text in every language.
+    tabBar->setTabData(index, QString::fromUtf8(title));
 }
 
 void SettingDialog::installReports()
@@ -139,14 +147,19 @@ void SettingDialog::installReports()
 
 void SettingDialog::refresh()
 {
-    // Record, audio, hotkeys, storage, live, function and mouse refresh here,
-    // in that order, as their pages join the dialog.
+    // Record, audio, hotkeys, storage, live, function, mouse.
+    if (recordPage)
+        recordPage->refresh();
+    if (storagePage)
+        storagePage->refresh();
+    if (broadcastPage)
+        broadcastPage->refresh();
 }
 
 void SettingDialog::setCurrentTab(const QString &title)
 {
     for (int i = 0; i < tabWidget->count(); ++i) {
-        if (tabWidget->tabText(i) == title) {
+        if (tabWidget->tabText(i) == title || tabBar->tabData(i).toString() == title) {
             tabWidget->setCurrentIndex(i);
             return;
         }
@@ -158,25 +171,14 @@ void SettingDialog::set_show_flag(bool flag)
     showFlag = flag;
 }
 
-QString SettingDialog::definitionText() const
-{
-    return SettingChoices::labelFor(ModelLocator::Get()->qualityList, SettingStore::Obj()->getQuality());
-}
+// The record page's current choices, as its last refresh or the user left them.
+QString SettingDialog::definitionText() const { return recordPage ? recordPage->definitionText() : QString(); }
 
-QString SettingDialog::fpsText() const
-{
-    return SettingChoices::labelFor(ModelLocator::Get()->fpsList, SettingStore::Obj()->getFps());
-}
+QString SettingDialog::fpsText() const { return recordPage ? recordPage->fpsText() : QString(); }
 
-QString SettingDialog::formatText() const
-{
-    return SettingChoices::labelFor(ModelLocator::Get()->formatList, optionText("video_format"));
-}
+QString SettingDialog::formatText() const { return recordPage ? recordPage->formatText() : QString(); }
 
-QString SettingDialog::presetText() const
-{
-    return SettingChoices::labelFor(SettingChoices::presetList(), optionText("preset"));
-}
+QString SettingDialog::presetText() const { return recordPage ? recordPage->presetText() : QString(); }
 
 bool SettingDialog::isNoise() const
 {
@@ -199,13 +201,20 @@ void SettingDialog::setVolumeValue(int volumeId, QString name, int peak, int vol
 
 bool SettingDialog::_Apply()
 {
-    // The record page saves first and may refuse; then audio, storage,
-    // hotkeys, function and mouse save here. The live page saves only through
-    // its check on the live tab.
+    // The record page saves first and may refuse the whole apply; then
+    // audio, storage, hotkeys, function and mouse. The live page saves only
+    // through its check, on its own tab.
+    if (recordPage && !recordPage->save())
+        return false;
+    if (storagePage)
+        storagePage->save();
     voiceDevice = optionText("recordVoiceDevice");
     if (!SettingStore::Obj()->saveOption(true))
         qWarning().noquote() << "SettingDialog::_Apply the settings file could not be written; the options stay in memory";
     emit SettingStore::Obj()->settingChangeSignal();
+    // The other pages stay saved whatever the live check decides.
+    if (broadcastPage && tabWidget->currentWidget() == broadcastPage)
+        return checkLive();
     return true;
 }
 

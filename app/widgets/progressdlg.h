@@ -28,6 +28,12 @@ public:
     explicit ProgressDlg(QWidget *parent = nullptr);
     ~ProgressDlg() override;
 
+    // The pictures of the live-stream boxes: connecting, a refused address
+    // or key, no connection.
+    static constexpr const char *LoadingImage = "resources/vovizodi/image/loading.png";
+    static constexpr const char *LiveErrorImage = "resources/vovizodi/blue/live_error.png";
+    static constexpr const char *NoNetworkImage = "resources/vovizodi/blue/net_disconnect.png";
+
     // Busy state, shown centred on the parent again. `w` and `h` have no
     // effect. Without `closable` the close button is hidden; with it the
     // button's visibility is left as it was.

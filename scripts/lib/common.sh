@@ -20,7 +20,7 @@ CAPDECK_PACKAGES=(
   gnome-keyring libsecret-tools fonts-noto-cjk fonts-material-design-icons-iconfont xdotool
 )
 # What only the tests need.
-CAPDECK_TEST_PACKAGES=(qt6-httpserver-dev openssl trayer x11-xserver-utils)
+CAPDECK_TEST_PACKAGES=(qt6-httpserver-dev openssl trayer x11-xserver-utils nginx libnginx-mod-rtmp)
 # What only fuzzing needs (scripts/fuzz): clang and its libFuzzer runtime.
 CAPDECK_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
@@ -34,8 +34,16 @@ ensure_packages() {
   [ ${#missing[@]} -eq 0 ] && return 0
   log "installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
+  # Packages do not start their own services (nginx would take port 80):
+  # the scripts and tests start what they use, with their own settings.
+  local policy=/usr/sbin/policy-rc.d own_policy=0 rc=0
+  if [ ! -e "$policy" ]; then
+    printf '#!/bin/sh\nexit 101\n' > "$policy" && chmod 755 "$policy" && own_policy=1
+  fi
   apt-get update -qq >/dev/null
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || rc=$?
+  [ $own_policy -eq 0 ] || rm -f "$policy"
+  return $rc
 }
 
 # CAPDECK_CMAKE_ARGS: further options for a build folder's first configuration.

@@ -1,6 +1,6 @@
 // What a user sees of the main window (record and list pages), the region
 // frame with its toolbar, the countdown, the floating toolbar, the settings
-// dialog and a common message dialog, each without and then with a compositing manager on this entry's own
+// dialog on each tab that holds a page, and a common message dialog, each without and then with a compositing manager on this entry's own
 // display. Every view is saved as a PNG under the entry's folder for review,
 // and checked for what a machine can tell: no button draws nothing (one flat
 // colour, or all black), no two different buttons show the same picture, no
@@ -47,6 +47,7 @@
 #include <QStyleOptionButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -260,6 +261,10 @@ void TestAppearance::initTestCase()
     SettingStore::Obj()->setOption(QStringLiteral("saveRootPath"), save);
     SettingStore::Obj()->setOption(QStringLiteral("reciprocal"), false);
     fake->setText("obs_tolvo_list_output_audio_device", "{\"device\":[\"Default\",\"Speakers\"]}");
+    // Encoders for the settings' record page, with its longest names.
+    fake->setText("obs_tolvo_get_config_property_combolist:RecEncoder",
+                  "[{\"UseStreamEncoder\":\"none\"},{\"x264\":\"obs_x264\"},"
+                  "{\"QuickSync H.264\":\"obs_qsv11\"},{\"QuickSync H.264\":\"obs_qsv11_soft\"}]");
     window = RovidovidiWindow::getInstance();
     QVERIFY(window);
     window->recorder()->setDiskSpaceFunction([](const QString &) { return 100.0; });
@@ -289,13 +294,6 @@ void TestAppearance::initTestCase()
     viewList = {
         {QStringLiteral("main_record"), page(0), [] {}},
         {QStringLiteral("main_list"), page(1), [ui] { ui->widget_left_btn->recordButton()->click(); }},
-        {QStringLiteral("settings"),
-         [this]() -> QWidget * {
-             window->onShowWindow();
-             window->settingsDialog()->show();
-             return window->settingsDialog();
-         },
-         [this] { window->settingsDialog()->hide(); }},
         {QStringLiteral("region_frame"),
          [this]() -> QWidget * {
              frame = std::make_unique<RedFrame>();
@@ -338,6 +336,27 @@ void TestAppearance::initTestCase()
          },
          [this] { warning.reset(); }},
     };
+    // The settings dialog on each tab that holds a page (an empty tab holds a
+    // plain QWidget).
+    auto *settingTabs = window->settingsDialog()->findChild<QTabWidget *>();
+    QVERIFY(settingTabs);
+    const QStringList tabNames{QStringLiteral("record"), QStringLiteral("audio"), QStringLiteral("function"),
+                               QStringLiteral("storage"), QStringLiteral("live"), QStringLiteral("mouse"),
+                               QStringLiteral("hotkeys")};
+    QCOMPARE(settingTabs->count(), tabNames.size());
+    for (int i = 0; i < settingTabs->count(); ++i) {
+        if (qstrcmp(settingTabs->widget(i)->metaObject()->className(), "QWidget") == 0)
+            continue;
+        viewList.append({QStringLiteral("settings_") + tabNames.at(i),
+                         [this, settingTabs, i]() -> QWidget * {
+                             window->onShowWindow();
+                             // Opened as the settings button does: the pages refreshed.
+                             window->onSettingBtnClick();
+                             settingTabs->setCurrentIndex(i);
+                             return window->settingsDialog();
+                         },
+                         [this] { window->settingsDialog()->hide(); }});
+    }
 }
 
 void TestAppearance::cleanupTestCase()

@@ -19,6 +19,8 @@ private slots:
     void shortText();
     void hideInArgument_data();
     void hideInArgument();
+    void streamServer_data();
+    void streamServer();
 };
 
 void TestLogRedaction::url_data()
@@ -105,6 +107,27 @@ void TestLogRedaction::hideInArgument()
     LogRedaction::hideInArgument(data);
     QCOMPARE(QByteArray(data), expected);
     QCOMPARE(bytes.size(), argument.size());
+}
+
+// Stream keys pasted into the address (path, query, user part) never show.
+void TestLogRedaction::streamServer_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("key in the path") << "rtmp://live.example.invalid:1935/app/sk-123" << "rtmp://live.example.invalid:1935";
+    QTest::newRow("no port") << "rtmps://live.example.invalid/app?key=sk-123" << "rtmps://live.example.invalid";
+    QTest::newRow("user part") << "rtmp://me:pw@127.0.0.1:1936/live" << "rtmp://127.0.0.1:1936";
+    QTest::newRow("IPv6") << "rtmp://[::1]:1935/live/sk" << "rtmp://[::1]:1935";
+    QTest::newRow("blanks around") << "  rtmp://host.invalid/live/sk " << "rtmp://host.invalid";
+    QTest::newRow("no host") << "live/sk-123" << "(no host)";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestLogRedaction::streamServer()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(LogRedaction::streamServer(input), expected);
 }
 
 CAPDECK_TEST_MAIN_CORE(TestLogRedaction)

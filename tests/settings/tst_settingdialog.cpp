@@ -1,19 +1,24 @@
-// The settings dialog as the main window uses it: tabs chosen by title, the
-// global hotkeys off exactly while it is shown, the texts of the current
-// record and audio choices read from the option store, and the buttons.
+// The settings dialog as the main window uses it: tabs chosen by title (also
+// under a translation), the global hotkeys off exactly while it is shown, the
+// texts of the current record and audio choices read from the option store,
+// and the buttons; the live page's fields and its own save rules.
 
 #include "testmain.h"
 
 #include "core/globalsignal.h"
 #include "core/korglobalvariant.h"
 #include "core/settingstore.h"
+#include "settings/broadcastsetting.h"
 #include "settings/fingertabbarwidget.h"
 #include "settings/settingdialog.h"
+#include "testpaths.h"
 
 #include <QJsonValue>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTranslator>
 
 namespace {
 QPushButton *button(SettingDialog &dialog, const QString &text)
@@ -173,6 +178,7 @@ private slots:
         GlobalSignal::g->highDpi = before;
     }
 
+    // The record page's choices after a refresh from the stored options.
     void textsFollowTheStore_data()
     {
         QTest::addColumn<QString>("quality");
@@ -189,8 +195,9 @@ private slots:
                                 << "极致 2K" << "23.976 fps" << "mkv" << "质量优先";
         QTest::newRow("custom") << "*" << "*" << ".flv" << "ultrafast"
                                 << "自定义" << "自定义 (最高200 fps)" << "flv" << "流畅优先";
-        // Values no choice holds show no text, as a box without a current entry.
-        QTest::newRow("no match") << "1280:720" << "30.0" << "mp4" << "medium" << "" << "" << "" << "";
+        // A definition or frame rate no choice holds shows no text, as its
+        // box has no current entry; the other boxes fall back to their first.
+        QTest::newRow("no match") << "1280:720" << "30.0" << "mp4" << "medium" << "" << "" << "mp4 (推荐)" << "流畅优先";
     }
 
     void textsFollowTheStore()
@@ -205,6 +212,8 @@ private slots:
         store->setOption(QStringLiteral("fps"), fps);
         store->setOption(QStringLiteral("video_format"), format);
         store->setOption(QStringLiteral("preset"), preset);
+        // The record page's texts, as the dialog's opening shows them.
+        dialog.refresh();
         QTEST(dialog.definitionText(), "definitionText");
         QTEST(dialog.fpsText(), "fpsText");
         QTEST(dialog.formatText(), "formatText");
@@ -243,24 +252,105 @@ private slots:
 
         QSignalSpy changed(store, &SettingStore::settingChangeSignal);
         store->setOption(QStringLiteral("recordVoiceDevice"), QStringLiteral("Mic B"));
-        store->setOption(QStringLiteral("fps"), QStringLiteral("60"));
+        store->setOption(QStringLiteral("fps"), QStringLiteral("24"));
         dialog.showCenter(nullptr);
         button(dialog, QStringLiteral("取消"))->click();
         QCOMPARE(changed.count(), 0);
         QCOMPARE(dialog.voiceDevice, QStringLiteral("Mic A"));
 
         dialog.showCenter(nullptr);
+        dialog.refresh();
         button(dialog, QStringLiteral("应用"))->click();
         QVERIFY(dialog.isVisible());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(dialog.voiceDevice, QStringLiteral("Mic B"));
         SettingStore fromFile;
-        QCOMPARE(fromFile.getOption(QStringLiteral("fps")).toString(), QStringLiteral("60"));
+        QCOMPARE(fromFile.getOption(QStringLiteral("fps")).toString(), QStringLiteral("24"));
         QCOMPARE(fromFile.getOption(QStringLiteral("recordVoiceDevice")).toString(), QStringLiteral("Mic B"));
 
         button(dialog, QStringLiteral("确定"))->click();
         QVERIFY(!dialog.isVisible());
         QCOMPARE(changed.count(), 2);
+    }
+
+    // Under a translation the tabs show translated titles; callers find
+    // them by that title or by the source text.
+    void tabsByTitleUnderATranslation()
+    {
+        QTranslator german;
+        QVERIFY(german.load(CapdeckTest::bundleDir() + "/translations/rec_de_DE.qm"));
+        QCoreApplication::installTranslator(&german);
+        SettingDialog dialog(nullptr);
+        QCoreApplication::removeTranslator(&german);
+        auto *tabs = dialog.findChild<QTabWidget *>();
+        QCOMPARE(tabs->tabText(4), QStringLiteral("Streaming"));
+        dialog.setCurrentTab(QStringLiteral("直播"));
+        QCOMPARE(tabs->currentIndex(), 4);
+        dialog.setCurrentTab(QStringLiteral("Aufnahme"));
+        QCOMPARE(tabs->currentIndex(), 0);
+        dialog.setCurrentTab(QStringLiteral("热键"));
+        QCOMPARE(tabs->currentIndex(), 6);
+    }
+
+    // The live page: the key is masked, and the fields lock while a live
+    // stream runs.
+    void livePageFields()
+    {
+        SettingDialog dialog(nullptr);
+        auto *page = dialog.findChild<BroadcastSetting *>();
+        QVERIFY(page);
+        auto *url = page->findChild<QLineEdit *>(QStringLiteral("url_lineEdit"));
+        auto *key = page->findChild<QLineEdit *>(QStringLiteral("key_lineEdit"));
+        QCOMPARE(key->echoMode(), QLineEdit::Password);
+        QCOMPARE(url->echoMode(), QLineEdit::Normal);
+        QCOMPARE(url->placeholderText(), QStringLiteral("请输入直播rtmp地址"));
+        QCOMPARE(key->placeholderText(), QStringLiteral("请输入直播码"));
+        QVERIFY(page->findChild<QWidget *>(QStringLiteral("linkBtn"))->isHidden());
+        emit GlobalSignal::g->UpdateLiveSettingUiSig(true);
+        QVERIFY(!url->isEnabled() && !key->isEnabled());
+        emit GlobalSignal::g->UpdateLiveSettingUiSig(false);
+        QVERIFY(url->isEnabled() && key->isEnabled());
+
+        SettingStore::Obj()->setOption(QStringLiteral("streamUrl"), QStringLiteral("rtmp://a.invalid/live"));
+        SettingStore::Obj()->setOption(QStringLiteral("streamKey"), QStringLiteral("sk-a"));
+        dialog.refresh();
+        QCOMPARE(url->text(), QStringLiteral("rtmp://a.invalid/live"));
+        QCOMPARE(key->text(), QStringLiteral("sk-a"));
+        QString u, k;
+        url->setText(QStringLiteral(" x "));
+        page->getMsg(u, k);
+        QCOMPARE(u, QStringLiteral(" x "));
+        QCOMPARE(k, QStringLiteral("sk-a"));
+    }
+
+    // The page's save stores both fields as typed, or both empty; one empty
+    // stores nothing.
+    void livePageSave_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("storedUrl");
+        QTest::addColumn<QString>("storedKey");
+        QTest::newRow("both") << "rtmp://b.invalid/live" << "sk-b" << "rtmp://b.invalid/live" << "sk-b";
+        QTest::newRow("blanks kept") << " rtmp://b.invalid/live" << "sk-b " << " rtmp://b.invalid/live" << "sk-b ";
+        QTest::newRow("both empty") << "" << "" << "" << "";
+        QTest::newRow("address only") << "rtmp://b.invalid/live" << "" << "rtmp://a.invalid/live" << "sk-a";
+        QTest::newRow("key only") << "" << "sk-b" << "rtmp://a.invalid/live" << "sk-a";
+    }
+
+    void livePageSave()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, key);
+        SettingStore *store = SettingStore::Obj();
+        store->setOption(QStringLiteral("streamUrl"), QStringLiteral("rtmp://a.invalid/live"));
+        store->setOption(QStringLiteral("streamKey"), QStringLiteral("sk-a"));
+        BroadcastSetting page(nullptr);
+        page.findChild<QLineEdit *>(QStringLiteral("url_lineEdit"))->setText(url);
+        page.findChild<QLineEdit *>(QStringLiteral("key_lineEdit"))->setText(key);
+        page.save();
+        QTEST(store->getOption(QStringLiteral("streamUrl")).toString(), "storedUrl");
+        QTEST(store->getOption(QStringLiteral("streamKey")).toString(), "storedKey");
     }
 };
 

@@ -138,6 +138,12 @@ Reply &Reply::withDelay(int milliseconds)
     return *this;
 }
 
+Reply &Reply::withClose()
+{
+    close = true;
+    return *this;
+}
+
 // --- Server ------------------------------------------------------------------
 
 class ServiceServer::Engine : public QAbstractHttpServer
@@ -187,6 +193,8 @@ void writeReply(QHttpServerResponder &responder, const Reply &reply)
         responder.writeHeader(h.first, h.second);
     responder.writeHeader(QByteArrayLiteral("Content-Length"), QByteArray::number(reply.body.size()));
     responder.writeBody(reply.body);
+    if (reply.close)
+        responder.socket()->disconnectFromHost();
 }
 
 } // namespace

@@ -52,6 +52,10 @@ struct Reply
     QList<QPair<QByteArray, QByteArray>> headers;
     int delayMs = 0;    // answer this much later
     bool hold = false;  // never answer (the connection stays open until the server stops)
+    // Close the connection once the reply is written: for clients that read
+    // a reply up to the end of the connection (HTTP/1.0 style, as nginx's
+    // RTMP module does), since the server otherwise keeps it open.
+    bool close = false;
 
     static Reply json(const QJsonObject &object, int status = 200);
     // The services' envelope {"code": code, "msg": msg, "data": data}.
@@ -66,6 +70,7 @@ struct Reply
     Reply &withHeader(const QByteArray &name, const QByteArray &value);
     Reply &withCookie(const QNetworkCookie &cookie);
     Reply &withDelay(int milliseconds);
+    Reply &withClose();
 };
 
 // The maker's services, played on 127.0.0.1 for one test. Start it, point
