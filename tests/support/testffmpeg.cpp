@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <csignal>
+
 namespace CapdeckTest {
 
 namespace {
@@ -76,6 +78,11 @@ QList<QStringList> scriptedToolCalls(const QString &dir, const QString &tool)
         result << arguments;
     }
     return result;
+}
+
+bool processAlive(qint64 pid)
+{
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
 }
 
 } // namespace CapdeckTest

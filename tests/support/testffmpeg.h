@@ -30,4 +30,7 @@ void resetScriptedTools(const QString &dir);
 // The recorded calls of one stand-in, each as its argument list.
 QList<QStringList> scriptedToolCalls(const QString &dir, const QString &tool);
 
+// True while the process exists; a child that ended counts until it is reaped.
+bool processAlive(qint64 pid);
+
 } // namespace CapdeckTest
