@@ -28,6 +28,49 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -2194,6 +2237,11 @@
     </message>
     <message>
         <source>查看字幕 - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -28,6 +28,49 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>إنشاء فيديو مع ترجمة</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>جارٍ إنشاء الملفات مع الترجمة، يرجى الانتظار (%1/%2)</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>تم إنشاء مقاطع الفيديو مع الترجمة</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>جارٍ إنشاء الملفات مع الترجمة</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>هل تريد إلغاء الإنشاء؟</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>عدم الإلغاء</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>تم إنشاء مقاطع الفيديو مع الترجمة؛ تعذر إنشاء %1 منها</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>نعم، إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -2218,6 +2261,12 @@
     <message>
         <source>查看字幕 - %1</source>
         <translation>عرض الترجمة - %1</translation>
+    </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>تعذر حفظ ملف الترجمة:
+%1</translation>
     </message>
 </context>
 <context>

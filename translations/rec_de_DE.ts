@@ -28,6 +28,49 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Video mit Untertiteln erstellen</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>Dateien mit Untertiteln werden erstellt, bitte warten (%1/%2)</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>Videos mit Untertiteln erstellt</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>Dateien mit Untertiteln werden erstellt</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>Erstellung abbrechen?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Nicht abbrechen</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>Videos mit Untertiteln erstellt; %1 konnten nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Ja, abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -2218,6 +2261,12 @@ Bitte installieren Sie einen.</translation>
     <message>
         <source>查看字幕 - %1</source>
         <translation>Untertitel ansehen - %1</translation>
+    </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>Die Untertiteldatei konnte nicht gespeichert werden:
+%1</translation>
     </message>
 </context>
 <context>

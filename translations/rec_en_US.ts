@@ -28,6 +28,49 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Create video with subtitles</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>Creating the files with subtitles, please wait (%1/%2)</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>Videos with subtitles created</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>Creating the files with subtitles</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>Stop creating them?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Don&apos;t cancel</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>Videos with subtitles created; %1 could not be made</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Yes, cancel</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -2220,6 +2263,12 @@ Please install one.</translation>
     <message>
         <source>查看字幕 - %1</source>
         <translation>View subtitles - %1</translation>
+    </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>The subtitle file could not be saved:
+%1</translation>
     </message>
 </context>
 <context>

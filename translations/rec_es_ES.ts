@@ -28,6 +28,49 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Crear vídeo con subtítulos</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>Creando los archivos con subtítulos, espere (%1/%2)</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>Vídeos con subtítulos creados</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>Creando los archivos con subtítulos</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>¿Cancelar la creación?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>No cancelar</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>Vídeos con subtítulos creados; %1 no se pudieron crear</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Sí, cancelar</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -2218,6 +2261,12 @@ Instale uno.</translation>
     <message>
         <source>查看字幕 - %1</source>
         <translation>Ver subtítulos - %1</translation>
+    </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>No se pudo guardar el archivo de subtítulos:
+%1</translation>
     </message>
 </context>
 <context>

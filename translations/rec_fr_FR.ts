@@ -28,6 +28,49 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Créer une vidéo sous-titrée</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>Création des fichiers sous-titrés, veuillez patienter (%1/%2)</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>Vidéos sous-titrées créées</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>Création des fichiers sous-titrés</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>Annuler la création ?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Ne pas annuler</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>Vidéos sous-titrées créées ; %1 n&apos;ont pas pu être créées</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Oui, annuler</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -2218,6 +2261,12 @@ Veuillez en installer une.</translation>
     <message>
         <source>查看字幕 - %1</source>
         <translation>Voir les sous-titres - %1</translation>
+    </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>Impossible d&apos;enregistrer le fichier de sous-titres :
+%1</translation>
     </message>
 </context>
 <context>

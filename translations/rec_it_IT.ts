@@ -28,6 +28,49 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Crea video con sottotitoli</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>Creazione dei file con sottotitoli, attendere (%1/%2)</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>Video con sottotitoli creati</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>Creazione dei file con sottotitoli</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>Annullare la creazione?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Non annullare</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>Video con sottotitoli creati; %1 non sono stati creati</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Sì, annulla</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -2218,6 +2261,12 @@ Installane uno.</translation>
     <message>
         <source>查看字幕 - %1</source>
         <translation>Visualizza sottotitoli - %1</translation>
+    </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>Impossibile salvare il file dei sottotitoli:
+%1</translation>
     </message>
 </context>
 <context>

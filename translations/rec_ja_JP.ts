@@ -28,6 +28,49 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>字幕付き動画を作成</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>字幕付きファイルを作成しています。しばらくお待ちください（%1/%2）</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>字幕付き動画を作成しました</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>字幕付きファイルを作成しています</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>作成をキャンセルしますか？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>字幕付き動画を作成しました。%1 本は作成できませんでした</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>キャンセルする</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -2218,6 +2261,12 @@
     <message>
         <source>查看字幕 - %1</source>
         <translation>字幕を表示 - %1</translation>
+    </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>字幕ファイルを保存できませんでした：
+%1</translation>
     </message>
 </context>
 <context>

@@ -5,13 +5,12 @@
 #include "services/filepathhelper.h"
 #include "subtitles/converttoaudiojob.h"
 #include "subtitles/getfilehashjob.h"
-#include "subtitles/subtitledialogstyles.h"
+#include "subtitles/subtitledialogparts.h"
 #include "subtitles/uploadvoicejob.h"
 #include "widgets/korwarningdialog.h"
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
@@ -48,7 +47,6 @@ VoiceToTextDialog::VoiceToTextDialog(QWidget *parent)
     content->resize(kContentSize);
     setWindowTitle(tr("语音转文字"));
     ui.stackedWidget->setCurrentIndex(ProgressPage);
-    ui.pushButtonNotCancel->hide();
     _setBar(100, 0);
     _connectJobs();
 }
@@ -91,11 +89,7 @@ void VoiceToTextDialog::_setupUi()
     progress->setContentsMargins(40, 0, 40, 0);
     progress->setSpacing(15);
     ui.labelStatus = makeLabel(page, "labelStatus", QString());
-    ui.progressBar = new QProgressBar(page);
-    ui.progressBar->setObjectName(QStringLiteral("progressBar"));
-    ui.progressBar->setFixedHeight(2);
-    ui.progressBar->setTextVisible(false);
-    ui.progressBar->setStyleSheet(SubtitleDialogStyles::progressBar());
+    ui.progressBar = SubtitleDialogParts::progressBar(page);
     ui.labelPogress = makeLabel(page, "labelPogress", QString());
     progress->addStretch(1);
     progress->addWidget(ui.labelStatus);
@@ -135,26 +129,8 @@ void VoiceToTextDialog::_setupUi()
     cancel->addWidget(ui.labelConvertingTitle);
     ui.stackedWidget->addWidget(page3);
 
-    // Buttons.
-    auto *widget3 = new QWidget(content);
-    widget3->setObjectName(QStringLiteral("widget_3"));
-    auto *buttons = new QHBoxLayout(widget3);
-    buttons->setContentsMargins(40, 0, 40, 0);
-    buttons->setSpacing(10);
-    ui.pushButton = new QPushButton(tr("取消"), widget3);
-    ui.pushButton->setObjectName(QStringLiteral("pushButton"));
-    ui.pushButton->setMinimumSize(56, 24);
-    ui.pushButton->setCursor(Qt::PointingHandCursor);
-    ui.pushButtonNotCancel = new QPushButton(tr("不取消"), widget3);
-    ui.pushButtonNotCancel->setObjectName(QStringLiteral("pushButtonNotCancel"));
-    ui.pushButtonNotCancel->setMinimumSize(56, 24);
-    ui.pushButtonNotCancel->setCursor(Qt::PointingHandCursor);
-    ui.pushButtonNotCancel->setStyleSheet(SubtitleDialogStyles::blueButton());
-    buttons->addStretch(1);
-    buttons->addWidget(ui.pushButton);
-    buttons->addWidget(ui.pushButtonNotCancel);
-    buttons->addStretch(1);
-    column->addWidget(widget3);
+    column->addWidget(SubtitleDialogParts::answerRow(content, tr("取消"), tr("不取消"), &ui.pushButton,
+                                                     &ui.pushButtonNotCancel));
 }
 
 void VoiceToTextDialog::_connectJobs()

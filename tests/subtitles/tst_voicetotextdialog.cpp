@@ -200,9 +200,7 @@ private slots:
         KORUser::Obj()->bid = QStringLiteral("u76");
 
         m_clip = path("clip.mp4");
-        QVERIFY(CapdeckTest::runFFmpeg({"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=3", "-f", "lavfi",
-                                        "-i", "sine=frequency=440:duration=3", "-c:v", "libx264", "-preset",
-                                        "ultrafast", "-c:a", "aac", "-shortest", m_clip}));
+        QVERIFY(CapdeckTest::makeTestClip(m_clip));
         m_mp3 = path("VOICE.MP3");
         QVERIFY(CapdeckTest::runFFmpeg(
             {"-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-ac", "1", "-f", "mp3", m_mp3}));
@@ -449,14 +447,8 @@ private slots:
         const QString bundle = path("bundle");
         const QString pidFile = path("hang.pid");
         QFile::remove(pidFile);
-        const QString real = CapdeckTest::bundleDir() + "/MacOS/";
-        QVERIFY(CapdeckTest::writeExecutable(bundle + "/MacOS/ffmpeg",
-                                             QStringLiteral("#!/bin/sh\ncase \"$*\" in *%1*) echo $$ > '%2'; exec sleep 300 ;; esac\n"
-                                                            "exec '%3ffmpeg' \"$@\"\n")
-                                                 .arg(kHangMark, pidFile, real)
-                                                 .toUtf8()));
-        QVERIFY(CapdeckTest::writeExecutable(bundle + "/MacOS/ffprobe",
-                                             QStringLiteral("#!/bin/sh\nexec '%1ffprobe' \"$@\"\n").arg(real).toUtf8()));
+        QVERIFY(CapdeckTest::installWrappedTools(
+            bundle, QStringLiteral("case \"$*\" in *%1*) echo $$ > '%2'; exec sleep 300 ;; esac").arg(kHangMark, pidFile).toUtf8()));
         QVERIFY(QDir::setCurrent(bundle));
         auto back = qScopeGuard([] { QDir::setCurrent(CapdeckTest::bundleDir()); });
 

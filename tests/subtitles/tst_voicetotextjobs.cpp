@@ -69,9 +69,7 @@ private slots:
         m_fake = path("fake");
         QVERIFY(CapdeckTest::installScriptedTools(m_fake));
         m_clip = path("clip.mp4");
-        QVERIFY(CapdeckTest::runFFmpeg({"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=3", "-f", "lavfi",
-                                        "-i", "sine=frequency=440:duration=3", "-c:v", "libx264", "-preset",
-                                        "ultrafast", "-c:a", "aac", "-shortest", m_clip}));
+        QVERIFY(CapdeckTest::makeTestClip(m_clip));
     }
     void init()
     {
