@@ -28,6 +28,49 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -2342,6 +2385,11 @@
         <source>查看字幕 - %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TakeNote</name>
@@ -2483,6 +2531,97 @@
     </message>
     <message>
         <source>登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字幕识别失败
+字幕识别失败请检查网络状况后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字幕正在生成中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅支持50兆以内的语音转文字，请调整语音文件大小或分段使用语音转文字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取文件信息中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音频提取中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音频上传中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字幕生成中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字幕识别完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音频时长：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提取音频失败，请重试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextSuccessTipDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字幕文件已保存到视频存储目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看或修改字幕</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

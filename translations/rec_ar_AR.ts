@@ -28,6 +28,49 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>إنشاء فيديو مع ترجمة</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>جارٍ إنشاء الملفات مع الترجمة، يرجى الانتظار (%1/%2)</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>تم إنشاء مقاطع الفيديو مع الترجمة</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>جارٍ إنشاء الملفات مع الترجمة</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>هل تريد إلغاء الإنشاء؟</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>عدم الإلغاء</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>تم إنشاء مقاطع الفيديو مع الترجمة؛ تعذر إنشاء %1 منها</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>نعم، إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -2369,6 +2412,12 @@
         <source>查看字幕 - %1</source>
         <translation>عرض الترجمة - %1</translation>
     </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>تعذر حفظ ملف الترجمة:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TakeNote</name>
@@ -2511,6 +2560,98 @@
     <message>
         <source>登录</source>
         <translation>تسجيل الدخول</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>تحويل الكلام إلى نص</translation>
+    </message>
+    <message>
+        <source>字幕识别失败
+字幕识别失败请检查网络状况后重试</source>
+        <translation>فشل التعرف على الترجمة
+يرجى التحقق من اتصال الشبكة والمحاولة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>字幕正在生成中</source>
+        <translation>جارٍ إنشاء الترجمة</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>عدم الإلغاء</translation>
+    </message>
+    <message>
+        <source>仅支持50兆以内的语音转文字，请调整语音文件大小或分段使用语音转文字</source>
+        <translation>يقبل تحويل الكلام إلى نص الملفات التي يقل حجمها عن 50 ميغابايت فقط. يرجى تصغير الملف الصوتي أو تحويله على أجزاء.</translation>
+    </message>
+    <message>
+        <source>获取文件信息中</source>
+        <translation>جارٍ قراءة معلومات الملف</translation>
+    </message>
+    <message>
+        <source>音频提取中</source>
+        <translation>جارٍ استخراج الصوت</translation>
+    </message>
+    <message>
+        <source>音频上传中</source>
+        <translation>جارٍ رفع الصوت</translation>
+    </message>
+    <message>
+        <source>字幕生成中</source>
+        <translation>جارٍ إنشاء الترجمة</translation>
+    </message>
+    <message>
+        <source>字幕识别完成</source>
+        <translation>اكتمل التعرف على الترجمة</translation>
+    </message>
+    <message>
+        <source>音频时长：</source>
+        <translation>مدة الصوت: </translation>
+    </message>
+    <message>
+        <source>提取音频失败，请重试。</source>
+        <translation>فشل استخراج الصوت. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>إنشاء فيديو مع ترجمة</translation>
+    </message>
+    <message>
+        <source>查看字幕</source>
+        <translation>عرض الترجمة</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>نعم، إلغاء</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextSuccessTipDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>تحويل الكلام إلى نص</translation>
+    </message>
+    <message>
+        <source>字幕文件已保存到视频存储目录</source>
+        <translation>تم حفظ ملفات الترجمة في مجلد الفيديو</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>إنشاء فيديو مع ترجمة</translation>
+    </message>
+    <message>
+        <source>查看或修改字幕</source>
+        <translation>عرض الترجمة أو تعديلها</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,49 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Video mit Untertiteln erstellen</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>Dateien mit Untertiteln werden erstellt, bitte warten (%1/%2)</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>Videos mit Untertiteln erstellt</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>Dateien mit Untertiteln werden erstellt</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>Erstellung abbrechen?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Nicht abbrechen</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>Videos mit Untertiteln erstellt; %1 konnten nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Ja, abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -2370,6 +2413,12 @@ Ohne Rahmen: Bildschirmfoto-Aufnahme</translation>
         <source>查看字幕 - %1</source>
         <translation>Untertitel ansehen - %1</translation>
     </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>Die Untertiteldatei konnte nicht gespeichert werden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TakeNote</name>
@@ -2512,6 +2561,98 @@ Ohne Rahmen: Bildschirmfoto-Aufnahme</translation>
     <message>
         <source>登录</source>
         <translation>Anmelden</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Sprache zu Text</translation>
+    </message>
+    <message>
+        <source>字幕识别失败
+字幕识别失败请检查网络状况后重试</source>
+        <translation>Untertitelerkennung fehlgeschlagen
+Bitte prüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>字幕正在生成中</source>
+        <translation>Untertitel werden erstellt</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Nicht abbrechen</translation>
+    </message>
+    <message>
+        <source>仅支持50兆以内的语音转文字，请调整语音文件大小或分段使用语音转文字</source>
+        <translation>Sprache zu Text nimmt nur Dateien unter 50 MB an. Bitte verkleinern Sie die Audiodatei oder wandeln Sie sie in Teilen um.</translation>
+    </message>
+    <message>
+        <source>获取文件信息中</source>
+        <translation>Dateiinformationen werden gelesen</translation>
+    </message>
+    <message>
+        <source>音频提取中</source>
+        <translation>Audio wird extrahiert</translation>
+    </message>
+    <message>
+        <source>音频上传中</source>
+        <translation>Audio wird hochgeladen</translation>
+    </message>
+    <message>
+        <source>字幕生成中</source>
+        <translation>Untertitel werden erstellt</translation>
+    </message>
+    <message>
+        <source>字幕识别完成</source>
+        <translation>Untertitelerkennung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>音频时长：</source>
+        <translation>Audiolänge: </translation>
+    </message>
+    <message>
+        <source>提取音频失败，请重试。</source>
+        <translation>Audio konnte nicht extrahiert werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Video mit Untertiteln erstellen</translation>
+    </message>
+    <message>
+        <source>查看字幕</source>
+        <translation>Untertitel ansehen</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Ja, abbrechen</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextSuccessTipDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Sprache zu Text</translation>
+    </message>
+    <message>
+        <source>字幕文件已保存到视频存储目录</source>
+        <translation>Die Untertiteldateien wurden im Videoordner gespeichert</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Video mit Untertiteln erstellen</translation>
+    </message>
+    <message>
+        <source>查看或修改字幕</source>
+        <translation>Untertitel ansehen oder bearbeiten</translation>
     </message>
 </context>
 <context>

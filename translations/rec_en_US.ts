@@ -28,6 +28,49 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Create video with subtitles</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>Creating the files with subtitles, please wait (%1/%2)</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>Videos with subtitles created</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>Creating the files with subtitles</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>Stop creating them?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Don&apos;t cancel</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>Videos with subtitles created; %1 could not be made</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Yes, cancel</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -2372,6 +2415,12 @@ choose screenshot capture</translation>
         <source>查看字幕 - %1</source>
         <translation>View subtitles - %1</translation>
     </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>The subtitle file could not be saved:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TakeNote</name>
@@ -2515,6 +2564,98 @@ choose screenshot capture</translation>
     <message>
         <source>登录</source>
         <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Speech to Text</translation>
+    </message>
+    <message>
+        <source>字幕识别失败
+字幕识别失败请检查网络状况后重试</source>
+        <translation>Subtitle recognition failed
+Please check your network connection and try again</translation>
+    </message>
+    <message>
+        <source>字幕正在生成中</source>
+        <translation>Subtitles are being generated</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Don&apos;t cancel</translation>
+    </message>
+    <message>
+        <source>仅支持50兆以内的语音转文字，请调整语音文件大小或分段使用语音转文字</source>
+        <translation>Speech to text only takes files under 50 MB. Please make the audio file smaller or convert it in parts.</translation>
+    </message>
+    <message>
+        <source>获取文件信息中</source>
+        <translation>Reading file information</translation>
+    </message>
+    <message>
+        <source>音频提取中</source>
+        <translation>Extracting audio</translation>
+    </message>
+    <message>
+        <source>音频上传中</source>
+        <translation>Uploading audio</translation>
+    </message>
+    <message>
+        <source>字幕生成中</source>
+        <translation>Generating subtitles</translation>
+    </message>
+    <message>
+        <source>字幕识别完成</source>
+        <translation>Subtitle recognition complete</translation>
+    </message>
+    <message>
+        <source>音频时长：</source>
+        <translation>Audio length: </translation>
+    </message>
+    <message>
+        <source>提取音频失败，请重试。</source>
+        <translation>Audio extraction failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Create video with subtitles</translation>
+    </message>
+    <message>
+        <source>查看字幕</source>
+        <translation>View subtitles</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Yes, cancel</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextSuccessTipDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Speech to Text</translation>
+    </message>
+    <message>
+        <source>字幕文件已保存到视频存储目录</source>
+        <translation>The subtitle files were saved in the video folder</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Create video with subtitles</translation>
+    </message>
+    <message>
+        <source>查看或修改字幕</source>
+        <translation>View or edit subtitles</translation>
     </message>
 </context>
 <context>

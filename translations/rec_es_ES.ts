@@ -28,6 +28,49 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Crear vídeo con subtítulos</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>Creando los archivos con subtítulos, espere (%1/%2)</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>Vídeos con subtítulos creados</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>Creando los archivos con subtítulos</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>¿Cancelar la creación?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>No cancelar</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>Vídeos con subtítulos creados; %1 no se pudieron crear</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Sí, cancelar</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -2370,6 +2413,12 @@ la captura por capturas de pantalla</translation>
         <source>查看字幕 - %1</source>
         <translation>Ver subtítulos - %1</translation>
     </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>No se pudo guardar el archivo de subtítulos:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TakeNote</name>
@@ -2512,6 +2561,98 @@ la captura por capturas de pantalla</translation>
     <message>
         <source>登录</source>
         <translation>Iniciar sesión</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Voz a texto</translation>
+    </message>
+    <message>
+        <source>字幕识别失败
+字幕识别失败请检查网络状况后重试</source>
+        <translation>Error al reconocer los subtítulos
+Compruebe su conexión de red e inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>字幕正在生成中</source>
+        <translation>Se están generando los subtítulos</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>No cancelar</translation>
+    </message>
+    <message>
+        <source>仅支持50兆以内的语音转文字，请调整语音文件大小或分段使用语音转文字</source>
+        <translation>La conversión de voz a texto solo admite archivos de menos de 50 MB. Reduzca el tamaño del archivo de audio o conviértalo por partes.</translation>
+    </message>
+    <message>
+        <source>获取文件信息中</source>
+        <translation>Leyendo la información del archivo</translation>
+    </message>
+    <message>
+        <source>音频提取中</source>
+        <translation>Extrayendo el audio</translation>
+    </message>
+    <message>
+        <source>音频上传中</source>
+        <translation>Subiendo el audio</translation>
+    </message>
+    <message>
+        <source>字幕生成中</source>
+        <translation>Generando subtítulos</translation>
+    </message>
+    <message>
+        <source>字幕识别完成</source>
+        <translation>Reconocimiento de subtítulos completado</translation>
+    </message>
+    <message>
+        <source>音频时长：</source>
+        <translation>Duración del audio: </translation>
+    </message>
+    <message>
+        <source>提取音频失败，请重试。</source>
+        <translation>No se pudo extraer el audio. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Crear vídeo con subtítulos</translation>
+    </message>
+    <message>
+        <source>查看字幕</source>
+        <translation>Ver subtítulos</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Sí, cancelar</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextSuccessTipDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Voz a texto</translation>
+    </message>
+    <message>
+        <source>字幕文件已保存到视频存储目录</source>
+        <translation>Los archivos de subtítulos se guardaron en la carpeta de vídeos</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Crear vídeo con subtítulos</translation>
+    </message>
+    <message>
+        <source>查看或修改字幕</source>
+        <translation>Ver o editar subtítulos</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,49 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Créer une vidéo sous-titrée</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>Création des fichiers sous-titrés, veuillez patienter (%1/%2)</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>Vidéos sous-titrées créées</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>Création des fichiers sous-titrés</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>Annuler la création ?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Ne pas annuler</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>Vidéos sous-titrées créées ; %1 n&apos;ont pas pu être créées</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Oui, annuler</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -2370,6 +2413,12 @@ la capture par captures d’écran</translation>
         <source>查看字幕 - %1</source>
         <translation>Voir les sous-titres - %1</translation>
     </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>Impossible d&apos;enregistrer le fichier de sous-titres :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TakeNote</name>
@@ -2512,6 +2561,98 @@ la capture par captures d’écran</translation>
     <message>
         <source>登录</source>
         <translation>Se connecter</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Parole en texte</translation>
+    </message>
+    <message>
+        <source>字幕识别失败
+字幕识别失败请检查网络状况后重试</source>
+        <translation>Échec de la reconnaissance des sous-titres
+Vérifiez votre connexion réseau et réessayez</translation>
+    </message>
+    <message>
+        <source>字幕正在生成中</source>
+        <translation>Les sous-titres sont en cours de création</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Ne pas annuler</translation>
+    </message>
+    <message>
+        <source>仅支持50兆以内的语音转文字，请调整语音文件大小或分段使用语音转文字</source>
+        <translation>La conversion de la parole en texte n&apos;accepte que les fichiers de moins de 50 Mo. Réduisez la taille du fichier audio ou convertissez-le en plusieurs parties.</translation>
+    </message>
+    <message>
+        <source>获取文件信息中</source>
+        <translation>Lecture des informations du fichier</translation>
+    </message>
+    <message>
+        <source>音频提取中</source>
+        <translation>Extraction de l&apos;audio</translation>
+    </message>
+    <message>
+        <source>音频上传中</source>
+        <translation>Envoi de l&apos;audio</translation>
+    </message>
+    <message>
+        <source>字幕生成中</source>
+        <translation>Création des sous-titres</translation>
+    </message>
+    <message>
+        <source>字幕识别完成</source>
+        <translation>Reconnaissance des sous-titres terminée</translation>
+    </message>
+    <message>
+        <source>音频时长：</source>
+        <translation>Durée de l&apos;audio : </translation>
+    </message>
+    <message>
+        <source>提取音频失败，请重试。</source>
+        <translation>Échec de l&apos;extraction de l&apos;audio. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Créer une vidéo sous-titrée</translation>
+    </message>
+    <message>
+        <source>查看字幕</source>
+        <translation>Voir les sous-titres</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Oui, annuler</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextSuccessTipDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Parole en texte</translation>
+    </message>
+    <message>
+        <source>字幕文件已保存到视频存储目录</source>
+        <translation>Les fichiers de sous-titres ont été enregistrés dans le dossier des vidéos</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Créer une vidéo sous-titrée</translation>
+    </message>
+    <message>
+        <source>查看或修改字幕</source>
+        <translation>Voir ou modifier les sous-titres</translation>
     </message>
 </context>
 <context>

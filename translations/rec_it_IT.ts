@@ -28,6 +28,49 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Crea video con sottotitoli</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>Creazione dei file con sottotitoli, attendere (%1/%2)</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>Video con sottotitoli creati</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>Creazione dei file con sottotitoli</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>Annullare la creazione?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Non annullare</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>Video con sottotitoli creati; %1 non sono stati creati</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Sì, annulla</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -2370,6 +2413,12 @@ scegli la cattura a istantanee</translation>
         <source>查看字幕 - %1</source>
         <translation>Visualizza sottotitoli - %1</translation>
     </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>Impossibile salvare il file dei sottotitoli:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TakeNote</name>
@@ -2512,6 +2561,98 @@ scegli la cattura a istantanee</translation>
     <message>
         <source>登录</source>
         <translation>Accedi</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Da voce a testo</translation>
+    </message>
+    <message>
+        <source>字幕识别失败
+字幕识别失败请检查网络状况后重试</source>
+        <translation>Riconoscimento dei sottotitoli non riuscito
+Controlla la connessione di rete e riprova</translation>
+    </message>
+    <message>
+        <source>字幕正在生成中</source>
+        <translation>Generazione dei sottotitoli in corso</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Non annullare</translation>
+    </message>
+    <message>
+        <source>仅支持50兆以内的语音转文字，请调整语音文件大小或分段使用语音转文字</source>
+        <translation>La conversione da voce a testo accetta solo file inferiori a 50 MB. Riduci le dimensioni del file audio o convertilo in più parti.</translation>
+    </message>
+    <message>
+        <source>获取文件信息中</source>
+        <translation>Lettura delle informazioni sul file</translation>
+    </message>
+    <message>
+        <source>音频提取中</source>
+        <translation>Estrazione dell&apos;audio</translation>
+    </message>
+    <message>
+        <source>音频上传中</source>
+        <translation>Caricamento dell&apos;audio</translation>
+    </message>
+    <message>
+        <source>字幕生成中</source>
+        <translation>Generazione dei sottotitoli</translation>
+    </message>
+    <message>
+        <source>字幕识别完成</source>
+        <translation>Riconoscimento dei sottotitoli completato</translation>
+    </message>
+    <message>
+        <source>音频时长：</source>
+        <translation>Durata dell&apos;audio: </translation>
+    </message>
+    <message>
+        <source>提取音频失败，请重试。</source>
+        <translation>Estrazione dell&apos;audio non riuscita. Riprova.</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Crea video con sottotitoli</translation>
+    </message>
+    <message>
+        <source>查看字幕</source>
+        <translation>Visualizza sottotitoli</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Sì, annulla</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextSuccessTipDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Da voce a testo</translation>
+    </message>
+    <message>
+        <source>字幕文件已保存到视频存储目录</source>
+        <translation>I file dei sottotitoli sono stati salvati nella cartella dei video</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Crea video con sottotitoli</translation>
+    </message>
+    <message>
+        <source>查看或修改字幕</source>
+        <translation>Visualizza o modifica i sottotitoli</translation>
     </message>
 </context>
 <context>

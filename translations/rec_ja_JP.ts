@@ -28,6 +28,49 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>字幕付き動画を作成</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>字幕付きファイルを作成しています。しばらくお待ちください（%1/%2）</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>字幕付き動画を作成しました</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>字幕付きファイルを作成しています</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>作成をキャンセルしますか？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>字幕付き動画を作成しました。%1 本は作成できませんでした</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>キャンセルする</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -2370,6 +2413,12 @@
         <source>查看字幕 - %1</source>
         <translation>字幕を表示 - %1</translation>
     </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>字幕ファイルを保存できませんでした：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TakeNote</name>
@@ -2512,6 +2561,98 @@
     <message>
         <source>登录</source>
         <translation>ログイン</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>音声テキスト変換</translation>
+    </message>
+    <message>
+        <source>字幕识别失败
+字幕识别失败请检查网络状况后重试</source>
+        <translation>字幕の認識に失敗しました
+ネットワークの状態を確認してから再試行してください</translation>
+    </message>
+    <message>
+        <source>字幕正在生成中</source>
+        <translation>字幕を生成しています</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>仅支持50兆以内的语音转文字，请调整语音文件大小或分段使用语音转文字</source>
+        <translation>音声テキスト変換は50MB未満のファイルのみ対応しています。音声ファイルを小さくするか、分割して変換してください。</translation>
+    </message>
+    <message>
+        <source>获取文件信息中</source>
+        <translation>ファイル情報を取得しています</translation>
+    </message>
+    <message>
+        <source>音频提取中</source>
+        <translation>音声を抽出しています</translation>
+    </message>
+    <message>
+        <source>音频上传中</source>
+        <translation>音声をアップロードしています</translation>
+    </message>
+    <message>
+        <source>字幕生成中</source>
+        <translation>字幕を生成しています</translation>
+    </message>
+    <message>
+        <source>字幕识别完成</source>
+        <translation>字幕の認識が完了しました</translation>
+    </message>
+    <message>
+        <source>音频时长：</source>
+        <translation>音声の長さ：</translation>
+    </message>
+    <message>
+        <source>提取音频失败，请重试。</source>
+        <translation>音声の抽出に失敗しました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>字幕付き動画を作成</translation>
+    </message>
+    <message>
+        <source>查看字幕</source>
+        <translation>字幕を表示</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>キャンセルする</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextSuccessTipDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>音声テキスト変換</translation>
+    </message>
+    <message>
+        <source>字幕文件已保存到视频存储目录</source>
+        <translation>字幕ファイルを動画の保存フォルダーに保存しました</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>字幕付き動画を作成</translation>
+    </message>
+    <message>
+        <source>查看或修改字幕</source>
+        <translation>字幕を表示・編集</translation>
     </message>
 </context>
 <context>
