@@ -20,7 +20,9 @@ CAPDECK_PACKAGES=(
   gnome-keyring libsecret-tools fonts-noto-cjk fonts-material-design-icons-iconfont xdotool
 )
 # What only the tests need.
-CAPDECK_TEST_PACKAGES=(qt6-httpserver-dev openssl trayer x11-xserver-utils)
+# xserver-xorg-video-dummy (with Xorg): a test display that can change its
+# size, which Xvfb cannot.
+CAPDECK_TEST_PACKAGES=(qt6-httpserver-dev openssl trayer x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy)
 # What only fuzzing needs (scripts/fuzz): clang and its libFuzzer runtime.
 CAPDECK_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
