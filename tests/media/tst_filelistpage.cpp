@@ -225,6 +225,22 @@ private:
         emit GlobalSignal::g->UpdateRecordVideoListSignal(type);
         return id;
     }
+    // `count` takes listed by hand, "take 0" (length 0 s) first, and the
+    // list's change announced.
+    void listTakes(int count)
+    {
+        for (int i = count - 1; i >= 0; --i) {
+            auto item = MediaItemPtr::create(QVariantMap{{"id", QUuid::createUuid().toString()},
+                                                         {"media_type", kVideo},
+                                                         {"path", QString("/v/take-%1.mp4").arg(i)},
+                                                         {"name", QString("take %1").arg(i)},
+                                                         {"size", 2048},
+                                                         {"length", i},
+                                                         {"date", 1}});
+            store()->videoList()->prepend(item);
+        }
+        emit GlobalSignal::g->UpdateRecordVideoListSignal(kVideo);
+    }
     EditorWidget *rowOf(LocalListView *view, const QString &id) const
     {
         for (int row = 0; row < view->rowWidgetCount(); ++row) {
@@ -561,17 +577,7 @@ private slots:
     void rowsReachedLateShowTheirItems()
     {
         constexpr int count = 80;
-        for (int i = count - 1; i >= 0; --i) {
-            auto item = MediaItemPtr::create(QVariantMap{{"id", QUuid::createUuid().toString()},
-                                                         {"media_type", kVideo},
-                                                         {"path", QString("/v/take-%1.mp4").arg(i)},
-                                                         {"name", QString("take %1").arg(i)},
-                                                         {"size", 2048},
-                                                         {"length", i},
-                                                         {"date", 1}});
-            store()->videoList()->prepend(item);
-        }
-        emit GlobalSignal::g->UpdateRecordVideoListSignal(kVideo);
+        listTakes(count);
         LocalListView *view = videoView();
         QCOMPARE(view->rowWidgetCount(), count);
         const auto lastRowShows = [view](int row, const QString &name) {
@@ -657,17 +663,7 @@ private slots:
     void longListMakesOnlyRowsNearTheView()
     {
         constexpr int count = 3000;
-        for (int i = count - 1; i >= 0; --i) {
-            auto item = MediaItemPtr::create(QVariantMap{{"id", QUuid::createUuid().toString()},
-                                                         {"media_type", kVideo},
-                                                         {"path", QString("/v/take-%1.mp4").arg(i)},
-                                                         {"name", QString("take %1").arg(i)},
-                                                         {"size", 2048},
-                                                         {"length", i},
-                                                         {"date", 1}});
-            store()->videoList()->prepend(item);
-        }
-        emit GlobalSignal::g->UpdateRecordVideoListSignal(kVideo);
+        listTakes(count);
         LocalListView *view = videoView();
         QCOMPARE(view->model()->rowCount(), count);
         const auto made = [view] {
