@@ -3,6 +3,7 @@
 // files), with a local server of the test posing as the running instance.
 
 #include "main/installtranslation.h"
+#include "capdeckprocess.h"
 #include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
@@ -26,7 +27,7 @@
 
 using CapdeckTest::writeFile;
 
-using CapdeckTest::waitForOutput;
+using CapdeckTest::CapdeckProcess;
 
 namespace {
 
@@ -78,10 +79,10 @@ private:
     // A bundle with the built executable (linked), update.xml, the scrambled
     // channel file and the catalogues, and an empty folder to start in.
     Bundle makeBundle();
-    QProcess *start(const Bundle &bundle, const QStringList &args, const QProcessEnvironment &env);
+    std::unique_ptr<CapdeckProcess> start(const Bundle &bundle, const QStringList &args,
+                                          const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
     Finished runToEnd(const Bundle &bundle, const QStringList &args,
                       const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
-    void stop(QProcess *process);
     // What the fake instance received, one text per connection.
     QStringList takeHandOvers(QLocalServer *server);
 };
@@ -111,46 +112,26 @@ Bundle TestCapdeckProcess::makeBundle()
     return bundle;
 }
 
-QProcess *TestCapdeckProcess::start(const Bundle &bundle, const QStringList &args, const QProcessEnvironment &env)
+std::unique_ptr<CapdeckProcess> TestCapdeckProcess::start(const Bundle &bundle, const QStringList &args,
+                                                          const QProcessEnvironment &env)
 {
-    auto *process = new QProcess(this);
-    QProcessEnvironment childEnv = env;
-    childEnv.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
-    // The web-page mode's Chromium: in software, and without its sandbox only as root.
-    if (::geteuid() == 0)
-        childEnv.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-    childEnv.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu --disable-gpu-compositing"));
-    process->setProcessEnvironment(childEnv);
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->setWorkingDirectory(bundle.startFolder());
-    process->start(bundle.executable(), args);
-    return process;
+    auto capdeck = std::make_unique<CapdeckProcess>();
+    for (const QString &key : env.keys())
+        capdeck->environment.insert(key, env.value(key));
+    capdeck->program = bundle.executable();
+    capdeck->workingDirectory = bundle.startFolder();
+    capdeck->start(args);
+    return capdeck;
 }
 
 Finished TestCapdeckProcess::runToEnd(const Bundle &bundle, const QStringList &args, const QProcessEnvironment &env)
 {
-    QProcess *process = start(bundle, args, env);
-    Finished result;
     // The event loop keeps running, so the fake instance accepts meanwhile.
-    QDeadlineTimer deadline(120000);
-    while (process->state() != QProcess::NotRunning && !deadline.hasExpired())
-        QTest::qWait(20);
-    if (process->state() != QProcess::NotRunning) {
-        stop(process);
-        result.output = QString::fromUtf8(process->readAll());
-        return result;
-    }
-    result.exitCode = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -99;
-    result.output = QString::fromUtf8(process->readAll());
-    process->deleteLater();
+    const std::unique_ptr<CapdeckProcess> capdeck = start(bundle, args, env);
+    Finished result;
+    result.exitCode = capdeck->exitCodeAfter(120000);
+    result.output = capdeck->output;
     return result;
-}
-
-void TestCapdeckProcess::stop(QProcess *process)
-{
-    process->kill();
-    process->waitForFinished(30000);
-    process->deleteLater();
 }
 
 QStringList TestCapdeckProcess::takeHandOvers(QLocalServer *server)
@@ -249,13 +230,12 @@ void TestCapdeckProcess::dispatch()
     QLocalServer instance;
     QVERIFY(LocalSocketHelper::listen(&instance, kInstanceName));
     if (exitCode == kRunsOn) {
-        QProcess *process = start(bundle, args, QProcessEnvironment::systemEnvironment());
-        QString output;
-        QVERIFY2(waitForOutput(process, &output, markers.last()), qPrintable(output));
+        const std::unique_ptr<CapdeckProcess> capdeck = start(bundle, args);
+        QVERIFY2(capdeck->waitForText(markers.last(), 60000), qPrintable(capdeck->output));
         for (const QString &marker : markers)
-            QVERIFY2(output.contains(marker), qPrintable(marker + QStringLiteral(" not in:\n") + output));
-        QCOMPARE(process->state(), QProcess::Running);
-        stop(process);
+            QVERIFY2(capdeck->output.contains(marker), qPrintable(marker + QStringLiteral(" not in:\n") + capdeck->output));
+        QVERIFY(capdeck->isRunning());
+        capdeck->kill();
         QCOMPARE(takeHandOvers(&instance), handOvers);
         return;
     }
@@ -312,14 +292,12 @@ void TestCapdeckProcess::playerModeRunsWithoutWindow()
     Bundle bundle = makeBundle();
     QLocalServer instance;
     QVERIFY(LocalSocketHelper::listen(&instance, kInstanceName));
-    QProcess *process = start(bundle, {QStringLiteral("-player"), QStringLiteral("a"), QStringLiteral("b")},
-                              QProcessEnvironment::systemEnvironment());
-    QString output;
-    QVERIFY2(waitForOutput(process, &output, QStringLiteral("main: player mode")), qPrintable(output));
+    const std::unique_ptr<CapdeckProcess> capdeck =
+        start(bundle, {QStringLiteral("-player"), QStringLiteral("a"), QStringLiteral("b")});
+    QVERIFY2(capdeck->waitForText(QStringLiteral("main: player mode"), 60000), qPrintable(capdeck->output));
     // It stays, without a hand-over, until it is ended from outside.
-    QVERIFY(!process->waitForFinished(500));
-    QCOMPARE(process->state(), QProcess::Running);
-    stop(process);
+    QVERIFY(!capdeck->waitForExit(500));
+    capdeck->kill();
     QCOMPARE(takeHandOvers(&instance), QStringList());
 }
 
@@ -388,9 +366,9 @@ void TestCapdeckProcess::becomesTheInstance()
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
     env.insert(QStringLiteral("CAPDECK_SERVICE_BASE"), QStringLiteral("http://127.0.0.1:9"));
-    QProcess *process = start(bundle, args, env);
-    QString output;
-    QVERIFY2(waitForOutput(process, &output, QStringLiteral("VovizodiApp::init done")), qPrintable(output));
+    const std::unique_ptr<CapdeckProcess> capdeck = start(bundle, args, env);
+    QVERIFY2(capdeck->waitForText(QStringLiteral("VovizodiApp::init done"), 60000), qPrintable(capdeck->output));
+    const QString &output = capdeck->output;
     QVERIFY2(!output.contains(QStringLiteral("connected to tolvo")), qPrintable(output));
     QVERIFY2(output.contains(QStringLiteral("set current work dir done ") + QDir(bundle.contents()).absolutePath()),
              qPrintable(output));
@@ -416,7 +394,7 @@ void TestCapdeckProcess::becomesTheInstance()
     QCOMPARE(second.exitCode, 0);
     QVERIFY2(second.output.contains(QStringLiteral("connected to tolvo")), qPrintable(second.output));
 
-    stop(process);
+    capdeck->kill();
 }
 
 CAPDECK_TEST_MAIN_CORE(TestCapdeckProcess)
