@@ -579,26 +579,27 @@
     <message>
         <source>该账号检测到异地登录，当前账号下线。
 若不是本人操作请重新登录修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>سُجّل الدخول إلى هذا الحساب على كمبيوتر آخر، لذا سُجّل خروجك هنا.
+إن لم تكن أنت، فسجّل الدخول مجددًا وغيّر كلمة المرور.</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن تسجيل الدخول إلى هذا الحساب على 1 كمبيوتر كحد أقصى في الوقت نفسه.</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير كلمة المرور</translation>
     </message>
 </context>
 <context>
     <name>ForceLogoutDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished">تنبيه</translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن تسجيل الدخول إلى هذا الحساب على %1 أجهزة كمبيوتر كحد أقصى في الوقت نفسه.</translation>
     </message>
 </context>
 <context>
@@ -875,7 +876,7 @@
     <name>KORUserHandler</name>
     <message>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي حسابك على رقم جوال بعد. أضف رقمًا في المركز الشخصي لتسجّل الدخول به وتستعيد كلمة المرور.</translation>
     </message>
 </context>
 <context>
@@ -943,7 +944,8 @@
     <message>
         <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار هذا المجلد أطول من أن تُحفظ فيه الملفات؛ لم يتغير مجلد الحفظ:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2315,7 +2317,7 @@
     </message>
     <message>
         <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء مجلد الحفظ %1؛ سيكون الحفظ هذه المرة في %2.</translation>
     </message>
 </context>
 <context>
@@ -2329,18 +2331,18 @@
     <name>SplashScreen</name>
     <message>
         <source>版本 </source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار </translation>
     </message>
 </context>
 <context>
     <name>SplashScreenClass</name>
     <message>
         <source>SplashScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البدء</translation>
     </message>
     <message>
         <source>版本 2.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار 2.0.0</translation>
     </message>
 </context>
 <context>
@@ -2424,7 +2426,8 @@
     <message>
         <source>上次录制未正常结束，录制的文件已加入列表：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم ينتهِ التسجيل الأخير بشكل طبيعي. أُضيف ملفه إلى القائمة:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2738,23 +2741,23 @@
     </message>
     <message>
         <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الحفظ %1 غير موجود أو ليس مجلدًا أو مساره طويل جدًا؛ لم يتغير مجلد الحفظ.</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">تنبيه</translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت مسجّل الدخول باسم «%1». هل تريد تسجيل الدخول بحساب الرابط بدلًا منه؟</translation>
     </message>
     <message>
         <source>切换账号</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل الحساب</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>

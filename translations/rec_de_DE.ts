@@ -579,26 +579,27 @@ Sie wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
     <message>
         <source>该账号检测到异地登录，当前账号下线。
 若不是本人操作请重新登录修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Konto wurde auf einem anderen Computer angemeldet, daher wurden Sie hier abgemeldet.
+Waren Sie das nicht, melden Sie sich erneut an und ändern Sie Ihr Passwort.</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Konto kann auf höchstens 1 Computer gleichzeitig angemeldet sein.</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
 </context>
 <context>
     <name>ForceLogoutDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Hinweis</translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Konto kann auf höchstens %1 Computern gleichzeitig angemeldet sein.</translation>
     </message>
 </context>
 <context>
@@ -875,7 +876,7 @@ Sie wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
     <name>KORUserHandler</name>
     <message>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Konto hat noch keine Mobilnummer. Fügen Sie im persönlichen Bereich eine hinzu, um sich damit anzumelden und Ihr Passwort wiederherzustellen.</translation>
     </message>
 </context>
 <context>
@@ -943,7 +944,8 @@ für Neuigkeiten und Anleitungen</translation>
     <message>
         <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad dieses Ordners ist zu lang, um darin Dateien zu speichern; der Speicherordner bleibt unverändert:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2316,7 +2318,7 @@ Ohne Rahmen: Bildschirmfoto-Aufnahme</translation>
     </message>
     <message>
         <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicherordner %1 kann nicht angelegt werden; diesmal wird in %2 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -2330,18 +2332,18 @@ Ohne Rahmen: Bildschirmfoto-Aufnahme</translation>
     <name>SplashScreen</name>
     <message>
         <source>版本 </source>
-        <translation type="unfinished"></translation>
+        <translation>Version </translation>
     </message>
 </context>
 <context>
     <name>SplashScreenClass</name>
     <message>
         <source>SplashScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestartet</translation>
     </message>
     <message>
         <source>版本 2.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 2.0.0</translation>
     </message>
 </context>
 <context>
@@ -2425,7 +2427,8 @@ Ohne Rahmen: Bildschirmfoto-Aufnahme</translation>
     <message>
         <source>上次录制未正常结束，录制的文件已加入列表：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Aufnahme wurde nicht normal beendet. Ihre Datei wurde der Liste hinzugefügt:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2739,23 +2742,23 @@ Bitte prüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut</translati
     </message>
     <message>
         <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicherordner %1 existiert nicht, ist kein Ordner oder sein Pfad ist zu lang; der Speicherordner bleibt unverändert.</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Hinweis</translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind als „%1“ angemeldet. Stattdessen mit dem Konto aus dem Link anmelden?</translation>
     </message>
     <message>
         <source>切换账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto wechseln</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2806,11 +2809,11 @@ Bitte prüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut</translati
     </message>
     <message>
         <source>添加图片</source>
-        <translation>Bild hinzufügen</translation>
+        <translation>Neues Bild</translation>
     </message>
     <message>
         <source>添加文字</source>
-        <translation>Text hinzufügen</translation>
+        <translation>Neuer Text</translation>
     </message>
     <message>
         <source>定时录制</source>

@@ -257,11 +257,11 @@
     </message>
     <message>
         <source>鼠标</source>
-        <translation>Mouse</translation>
+        <translation>Point</translation>
     </message>
     <message>
         <source>Ctrl+Alt+1</source>
-        <translation>Ctrl+Alt+1</translation>
+        <translation>Mouse pointer (Ctrl+Alt+1)</translation>
     </message>
     <message>
         <source>移动</source>
@@ -281,11 +281,11 @@
     </message>
     <message>
         <source>高亮</source>
-        <translation>Highlight</translation>
+        <translation>Hilite</translation>
     </message>
     <message>
         <source>Ctrl+Alt+4</source>
-        <translation>Ctrl+Alt+4</translation>
+        <translation>Highlighter (Ctrl+Alt+4)</translation>
     </message>
     <message>
         <source>箭头</source>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>矩形</source>
-        <translation>Rectangle</translation>
+        <translation>Box</translation>
     </message>
     <message>
         <source>Ctrl+Alt+6</source>
-        <translation>Ctrl+Alt+6</translation>
+        <translation>Rectangle (Ctrl+Alt+6)</translation>
     </message>
     <message>
         <source>清除</source>

@@ -579,26 +579,27 @@ Puede que se haya movido, renombrado o eliminado.</translation>
     <message>
         <source>该账号检测到异地登录，当前账号下线。
 若不是本人操作请重新登录修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cuenta inició sesión en otro ordenador, por lo que su sesión se ha cerrado aquí.
+Si no fue usted, inicie sesión de nuevo y cambie su contraseña.</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cuenta puede tener la sesión iniciada en 1 ordenador como máximo a la vez.</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la contraseña</translation>
     </message>
 </context>
 <context>
     <name>ForceLogoutDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Aviso</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cuenta puede tener la sesión iniciada en %1 ordenadores como máximo a la vez.</translation>
     </message>
 </context>
 <context>
@@ -875,7 +876,7 @@ Puede que se haya movido, renombrado o eliminado.</translation>
     <name>KORUserHandler</name>
     <message>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>Su cuenta aún no tiene un número de móvil. Añada uno en el centro personal para iniciar sesión y recuperar su contraseña con él.</translation>
     </message>
 </context>
 <context>
@@ -943,7 +944,8 @@ para novedades y tutoriales</translation>
     <message>
         <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta de esta carpeta es demasiado larga para guardar archivos en ella; la carpeta de guardado no cambia:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2316,7 +2318,7 @@ la captura por capturas de pantalla</translation>
     </message>
     <message>
         <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de guardado %1; esta vez se guarda en %2.</translation>
     </message>
 </context>
 <context>
@@ -2330,18 +2332,18 @@ la captura por capturas de pantalla</translation>
     <name>SplashScreen</name>
     <message>
         <source>版本 </source>
-        <translation type="unfinished"></translation>
+        <translation>Versión </translation>
     </message>
 </context>
 <context>
     <name>SplashScreenClass</name>
     <message>
         <source>SplashScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando</translation>
     </message>
     <message>
         <source>版本 2.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 2.0.0</translation>
     </message>
 </context>
 <context>
@@ -2425,7 +2427,8 @@ la captura por capturas de pantalla</translation>
     <message>
         <source>上次录制未正常结束，录制的文件已加入列表：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La última grabación no terminó con normalidad. Su archivo se ha añadido a la lista:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2739,23 +2742,23 @@ Compruebe su conexión de red e inténtelo de nuevo</translation>
     </message>
     <message>
         <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de guardado %1 no existe, no es una carpeta o su ruta es demasiado larga; la carpeta de guardado no cambia.</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Aviso</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha iniciado sesión como «%1». ¿Iniciar sesión con la cuenta del enlace en su lugar?</translation>
     </message>
     <message>
         <source>切换账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar de cuenta</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

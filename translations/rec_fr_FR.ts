@@ -579,26 +579,27 @@ Il a peut-être été déplacé, renommé ou supprimé.</translation>
     <message>
         <source>该账号检测到异地登录，当前账号下线。
 若不是本人操作请重新登录修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce compte s&apos;est connecté sur un autre ordinateur ; vous avez donc été déconnecté ici.
+Si ce n&apos;était pas vous, reconnectez-vous et changez votre mot de passe.</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce compte peut être connecté sur 1 ordinateur au plus à la fois.</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le mot de passe</translation>
     </message>
 </context>
 <context>
     <name>ForceLogoutDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce compte peut être connecté sur %1 ordinateurs au plus à la fois.</translation>
     </message>
 </context>
 <context>
@@ -875,7 +876,7 @@ Il a peut-être été déplacé, renommé ou supprimé.</translation>
     <name>KORUserHandler</name>
     <message>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte n&apos;a pas encore de numéro de mobile. Ajoutez-en un dans l&apos;espace personnel pour vous connecter et récupérer votre mot de passe avec.</translation>
     </message>
 </context>
 <context>
@@ -943,7 +944,8 @@ pour les nouveautés et les tutoriels</translation>
     <message>
         <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin de ce dossier est trop long pour y enregistrer des fichiers ; le dossier d&apos;enregistrement est inchangé :
+%1</translation>
     </message>
 </context>
 <context>
@@ -2316,7 +2318,7 @@ la capture par captures d’écran</translation>
     </message>
     <message>
         <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier d&apos;enregistrement %1 ne peut pas être créé ; cette fois, l&apos;enregistrement se fait dans %2.</translation>
     </message>
 </context>
 <context>
@@ -2330,18 +2332,18 @@ la capture par captures d’écran</translation>
     <name>SplashScreen</name>
     <message>
         <source>版本 </source>
-        <translation type="unfinished"></translation>
+        <translation>Version </translation>
     </message>
 </context>
 <context>
     <name>SplashScreenClass</name>
     <message>
         <source>SplashScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>版本 2.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 2.0.0</translation>
     </message>
 </context>
 <context>
@@ -2425,7 +2427,8 @@ la capture par captures d’écran</translation>
     <message>
         <source>上次录制未正常结束，录制的文件已加入列表：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier enregistrement ne s&apos;est pas terminé normalement. Son fichier a été ajouté à la liste :
+%1</translation>
     </message>
 </context>
 <context>
@@ -2739,23 +2742,23 @@ Vérifiez votre connexion réseau et réessayez</translation>
     </message>
     <message>
         <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier d&apos;enregistrement %1 n&apos;existe pas, n&apos;est pas un dossier ou son chemin est trop long ; le dossier d&apos;enregistrement est inchangé.</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes connecté en tant que « %1 ». Se connecter plutôt avec le compte du lien ?</translation>
     </message>
     <message>
         <source>切换账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de compte</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

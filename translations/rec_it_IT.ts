@@ -579,26 +579,27 @@ Potrebbe essere stato spostato, rinominato o eliminato.</translation>
     <message>
         <source>该账号检测到异地登录，当前账号下线。
 若不是本人操作请重新登录修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo account ha effettuato l&apos;accesso su un altro computer, perciò qui la sessione è stata chiusa.
+Se non sei stato tu, accedi di nuovo e cambia la password.</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo account può essere connesso al massimo su 1 computer alla volta.</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia password</translation>
     </message>
 </context>
 <context>
     <name>ForceLogoutDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Avviso</translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo account può essere connesso al massimo su %1 computer alla volta.</translation>
     </message>
 </context>
 <context>
@@ -875,7 +876,7 @@ Potrebbe essere stato spostato, rinominato o eliminato.</translation>
     <name>KORUserHandler</name>
     <message>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo account non ha ancora un numero di cellulare. Aggiungine uno nell&apos;area personale per accedere e recuperare la password con esso.</translation>
     </message>
 </context>
 <context>
@@ -943,7 +944,8 @@ per novità e tutorial</translation>
     <message>
         <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso di questa cartella è troppo lungo per salvarvi dei file; la cartella di salvataggio non cambia:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2316,7 +2318,7 @@ scegli la cattura a istantanee</translation>
     </message>
     <message>
         <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella di salvataggio %1; stavolta si salva in %2.</translation>
     </message>
 </context>
 <context>
@@ -2330,18 +2332,18 @@ scegli la cattura a istantanee</translation>
     <name>SplashScreen</name>
     <message>
         <source>版本 </source>
-        <translation type="unfinished"></translation>
+        <translation>Versione </translation>
     </message>
 </context>
 <context>
     <name>SplashScreenClass</name>
     <message>
         <source>SplashScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio in corso</translation>
     </message>
     <message>
         <source>版本 2.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione 2.0.0</translation>
     </message>
 </context>
 <context>
@@ -2425,7 +2427,8 @@ scegli la cattura a istantanee</translation>
     <message>
         <source>上次录制未正常结束，录制的文件已加入列表：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultima registrazione non è terminata normalmente. Il suo file è stato aggiunto all&apos;elenco:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2739,23 +2742,23 @@ Controlla la connessione di rete e riprova</translation>
     </message>
     <message>
         <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di salvataggio %1 non esiste, non è una cartella o il suo percorso è troppo lungo; la cartella di salvataggio non cambia.</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Avviso</translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai effettuato l&apos;accesso come «%1». Accedere invece con l&apos;account del link?</translation>
     </message>
     <message>
         <source>切换账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia account</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

@@ -579,26 +579,27 @@
     <message>
         <source>该账号检测到异地登录，当前账号下线。
 若不是本人操作请重新登录修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>このアカウントは別のコンピューターでログインされたため、ここではログアウトしました。
+お心当たりがない場合は、もう一度ログインしてパスワードを変更してください。</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>このアカウントで同時にログインできるコンピューターは 1 台までです。</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを変更</translation>
     </message>
 </context>
 <context>
     <name>ForceLogoutDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished">お知らせ</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>このアカウントで同時にログインできるコンピューターは %1 台までです。</translation>
     </message>
 </context>
 <context>
@@ -875,7 +876,7 @@
     <name>KORUserHandler</name>
     <message>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントにまだ携帯電話番号が登録されていません。携帯電話番号でログインしたりパスワードを再設定したりできるよう、マイページで登録してください。</translation>
     </message>
 </context>
 <context>
@@ -943,7 +944,8 @@
     <message>
         <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダーのパスが長すぎるため、ファイルを保存できません。保存フォルダーは変更されていません：
+%1</translation>
     </message>
 </context>
 <context>
@@ -2316,7 +2318,7 @@
     </message>
     <message>
         <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
-        <translation type="unfinished"></translation>
+        <translation>保存フォルダー %1 を作成できません。今回は %2 に保存します。</translation>
     </message>
 </context>
 <context>
@@ -2330,18 +2332,18 @@
     <name>SplashScreen</name>
     <message>
         <source>版本 </source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン </translation>
     </message>
 </context>
 <context>
     <name>SplashScreenClass</name>
     <message>
         <source>SplashScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>起動中</translation>
     </message>
     <message>
         <source>版本 2.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン 2.0.0</translation>
     </message>
 </context>
 <context>
@@ -2425,7 +2427,8 @@
     <message>
         <source>上次录制未正常结束，录制的文件已加入列表：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>前回の録画は正常に終了しませんでした。録画ファイルはリストに追加されました：
+%1</translation>
     </message>
 </context>
 <context>
@@ -2739,23 +2742,23 @@
     </message>
     <message>
         <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>保存フォルダー %1 が存在しないか、フォルダーではないか、パスが長すぎます。保存フォルダーは変更されていません。</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">お知らせ</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
-        <translation type="unfinished"></translation>
+        <translation>現在「%1」でログインしています。リンクのアカウントでログインし直しますか？</translation>
     </message>
     <message>
         <source>切换账号</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントを切り替え</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@
 // settings and list files stay whole, and the program go on recording once
 // there is space again.
 
-#include "capdeckrun.h"
+#include "capdeckprocess.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -29,6 +29,8 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
+
+using CapdeckTest::CapdeckProcess;
 
 namespace {
 
@@ -89,20 +91,21 @@ class TestDiskFull : public QObject
     QString cannotMount;
 
     // The length the take was listed with; -1 when it was not listed.
-    static int listedLength(CapdeckRun &run, const QString &path, qsizetype from)
+    static int listedLength(CapdeckProcess &run, const QString &path, qsizetype from)
     {
-        const QRegularExpressionMatch added = run.waitForLog(
+        const QRegularExpressionMatch added = run.waitForLogAfter(
+            from,
             QRegularExpression(QStringLiteral("DataCenter::_addRecordVideo .*\"length\", QVariant\\(int, (\\d+)\\).*"
                                               "\"path\", QVariant\\(QString, \"")
                                + QRegularExpression::escape(path)),
-            120000, from);
+            120000);
         return added.hasMatch() ? added.captured(1).toInt() : -1;
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY2(CapdeckRun::missing().isEmpty(), qPrintable(CapdeckRun::missing()));
+        QVERIFY2(CapdeckProcess::missing().isEmpty(), qPrintable(CapdeckProcess::missing()));
         QVERIFY(QDir().mkpath(mountPoint()));
         // The namespace is this thread's; the program inherits it.
         if (::unshare(CLONE_NEWNS) != 0)
@@ -154,8 +157,9 @@ private slots:
         SettingStore::Obj()->refreshPath();
         QVERIFY(SettingStore::Obj()->saveOption());
 
-        CapdeckRun run;
-        QVERIFY2(run.start(), qPrintable(run.log()));
+        CapdeckProcess run;
+        QVERIFY(run.start());
+        QVERIFY2(!run.waitForMainWindow().isEmpty(), qPrintable(run.output.right(4000)));
         qsizetype from = run.log().size();
         const QString path = run.startTake(kSecondsBeforeFull);
         QVERIFY2(!path.isEmpty(), qPrintable(run.log().right(4000)));
@@ -166,17 +170,17 @@ private slots:
         QVERIFY2(shrunk.isEmpty(), qPrintable(shrunk));
         const int length = listedLength(run, path, from);
         QVERIFY2(length >= kSecondsBeforeFull, qPrintable(run.log().mid(from).right(8000)));
-        QVERIFY2(run.waitForLog(QStringLiteral("RovidovidiWindow::tip_no_space"), 30000, from),
+        QVERIFY2(run.waitForText(QStringLiteral("RovidovidiWindow::tip_no_space"), 30000, from),
                  qPrintable(run.log().mid(from).right(8000)));
         QTest::qWait(1000);
-        CapdeckRun::screenshot(CapdeckTest::testDir() + QStringLiteral("/disk-tip-%1.png").arg(QTest::currentDataTag()));
+        CapdeckTest::screenshot(CapdeckTest::testDir() + QStringLiteral("/disk-tip-%1.png").arg(QTest::currentDataTag()));
         QVERIFY2(!run.log().mid(from).contains(QLatin1String("RovidovidiWindow::onRecordFailed")),
                  qPrintable(run.log().mid(from).right(8000)));
 
         // Kept, and it plays: a picture stream of most of what was recorded.
-        const QJsonObject info = CapdeckRun::probe(path);
-        QVERIFY2(CapdeckRun::hasVideoStream(info), qPrintable(path + QLatin1Char(' ') + QString::number(QFileInfo(path).size())));
-        const double played = CapdeckRun::duration(info);
+        const QJsonObject info = CapdeckTest::probeMedia(path);
+        QVERIFY2(CapdeckTest::hasStream(info, QStringLiteral("video")), qPrintable(path + QLatin1Char(' ') + QString::number(QFileInfo(path).size())));
+        const double played = CapdeckTest::formatDuration(info);
         QVERIFY2(played >= kPlayedPart * kSecondsBeforeFull,
                  qPrintable(QStringLiteral("%1 s played of %2 s before the disk filled").arg(played).arg(kSecondsBeforeFull)));
         if (whole)
@@ -187,18 +191,19 @@ private slots:
         const QString grown = mountTmpfs(kRoomyBytes, true);
         QVERIFY2(grown.isEmpty(), qPrintable(grown));
         from = run.log().size();
-        CapdeckRun::key(QStringLiteral("Return"));
-        QVERIFY2(run.waitForLog(QStringLiteral("非模态窗口关闭"), 30000, from), qPrintable(run.log().mid(from).right(4000)));
+        CapdeckTest::pressKeys(QStringLiteral("Return"));
+        QVERIFY2(run.waitForText(QStringLiteral("非模态窗口关闭"), 30000, from), qPrintable(run.log().mid(from).right(4000)));
         QTest::qWait(1000);
         from = run.log().size();
         const QString second = run.startTake(2);
         QVERIFY2(!second.isEmpty(), qPrintable(run.log().mid(from).right(6000)));
-        CapdeckRun::click(CapdeckRun::recordButton(CapdeckRun::mainWindowGeometry()));
+        QVERIFY(run.clickFor(run.recordButton(), QRegularExpression(QStringLiteral("RovidovidiWindow::_stopRecord")), 30000,
+                             "stop"));
         QVERIFY2(listedLength(run, second, from) >= 2, qPrintable(run.log().mid(from).right(6000)));
-        QVERIFY(CapdeckRun::hasVideoStream(CapdeckRun::probe(second)));
+        QVERIFY(CapdeckTest::hasStream(CapdeckTest::probeMedia(second), QStringLiteral("video")));
 
         QVERIFY2(run.signalAndWait(SIGTERM), qPrintable(run.log().right(4000)));
-        QCOMPARE(run.process().exitCode(), 0);
+        QCOMPARE(run.process.exitCode(), 0);
 
         // The settings and list files are whole and hold both takes.
         const QString broken =

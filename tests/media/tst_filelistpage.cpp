@@ -225,6 +225,22 @@ private:
         emit GlobalSignal::g->UpdateRecordVideoListSignal(type);
         return id;
     }
+    // `count` takes listed by hand, "take 0" (length 0 s) first, and the
+    // list's change announced.
+    void listTakes(int count)
+    {
+        for (int i = count - 1; i >= 0; --i) {
+            auto item = MediaItemPtr::create(QVariantMap{{"id", QUuid::createUuid().toString()},
+                                                         {"media_type", kVideo},
+                                                         {"path", QString("/v/take-%1.mp4").arg(i)},
+                                                         {"name", QString("take %1").arg(i)},
+                                                         {"size", 2048},
+                                                         {"length", i},
+                                                         {"date", 1}});
+            store()->videoList()->prepend(item);
+        }
+        emit GlobalSignal::g->UpdateRecordVideoListSignal(kVideo);
+    }
     EditorWidget *rowOf(LocalListView *view, const QString &id) const
     {
         for (int row = 0; row < view->rowWidgetCount(); ++row) {
@@ -561,17 +577,7 @@ private slots:
     void rowsReachedLateShowTheirItems()
     {
         constexpr int count = 80;
-        for (int i = count - 1; i >= 0; --i) {
-            auto item = MediaItemPtr::create(QVariantMap{{"id", QUuid::createUuid().toString()},
-                                                         {"media_type", kVideo},
-                                                         {"path", QString("/v/take-%1.mp4").arg(i)},
-                                                         {"name", QString("take %1").arg(i)},
-                                                         {"size", 2048},
-                                                         {"length", i},
-                                                         {"date", 1}});
-            store()->videoList()->prepend(item);
-        }
-        emit GlobalSignal::g->UpdateRecordVideoListSignal(kVideo);
+        listTakes(count);
         LocalListView *view = videoView();
         QCOMPARE(view->rowWidgetCount(), count);
         const auto lastRowShows = [view](int row, const QString &name) {
@@ -648,6 +654,53 @@ private slots:
             return;
         QVERIFY(view->rowWidget(count - 2)->isEditingName());
         QCOMPARE(view->rowWidget(count - 2)->nameEdit()->selectedText(), QString("take 79"));
+    }
+
+    // A long list makes the row widgets of the rows near the viewport only:
+    // after the first paint, after End and after a delete (which reloads the
+    // list), the widgets that exist stay near a screenful, counted as the
+    // viewport's children rather than through the view's own bookkeeping.
+    void longListMakesOnlyRowsNearTheView()
+    {
+        constexpr int count = 3000;
+        listTakes(count);
+        LocalListView *view = videoView();
+        QCOMPARE(view->model()->rowCount(), count);
+        const auto made = [view] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return int(view->viewport()->findChildren<EditorWidget *>(Qt::FindDirectChildrenOnly).size());
+        };
+        // A page above and below the viewport, and a row cut at each edge.
+        const int rowHeight = view->visualRect(view->model()->index(0, 0)).height();
+        QVERIFY(rowHeight > 0);
+        const int screenful = view->viewport()->height() / rowHeight + 1;
+        const int nearView = 3 * screenful + 2;
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QTest::qWait(200);
+        const QString counts = QString("%1 rows of %2 px in %3 px").arg(count).arg(rowHeight).arg(view->viewport()->height());
+        QVERIFY2(made() >= screenful - 1 && made() <= nearView, qPrintable(QString("%1 made after the first paint, %2")
+                                                                               .arg(made()).arg(counts)));
+        QCOMPARE(view->madeRowWidgetCount(), made());
+
+        QTest::keyClick(view, Qt::Key_Home);
+        QTest::keyClick(view, Qt::Key_End);
+        QTest::qWait(200);
+        QCOMPARE(view->currentIndex().row(), count - 1);
+        // The rows of the top stay until the next reload.
+        QVERIFY2(made() <= 2 * nearView, qPrintable(QString("%1 made after End, %2").arg(made()).arg(counts)));
+
+        EditorWidget *last = view->rowWidget(count - 1);
+        QVERIFY(last);
+        const QString gone = last->itemId();
+        DialogDriver driver;
+        driver.when<DeleteFileTipDialog>([](DeleteFileTipDialog *dialog) { dialog->deleteButton()->click(); });
+        last->deleteItem();
+        QVERIFY(driver.done());
+        QVERIFY(!store()->itemById(kVideo, gone));
+        QCOMPARE(view->model()->rowCount(), count - 1);
+        QTest::qWait(200);
+        QVERIFY2(made() <= nearView, qPrintable(QString("%1 made after the delete, %2").arg(made()).arg(counts)));
+        QCOMPARE(view->madeRowWidgetCount(), made());
     }
 
     // --- Selection and deleting -------------------------------------------------
