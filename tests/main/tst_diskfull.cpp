@@ -17,6 +17,7 @@
 #include "core/settingstore.h"
 #include "media/datacenter.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -38,9 +39,9 @@ namespace {
 // only for what is written to it.
 constexpr quint64 kRoomyBytes = 1100ull << 20;
 
-// The take records this long before its space goes. Of it, at least this part
-// plays: the encoders' delay and the muxer's last half-second fragment may be
-// lost when the disk fills.
+// The take records this long before its space goes, and its file plays for
+// at least this part of it by then (the encoders' delay and the half-second
+// fragments hold back the rest). What the file held then plays afterwards.
 constexpr int kSecondsBeforeFull = 6;
 constexpr double kPlayedPart = 0.6;
 
@@ -165,6 +166,17 @@ private slots:
         QVERIFY2(!path.isEmpty(), qPrintable(run.log().right(4000)));
         QVERIFY2(path.startsWith(root), qPrintable(path));
 
+        // On a busy machine the encoders run behind the clock, so the take's
+        // counted seconds say little of what its file holds: the space goes
+        // once the file plays for the part that must survive.
+        double held = 0;
+        const QDeadlineTimer filled(90000);
+        while ((held = CapdeckTest::formatDuration(CapdeckTest::probeMedia(path))) < kPlayedPart * kSecondsBeforeFull
+               && !filled.hasExpired())
+            run.pause(250);
+        QVERIFY2(held >= kPlayedPart * kSecondsBeforeFull,
+                 qPrintable(QStringLiteral("the file held %1 s after %2 s of take").arg(held).arg(kSecondsBeforeFull)));
+
         // The space goes while the take runs.
         const QString shrunk = mountTmpfs(usedBytes(mountPoint()) + leftBytes, true);
         QVERIFY2(shrunk.isEmpty(), qPrintable(shrunk));
@@ -181,8 +193,9 @@ private slots:
         const QJsonObject info = CapdeckTest::probeMedia(path);
         QVERIFY2(CapdeckTest::hasStream(info, QStringLiteral("video")), qPrintable(path + QLatin1Char(' ') + QString::number(QFileInfo(path).size())));
         const double played = CapdeckTest::formatDuration(info);
-        QVERIFY2(played >= kPlayedPart * kSecondsBeforeFull,
-                 qPrintable(QStringLiteral("%1 s played of %2 s before the disk filled").arg(played).arg(kSecondsBeforeFull)));
+        // What the file held when the space went is never lost.
+        QVERIFY2(played >= held - 0.05,
+                 qPrintable(QStringLiteral("%1 s played of the %2 s the file held when the disk filled").arg(played).arg(held)));
         if (whole)
             QVERIFY2(played >= kPlayedPart * length, qPrintable(QStringLiteral("%1 s played of %2 s").arg(played).arg(length)));
 
