@@ -10,6 +10,8 @@
 #include "settings/fingertabbarwidget.h"
 #include "settings/isettingnavbase.h"
 #include "settings/mytabwidget.h"
+#include "settings/settingnavbase.h"
+#include "settings/settingnavbasevendle.h"
 #include "settings/settingnavrecord.h"
 
 #include <QApplication>
@@ -87,6 +89,8 @@ void SettingDialog::initUI()
     // their title.
     recordPage = new SettingNavRecord(this);
     broadcastPage = new BroadcastSetting(content);
+    storagePage = KORInfo::IS_VENDLE ? static_cast<ISettingNavBase *>(new SettingNavBaseVendle(content))
+                                     : new SettingNavBase(content);
     addPage(recordPage, QT_TR_NOOP("录制"));
     addPage(nullptr, QT_TR_NOOP("音频"));
     addPage(nullptr, QT_TR_NOOP("功能"));

@@ -539,6 +539,12 @@ void TestAppearance::checkView(QWidget *top, const QString &view)
     for (const QList<QWidget *> &same : std::as_const(pictures)) {
         if (same.size() < 2)
             continue;
+        // Buttons that also share their tooltip do one thing on different
+        // rows (the storage page's folder buttons), and their rows tell them
+        // apart.
+        const QString tip = same.first()->toolTip();
+        if (!tip.isEmpty() && std::all_of(same.cbegin(), same.cend(), [&tip](QWidget *w) { return w->toolTip() == tip; }))
+            continue;
         QStringList names;
         for (QWidget *w : same)
             names.append(describe(w));

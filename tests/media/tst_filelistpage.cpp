@@ -25,6 +25,8 @@
 #include "widgets/korfiledialog.h"
 #include "widgets/korwarningdialog.h"
 
+#include "dialogdriver.h"
+#include "openerstandin.h"
 #include "testffmpeg.h"
 #include "testfiles.h"
 #include "testmain.h"
@@ -54,8 +56,9 @@
 #include <functional>
 #include <memory>
 
+using CapdeckTest::chooseFolder;
+using CapdeckTest::DialogDriver;
 using CapdeckTest::writeFile;
-using CapdeckTest::writeExecutable;
 
 namespace {
 constexpr int kWaitMs = 20000;
@@ -63,22 +66,10 @@ constexpr int kWaitMs = 20000;
 const QString kVideo = QStringLiteral("video");
 const QString kScreenshot = QStringLiteral("screenshot");
 
-QString g_log; // what the xdg-open stand-in was given, one argument a line
-
 // The local files the opener stand-in was asked to open.
 QStringList opened()
 {
-    QFile f(g_log);
-    QStringList paths;
-    if (!f.open(QIODevice::ReadOnly))
-        return paths;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.isEmpty())
-            continue;
-        const QUrl url(QString::fromUtf8(line));
-        paths << QDir::cleanPath(url.isLocalFile() ? url.toLocalFile() : QString::fromUtf8(line));
-    }
-    return paths;
+    return CapdeckTest::openedByStandIn();
 }
 
 QStringList labelTexts(const QWidget *widget)
@@ -103,49 +94,6 @@ QString nameOf(const QString &type, const QString &id)
     return item ? item->value("name").toString() : QString();
 }
 
-// Answers dialogs from the event loop: each waiter looks for a visible
-// top-level widget of its type (the active modal widget first) and hands it
-// to its action once.
-class DialogDriver
-{
-public:
-    ~DialogDriver() { qDeleteAll(m_timers); }
-
-    template <class T>
-    void when(std::function<void(T *)> act)
-    {
-        auto *timer = new QTimer;
-        timer->setInterval(20);
-        m_timers << timer;
-        QObject::connect(timer, &QTimer::timeout, [timer, act] {
-            QList<QWidget *> candidates{QApplication::activeModalWidget()};
-            candidates += QApplication::topLevelWidgets();
-            for (QWidget *widget : candidates) {
-                auto *dialog = qobject_cast<T *>(widget);
-                if (dialog && dialog->isVisible()) {
-                    timer->stop();
-                    act(dialog);
-                    return;
-                }
-            }
-        });
-        timer->start();
-    }
-
-    // Every waiter has acted.
-    bool done() const
-    {
-        for (const QTimer *timer : m_timers) {
-            if (timer->isActive())
-                return false;
-        }
-        return true;
-    }
-
-private:
-    QList<QTimer *> m_timers;
-};
-
 // Closes the next warning, keeping its texts.
 void answerWarning(DialogDriver &driver, QStringList *texts)
 {
@@ -155,22 +103,6 @@ void answerWarning(DialogDriver &driver, QStringList *texts)
     });
 }
 
-// Picks `folder` in the next folder chooser; `before` runs first.
-void chooseFolder(DialogDriver &driver, const QString &folder, std::function<void()> before = {})
-{
-    driver.when<KORFileDialog>([folder, before](KORFileDialog *dialog) {
-        if (before)
-            before();
-        // The folder shown, nothing picked inside it: the chooser answers
-        // the shown folder.
-        dialog->setDirectory(folder);
-        if (auto *name = dialog->findChild<QLineEdit *>("fileNameEdit"))
-            name->clear();
-        for (QAbstractItemView *view : dialog->findChildren<QAbstractItemView *>())
-            view->clearSelection();
-        dialog->accept();
-    });
-}
 // Types `path` into the name field of the next folder chooser and confirms it.
 void typeFolder(DialogDriver &driver, const QString &path)
 {
@@ -289,7 +221,7 @@ private slots:
         store()->refreshPath();
         for (const QString &type : {kVideo, kScreenshot})
             store()->deleteItems(type, ids(store()->list(type)), false);
-        QFile::remove(g_log);
+        CapdeckTest::clearOpenedByStandIn();
         m_page = std::make_unique<ListWidgetPage>(nullptr);
         m_page->resize(900, 600);
         m_page->show();
@@ -404,10 +336,10 @@ private slots:
         const QString file = KORInfo::USER_VIDEO_PATH + "/take 1 \"x\".mp4";
         row->playButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{file}, kWaitMs);
-        QFile::remove(g_log);
+        CapdeckTest::clearOpenedByStandIn();
         menuEntry(rowOf(videoView(), id), 1)->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{KORInfo::USER_VIDEO_PATH}, kWaitMs);
-        QFile::remove(g_log);
+        CapdeckTest::clearOpenedByStandIn();
         QTest::mouseDClick(rowOf(videoView(), id)->dateLabel(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{file}, kWaitMs);
     }
@@ -1204,7 +1136,7 @@ private slots:
     {
         m_page->videoPane()->openFolderButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{m_root + "/video"}, kWaitMs);
-        QFile::remove(g_log);
+        CapdeckTest::clearOpenedByStandIn();
         const QString plain = m_root + "/plain";
         QVERIFY(QDir().mkpath(plain));
         ListWidget::openDirectory(plain);
@@ -1274,16 +1206,8 @@ private slots:
 int main(int argc, char **argv)
 {
     CapdeckTest::setApplicationNames();
-    const QString root = QDir(CapdeckTest::testDir()).filePath(QStringLiteral("filelist-opener"));
-    QDir(root).removeRecursively();
-    g_log = root + QStringLiteral("/xdg-open.log");
-    if (!writeExecutable(root + QStringLiteral("/bin/xdg-open"),
-                         "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + g_log.toUtf8() + "\"\n"))
+    if (!CapdeckTest::installOpenerStandIn(QDir(CapdeckTest::testDir()).filePath(QStringLiteral("filelist-opener"))))
         return 1;
-    qputenv("PATH", root.toUtf8() + "/bin:" + qgetenv("PATH"));
-    // Desktop detection would otherwise pick a desktop's own opener.
-    for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
-        qunsetenv(name);
     VovizodiApp app(argc, argv);
     TstFileListPage tc;
     QTEST_SET_MAIN_SOURCE_PATH
