@@ -1,0 +1,12 @@
+#include "settings/settingpagehost.h"
+
+#include "mainwindow/rovidovidiwindow.h"
+#include "settings/settingdialog.h"
+
+RovidovidiWindow *SettingPageHost::mainWindowOf(const QWidget *page)
+{
+    const QWidget *dialog = page ? page->parentWidget() : nullptr;
+    while (dialog && !qobject_cast<const SettingDialog *>(dialog))
+        dialog = dialog->parentWidget();
+    return dialog ? qobject_cast<RovidovidiWindow *>(dialog->parentWidget()) : nullptr;
+}
