@@ -7,10 +7,10 @@
 #include "core/nohdpiflag.h"
 #include "core/settingstore.h"
 #include "main/vovizodiapp.h"
+#include "settings/settingpagehost.h"
 #include "widgets/blankscreendisposedialog.h"
 #include "widgets/korwarningdialog.h"
 
-#include <QPalette>
 
 namespace {
 
@@ -45,10 +45,7 @@ FunctionSetting::FunctionSetting(QWidget *parent)
     ui->label_4->hide();
     ui->widget_2->hide();
 
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(QStringLiteral("#FFFFFF")));
-    setPalette(background);
+    SettingPageHost::fillWhite(this);
 
     ui->checkBox_systemScale->setChecked(!NoHdpiFlag::exists());
 

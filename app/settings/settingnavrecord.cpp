@@ -24,7 +24,6 @@
 #include <QGuiApplication>
 #include <QIntValidator>
 #include <QListView>
-#include <QPalette>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -102,10 +101,7 @@ SettingNavRecord::SettingNavRecord(SettingDialog *dialog)
     for (QComboBox *box : {ui->comboBox_definition, ui->comboBox_fluency, ui->comboBox_rate, ui->comboBox_preset,
                            ui->comboBox_videoformat, ui->comboBox_codec_modle})
         box->setView(new QListView(box));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(QStringLiteral("#FFFFFF")));
-    setPalette(background);
+    SettingPageHost::fillWhite(this);
 
     connect(ui->comboBox_definition, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &SettingNavRecord::onDefinitionChanged);

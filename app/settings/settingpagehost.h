@@ -12,4 +12,7 @@ namespace SettingPageHost {
 // The main window of the dialog that holds `page`; null without one.
 RovidovidiWindow *mainWindowOf(const QWidget *page);
 
+// The pages' own white background, over the tab pane's grey.
+void fillWhite(QWidget *page);
+
 } // namespace SettingPageHost

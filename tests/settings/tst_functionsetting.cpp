@@ -370,24 +370,8 @@ private slots:
         box("checkBox_autoRun")->click();
         apply();
 
-        const QStringList expected{"settings_autorun 1", "settings_autorun 0"};
-        QByteArray buffer;
-        QStringList received;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                peer->waitForReadyRead(100);
-                buffer += peer->readAll();
-                QByteArray rest = buffer;
-                if (rest.startsWith("tolvo_new_vovizodi"))
-                    rest.remove(0, int(qstrlen("tolvo_new_vovizodi")));
-                received.clear();
-                for (const QString &message : RemoteDevice::takeMessages(rest))
-                    if (message.startsWith("settings_"))
-                        received << message;
-                return received.size() >= expected.size();
-            }(),
-            kWaitMs);
-        QCOMPARE(received, expected);
+        QCOMPARE(CapdeckTest::hostMessages(peer, "settings_", 2, kWaitMs),
+                 QStringList({"settings_autorun 1", "settings_autorun 0"}));
         QCOMPARE(autostartEntries(), 0);
         QVERIFY(!NoHdpiFlag::exists());
 

@@ -115,12 +115,7 @@ private slots:
         // tip would wait for an answer at the start.
         script(kOutputList, {"Default", "Lautsprecher Süd"});
         script(kInputList, {"Default", "USB Mic"});
-        fake.setText("obs_tolvo_get_volume_control_property:audiolist",
-                     "[{\"Basic.AuxDevice1\":\"0\"},{\"Basic.DesktopDevice1\":\"1\"}]");
-        fake.setText("obs_tolvo_get_volume_control_property:peak:0", "0|63|0|0");
-        fake.setText("obs_tolvo_get_volume_control_property:peak:1", "0|28|0|0");
-        fake.setText("obs_tolvo_get_volume_control_property:volume", "1.0");
-        fake.setText("obs_tolvo_get_volume_control_property:muted", "0");
+        fake.setLevels(63, 28);
         window = RovidovidiWindow::getInstance();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
