@@ -141,9 +141,10 @@ void SettingNavAudio::_connectSlots()
 
 void SettingNavAudio::_setupStyleSheet()
 {
-    setStyleSheet(QStringLiteral("*{color: #333333;}"));
-    // White as the dialog's other pages.
+    // White as the dialog's other pages; before the style sheet, which
+    // takes the palette it finds when it polishes the frame.
     SettingPageHost::fillWhite(this);
+    setStyleSheet(QStringLiteral("*{color: #333333;}"));
     ui->sound_setting_btn->setProperty("state", QStringLiteral("dialog_more_btn"));
     ui->audio_setting_btn->setProperty("state", QStringLiteral("dialog_more_btn"));
     for (QSlider *slider : {static_cast<QSlider *>(ui->voice_slider), static_cast<QSlider *>(ui->volume_slider),

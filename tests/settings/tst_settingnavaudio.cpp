@@ -500,6 +500,16 @@ private slots:
         QVERIFY(slider("denoise_slider")->isEnabled());
     }
 
+    // The page paints the white of the dialog's other pages (its corner
+    // below the rows holds no widget).
+    void pageIsWhite()
+    {
+        open();
+        QTRY_VERIFY(page()->isVisible());
+        const QImage shot = page()->grab().toImage();
+        QCOMPARE(shot.pixelColor(shot.width() - 5, shot.height() - 5), QColor(Qt::white));
+    }
+
     // A click on the noise help shows its tooltip, as hovering does.
     void helpShownOnClick()
     {
