@@ -71,6 +71,39 @@
     </message>
 </context>
 <context>
+    <name>Audio</name>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麦克风：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统麦克风设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统声音：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统声音设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背景音降噪：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>消除你的键盘声，周围的敲
+击声等背景噪音，让录制过
+程中你的声音更清楚</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -648,6 +681,112 @@
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Function</name>
+    <message>
+        <source>Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修复黑屏：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修复黑屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(依然黑屏?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>倒计时：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始录制时展示倒计时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>倒计时时长</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>悬浮框：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动隐藏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>始终显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提词器：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>嵌入摄像头：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示在预览区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示在桌面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启动：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件开机自动启动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>适配系统缩放比例（重启软件后生效）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSetting</name>
+    <message>
+        <source>设置-功能-修复黑屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置-功能-适应系统缩放比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改悬浮框显示模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改提词器显示模式</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2224,6 +2363,45 @@
     </message>
     <message>
         <source>检测中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未接入设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavAudio</name>
+    <message>
+        <source>不开启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>智能调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手动调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用智能调节背景音降
+噪时，相对会占用更高
+的cpu使用，当cpu使
+用率过高时，请调整为
+手动调节或关闭。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统音量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抑制程度</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -71,6 +71,39 @@
     </message>
 </context>
 <context>
+    <name>Audio</name>
+    <message>
+        <source>Audio</source>
+        <translation>الصوت</translation>
+    </message>
+    <message>
+        <source>麦克风：</source>
+        <translation>الميكروفون:</translation>
+    </message>
+    <message>
+        <source>系统麦克风设置</source>
+        <translation>إعدادات ميكروفون النظام</translation>
+    </message>
+    <message>
+        <source>系统声音：</source>
+        <translation>صوت النظام:</translation>
+    </message>
+    <message>
+        <source>系统声音设置</source>
+        <translation>إعدادات صوت النظام</translation>
+    </message>
+    <message>
+        <source>背景音降噪：</source>
+        <translation>تقليل الضوضاء:</translation>
+    </message>
+    <message>
+        <source>消除你的键盘声，周围的敲
+击声等背景噪音，让录制过
+程中你的声音更清楚</source>
+        <translation>يزيل صوت لوحة المفاتيح والنقر وغيرها من ضوضاء الخلفية ليصبح صوتك أوضح في التسجيل</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -653,6 +686,112 @@
     <message>
         <source>拓沃软件</source>
         <translation>Tolvo Software</translation>
+    </message>
+</context>
+<context>
+    <name>Function</name>
+    <message>
+        <source>Function</source>
+        <translation>الميزات</translation>
+    </message>
+    <message>
+        <source>修复黑屏：</source>
+        <translation>إصلاح الشاشة السوداء:</translation>
+    </message>
+    <message>
+        <source>修复黑屏</source>
+        <translation>إصلاح الشاشة السوداء</translation>
+    </message>
+    <message>
+        <source>(依然黑屏?)</source>
+        <translation>(لا تزال سوداء؟)</translation>
+    </message>
+    <message>
+        <source>倒计时：</source>
+        <translation>العد التنازلي:</translation>
+    </message>
+    <message>
+        <source>开始录制时展示倒计时</source>
+        <translation>عدّ تنازلي قبل التسجيل</translation>
+    </message>
+    <message>
+        <source>倒计时时长</source>
+        <translation>المدة</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation> ث</translation>
+    </message>
+    <message>
+        <source>悬浮框：</source>
+        <translation>الشريط العائم:</translation>
+    </message>
+    <message>
+        <source>自动隐藏</source>
+        <translation>إخفاء تلقائي</translation>
+    </message>
+    <message>
+        <source>始终显示</source>
+        <translation>إظهار دائمًا</translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation>عدم الإظهار</translation>
+    </message>
+    <message>
+        <source>提词器：</source>
+        <translation>الملقّن:</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>إظهار</translation>
+    </message>
+    <message>
+        <source>嵌入摄像头：</source>
+        <translation>صورة الكاميرا:</translation>
+    </message>
+    <message>
+        <source>显示在预览区</source>
+        <translation>داخل المعاينة</translation>
+    </message>
+    <message>
+        <source>显示在桌面</source>
+        <translation>على سطح المكتب</translation>
+    </message>
+    <message>
+        <source>启动：</source>
+        <translation>بدء التشغيل:</translation>
+    </message>
+    <message>
+        <source>软件开机自动启动</source>
+        <translation>التشغيل عند تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>显示：</source>
+        <translation>العرض:</translation>
+    </message>
+    <message>
+        <source>适配系统缩放比例（重启软件后生效）</source>
+        <translation>اتباع تحجيم النظام (بعد إعادة التشغيل)</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSetting</name>
+    <message>
+        <source>设置-功能-修复黑屏</source>
+        <translation>الإعدادات-الميزات-إصلاح الشاشة السوداء</translation>
+    </message>
+    <message>
+        <source>设置-功能-适应系统缩放比例</source>
+        <translation>الإعدادات-الميزات-تحجيم النظام</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改悬浮框显示模式</source>
+        <translation>لا يمكن تغيير وضع الشريط العائم أثناء التسجيل</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改提词器显示模式</source>
+        <translation>لا يمكن تغيير وضع الملقّن أثناء التسجيل</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2389,48 @@
     <message>
         <source>检测中...</source>
         <translation>جارٍ التحقق...</translation>
+    </message>
+    <message>
+        <source>未接入设备</source>
+        <translation>لا يوجد جهاز متصل</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavAudio</name>
+    <message>
+        <source>不开启</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>智能调节</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>手动调节</source>
+        <translation>يدوي</translation>
+    </message>
+    <message>
+        <source>使用智能调节背景音降
+噪时，相对会占用更高
+的cpu使用，当cpu使
+用率过高时，请调整为
+手动调节或关闭。</source>
+        <translation>يستهلك التقليل التلقائي
+للضوضاء مزيدًا من المعالج.
+إذا ارتفع حمل المعالج كثيرًا
+فاختر يدوي أو إيقاف.</translation>
+    </message>
+    <message>
+        <source>系统音量</source>
+        <translation>مستوى صوت النظام</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>مستوى صوت الميكروفون</translation>
+    </message>
+    <message>
+        <source>抑制程度</source>
+        <translation>الشدة</translation>
     </message>
 </context>
 <context>

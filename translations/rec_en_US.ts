@@ -71,6 +71,39 @@
     </message>
 </context>
 <context>
+    <name>Audio</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>麦克风：</source>
+        <translation>Microphone:</translation>
+    </message>
+    <message>
+        <source>系统麦克风设置</source>
+        <translation>System microphone settings</translation>
+    </message>
+    <message>
+        <source>系统声音：</source>
+        <translation>System sound:</translation>
+    </message>
+    <message>
+        <source>系统声音设置</source>
+        <translation>System sound settings</translation>
+    </message>
+    <message>
+        <source>背景音降噪：</source>
+        <translation>Noise reduction:</translation>
+    </message>
+    <message>
+        <source>消除你的键盘声，周围的敲
+击声等背景噪音，让录制过
+程中你的声音更清楚</source>
+        <translation>Removes keyboard clicks, tapping and other background noise, so that your voice sounds clearer in the recording</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -653,6 +686,112 @@ If that was not you, sign in again and change your password.</translation>
     <message>
         <source>拓沃软件</source>
         <translation>Tolvo Software</translation>
+    </message>
+</context>
+<context>
+    <name>Function</name>
+    <message>
+        <source>Function</source>
+        <translation>Features</translation>
+    </message>
+    <message>
+        <source>修复黑屏：</source>
+        <translation>Black screen fix:</translation>
+    </message>
+    <message>
+        <source>修复黑屏</source>
+        <translation>Fix black screen</translation>
+    </message>
+    <message>
+        <source>(依然黑屏?)</source>
+        <translation>(Still black?)</translation>
+    </message>
+    <message>
+        <source>倒计时：</source>
+        <translation>Countdown:</translation>
+    </message>
+    <message>
+        <source>开始录制时展示倒计时</source>
+        <translation>Show a countdown before recording</translation>
+    </message>
+    <message>
+        <source>倒计时时长</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>悬浮框：</source>
+        <translation>Floating toolbar:</translation>
+    </message>
+    <message>
+        <source>自动隐藏</source>
+        <translation>Hide automatically</translation>
+    </message>
+    <message>
+        <source>始终显示</source>
+        <translation>Always show</translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation>Do not show</translation>
+    </message>
+    <message>
+        <source>提词器：</source>
+        <translation>Teleprompter:</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>嵌入摄像头：</source>
+        <translation>Webcam picture:</translation>
+    </message>
+    <message>
+        <source>显示在预览区</source>
+        <translation>In the preview</translation>
+    </message>
+    <message>
+        <source>显示在桌面</source>
+        <translation>On the desktop</translation>
+    </message>
+    <message>
+        <source>启动：</source>
+        <translation>Startup:</translation>
+    </message>
+    <message>
+        <source>软件开机自动启动</source>
+        <translation>Start when I log in</translation>
+    </message>
+    <message>
+        <source>显示：</source>
+        <translation>Display:</translation>
+    </message>
+    <message>
+        <source>适配系统缩放比例（重启软件后生效）</source>
+        <translation>Follow the system scaling (after a restart)</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSetting</name>
+    <message>
+        <source>设置-功能-修复黑屏</source>
+        <translation>Settings-Features-Fix black screen</translation>
+    </message>
+    <message>
+        <source>设置-功能-适应系统缩放比例</source>
+        <translation>Settings-Features-System scaling</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改悬浮框显示模式</source>
+        <translation>The floating toolbar’s mode cannot be changed while recording</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改提词器显示模式</source>
+        <translation>The teleprompter’s mode cannot be changed while recording</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2389,48 @@ Please install one.</translation>
     <message>
         <source>检测中...</source>
         <translation>Checking...</translation>
+    </message>
+    <message>
+        <source>未接入设备</source>
+        <translation>No device connected</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavAudio</name>
+    <message>
+        <source>不开启</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>智能调节</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>手动调节</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>使用智能调节背景音降
+噪时，相对会占用更高
+的cpu使用，当cpu使
+用率过高时，请调整为
+手动调节或关闭。</source>
+        <translation>Automatic noise reduction
+uses more CPU. When the
+CPU load is too high,
+switch to manual or off.</translation>
+    </message>
+    <message>
+        <source>系统音量</source>
+        <translation>System volume</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>Microphone volume</translation>
+    </message>
+    <message>
+        <source>抑制程度</source>
+        <translation>Strength</translation>
     </message>
 </context>
 <context>

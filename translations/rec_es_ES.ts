@@ -71,6 +71,39 @@
     </message>
 </context>
 <context>
+    <name>Audio</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>麦克风：</source>
+        <translation>Micrófono:</translation>
+    </message>
+    <message>
+        <source>系统麦克风设置</source>
+        <translation>Ajustes del micrófono del sistema</translation>
+    </message>
+    <message>
+        <source>系统声音：</source>
+        <translation>Sonido del sistema:</translation>
+    </message>
+    <message>
+        <source>系统声音设置</source>
+        <translation>Ajustes del sonido del sistema</translation>
+    </message>
+    <message>
+        <source>背景音降噪：</source>
+        <translation>Reducción de ruido:</translation>
+    </message>
+    <message>
+        <source>消除你的键盘声，周围的敲
+击声等背景噪音，让录制过
+程中你的声音更清楚</source>
+        <translation>Elimina el ruido del teclado, los golpes y otros ruidos de fondo para que tu voz se oiga más clara en la grabación</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -653,6 +686,112 @@ Si no fue usted, inicie sesión de nuevo y cambie su contraseña.</translation>
     <message>
         <source>拓沃软件</source>
         <translation>Tolvo Software</translation>
+    </message>
+</context>
+<context>
+    <name>Function</name>
+    <message>
+        <source>Function</source>
+        <translation>Funciones</translation>
+    </message>
+    <message>
+        <source>修复黑屏：</source>
+        <translation>Pantalla negra:</translation>
+    </message>
+    <message>
+        <source>修复黑屏</source>
+        <translation>Corregir pantalla negra</translation>
+    </message>
+    <message>
+        <source>(依然黑屏?)</source>
+        <translation>(¿Sigue en negro?)</translation>
+    </message>
+    <message>
+        <source>倒计时：</source>
+        <translation>Cuenta atrás:</translation>
+    </message>
+    <message>
+        <source>开始录制时展示倒计时</source>
+        <translation>Cuenta atrás antes de grabar</translation>
+    </message>
+    <message>
+        <source>倒计时时长</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>悬浮框：</source>
+        <translation>Barra flotante:</translation>
+    </message>
+    <message>
+        <source>自动隐藏</source>
+        <translation>Ocultar automáticamente</translation>
+    </message>
+    <message>
+        <source>始终显示</source>
+        <translation>Mostrar siempre</translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation>No mostrar</translation>
+    </message>
+    <message>
+        <source>提词器：</source>
+        <translation>Teleprompter:</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>嵌入摄像头：</source>
+        <translation>Imagen de la cámara:</translation>
+    </message>
+    <message>
+        <source>显示在预览区</source>
+        <translation>En la vista previa</translation>
+    </message>
+    <message>
+        <source>显示在桌面</source>
+        <translation>En el escritorio</translation>
+    </message>
+    <message>
+        <source>启动：</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>软件开机自动启动</source>
+        <translation>Iniciar al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>显示：</source>
+        <translation>Pantalla:</translation>
+    </message>
+    <message>
+        <source>适配系统缩放比例（重启软件后生效）</source>
+        <translation>Seguir el escalado del sistema (tras reiniciar)</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSetting</name>
+    <message>
+        <source>设置-功能-修复黑屏</source>
+        <translation>Ajustes-Funciones-Pantalla negra</translation>
+    </message>
+    <message>
+        <source>设置-功能-适应系统缩放比例</source>
+        <translation>Ajustes-Funciones-Escalado del sistema</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改悬浮框显示模式</source>
+        <translation>El modo de la barra flotante no se puede cambiar durante la grabación</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改提词器显示模式</source>
+        <translation>El modo del teleprompter no se puede cambiar durante la grabación</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2389,49 @@ Instale uno.</translation>
     <message>
         <source>检测中...</source>
         <translation>Comprobando...</translation>
+    </message>
+    <message>
+        <source>未接入设备</source>
+        <translation>Ningún dispositivo conectado</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavAudio</name>
+    <message>
+        <source>不开启</source>
+        <translation>Desactivada</translation>
+    </message>
+    <message>
+        <source>智能调节</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>手动调节</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>使用智能调节背景音降
+噪时，相对会占用更高
+的cpu使用，当cpu使
+用率过高时，请调整为
+手动调节或关闭。</source>
+        <translation>La reducción automática
+de ruido usa más CPU.
+Si la carga de la CPU es
+demasiado alta, cambia a
+manual o desactívala.</translation>
+    </message>
+    <message>
+        <source>系统音量</source>
+        <translation>Volumen del sistema</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>Volumen del micrófono</translation>
+    </message>
+    <message>
+        <source>抑制程度</source>
+        <translation>Intensidad</translation>
     </message>
 </context>
 <context>

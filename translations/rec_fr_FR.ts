@@ -71,6 +71,39 @@
     </message>
 </context>
 <context>
+    <name>Audio</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>麦克风：</source>
+        <translation>Micro :</translation>
+    </message>
+    <message>
+        <source>系统麦克风设置</source>
+        <translation>Réglages du micro du système</translation>
+    </message>
+    <message>
+        <source>系统声音：</source>
+        <translation>Son système :</translation>
+    </message>
+    <message>
+        <source>系统声音设置</source>
+        <translation>Réglages du son système</translation>
+    </message>
+    <message>
+        <source>背景音降噪：</source>
+        <translation>Réduction du bruit :</translation>
+    </message>
+    <message>
+        <source>消除你的键盘声，周围的敲
+击声等背景噪音，让录制过
+程中你的声音更清楚</source>
+        <translation>Supprime le bruit du clavier, les tapotements et les autres bruits de fond pour que votre voix soit plus claire dans l’enregistrement</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -653,6 +686,112 @@ Si ce n&apos;était pas vous, reconnectez-vous et changez votre mot de passe.</t
     <message>
         <source>拓沃软件</source>
         <translation>Tolvo Software</translation>
+    </message>
+</context>
+<context>
+    <name>Function</name>
+    <message>
+        <source>Function</source>
+        <translation>Fonctions</translation>
+    </message>
+    <message>
+        <source>修复黑屏：</source>
+        <translation>Écran noir :</translation>
+    </message>
+    <message>
+        <source>修复黑屏</source>
+        <translation>Corriger l’écran noir</translation>
+    </message>
+    <message>
+        <source>(依然黑屏?)</source>
+        <translation>(Toujours noir ?)</translation>
+    </message>
+    <message>
+        <source>倒计时：</source>
+        <translation>Compte à rebours :</translation>
+    </message>
+    <message>
+        <source>开始录制时展示倒计时</source>
+        <translation>Décompte avant l’enregistrement</translation>
+    </message>
+    <message>
+        <source>倒计时时长</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>悬浮框：</source>
+        <translation>Barre flottante :</translation>
+    </message>
+    <message>
+        <source>自动隐藏</source>
+        <translation>Masquer automatiquement</translation>
+    </message>
+    <message>
+        <source>始终显示</source>
+        <translation>Toujours afficher</translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation>Ne pas afficher</translation>
+    </message>
+    <message>
+        <source>提词器：</source>
+        <translation>Prompteur :</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>嵌入摄像头：</source>
+        <translation>Image de la webcam :</translation>
+    </message>
+    <message>
+        <source>显示在预览区</source>
+        <translation>Dans l’aperçu</translation>
+    </message>
+    <message>
+        <source>显示在桌面</source>
+        <translation>Sur le bureau</translation>
+    </message>
+    <message>
+        <source>启动：</source>
+        <translation>Démarrage :</translation>
+    </message>
+    <message>
+        <source>软件开机自动启动</source>
+        <translation>Démarrer à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>显示：</source>
+        <translation>Affichage :</translation>
+    </message>
+    <message>
+        <source>适配系统缩放比例（重启软件后生效）</source>
+        <translation>Suivre la mise à l’échelle du système (après redémarrage)</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSetting</name>
+    <message>
+        <source>设置-功能-修复黑屏</source>
+        <translation>Paramètres-Fonctions-Écran noir</translation>
+    </message>
+    <message>
+        <source>设置-功能-适应系统缩放比例</source>
+        <translation>Paramètres-Fonctions-Mise à l’échelle</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改悬浮框显示模式</source>
+        <translation>Le mode de la barre flottante ne peut pas être modifié pendant l’enregistrement</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改提词器显示模式</source>
+        <translation>Le mode du prompteur ne peut pas être modifié pendant l’enregistrement</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2389,49 @@ Veuillez en installer une.</translation>
     <message>
         <source>检测中...</source>
         <translation>Vérification...</translation>
+    </message>
+    <message>
+        <source>未接入设备</source>
+        <translation>Aucun périphérique connecté</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavAudio</name>
+    <message>
+        <source>不开启</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <source>智能调节</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>手动调节</source>
+        <translation>Manuelle</translation>
+    </message>
+    <message>
+        <source>使用智能调节背景音降
+噪时，相对会占用更高
+的cpu使用，当cpu使
+用率过高时，请调整为
+手动调节或关闭。</source>
+        <translation>La réduction automatique
+du bruit utilise plus de
+processeur. S’il est trop
+chargé, passez en manuel
+ou désactivez-la.</translation>
+    </message>
+    <message>
+        <source>系统音量</source>
+        <translation>Volume du système</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>Volume du micro</translation>
+    </message>
+    <message>
+        <source>抑制程度</source>
+        <translation>Intensité</translation>
     </message>
 </context>
 <context>

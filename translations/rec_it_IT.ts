@@ -71,6 +71,39 @@
     </message>
 </context>
 <context>
+    <name>Audio</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>麦克风：</source>
+        <translation>Microfono:</translation>
+    </message>
+    <message>
+        <source>系统麦克风设置</source>
+        <translation>Impostazioni del microfono di sistema</translation>
+    </message>
+    <message>
+        <source>系统声音：</source>
+        <translation>Audio di sistema:</translation>
+    </message>
+    <message>
+        <source>系统声音设置</source>
+        <translation>Impostazioni audio di sistema</translation>
+    </message>
+    <message>
+        <source>背景音降噪：</source>
+        <translation>Riduzione rumore:</translation>
+    </message>
+    <message>
+        <source>消除你的键盘声，周围的敲
+击声等背景噪音，让录制过
+程中你的声音更清楚</source>
+        <translation>Elimina il rumore della tastiera, i colpi e gli altri rumori di fondo, così la tua voce è più chiara nella registrazione</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -653,6 +686,112 @@ Se non sei stato tu, accedi di nuovo e cambia la password.</translation>
     <message>
         <source>拓沃软件</source>
         <translation>Tolvo Software</translation>
+    </message>
+</context>
+<context>
+    <name>Function</name>
+    <message>
+        <source>Function</source>
+        <translation>Funzioni</translation>
+    </message>
+    <message>
+        <source>修复黑屏：</source>
+        <translation>Schermo nero:</translation>
+    </message>
+    <message>
+        <source>修复黑屏</source>
+        <translation>Correggi schermo nero</translation>
+    </message>
+    <message>
+        <source>(依然黑屏?)</source>
+        <translation>(Ancora nero?)</translation>
+    </message>
+    <message>
+        <source>倒计时：</source>
+        <translation>Conto alla rovescia:</translation>
+    </message>
+    <message>
+        <source>开始录制时展示倒计时</source>
+        <translation>Conto alla rovescia prima di registrare</translation>
+    </message>
+    <message>
+        <source>倒计时时长</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>悬浮框：</source>
+        <translation>Barra mobile:</translation>
+    </message>
+    <message>
+        <source>自动隐藏</source>
+        <translation>Nascondi automaticamente</translation>
+    </message>
+    <message>
+        <source>始终显示</source>
+        <translation>Mostra sempre</translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation>Non mostrare</translation>
+    </message>
+    <message>
+        <source>提词器：</source>
+        <translation>Gobbo:</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>嵌入摄像头：</source>
+        <translation>Immagine della webcam:</translation>
+    </message>
+    <message>
+        <source>显示在预览区</source>
+        <translation>Nell’anteprima</translation>
+    </message>
+    <message>
+        <source>显示在桌面</source>
+        <translation>Sul desktop</translation>
+    </message>
+    <message>
+        <source>启动：</source>
+        <translation>Avvio:</translation>
+    </message>
+    <message>
+        <source>软件开机自动启动</source>
+        <translation>Avvia all’accesso</translation>
+    </message>
+    <message>
+        <source>显示：</source>
+        <translation>Schermo:</translation>
+    </message>
+    <message>
+        <source>适配系统缩放比例（重启软件后生效）</source>
+        <translation>Segui il ridimensionamento di sistema (dopo il riavvio)</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSetting</name>
+    <message>
+        <source>设置-功能-修复黑屏</source>
+        <translation>Impostazioni-Funzioni-Schermo nero</translation>
+    </message>
+    <message>
+        <source>设置-功能-适应系统缩放比例</source>
+        <translation>Impostazioni-Funzioni-Ridimensionamento</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改悬浮框显示模式</source>
+        <translation>La modalità della barra mobile non può essere cambiata durante la registrazione</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改提词器显示模式</source>
+        <translation>La modalità del gobbo non può essere cambiata durante la registrazione</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2389,49 @@ Installane uno.</translation>
     <message>
         <source>检测中...</source>
         <translation>Verifica in corso...</translation>
+    </message>
+    <message>
+        <source>未接入设备</source>
+        <translation>Nessun dispositivo collegato</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavAudio</name>
+    <message>
+        <source>不开启</source>
+        <translation>Disattivata</translation>
+    </message>
+    <message>
+        <source>智能调节</source>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <source>手动调节</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>使用智能调节背景音降
+噪时，相对会占用更高
+的cpu使用，当cpu使
+用率过高时，请调整为
+手动调节或关闭。</source>
+        <translation>La riduzione automatica
+del rumore usa più CPU.
+Se il carico della CPU è
+troppo alto, passa a
+manuale o disattivala.</translation>
+    </message>
+    <message>
+        <source>系统音量</source>
+        <translation>Volume di sistema</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>Volume del microfono</translation>
+    </message>
+    <message>
+        <source>抑制程度</source>
+        <translation>Intensità</translation>
     </message>
 </context>
 <context>

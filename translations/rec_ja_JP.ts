@@ -71,6 +71,39 @@
     </message>
 </context>
 <context>
+    <name>Audio</name>
+    <message>
+        <source>Audio</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>麦克风：</source>
+        <translation>マイク：</translation>
+    </message>
+    <message>
+        <source>系统麦克风设置</source>
+        <translation>システムのマイク設定</translation>
+    </message>
+    <message>
+        <source>系统声音：</source>
+        <translation>システム音声：</translation>
+    </message>
+    <message>
+        <source>系统声音设置</source>
+        <translation>システム音声の設定</translation>
+    </message>
+    <message>
+        <source>背景音降噪：</source>
+        <translation>ノイズ除去：</translation>
+    </message>
+    <message>
+        <source>消除你的键盘声，周围的敲
+击声等背景噪音，让录制过
+程中你的声音更清楚</source>
+        <translation>キーボードの音や周囲の物音などの背景ノイズを除去し、録画中のあなたの声をよりクリアにします</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -653,6 +686,112 @@
     <message>
         <source>拓沃软件</source>
         <translation>Tolvo Software</translation>
+    </message>
+</context>
+<context>
+    <name>Function</name>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>修复黑屏：</source>
+        <translation>黒画面の修正：</translation>
+    </message>
+    <message>
+        <source>修复黑屏</source>
+        <translation>黒画面を修正</translation>
+    </message>
+    <message>
+        <source>(依然黑屏?)</source>
+        <translation>（まだ黒いですか？）</translation>
+    </message>
+    <message>
+        <source>倒计时：</source>
+        <translation>カウントダウン：</translation>
+    </message>
+    <message>
+        <source>开始录制时展示倒计时</source>
+        <translation>録画前にカウントダウンを表示</translation>
+    </message>
+    <message>
+        <source>倒计时时长</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>悬浮框：</source>
+        <translation>フローティングツールバー：</translation>
+    </message>
+    <message>
+        <source>自动隐藏</source>
+        <translation>自動的に隠す</translation>
+    </message>
+    <message>
+        <source>始终显示</source>
+        <translation>常に表示</translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation>表示しない</translation>
+    </message>
+    <message>
+        <source>提词器：</source>
+        <translation>プロンプター：</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>嵌入摄像头：</source>
+        <translation>カメラ映像：</translation>
+    </message>
+    <message>
+        <source>显示在预览区</source>
+        <translation>プレビュー内に表示</translation>
+    </message>
+    <message>
+        <source>显示在桌面</source>
+        <translation>デスクトップに表示</translation>
+    </message>
+    <message>
+        <source>启动：</source>
+        <translation>起動：</translation>
+    </message>
+    <message>
+        <source>软件开机自动启动</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>显示：</source>
+        <translation>表示：</translation>
+    </message>
+    <message>
+        <source>适配系统缩放比例（重启软件后生效）</source>
+        <translation>システムの拡大率に合わせる（再起動後に有効）</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSetting</name>
+    <message>
+        <source>设置-功能-修复黑屏</source>
+        <translation>設定-機能-黒画面の修正</translation>
+    </message>
+    <message>
+        <source>设置-功能-适应系统缩放比例</source>
+        <translation>設定-機能-システムの拡大率</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改悬浮框显示模式</source>
+        <translation>録画中はフローティングツールバーの表示モードを変更できません</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改提词器显示模式</source>
+        <translation>録画中はプロンプターの表示モードを変更できません</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2389,49 @@
     <message>
         <source>检测中...</source>
         <translation>確認中...</translation>
+    </message>
+    <message>
+        <source>未接入设备</source>
+        <translation>デバイスが接続されていません</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavAudio</name>
+    <message>
+        <source>不开启</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>智能调节</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>手动调节</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>使用智能调节背景音降
+噪时，相对会占用更高
+的cpu使用，当cpu使
+用率过高时，请调整为
+手动调节或关闭。</source>
+        <translation>自動ノイズ除去は
+CPUをより多く使用します。
+CPU使用率が高すぎる場合は
+手動またはオフに
+切り替えてください。</translation>
+    </message>
+    <message>
+        <source>系统音量</source>
+        <translation>システム音量</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>マイク音量</translation>
+    </message>
+    <message>
+        <source>抑制程度</source>
+        <translation>抑制レベル</translation>
     </message>
 </context>
 <context>

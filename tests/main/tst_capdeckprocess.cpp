@@ -3,6 +3,7 @@
 // files), with a local server of the test posing as the running instance.
 
 #include "testffmpeg.h"
+#include "core/nohdpiflag.h"
 #include "main/installtranslation.h"
 #include "otheruser.h"
 #include "capdeckprocess.h"
@@ -333,15 +334,17 @@ void TestCapdeckProcess::becomesTheInstance_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("channel");
     QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("noHdpi");
+    QTest::addColumn<QString>("noHdpi");          // where the flag file lies: "", "bundle", "user"
 
     QTest::newRow("shipped files") << updateXml("2.3.4") << "scrambled:beta" << QStringList() << "2.3.4" << "beta"
-                                   << "de_DE" << false;
-    QTest::newRow("files missing") << QByteArray() << "missing" << QStringList() << "9.9.9" << "official" << "de_DE" << false;
+                                   << "de_DE" << "";
+    QTest::newRow("files missing") << QByteArray() << "missing" << QStringList() << "9.9.9" << "official" << "de_DE" << "";
     QTest::newRow("plain channel file, no_hdpi") << QByteArray("<update/>") << "plain" << QStringList() << ""
-                                                 << "official" << "de_DE" << true;
+                                                 << "official" << "de_DE" << "bundle";
+    QTest::newRow("the user's no_hdpi") << updateXml("2.3.4") << "scrambled:beta" << QStringList() << "2.3.4" << "beta"
+                                        << "de_DE" << "user";
     QTest::newRow("launch language") << updateXml("1.0.0") << "scrambled:official" << QStringList{"tolvo://open?lang=jp"}
-                                     << "1.0.0" << "official" << "jp" << false;
+                                     << "1.0.0" << "official" << "jp" << "";
 }
 
 void TestCapdeckProcess::becomesTheInstance()
@@ -352,12 +355,16 @@ void TestCapdeckProcess::becomesTheInstance()
     QFETCH(QString, version);
     QFETCH(QString, channel);
     QFETCH(QString, language);
-    QFETCH(bool, noHdpi);
+    QFETCH(QString, noHdpi);
 
     Bundle bundle = makeBundle();
     // Looked up in Contents, after the start-up has moved there.
-    if (noHdpi)
+    QFile::remove(NoHdpiFlag::userFile());
+    if (noHdpi == QLatin1String("bundle"))
         QVERIFY(writeFile(bundle.contents() + QStringLiteral("/no_hdpi"), ""));
+    // Where the settings page puts it.
+    else if (noHdpi == QLatin1String("user"))
+        QVERIFY(writeFile(NoHdpiFlag::userFile(), "high dpi enable"));
     const QString updatePath = bundle.contents() + QStringLiteral("/update.xml");
     const QString channelPath = bundle.contents() + QStringLiteral("/resources/version.xml");
     QFile::remove(updatePath);
@@ -402,7 +409,8 @@ void TestCapdeckProcess::becomesTheInstance()
     const QString displayName = language == QLatin1String("jp") ? QStringLiteral("Tolvo 画面録画")
                                                                  : QStringLiteral("Tolvo Bildschirmrekorder");
     QVERIFY2(output.contains(QStringLiteral("run_main_gui display name: ") + displayName), qPrintable(output));
-    const QString dpiLine = noHdpi ? QStringLiteral("Disable High Dpi Scaling") : QStringLiteral("Enable High Dpi Scaling");
+    const QString dpiLine = !noHdpi.isEmpty() ? QStringLiteral("Disable High Dpi Scaling")
+                                              : QStringLiteral("Enable High Dpi Scaling");
     QVERIFY2(output.contains(dpiLine), qPrintable(output));
     // The choice is kept for this user; nothing is written into the bundle.
     QFile langFile(userLanguageFile());
@@ -419,6 +427,7 @@ void TestCapdeckProcess::becomesTheInstance()
     QVERIFY2(second.output.contains(QStringLiteral("connected to tolvo")), qPrintable(second.output));
 
     capdeck->kill();
+    QFile::remove(NoHdpiFlag::userFile());
 }
 
 void TestCapdeckProcess::startFolderOfOthers_data()

@@ -19,7 +19,6 @@
 #include "media/screenshotlistfile.h"
 #include "media/xmlhelper.h"
 #include "services/localsockethelper.h"
-#include "services/remotedevice.h"
 #include "widgets/deletefiletipdialog.h"
 #include "widgets/elidedpushbutton.h"
 #include "widgets/korfiledialog.h"
@@ -27,6 +26,7 @@
 
 #include "dialogdriver.h"
 #include "openerstandin.h"
+#include "embeddedhost.h"
 #include "testffmpeg.h"
 #include "testfiles.h"
 #include "testmain.h"
@@ -1181,25 +1181,11 @@ private slots:
         QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), m_root);
 
         const QStringList expected{"changeUserPath " + videoTarget, "changeScreenshotPath " + shotTarget};
-        QByteArray buffer;
-        QStringList received;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                peer->waitForReadyRead(100);
-                buffer += peer->readAll();
-                QByteArray rest = buffer;
-                if (rest.startsWith("tolvo_new_vovizodi"))
-                    rest.remove(0, int(qstrlen("tolvo_new_vovizodi")));
-                received.clear();
-                for (const QString &message : RemoteDevice::takeMessages(rest))
-                    if (message.startsWith("change"))
-                        received << message;
-                return received.size() >= expected.size();
-            }(),
-            kWaitMs);
-        QTest::qWait(300);
-        buffer += peer->readAll();
+        // The wait covers no further message: none may follow these two.
+        QStringList received = CapdeckTest::hostMessages(peer, "change", expected.size(), kWaitMs);
         QCOMPARE(received, expected);
+        QTest::qWait(300);
+        QCOMPARE(CapdeckTest::hostMessages(peer, "change", 0, 0), QStringList());
     }
 };
 
