@@ -119,7 +119,6 @@ KORLoginRegister::KORLoginRegister(bool bindMode, PageType page)
     registerTipTimer = new QTimer(this);
     registerTipTimer->setInterval(kRegisterTipMs);
     registerTipTimer->setSingleShot(true);
-    QTimer::singleShot(kFirstTabDelayMs, this, &KORLoginRegister::onWechatLogin);
     verifyCodeTimer = new QTimer(this);
     verifyCodeTimer->setInterval(kVerifyCodeTickMs);
 
@@ -145,12 +144,16 @@ KORLoginRegister::KORLoginRegister(bool bindMode, PageType page)
     setupStyleSheet();
     connectSlots();
     loadAccountMenu();
-    // Registered after the first tab's timer of the same delay, so it runs
-    // second and the window ends on the sign-up page.
-    if (page == Register)
-        QTimer::singleShot(kFirstTabDelayMs, this, &KORLoginRegister::onRegister);
     installReportEvents();
     countShow();
+    // Scheduled once the window is whole: reading and writing the settings
+    // above may wait for the credential store in a nested event loop, where
+    // a timer started earlier would run on a window half built. The sign-up
+    // page's timer of the same delay is registered second, so it runs second
+    // and the window ends on the sign-up page.
+    QTimer::singleShot(kFirstTabDelayMs, this, &KORLoginRegister::onWechatLogin);
+    if (page == Register)
+        QTimer::singleShot(kFirstTabDelayMs, this, &KORLoginRegister::onRegister);
     raise();
 }
 
