@@ -536,26 +536,27 @@
     <message>
         <source>该账号检测到异地登录，当前账号下线。
 若不是本人操作请重新登录修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل الدخول إلى هذا الحساب على جهاز كمبيوتر آخر، لذلك تم تسجيل خروجك هنا.
+إذا لم تكن أنت، فسجّل الدخول مجددًا وغيّر كلمة المرور.</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>الأجهزة المتصلة معًا: 1 كحد أقصى</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير كلمة المرور</translation>
     </message>
 </context>
 <context>
     <name>ForceLogoutDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished">تنبيه</translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>الأجهزة المتصلة معًا: %1 كحد أقصى</translation>
     </message>
 </context>
 <context>
@@ -866,6 +867,13 @@
     </message>
 </context>
 <context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>المركز الشخصي</translation>
+    </message>
+</context>
+<context>
     <name>KORUser</name>
     <message>
         <source>登录失败，请重试</source>
@@ -928,7 +936,7 @@
     <name>KORUserHandler</name>
     <message>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي حسابك على رقم جوال بعد. أضف رقمًا في المركز الشخصي لتسجيل الدخول واستعادة كلمة المرور به.</translation>
     </message>
 </context>
 <context>

@@ -536,26 +536,27 @@ Sie wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
     <message>
         <source>该账号检测到异地登录，当前账号下线。
 若不是本人操作请重新登录修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Konto wurde auf einem anderen Computer angemeldet, daher wurden Sie hier abgemeldet.
+Waren Sie das nicht, melden Sie sich erneut an und ändern Sie Ihr Passwort.</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens 1 Computer gleichzeitig</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
 </context>
 <context>
     <name>ForceLogoutDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Hinweis</translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens %1 Computer gleichzeitig</translation>
     </message>
 </context>
 <context>
@@ -866,6 +867,13 @@ Sie wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
     </message>
 </context>
 <context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>Persönlicher Bereich</translation>
+    </message>
+</context>
+<context>
     <name>KORUser</name>
     <message>
         <source>登录失败，请重试</source>
@@ -928,7 +936,7 @@ Sie wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
     <name>KORUserHandler</name>
     <message>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Konto hat noch keine Handynummer. Fügen Sie im persönlichen Bereich eine hinzu, um sich damit anzumelden und Ihr Passwort wiederherzustellen.</translation>
     </message>
 </context>
 <context>

@@ -541,7 +541,7 @@ If that was not you, sign in again and change your password.</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation>This account can be signed in on at most 1 computer at a time.</translation>
+        <translation>Computers signed in at once: at most 1</translation>
     </message>
     <message>
         <source>修改密码</source>
@@ -556,7 +556,7 @@ If that was not you, sign in again and change your password.</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation>This account can be signed in on at most %1 computers at a time.</translation>
+        <translation>Computers signed in at once: at most %1</translation>
     </message>
 </context>
 <context>
@@ -864,6 +864,13 @@ If that was not you, sign in again and change your password.</translation>
     <message>
         <source>已授权，下一步</source>
         <translation>Allowed, next</translation>
+    </message>
+</context>
+<context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>Personal centre</translation>
     </message>
 </context>
 <context>

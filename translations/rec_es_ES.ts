@@ -536,26 +536,27 @@ Puede que se haya movido, renombrado o eliminado.</translation>
     <message>
         <source>该账号检测到异地登录，当前账号下线。
 若不是本人操作请重新登录修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha iniciado sesión con esta cuenta en otro equipo, por lo que se ha cerrado la sesión aquí.
+Si no ha sido usted, vuelva a iniciar sesión y cambie su contraseña.</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipos conectados a la vez: 1 como máximo</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña</translation>
     </message>
 </context>
 <context>
     <name>ForceLogoutDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Aviso</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipos conectados a la vez: %1 como máximo</translation>
     </message>
 </context>
 <context>
@@ -866,6 +867,13 @@ Puede que se haya movido, renombrado o eliminado.</translation>
     </message>
 </context>
 <context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>Centro personal</translation>
+    </message>
+</context>
+<context>
     <name>KORUser</name>
     <message>
         <source>登录失败，请重试</source>
@@ -928,7 +936,7 @@ Puede que se haya movido, renombrado o eliminado.</translation>
     <name>KORUserHandler</name>
     <message>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>Su cuenta aún no tiene un número de móvil. Añada uno en el centro personal para iniciar sesión y recuperar su contraseña con él.</translation>
     </message>
 </context>
 <context>

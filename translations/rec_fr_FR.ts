@@ -536,26 +536,27 @@ Il a peut-être été déplacé, renommé ou supprimé.</translation>
     <message>
         <source>该账号检测到异地登录，当前账号下线。
 若不是本人操作请重新登录修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce compte a été connecté sur un autre ordinateur, vous avez donc été déconnecté ici.
+Si ce n&apos;était pas vous, reconnectez-vous et changez votre mot de passe.</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateurs connectés à la fois : 1 au plus</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le mot de passe</translation>
     </message>
 </context>
 <context>
     <name>ForceLogoutDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateurs connectés à la fois : %1 au plus</translation>
     </message>
 </context>
 <context>
@@ -866,6 +867,13 @@ Il a peut-être été déplacé, renommé ou supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>Espace personnel</translation>
+    </message>
+</context>
+<context>
     <name>KORUser</name>
     <message>
         <source>登录失败，请重试</source>
@@ -928,7 +936,7 @@ Il a peut-être été déplacé, renommé ou supprimé.</translation>
     <name>KORUserHandler</name>
     <message>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte n&apos;a pas encore de numéro de mobile. Ajoutez-en un dans l&apos;espace personnel pour vous connecter et récupérer votre mot de passe avec.</translation>
     </message>
 </context>
 <context>

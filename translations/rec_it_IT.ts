@@ -536,26 +536,27 @@ Potrebbe essere stato spostato, rinominato o eliminato.</translation>
     <message>
         <source>该账号检测到异地登录，当前账号下线。
 若不是本人操作请重新登录修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo account ha effettuato l&apos;accesso su un altro computer, quindi sei stato disconnesso qui.
+Se non sei stato tu, accedi di nuovo e cambia la password.</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer connessi insieme: al massimo 1</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia password</translation>
     </message>
 </context>
 <context>
     <name>ForceLogoutDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Avviso</translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer connessi insieme: al massimo %1</translation>
     </message>
 </context>
 <context>
@@ -866,6 +867,13 @@ Potrebbe essere stato spostato, rinominato o eliminato.</translation>
     </message>
 </context>
 <context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>Area personale</translation>
+    </message>
+</context>
+<context>
     <name>KORUser</name>
     <message>
         <source>登录失败，请重试</source>
@@ -928,7 +936,7 @@ Potrebbe essere stato spostato, rinominato o eliminato.</translation>
     <name>KORUserHandler</name>
     <message>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo account non ha ancora un numero di cellulare. Aggiungine uno nell&apos;area personale per accedere e recuperare la password con esso.</translation>
     </message>
 </context>
 <context>

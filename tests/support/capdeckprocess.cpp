@@ -147,8 +147,38 @@ QRect CapdeckProcess::waitForMainWindow(int timeoutMs)
     return window;
 }
 
+void CapdeckProcess::closeLaunchLogin()
+{
+    // Without a signed-in user the launch's login query ends in the login
+    // window, modal over the tutorial.
+    const QRegularExpressionMatch done = waitForLog(
+        QRegularExpression(QStringLiteral("onAutoLoginWhileLaunchApp done, signed in: (true|false)")), 60000);
+    if (!done.hasMatch() || done.captured(1) == QLatin1String("true"))
+        return;
+    const QRegularExpressionMatch answer = waitForLogAfter(
+        done.capturedEnd(), QRegularExpression(QStringLiteral("onAutoLoginWhileLaunchApp result:")), 60000);
+    if (!answer.hasMatch()
+        || !waitForLogAfter(answer.capturedEnd(), QRegularExpression(QStringLiteral("onPopLoginView login requested")),
+                            2000)
+                .hasMatch())
+        return;
+    const QString title = QStringLiteral("^(登录|Sign in)$");
+    QDeadlineTimer deadline(30000);
+    while (findWindow(title).isEmpty() && isRunning() && !deadline.hasExpired())
+        waitForLog(QRegularExpression(QStringLiteral("(?!)")), 200);
+    // Its close button (off while the first tab's QR code loads) lies 30, 25
+    // into the window.
+    for (QRect login; !(login = findWindow(title)).isEmpty() && isRunning() && !deadline.hasExpired();) {
+        click(login.topLeft() + QPoint(30, 25));
+        waitForLog(QRegularExpression(QStringLiteral("(?!)")), 500);
+    }
+    if (!findWindow(title).isEmpty())
+        qWarning("CapdeckProcess::closeLaunchLogin: the login window did not close");
+}
+
 void CapdeckProcess::skipTutorial()
 {
+    closeLaunchLogin();
     // The launch-time login ends with the tutorial on a first start; the log
     // says whether it shows.
     const QRegularExpressionMatch guide = waitForLog(

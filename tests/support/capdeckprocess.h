@@ -65,6 +65,8 @@ private:
     // A first start may put the tutorial over the window: it is skipped with
     // its bottom-left button, as a user would.
     void skipTutorial();
+    // Closes the login window the launch opens without a signed-in user.
+    void closeLaunchLogin();
     QPoint recordButton() const;
     // Prints the end of the program's output after a step failed: a test's
     // failure message holds only its first kilobyte.

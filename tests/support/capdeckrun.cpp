@@ -81,7 +81,7 @@ bool CapdeckRun::start(int timeoutMs)
     // window; the user skips it with its bottom-left button.
     const QRegularExpressionMatch guide = waitForLog(
         QRegularExpression(QStringLiteral("RovidovidiWindow::onShowGuidemap (showing|skip)")), deadline.remainingTime());
-    if (!guide.hasMatch())
+    if (!guide.hasMatch() || !closeLaunchLogin(deadline))
         return false;
     if (guide.captured(1) == QLatin1String("showing")) {
         QRect tutorial;
@@ -100,6 +100,39 @@ bool CapdeckRun::start(int timeoutMs)
     }
     // The window settles (its first layout and paint) before it takes clicks.
     QTest::qWait(2000);
+    return true;
+}
+
+bool CapdeckRun::closeLaunchLogin(const QDeadlineTimer &deadline)
+{
+    // Without a signed-in user the launch's login query ends in the login
+    // window, modal over the tutorial.
+    const QRegularExpressionMatch done = waitForLog(
+        QRegularExpression(QStringLiteral("onAutoLoginWhileLaunchApp done, signed in: (true|false)")),
+        deadline.remainingTime());
+    if (!done.hasMatch() || done.captured(1) == QLatin1String("true"))
+        return done.hasMatch();
+    const QRegularExpressionMatch answer = waitForLog(
+        QRegularExpression(QStringLiteral("onAutoLoginWhileLaunchApp result:")), deadline.remainingTime(),
+        done.capturedEnd());
+    if (!answer.hasMatch())
+        return false;
+    if (!waitForLog(QStringLiteral("onPopLoginView login requested"), 2000, answer.capturedEnd()))
+        return true;
+    const QString title = QStringLiteral("^(登录|Sign in)$");
+    while (windowGeometry(title).isEmpty()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(200);
+    }
+    // Its close button (off while the first tab's QR code loads) lies 30, 25
+    // into the window.
+    for (QRect login; !(login = windowGeometry(title)).isEmpty();) {
+        if (deadline.hasExpired())
+            return false;
+        click(login.topLeft() + QPoint(30, 25));
+        QTest::qWait(500);
+    }
     return true;
 }
 

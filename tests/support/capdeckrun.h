@@ -4,6 +4,7 @@
 // it comes; its main window found and clicked with xdotool; its files read
 // with ffprobe. For end-to-end tests of the real program.
 
+#include <QDeadlineTimer>
 #include <QJsonObject>
 #include <QPoint>
 #include <QProcess>
@@ -53,6 +54,8 @@ public:
     // A visible window's geometry by its title (a regular expression).
     static QRect windowGeometry(const QString &title);
     static void click(const QPoint &at);
+    // Closes the login window the launch opens without a signed-in user.
+    bool closeLaunchLogin(const QDeadlineTimer &deadline);
     // Real key presses (xdotool key syntax) to the window that has the focus.
     static void key(const QString &keys);
     // The record button fills the right end of the 60-pixel foot bar, 202
