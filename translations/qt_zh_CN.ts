@@ -900,6 +900,125 @@
     </message>
 </context>
 <context>
+    <name>KORLoginRegister</name>
+    <message>
+        <source>微信扫一扫，关注公众号绑定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录-微信登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录-账号登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录-账号登录-忘记密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9.4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录-账号登录-注册账号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录-账号登录-登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9.6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录-账号登录-QQ登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9.7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录-账号登录-微信登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9.8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录-%1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9.3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号长度不对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号格式不对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在登录，请不要重复点击</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录失败，请检查网络状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录失败，请重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码已过期，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KORMain</name>
     <message>
         <source>加载必要组件...</source>
@@ -968,6 +1087,13 @@
     </message>
     <message>
         <source>已授权，下一步</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1146,6 +1272,101 @@
     </message>
     <message>
         <source>截屏列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginRegister</name>
+    <message>
+        <source>(上次登录)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>微信登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机/邮箱/拓沃号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登 录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>微信扫一扫，关注公众号登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《拓沃用户协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《拓沃隐私协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注 册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用已有账户登录</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -904,6 +904,125 @@
     </message>
 </context>
 <context>
+    <name>KORLoginRegister</name>
+    <message>
+        <source>微信扫一扫，关注公众号绑定</source>
+        <translation>امسح الرمز بتطبيق WeChat وتابع حسابنا الرسمي لربطه</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>登录-微信登录</source>
+        <translation>Sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.1</source>
+        <translation>9.1</translation>
+    </message>
+    <message>
+        <source>登录-账号登录</source>
+        <translation>Sign-in-Account sign-in</translation>
+    </message>
+    <message>
+        <source>9.2</source>
+        <translation>9.2</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-忘记密码</source>
+        <translation>Sign-in-Account sign-in-Forgot password</translation>
+    </message>
+    <message>
+        <source>9.4</source>
+        <translation>9.4</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-注册账号</source>
+        <translation>Sign-in-Account sign-in-Sign up</translation>
+    </message>
+    <message>
+        <source>9.5</source>
+        <translation>9.5</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-登录</source>
+        <translation>Sign-in-Account sign-in-Sign in</translation>
+    </message>
+    <message>
+        <source>9.6</source>
+        <translation>9.6</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-QQ登录</source>
+        <translation>Sign-in-Account sign-in-QQ sign-in</translation>
+    </message>
+    <message>
+        <source>9.7</source>
+        <translation>9.7</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-微信登录</source>
+        <translation>Sign-in-Account sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.8</source>
+        <translation>9.8</translation>
+    </message>
+    <message>
+        <source>登录-%1/%2</source>
+        <translation>Sign-in-%1/%2</translation>
+    </message>
+    <message>
+        <source>9.3</source>
+        <translation>9.3</translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation>إخفاء كلمة المرور</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>إظهار كلمة المرور</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>يرجى إدخال الحساب</translation>
+    </message>
+    <message>
+        <source>账号长度不对</source>
+        <translation>الحساب قصير جدًا</translation>
+    </message>
+    <message>
+        <source>账号格式不对</source>
+        <translation>أدخل رقم هاتف أو بريدًا إلكترونيًا أو رقم حساب</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>يرجى إدخال كلمة المرور</translation>
+    </message>
+    <message>
+        <source>正在登录，请不要重复点击</source>
+        <translation>جارٍ تسجيل الدخول، يرجى عدم النقر مرة أخرى</translation>
+    </message>
+    <message>
+        <source>登录失败，请检查网络状态</source>
+        <translation>فشل تسجيل الدخول، يرجى التحقق من الشبكة</translation>
+    </message>
+    <message>
+        <source>登录失败，请重试</source>
+        <translation>فشل تسجيل الدخول، يرجى المحاولة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>密码已过期，请重新输入</source>
+        <translation>انتهت صلاحية كلمة المرور، يرجى إدخالها مجددًا</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>جارٍ تحميل رمز QR لـ WeChat…</translation>
+    </message>
+</context>
+<context>
     <name>KORMain</name>
     <message>
         <source>加载必要组件...</source>
@@ -976,6 +1095,13 @@
     </message>
 </context>
 <context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>المركز الشخصي</translation>
+    </message>
+</context>
+<context>
     <name>KORUser</name>
     <message>
         <source>登录失败，请重试</source>
@@ -983,7 +1109,7 @@
     </message>
     <message>
         <source>请选择行业（可选）</source>
-        <translation>اختر مجال العمل (اختياري)</translation>
+        <translation>مجال العمل (اختياري)</translation>
     </message>
     <message>
         <source>教育培训</source>
@@ -1155,6 +1281,101 @@
     <message>
         <source>截屏列表</source>
         <translation>لقطات الشاشة</translation>
+    </message>
+</context>
+<context>
+    <name>LoginRegister</name>
+    <message>
+        <source>(上次登录)</source>
+        <translation>(الأخير)</translation>
+    </message>
+    <message>
+        <source>微信登录</source>
+        <translation>الدخول عبر WeChat</translation>
+    </message>
+    <message>
+        <source>账号登录</source>
+        <translation>الدخول بالحساب</translation>
+    </message>
+    <message>
+        <source>手机/邮箱/拓沃号</source>
+        <translation>الهاتف / البريد / معرّف Tolvo</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>نسيتها؟</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>تذكر كلمة المرور</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>دخول تلقائي</translation>
+    </message>
+    <message>
+        <source>登 录</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>إنشاء حساب</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>جارٍ تحميل رمز QR لـ WeChat…</translation>
+    </message>
+    <message>
+        <source>微信扫一扫，关注公众号登录</source>
+        <translation>امسح الرمز بتطبيق WeChat وتابع حسابنا الرسمي لتسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>رقم الجوال</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>رمز التحقق</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>الحصول على الرمز</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>إظهار كلمة المرور</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>الاسم المستعار (اختياري)</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>أوافق على</translation>
+    </message>
+    <message>
+        <source>《拓沃用户协议》</source>
+        <translation>اتفاقية المستخدم</translation>
+    </message>
+    <message>
+        <source>《拓沃隐私协议》</source>
+        <translation>وسياسة الخصوصية</translation>
+    </message>
+    <message>
+        <source>注 册</source>
+        <translation>إنشاء حساب</translation>
+    </message>
+    <message>
+        <source>使用已有账户登录</source>
+        <translation>تسجيل الدخول بحساب موجود</translation>
     </message>
 </context>
 <context>

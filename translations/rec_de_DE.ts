@@ -904,6 +904,125 @@ Waren Sie das nicht, melden Sie sich erneut an und ändern Sie Ihr Passwort.</tr
     </message>
 </context>
 <context>
+    <name>KORLoginRegister</name>
+    <message>
+        <source>微信扫一扫，关注公众号绑定</source>
+        <translation>Mit WeChat scannen und unserem offiziellen Konto folgen, um es zu verknüpfen</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>登录-微信登录</source>
+        <translation>Sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.1</source>
+        <translation>9.1</translation>
+    </message>
+    <message>
+        <source>登录-账号登录</source>
+        <translation>Sign-in-Account sign-in</translation>
+    </message>
+    <message>
+        <source>9.2</source>
+        <translation>9.2</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-忘记密码</source>
+        <translation>Sign-in-Account sign-in-Forgot password</translation>
+    </message>
+    <message>
+        <source>9.4</source>
+        <translation>9.4</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-注册账号</source>
+        <translation>Sign-in-Account sign-in-Sign up</translation>
+    </message>
+    <message>
+        <source>9.5</source>
+        <translation>9.5</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-登录</source>
+        <translation>Sign-in-Account sign-in-Sign in</translation>
+    </message>
+    <message>
+        <source>9.6</source>
+        <translation>9.6</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-QQ登录</source>
+        <translation>Sign-in-Account sign-in-QQ sign-in</translation>
+    </message>
+    <message>
+        <source>9.7</source>
+        <translation>9.7</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-微信登录</source>
+        <translation>Sign-in-Account sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.8</source>
+        <translation>9.8</translation>
+    </message>
+    <message>
+        <source>登录-%1/%2</source>
+        <translation>Sign-in-%1/%2</translation>
+    </message>
+    <message>
+        <source>9.3</source>
+        <translation>9.3</translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation>Passwort verbergen</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>Bitte geben Sie Ihr Konto ein</translation>
+    </message>
+    <message>
+        <source>账号长度不对</source>
+        <translation>Das Konto ist zu kurz</translation>
+    </message>
+    <message>
+        <source>账号格式不对</source>
+        <translation>Telefonnummer, E-Mail oder Kontonummer eingeben</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Bitte geben Sie Ihr Passwort ein</translation>
+    </message>
+    <message>
+        <source>正在登录，请不要重复点击</source>
+        <translation>Anmeldung läuft, bitte nicht erneut klicken</translation>
+    </message>
+    <message>
+        <source>登录失败，请检查网络状态</source>
+        <translation>Anmeldung fehlgeschlagen, bitte Netzwerk prüfen</translation>
+    </message>
+    <message>
+        <source>登录失败，请重试</source>
+        <translation>Anmeldung fehlgeschlagen, bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>密码已过期，请重新输入</source>
+        <translation>Das Passwort ist abgelaufen, bitte erneut eingeben</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>WeChat-QR-Code wird geladen…</translation>
+    </message>
+</context>
+<context>
     <name>KORMain</name>
     <message>
         <source>加载必要组件...</source>
@@ -976,6 +1095,13 @@ Waren Sie das nicht, melden Sie sich erneut an und ändern Sie Ihr Passwort.</tr
     </message>
 </context>
 <context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>Persönlicher Bereich</translation>
+    </message>
+</context>
+<context>
     <name>KORUser</name>
     <message>
         <source>登录失败，请重试</source>
@@ -983,7 +1109,7 @@ Waren Sie das nicht, melden Sie sich erneut an und ändern Sie Ihr Passwort.</tr
     </message>
     <message>
         <source>请选择行业（可选）</source>
-        <translation>Branche wählen (optional)</translation>
+        <translation>Branche (optional)</translation>
     </message>
     <message>
         <source>教育培训</source>
@@ -1155,6 +1281,101 @@ für Neuigkeiten und Anleitungen</translation>
     <message>
         <source>截屏列表</source>
         <translation>Screenshots</translation>
+    </message>
+</context>
+<context>
+    <name>LoginRegister</name>
+    <message>
+        <source>(上次登录)</source>
+        <translation>(zuletzt)</translation>
+    </message>
+    <message>
+        <source>微信登录</source>
+        <translation>WeChat-Anmeldung</translation>
+    </message>
+    <message>
+        <source>账号登录</source>
+        <translation>Konto-Anmeldung</translation>
+    </message>
+    <message>
+        <source>手机/邮箱/拓沃号</source>
+        <translation>Telefon / E-Mail / Tolvo-ID</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Vergessen?</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Passwort merken</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Auto-Login</translation>
+    </message>
+    <message>
+        <source>登 录</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>Konto erstellen</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>WeChat-QR-Code wird geladen…</translation>
+    </message>
+    <message>
+        <source>微信扫一扫，关注公众号登录</source>
+        <translation>Mit WeChat scannen und unserem offiziellen Konto folgen, um sich anzumelden</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>Handynummer</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>SMS-Code</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Code anfordern</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>Spitzname (optional)</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>Ich akzeptiere die</translation>
+    </message>
+    <message>
+        <source>《拓沃用户协议》</source>
+        <translation>AGB</translation>
+    </message>
+    <message>
+        <source>《拓沃隐私协议》</source>
+        <translation>und den Datenschutz</translation>
+    </message>
+    <message>
+        <source>注 册</source>
+        <translation>Registrieren</translation>
+    </message>
+    <message>
+        <source>使用已有账户登录</source>
+        <translation>Mit vorhandenem Konto anmelden</translation>
     </message>
 </context>
 <context>

@@ -640,7 +640,7 @@ If that was not you, sign in again and change your password.</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation>This account can be signed in on at most 1 computer at a time.</translation>
+        <translation>Computers signed in at once: at most 1</translation>
     </message>
     <message>
         <source>修改密码</source>
@@ -655,7 +655,7 @@ If that was not you, sign in again and change your password.</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation>This account can be signed in on at most %1 computers at a time.</translation>
+        <translation>Computers signed in at once: at most %1</translation>
     </message>
 </context>
 <context>
@@ -904,6 +904,125 @@ If that was not you, sign in again and change your password.</translation>
     </message>
 </context>
 <context>
+    <name>KORLoginRegister</name>
+    <message>
+        <source>微信扫一扫，关注公众号绑定</source>
+        <translation>Scan with WeChat and follow our official account to link it</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>登录-微信登录</source>
+        <translation>Sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.1</source>
+        <translation>9.1</translation>
+    </message>
+    <message>
+        <source>登录-账号登录</source>
+        <translation>Sign-in-Account sign-in</translation>
+    </message>
+    <message>
+        <source>9.2</source>
+        <translation>9.2</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-忘记密码</source>
+        <translation>Sign-in-Account sign-in-Forgot password</translation>
+    </message>
+    <message>
+        <source>9.4</source>
+        <translation>9.4</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-注册账号</source>
+        <translation>Sign-in-Account sign-in-Sign up</translation>
+    </message>
+    <message>
+        <source>9.5</source>
+        <translation>9.5</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-登录</source>
+        <translation>Sign-in-Account sign-in-Sign in</translation>
+    </message>
+    <message>
+        <source>9.6</source>
+        <translation>9.6</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-QQ登录</source>
+        <translation>Sign-in-Account sign-in-QQ sign-in</translation>
+    </message>
+    <message>
+        <source>9.7</source>
+        <translation>9.7</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-微信登录</source>
+        <translation>Sign-in-Account sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.8</source>
+        <translation>9.8</translation>
+    </message>
+    <message>
+        <source>登录-%1/%2</source>
+        <translation>Sign-in-%1/%2</translation>
+    </message>
+    <message>
+        <source>9.3</source>
+        <translation>9.3</translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation>Hide password</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>Please enter your account</translation>
+    </message>
+    <message>
+        <source>账号长度不对</source>
+        <translation>The account is too short</translation>
+    </message>
+    <message>
+        <source>账号格式不对</source>
+        <translation>Enter a phone number, e-mail or account number</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Please enter your password</translation>
+    </message>
+    <message>
+        <source>正在登录，请不要重复点击</source>
+        <translation>Signing in, please do not click again</translation>
+    </message>
+    <message>
+        <source>登录失败，请检查网络状态</source>
+        <translation>Sign-in failed, please check your network</translation>
+    </message>
+    <message>
+        <source>登录失败，请重试</source>
+        <translation>Sign-in failed, please try again</translation>
+    </message>
+    <message>
+        <source>密码已过期，请重新输入</source>
+        <translation>The password has expired, please enter it again</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>Loading the WeChat QR code…</translation>
+    </message>
+</context>
+<context>
     <name>KORMain</name>
     <message>
         <source>加载必要组件...</source>
@@ -976,6 +1095,13 @@ If that was not you, sign in again and change your password.</translation>
     </message>
 </context>
 <context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>Personal centre</translation>
+    </message>
+</context>
+<context>
     <name>KORUser</name>
     <message>
         <source>登录失败，请重试</source>
@@ -983,7 +1109,7 @@ If that was not you, sign in again and change your password.</translation>
     </message>
     <message>
         <source>请选择行业（可选）</source>
-        <translation>Choose an industry (optional)</translation>
+        <translation>Industry (optional)</translation>
     </message>
     <message>
         <source>教育培训</source>
@@ -1155,6 +1281,101 @@ for news and tutorials</translation>
     <message>
         <source>截屏列表</source>
         <translation>Screenshots</translation>
+    </message>
+</context>
+<context>
+    <name>LoginRegister</name>
+    <message>
+        <source>(上次登录)</source>
+        <translation>(last used)</translation>
+    </message>
+    <message>
+        <source>微信登录</source>
+        <translation>WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>账号登录</source>
+        <translation>Account sign-in</translation>
+    </message>
+    <message>
+        <source>手机/邮箱/拓沃号</source>
+        <translation>Phone / e-mail / Tolvo ID</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Forgot?</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Save password</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Auto sign-in</translation>
+    </message>
+    <message>
+        <source>登 录</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>Create an account</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>Loading the WeChat QR code…</translation>
+    </message>
+    <message>
+        <source>微信扫一扫，关注公众号登录</source>
+        <translation>Scan with WeChat and follow our official account to sign in</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>Mobile number</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Verification code</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Get code</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>Nickname (optional)</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>I agree to the</translation>
+    </message>
+    <message>
+        <source>《拓沃用户协议》</source>
+        <translation>User Agreement</translation>
+    </message>
+    <message>
+        <source>《拓沃隐私协议》</source>
+        <translation>and Privacy Policy</translation>
+    </message>
+    <message>
+        <source>注 册</source>
+        <translation>Sign up</translation>
+    </message>
+    <message>
+        <source>使用已有账户登录</source>
+        <translation>Sign in with an existing account</translation>
     </message>
 </context>
 <context>

@@ -904,6 +904,125 @@ Si no fue usted, inicie sesión de nuevo y cambie su contraseña.</translation>
     </message>
 </context>
 <context>
+    <name>KORLoginRegister</name>
+    <message>
+        <source>微信扫一扫，关注公众号绑定</source>
+        <translation>Escanee con WeChat y siga nuestra cuenta oficial para vincularla</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>登录-微信登录</source>
+        <translation>Sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.1</source>
+        <translation>9.1</translation>
+    </message>
+    <message>
+        <source>登录-账号登录</source>
+        <translation>Sign-in-Account sign-in</translation>
+    </message>
+    <message>
+        <source>9.2</source>
+        <translation>9.2</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-忘记密码</source>
+        <translation>Sign-in-Account sign-in-Forgot password</translation>
+    </message>
+    <message>
+        <source>9.4</source>
+        <translation>9.4</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-注册账号</source>
+        <translation>Sign-in-Account sign-in-Sign up</translation>
+    </message>
+    <message>
+        <source>9.5</source>
+        <translation>9.5</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-登录</source>
+        <translation>Sign-in-Account sign-in-Sign in</translation>
+    </message>
+    <message>
+        <source>9.6</source>
+        <translation>9.6</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-QQ登录</source>
+        <translation>Sign-in-Account sign-in-QQ sign-in</translation>
+    </message>
+    <message>
+        <source>9.7</source>
+        <translation>9.7</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-微信登录</source>
+        <translation>Sign-in-Account sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.8</source>
+        <translation>9.8</translation>
+    </message>
+    <message>
+        <source>登录-%1/%2</source>
+        <translation>Sign-in-%1/%2</translation>
+    </message>
+    <message>
+        <source>9.3</source>
+        <translation>9.3</translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation>Ocultar contraseña</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>Introduzca su cuenta</translation>
+    </message>
+    <message>
+        <source>账号长度不对</source>
+        <translation>La cuenta es demasiado corta</translation>
+    </message>
+    <message>
+        <source>账号格式不对</source>
+        <translation>Introduzca un teléfono, correo o n.º de cuenta</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Introduzca su contraseña</translation>
+    </message>
+    <message>
+        <source>正在登录，请不要重复点击</source>
+        <translation>Iniciando sesión, no vuelva a hacer clic</translation>
+    </message>
+    <message>
+        <source>登录失败，请检查网络状态</source>
+        <translation>Error al iniciar sesión, compruebe su red</translation>
+    </message>
+    <message>
+        <source>登录失败，请重试</source>
+        <translation>Error al iniciar sesión, inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>密码已过期，请重新输入</source>
+        <translation>La contraseña ha caducado, introdúzcala de nuevo</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>Cargando el código QR de WeChat…</translation>
+    </message>
+</context>
+<context>
     <name>KORMain</name>
     <message>
         <source>加载必要组件...</source>
@@ -976,6 +1095,13 @@ Si no fue usted, inicie sesión de nuevo y cambie su contraseña.</translation>
     </message>
 </context>
 <context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>Centro personal</translation>
+    </message>
+</context>
+<context>
     <name>KORUser</name>
     <message>
         <source>登录失败，请重试</source>
@@ -983,7 +1109,7 @@ Si no fue usted, inicie sesión de nuevo y cambie su contraseña.</translation>
     </message>
     <message>
         <source>请选择行业（可选）</source>
-        <translation>Elija un sector (opcional)</translation>
+        <translation>Sector (opcional)</translation>
     </message>
     <message>
         <source>教育培训</source>
@@ -1155,6 +1281,101 @@ para novedades y tutoriales</translation>
     <message>
         <source>截屏列表</source>
         <translation>Capturas</translation>
+    </message>
+</context>
+<context>
+    <name>LoginRegister</name>
+    <message>
+        <source>(上次登录)</source>
+        <translation>(último)</translation>
+    </message>
+    <message>
+        <source>微信登录</source>
+        <translation>Acceso con WeChat</translation>
+    </message>
+    <message>
+        <source>账号登录</source>
+        <translation>Acceso con cuenta</translation>
+    </message>
+    <message>
+        <source>手机/邮箱/拓沃号</source>
+        <translation>Teléfono / correo / ID Tolvo</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>¿La olvidó?</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Recordar</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Acceso automático</translation>
+    </message>
+    <message>
+        <source>登 录</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>Crear una cuenta</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>Cargando el código QR de WeChat…</translation>
+    </message>
+    <message>
+        <source>微信扫一扫，关注公众号登录</source>
+        <translation>Escanee con WeChat y siga nuestra cuenta oficial para iniciar sesión</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>Número de móvil</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Código SMS</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Obtener código</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>Apodo (opcional)</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>Acepto el</translation>
+    </message>
+    <message>
+        <source>《拓沃用户协议》</source>
+        <translation>Acuerdo de usuario</translation>
+    </message>
+    <message>
+        <source>《拓沃隐私协议》</source>
+        <translation>y la Privacidad</translation>
+    </message>
+    <message>
+        <source>注 册</source>
+        <translation>Registrarse</translation>
+    </message>
+    <message>
+        <source>使用已有账户登录</source>
+        <translation>Iniciar sesión con una cuenta existente</translation>
     </message>
 </context>
 <context>

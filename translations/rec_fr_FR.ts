@@ -904,6 +904,125 @@ Si ce n&apos;était pas vous, reconnectez-vous et changez votre mot de passe.</t
     </message>
 </context>
 <context>
+    <name>KORLoginRegister</name>
+    <message>
+        <source>微信扫一扫，关注公众号绑定</source>
+        <translation>Scannez avec WeChat et suivez notre compte officiel pour le lier</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>登录-微信登录</source>
+        <translation>Sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.1</source>
+        <translation>9.1</translation>
+    </message>
+    <message>
+        <source>登录-账号登录</source>
+        <translation>Sign-in-Account sign-in</translation>
+    </message>
+    <message>
+        <source>9.2</source>
+        <translation>9.2</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-忘记密码</source>
+        <translation>Sign-in-Account sign-in-Forgot password</translation>
+    </message>
+    <message>
+        <source>9.4</source>
+        <translation>9.4</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-注册账号</source>
+        <translation>Sign-in-Account sign-in-Sign up</translation>
+    </message>
+    <message>
+        <source>9.5</source>
+        <translation>9.5</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-登录</source>
+        <translation>Sign-in-Account sign-in-Sign in</translation>
+    </message>
+    <message>
+        <source>9.6</source>
+        <translation>9.6</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-QQ登录</source>
+        <translation>Sign-in-Account sign-in-QQ sign-in</translation>
+    </message>
+    <message>
+        <source>9.7</source>
+        <translation>9.7</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-微信登录</source>
+        <translation>Sign-in-Account sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.8</source>
+        <translation>9.8</translation>
+    </message>
+    <message>
+        <source>登录-%1/%2</source>
+        <translation>Sign-in-%1/%2</translation>
+    </message>
+    <message>
+        <source>9.3</source>
+        <translation>9.3</translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation>Masquer le mot de passe</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>Veuillez saisir votre compte</translation>
+    </message>
+    <message>
+        <source>账号长度不对</source>
+        <translation>Le compte est trop court</translation>
+    </message>
+    <message>
+        <source>账号格式不对</source>
+        <translation>Saisissez un numéro, un e-mail ou un n° de compte</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Veuillez saisir votre mot de passe</translation>
+    </message>
+    <message>
+        <source>正在登录，请不要重复点击</source>
+        <translation>Connexion en cours, ne cliquez pas à nouveau</translation>
+    </message>
+    <message>
+        <source>登录失败，请检查网络状态</source>
+        <translation>Échec de la connexion, vérifiez votre réseau</translation>
+    </message>
+    <message>
+        <source>登录失败，请重试</source>
+        <translation>Échec de la connexion, veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>密码已过期，请重新输入</source>
+        <translation>Le mot de passe a expiré, saisissez-le à nouveau</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>Chargement du code QR WeChat…</translation>
+    </message>
+</context>
+<context>
     <name>KORMain</name>
     <message>
         <source>加载必要组件...</source>
@@ -976,6 +1095,13 @@ Si ce n&apos;était pas vous, reconnectez-vous et changez votre mot de passe.</t
     </message>
 </context>
 <context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>Espace personnel</translation>
+    </message>
+</context>
+<context>
     <name>KORUser</name>
     <message>
         <source>登录失败，请重试</source>
@@ -983,7 +1109,7 @@ Si ce n&apos;était pas vous, reconnectez-vous et changez votre mot de passe.</t
     </message>
     <message>
         <source>请选择行业（可选）</source>
-        <translation>Choisissez un secteur (facultatif)</translation>
+        <translation>Secteur (facultatif)</translation>
     </message>
     <message>
         <source>教育培训</source>
@@ -1155,6 +1281,101 @@ pour les nouveautés et les tutoriels</translation>
     <message>
         <source>截屏列表</source>
         <translation>Captures d&apos;écran</translation>
+    </message>
+</context>
+<context>
+    <name>LoginRegister</name>
+    <message>
+        <source>(上次登录)</source>
+        <translation>(dernière)</translation>
+    </message>
+    <message>
+        <source>微信登录</source>
+        <translation>Connexion WeChat</translation>
+    </message>
+    <message>
+        <source>账号登录</source>
+        <translation>Connexion par compte</translation>
+    </message>
+    <message>
+        <source>手机/邮箱/拓沃号</source>
+        <translation>Téléphone / e-mail / ID Tolvo</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Oublié ?</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Mémoriser</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Connexion auto</translation>
+    </message>
+    <message>
+        <source>登 录</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>Créer un compte</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>Chargement du code QR WeChat…</translation>
+    </message>
+    <message>
+        <source>微信扫一扫，关注公众号登录</source>
+        <translation>Scannez avec WeChat et suivez notre compte officiel pour vous connecter</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>Numéro de mobile</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Code SMS</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Obtenir le code</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>Pseudo (facultatif)</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>J&apos;accepte :</translation>
+    </message>
+    <message>
+        <source>《拓沃用户协议》</source>
+        <translation>Contrat d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>《拓沃隐私协议》</source>
+        <translation>et Confidentialité</translation>
+    </message>
+    <message>
+        <source>注 册</source>
+        <translation>S&apos;inscrire</translation>
+    </message>
+    <message>
+        <source>使用已有账户登录</source>
+        <translation>Se connecter avec un compte existant</translation>
     </message>
 </context>
 <context>

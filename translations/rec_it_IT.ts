@@ -904,6 +904,125 @@ Se non sei stato tu, accedi di nuovo e cambia la password.</translation>
     </message>
 </context>
 <context>
+    <name>KORLoginRegister</name>
+    <message>
+        <source>微信扫一扫，关注公众号绑定</source>
+        <translation>Scansiona con WeChat e segui il nostro account ufficiale per collegarlo</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>登录-微信登录</source>
+        <translation>Sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.1</source>
+        <translation>9.1</translation>
+    </message>
+    <message>
+        <source>登录-账号登录</source>
+        <translation>Sign-in-Account sign-in</translation>
+    </message>
+    <message>
+        <source>9.2</source>
+        <translation>9.2</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-忘记密码</source>
+        <translation>Sign-in-Account sign-in-Forgot password</translation>
+    </message>
+    <message>
+        <source>9.4</source>
+        <translation>9.4</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-注册账号</source>
+        <translation>Sign-in-Account sign-in-Sign up</translation>
+    </message>
+    <message>
+        <source>9.5</source>
+        <translation>9.5</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-登录</source>
+        <translation>Sign-in-Account sign-in-Sign in</translation>
+    </message>
+    <message>
+        <source>9.6</source>
+        <translation>9.6</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-QQ登录</source>
+        <translation>Sign-in-Account sign-in-QQ sign-in</translation>
+    </message>
+    <message>
+        <source>9.7</source>
+        <translation>9.7</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-微信登录</source>
+        <translation>Sign-in-Account sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.8</source>
+        <translation>9.8</translation>
+    </message>
+    <message>
+        <source>登录-%1/%2</source>
+        <translation>Sign-in-%1/%2</translation>
+    </message>
+    <message>
+        <source>9.3</source>
+        <translation>9.3</translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation>Nascondi password</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Mostra password</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>Inserisci il tuo account</translation>
+    </message>
+    <message>
+        <source>账号长度不对</source>
+        <translation>L&apos;account è troppo corto</translation>
+    </message>
+    <message>
+        <source>账号格式不对</source>
+        <translation>Inserisci telefono, e-mail o numero account</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Inserisci la password</translation>
+    </message>
+    <message>
+        <source>正在登录，请不要重复点击</source>
+        <translation>Accesso in corso, non fare di nuovo clic</translation>
+    </message>
+    <message>
+        <source>登录失败，请检查网络状态</source>
+        <translation>Accesso non riuscito, controlla la rete</translation>
+    </message>
+    <message>
+        <source>登录失败，请重试</source>
+        <translation>Accesso non riuscito, riprova</translation>
+    </message>
+    <message>
+        <source>密码已过期，请重新输入</source>
+        <translation>La password è scaduta, inseriscila di nuovo</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>Caricamento del codice QR WeChat…</translation>
+    </message>
+</context>
+<context>
     <name>KORMain</name>
     <message>
         <source>加载必要组件...</source>
@@ -976,6 +1095,13 @@ Se non sei stato tu, accedi di nuovo e cambia la password.</translation>
     </message>
 </context>
 <context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>Area personale</translation>
+    </message>
+</context>
+<context>
     <name>KORUser</name>
     <message>
         <source>登录失败，请重试</source>
@@ -983,7 +1109,7 @@ Se non sei stato tu, accedi di nuovo e cambia la password.</translation>
     </message>
     <message>
         <source>请选择行业（可选）</source>
-        <translation>Scegli un settore (facoltativo)</translation>
+        <translation>Settore (facoltativo)</translation>
     </message>
     <message>
         <source>教育培训</source>
@@ -1155,6 +1281,101 @@ per novità e tutorial</translation>
     <message>
         <source>截屏列表</source>
         <translation>Screenshot</translation>
+    </message>
+</context>
+<context>
+    <name>LoginRegister</name>
+    <message>
+        <source>(上次登录)</source>
+        <translation>(ultimo)</translation>
+    </message>
+    <message>
+        <source>微信登录</source>
+        <translation>Accesso WeChat</translation>
+    </message>
+    <message>
+        <source>账号登录</source>
+        <translation>Accesso con account</translation>
+    </message>
+    <message>
+        <source>手机/邮箱/拓沃号</source>
+        <translation>Telefono / e-mail / ID Tolvo</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Dimenticata?</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Ricorda password</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Accesso auto</translation>
+    </message>
+    <message>
+        <source>登 录</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>Crea un account</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>Caricamento del codice QR WeChat…</translation>
+    </message>
+    <message>
+        <source>微信扫一扫，关注公众号登录</source>
+        <translation>Scansiona con WeChat e segui il nostro account ufficiale per accedere</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>Numero di cellulare</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Codice SMS</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Ottieni codice</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Mostra password</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>Nickname (facoltativo)</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>Accetto il</translation>
+    </message>
+    <message>
+        <source>《拓沃用户协议》</source>
+        <translation>Contratto d&apos;uso</translation>
+    </message>
+    <message>
+        <source>《拓沃隐私协议》</source>
+        <translation>e la Privacy</translation>
+    </message>
+    <message>
+        <source>注 册</source>
+        <translation>Registrati</translation>
+    </message>
+    <message>
+        <source>使用已有账户登录</source>
+        <translation>Accedi con un account esistente</translation>
     </message>
 </context>
 <context>

@@ -904,6 +904,125 @@
     </message>
 </context>
 <context>
+    <name>KORLoginRegister</name>
+    <message>
+        <source>微信扫一扫，关注公众号绑定</source>
+        <translation>WeChatでスキャンし、公式アカウントをフォローして連携</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>登录-微信登录</source>
+        <translation>Sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.1</source>
+        <translation>9.1</translation>
+    </message>
+    <message>
+        <source>登录-账号登录</source>
+        <translation>Sign-in-Account sign-in</translation>
+    </message>
+    <message>
+        <source>9.2</source>
+        <translation>9.2</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-忘记密码</source>
+        <translation>Sign-in-Account sign-in-Forgot password</translation>
+    </message>
+    <message>
+        <source>9.4</source>
+        <translation>9.4</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-注册账号</source>
+        <translation>Sign-in-Account sign-in-Sign up</translation>
+    </message>
+    <message>
+        <source>9.5</source>
+        <translation>9.5</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-登录</source>
+        <translation>Sign-in-Account sign-in-Sign in</translation>
+    </message>
+    <message>
+        <source>9.6</source>
+        <translation>9.6</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-QQ登录</source>
+        <translation>Sign-in-Account sign-in-QQ sign-in</translation>
+    </message>
+    <message>
+        <source>9.7</source>
+        <translation>9.7</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-微信登录</source>
+        <translation>Sign-in-Account sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.8</source>
+        <translation>9.8</translation>
+    </message>
+    <message>
+        <source>登录-%1/%2</source>
+        <translation>Sign-in-%1/%2</translation>
+    </message>
+    <message>
+        <source>9.3</source>
+        <translation>9.3</translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation>パスワードを隠す</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>パスワードを表示</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>アカウントを入力してください</translation>
+    </message>
+    <message>
+        <source>账号长度不对</source>
+        <translation>アカウントが短すぎます</translation>
+    </message>
+    <message>
+        <source>账号格式不对</source>
+        <translation>電話番号、メール、またはアカウント番号を入力してください</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>正在登录，请不要重复点击</source>
+        <translation>ログイン中です。再度クリックしないでください</translation>
+    </message>
+    <message>
+        <source>登录失败，请检查网络状态</source>
+        <translation>ログインに失敗しました。ネットワークを確認してください</translation>
+    </message>
+    <message>
+        <source>登录失败，请重试</source>
+        <translation>ログインに失敗しました。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>密码已过期，请重新输入</source>
+        <translation>パスワードの有効期限が切れました。再入力してください</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>WeChatのQRコードを読み込み中…</translation>
+    </message>
+</context>
+<context>
     <name>KORMain</name>
     <message>
         <source>加载必要组件...</source>
@@ -976,6 +1095,13 @@
     </message>
 </context>
 <context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>個人センター</translation>
+    </message>
+</context>
+<context>
     <name>KORUser</name>
     <message>
         <source>登录失败，请重试</source>
@@ -983,7 +1109,7 @@
     </message>
     <message>
         <source>请选择行业（可选）</source>
-        <translation>業種を選択（任意）</translation>
+        <translation>業種（任意）</translation>
     </message>
     <message>
         <source>教育培训</source>
@@ -1155,6 +1281,101 @@
     <message>
         <source>截屏列表</source>
         <translation>スクリーンショット</translation>
+    </message>
+</context>
+<context>
+    <name>LoginRegister</name>
+    <message>
+        <source>(上次登录)</source>
+        <translation>(前回)</translation>
+    </message>
+    <message>
+        <source>微信登录</source>
+        <translation>WeChatログイン</translation>
+    </message>
+    <message>
+        <source>账号登录</source>
+        <translation>アカウントログイン</translation>
+    </message>
+    <message>
+        <source>手机/邮箱/拓沃号</source>
+        <translation>電話番号/メール/Tolvo ID</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>お忘れですか</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>パスワードを保存</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>自動ログイン</translation>
+    </message>
+    <message>
+        <source>登 录</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>アカウントを作成</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>WeChatのQRコードを読み込み中…</translation>
+    </message>
+    <message>
+        <source>微信扫一扫，关注公众号登录</source>
+        <translation>WeChatでスキャンし、公式アカウントをフォローしてログイン</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>携帯電話番号</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>認証コード</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>コードを取得</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>パスワードを表示</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>ニックネーム（任意）</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>同意する</translation>
+    </message>
+    <message>
+        <source>《拓沃用户协议》</source>
+        <translation>《利用規約》</translation>
+    </message>
+    <message>
+        <source>《拓沃隐私协议》</source>
+        <translation>《プライバシーポリシー》</translation>
+    </message>
+    <message>
+        <source>注 册</source>
+        <translation>登録</translation>
+    </message>
+    <message>
+        <source>使用已有账户登录</source>
+        <translation>既存のアカウントでログイン</translation>
     </message>
 </context>
 <context>

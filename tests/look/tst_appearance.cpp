@@ -13,6 +13,7 @@
 #include "testmain.h"
 #include "testpaths.h"
 
+#include "../mainwindow/modaldriver.h"
 #include "../recording/fakeengine.h"
 
 #include "ui_rovidovidimainwindow.h"
@@ -276,6 +277,13 @@ void TestAppearance::initTestCase()
     window = RovidovidiWindow::getInstance();
     QVERIFY(window);
     window->recorder()->setDiskSpaceFunction([](const QString &) { return 100.0; });
+    // The first show runs the launch's login step, which ends in the login
+    // window without a signed-in user; it is closed here.
+    {
+        ModalDriver launchLogin;
+        window->onShowWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(launchLogin.sawWindowOf("KORLoginRegister"), 30000);
+    }
 
     // One recording in the list, so that its row (name field and buttons) shows.
     DataCenter::Obj()->refreshPath();

@@ -104,6 +104,9 @@ void TestVovizodiApp::initTestCase()
     ModalDriver tips;
     vApp()->init();
     QVERIFY(tips.sawText(QStringLiteral("未检测到声音驱动！")));
+    // Without a signed-in user the launch's login step ends in the login
+    // window, which is closed here too.
+    QTRY_VERIFY_WITH_TIMEOUT(tips.sawWindowOf("KORLoginRegister"), 30000);
 }
 
 void TestVovizodiApp::cleanupTestCase()
@@ -258,6 +261,8 @@ void TestVovizodiApp::clickReportsReachTheService()
     uploaded.removeAll({QStringLiteral("启动"), QStringLiteral("1.0.1")});
     // The start-up selects a fresh user's audio source on the options page.
     QVERIFY(uploaded.removeOne({QStringLiteral("首页-功能-选择录制音频-麦克风和系统"), QStringLiteral("2.17.1")}));
+    // The launch's login window counted its showing.
+    QVERIFY(uploaded.removeOne({QStringLiteral("登录-0/0"), QStringLiteral("9.3")}));
     QCOMPARE(uploaded, expected);
 }
 

@@ -278,8 +278,53 @@ QRect CapdeckProcess::waitForMainWindow(int timeoutMs)
     return window;
 }
 
+bool CapdeckProcess::closeLaunchLogin(const QDeadlineTimer &deadline)
+{
+    // Without a signed-in user the launch's login query ends in the login
+    // window, modal over the tutorial.
+    const QRegularExpressionMatch done = waitForLog(
+        QRegularExpression(QStringLiteral("onAutoLoginWhileLaunchApp done, signed in: (true|false)")),
+        deadline.remainingTime());
+    if (!done.hasMatch()) {
+        reportFailure("closeLaunchLogin", QStringLiteral("the launch-time login never ended"));
+        return false;
+    }
+    if (done.captured(1) == QLatin1String("true"))
+        return true;
+    const QRegularExpressionMatch answer = waitForLogAfter(
+        done.capturedEnd(), QRegularExpression(QStringLiteral("onAutoLoginWhileLaunchApp result:")), deadline.remainingTime());
+    if (!answer.hasMatch()) {
+        reportFailure("closeLaunchLogin", QStringLiteral("the launch-time login query never answered"));
+        return false;
+    }
+    const QRegularExpressionMatch requested = waitForLogAfter(
+        answer.capturedEnd(), QRegularExpression(QStringLiteral("onPopLoginView login requested")), 2000);
+    if (!requested.hasMatch())
+        return true;
+    // Its close button is off while the first tab's QR code loads.
+    if (!waitForLogAfter(requested.capturedEnd(), QRegularExpression(QStringLiteral("KORLoginRegister::onWechatLogin done")),
+                         deadline.remainingTime())
+             .hasMatch()) {
+        reportFailure("closeLaunchLogin", QStringLiteral("the login window's QR code never ended loading"));
+        return false;
+    }
+    const QString title = QStringLiteral("^(登录|Sign in)$");
+    QRect login;
+    while ((login = findWindow(title)).isEmpty() && isRunning() && !deadline.hasExpired())
+        pause(200);
+    if (login.isEmpty()) {
+        reportFailure("closeLaunchLogin", QStringLiteral("the login window was asked for but never shown"));
+        return false;
+    }
+    // The close button lies 30, 25 into the window; once.
+    return clickFor(login.topLeft() + QPoint(30, 25), QRegularExpression(QStringLiteral("KORLoginRegister::closeEvent")),
+                    kReactionMs, "closeLaunchLogin");
+}
+
 bool CapdeckProcess::skipTutorial(const QDeadlineTimer &deadline)
 {
+    if (!closeLaunchLogin(deadline))
+        return false;
     // The launch-time login ends with the tutorial on a first start; the log
     // says whether it shows.
     const QRegularExpressionMatch guide = waitForLog(

@@ -125,6 +125,8 @@ public:
     bool clickFor(const QPoint &at, const QRegularExpression &reaction, int waitMs, const char *step);
 
 private:
+    // Closes the login window the launch opens without a signed-in user.
+    bool closeLaunchLogin(const QDeadlineTimer &deadline);
     bool skipTutorial(const QDeadlineTimer &deadline);
     // Says, after a step failed, what the display showed and how the
     // program's output ended (a test's failure message holds only its first
