@@ -482,6 +482,9 @@ private:
     static QString unwritableSaveFolder(const QString &saveRoot);
     // The idle look after a take: controls unlocked, times and icons reset.
     void restoreIdleLook(bool showWindow);
+    // After a take that leaves the window as it is: a window still on screen
+    // loses the minimised state the take's start gave it.
+    void settleMinimisedState();
     // Hides the camera box when it shows (leaving a mode with a camera).
     void dropPipCamera();
     // The wait between a scheduled stop and the exit it asks for: 3000 ms,

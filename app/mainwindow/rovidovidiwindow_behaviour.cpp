@@ -24,6 +24,7 @@
 #include "recording/recordpreview.h"
 #include "recording/statusthread.h"
 #include "services/korweb.h"
+#include "services/platformwindows.h"
 #include "services/remoteserver.h"
 #include "services/screenhelper.h"
 #include "settings/settingdialog.h"
@@ -247,6 +248,19 @@ void RovidovidiWindow::onShowWindow()
     }
     minimizedByButton = false;
     sendPreviewMove(pos(), QPoint(0, 0));
+}
+
+void RovidovidiWindow::settleMinimisedState()
+{
+    // The take's start minimised the window. Where no window manager
+    // iconifies it, it never left the screen, but Qt still counts it
+    // minimised, and the engine draws no preview into a minimised window: the
+    // preview would stay on its last frame. Such a window is normal again;
+    // one the window manager did iconify stays so until the user restores it.
+    if (!isMinimized() || !PlatformWindows::isVisible(PlatformWindows::WindowId(winId())))
+        return;
+    qInfo() << "RovidovidiWindow::settleMinimisedState the window stayed on screen: no longer minimised";
+    setWindowState(windowState() & ~Qt::WindowMinimized);
 }
 
 void RovidovidiWindow::onMinBtnClick()
