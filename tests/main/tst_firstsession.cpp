@@ -294,6 +294,8 @@ private slots:
         const QImage frame = frameOf(stopped, QStringLiteral("region"));
         QVERIFY(!frame.isNull());
         checkPictureAt(frame, kDragged.size(), isCyan, QStringLiteral("region take"));
+        if (QTest::currentTestFailed())
+            return;
 
         // The preview follows the screen again: the cyan window turned blue.
         const QPoint sample(kPreview.width() / 2, kPreview.height() * 2 / 3);
