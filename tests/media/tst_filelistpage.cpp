@@ -27,6 +27,7 @@
 
 #include "ffmpegfixture.h"
 #include "testfiles.h"
+#include "testkeyclient.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -535,6 +536,41 @@ private slots:
         emit GlobalSignal::g->UpdateRecordVideoListSignal(kVideo);
         QCOMPARE(videoView()->rowWidget(0)->nameButton()->fullText(), stored);
         QCOMPARE(videoView()->rowWidget(0)->getFilePath(), path);
+    }
+
+    // What a user does after a refused name, with real X input: the
+    // warning's OK clicked, a valid name typed over the selected refused one
+    // and Return pressed. That name is saved and the field closes.
+    void correctedNameAfterARefusal()
+    {
+        const QString id = record("old.mp4");
+        activate();
+        EditorWidget *row = rowOf(videoView(), id);
+        row->renameButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(row->nameEdit()->hasFocus(), kWaitMs);
+        QVERIFY(CapdeckTest::TestKeyClient::xdotool("ctrl+a a slash b Return"));
+
+        bool warned = false;
+        DialogDriver driver;
+        driver.when<KORWarningDialog>([&warned](KORWarningDialog *dialog) {
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                if (!button->isVisible())
+                    continue;
+                const QPoint at = button->mapToGlobal(button->rect().center());
+                warned = QProcess::execute("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()),
+                                                       "click", "1"})
+                         == 0;
+                return;
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done() && warned, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(row->nameEdit()->selectedText(), QString("a/b"), kWaitMs);
+        QTest::qWait(300);
+        QVERIFY(CapdeckTest::TestKeyClient::xdotool("g o o d Return"));
+        QTRY_COMPARE_WITH_TIMEOUT(nameOf(kVideo, id), QString("good"), kWaitMs);
+        QVERIFY(!row->isEditingName());
+        QCOMPARE(row->nameButton()->fullText(), QString("good"));
     }
 
     // The main window's call for a new recording.
