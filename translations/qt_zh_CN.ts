@@ -529,6 +529,33 @@
     </message>
 </context>
 <context>
+    <name>ForceLogout</name>
+    <message>
+        <source>该账号检测到异地登录，当前账号下线。
+若不是本人操作请重新登录修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该账号最多支持 1 台电脑同时登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ForceLogoutDialog</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该账号最多支持 %1 台电脑同时登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -717,6 +744,13 @@
     </message>
 </context>
 <context>
+    <name>KORUserHandler</name>
+    <message>
+        <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KORWarningDialog</name>
     <message>
         <source>提示</source>
@@ -773,6 +807,16 @@
     </message>
     <message>
         <source>选择文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1999,11 +2043,33 @@
         <source>保存文件夹 %1 %2，其他用户可能读取、替换或删除其中的文件。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShowKeyboardWidget</name>
     <message>
         <source>键盘信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>版本 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenClass</name>
+    <message>
+        <source>SplashScreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本 2.0.0</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2078,6 +2144,14 @@
     </message>
 </context>
 <context>
+    <name>TakeNote</name>
+    <message>
+        <source>上次录制未正常结束，录制的文件已加入列表：
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterDialog</name>
     <message>
         <source>提词器</source>
@@ -2144,6 +2218,29 @@
     </message>
     <message>
         <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拓沃录屏 - 简单易用的超清录屏软件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看更新详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新版本：%1 更新说明</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2269,6 +2366,26 @@
     </message>
     <message>
         <source>绑定失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换账号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

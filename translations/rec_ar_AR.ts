@@ -532,6 +532,34 @@
     </message>
 </context>
 <context>
+    <name>ForceLogout</name>
+    <message>
+        <source>该账号检测到异地登录，当前账号下线。
+若不是本人操作请重新登录修改密码</source>
+        <translation>سُجّل الدخول إلى هذا الحساب على كمبيوتر آخر، لذا سُجّل خروجك هنا.
+إن لم تكن أنت، فسجّل الدخول مجددًا وغيّر كلمة المرور.</translation>
+    </message>
+    <message>
+        <source>该账号最多支持 1 台电脑同时登录</source>
+        <translation>يمكن تسجيل الدخول إلى هذا الحساب على 1 كمبيوتر كحد أقصى في الوقت نفسه.</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>تغيير كلمة المرور</translation>
+    </message>
+</context>
+<context>
+    <name>ForceLogoutDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>该账号最多支持 %1 台电脑同时登录</source>
+        <translation>يمكن تسجيل الدخول إلى هذا الحساب على %1 أجهزة كمبيوتر كحد أقصى في الوقت نفسه.</translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -720,6 +748,13 @@
     </message>
 </context>
 <context>
+    <name>KORUserHandler</name>
+    <message>
+        <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
+        <translation>لا يحتوي حسابك على رقم جوال بعد. أضف رقمًا في المركز الشخصي لتسجّل الدخول به وتستعيد كلمة المرور.</translation>
+    </message>
+</context>
+<context>
     <name>KORWarningDialog</name>
     <message>
         <source>提示</source>
@@ -780,6 +815,18 @@
     <message>
         <source>选择文件夹</source>
         <translation>اختر مجلدًا</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>مسار هذا المجلد أطول من أن تُحفظ فيه الملفات؛ لم يتغير مجلد الحفظ:
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>لا يمكن كتابة الملفات في هذا المجلد؛ لم يتغير مجلد الحفظ:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2022,12 +2069,34 @@
         <source>保存文件夹 %1 %2，其他用户可能读取、替换或删除其中的文件。</source>
         <translation>مجلد الحفظ %1 %2: قد يقرأ الآخرون الملفات فيه أو يستبدلونها أو يحذفونها.</translation>
     </message>
+    <message>
+        <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
+        <translation>تعذّر إنشاء مجلد الحفظ %1؛ سيكون الحفظ هذه المرة في %2.</translation>
+    </message>
 </context>
 <context>
     <name>ShowKeyboardWidget</name>
     <message>
         <source>键盘信息</source>
         <translation>عرض المفاتيح</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>版本 </source>
+        <translation>الإصدار </translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenClass</name>
+    <message>
+        <source>SplashScreen</source>
+        <translation>جارٍ البدء</translation>
+    </message>
+    <message>
+        <source>版本 2.0.0</source>
+        <translation>الإصدار 2.0.0</translation>
     </message>
 </context>
 <context>
@@ -2101,6 +2170,15 @@
     </message>
 </context>
 <context>
+    <name>TakeNote</name>
+    <message>
+        <source>上次录制未正常结束，录制的文件已加入列表：
+%1</source>
+        <translation>لم ينتهِ التسجيل الأخير بشكل طبيعي. أُضيف ملفه إلى القائمة:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterDialog</name>
     <message>
         <source>提词器</source>
@@ -2168,6 +2246,29 @@
     <message>
         <source>删除</source>
         <translation>حذف</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>更新</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>拓沃录屏 - 简单易用的超清录屏软件</source>
+        <translation>Tolvo مسجل الشاشة - تسجيل شاشة بسيط وعالي الوضوح</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>حدّث الآن</translation>
+    </message>
+    <message>
+        <source>查看更新详情</source>
+        <translation>عرض الجديد</translation>
+    </message>
+    <message>
+        <source>新版本：%1 更新说明</source>
+        <translation>الإصدار الجديد %1: ما الجديد</translation>
     </message>
 </context>
 <context>
@@ -2293,6 +2394,26 @@
     <message>
         <source>绑定失败</source>
         <translation>فشل ربط الحساب</translation>
+    </message>
+    <message>
+        <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
+        <translation>مجلد الحفظ %1 غير موجود أو ليس مجلدًا أو مساره طويل جدًا؛ لم يتغير مجلد الحفظ.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
+        <translation>أنت مسجّل الدخول باسم «%1». هل تريد تسجيل الدخول بحساب الرابط بدلًا منه؟</translation>
+    </message>
+    <message>
+        <source>切换账号</source>
+        <translation>تبديل الحساب</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>

@@ -532,6 +532,34 @@ Sie wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
     </message>
 </context>
 <context>
+    <name>ForceLogout</name>
+    <message>
+        <source>该账号检测到异地登录，当前账号下线。
+若不是本人操作请重新登录修改密码</source>
+        <translation>Dieses Konto wurde auf einem anderen Computer angemeldet, daher wurden Sie hier abgemeldet.
+Waren Sie das nicht, melden Sie sich erneut an und ändern Sie Ihr Passwort.</translation>
+    </message>
+    <message>
+        <source>该账号最多支持 1 台电脑同时登录</source>
+        <translation>Dieses Konto kann auf höchstens 1 Computer gleichzeitig angemeldet sein.</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Passwort ändern</translation>
+    </message>
+</context>
+<context>
+    <name>ForceLogoutDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>该账号最多支持 %1 台电脑同时登录</source>
+        <translation>Dieses Konto kann auf höchstens %1 Computern gleichzeitig angemeldet sein.</translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -720,6 +748,13 @@ Sie wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
     </message>
 </context>
 <context>
+    <name>KORUserHandler</name>
+    <message>
+        <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
+        <translation>Ihr Konto hat noch keine Mobilnummer. Fügen Sie im persönlichen Bereich eine hinzu, um sich damit anzumelden und Ihr Passwort wiederherzustellen.</translation>
+    </message>
+</context>
+<context>
     <name>KORWarningDialog</name>
     <message>
         <source>提示</source>
@@ -780,6 +815,18 @@ für Neuigkeiten und Anleitungen</translation>
     <message>
         <source>选择文件夹</source>
         <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>Der Pfad dieses Ordners ist zu lang, um darin Dateien zu speichern; der Speicherordner bleibt unverändert:
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>In diesem Ordner können keine Dateien geschrieben werden; der Speicherordner bleibt unverändert:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2022,12 +2069,34 @@ Bitte installieren Sie einen.</translation>
         <source>保存文件夹 %1 %2，其他用户可能读取、替换或删除其中的文件。</source>
         <translation>Der Speicherordner %1 %2: Andere könnten Dateien darin lesen, ersetzen oder löschen.</translation>
     </message>
+    <message>
+        <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
+        <translation>Der Speicherordner %1 kann nicht angelegt werden; diesmal wird in %2 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>ShowKeyboardWidget</name>
     <message>
         <source>键盘信息</source>
         <translation>Tastenanzeige</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>版本 </source>
+        <translation>Version </translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenClass</name>
+    <message>
+        <source>SplashScreen</source>
+        <translation>Wird gestartet</translation>
+    </message>
+    <message>
+        <source>版本 2.0.0</source>
+        <translation>Version 2.0.0</translation>
     </message>
 </context>
 <context>
@@ -2101,6 +2170,15 @@ Bitte installieren Sie einen.</translation>
     </message>
 </context>
 <context>
+    <name>TakeNote</name>
+    <message>
+        <source>上次录制未正常结束，录制的文件已加入列表：
+%1</source>
+        <translation>Die letzte Aufnahme wurde nicht normal beendet. Ihre Datei wurde der Liste hinzugefügt:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterDialog</name>
     <message>
         <source>提词器</source>
@@ -2168,6 +2246,29 @@ Bitte installieren Sie einen.</translation>
     <message>
         <source>删除</source>
         <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>更新</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>拓沃录屏 - 简单易用的超清录屏软件</source>
+        <translation>Tolvo Bildschirmrekorder – einfache, gestochen scharfe Bildschirmaufnahmen</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>查看更新详情</source>
+        <translation>Neuerungen ansehen</translation>
+    </message>
+    <message>
+        <source>新版本：%1 更新说明</source>
+        <translation>Neue Version %1: Neuerungen</translation>
     </message>
 </context>
 <context>
@@ -2293,6 +2394,26 @@ Bitte installieren Sie einen.</translation>
     <message>
         <source>绑定失败</source>
         <translation>Konto konnte nicht verknüpft werden</translation>
+    </message>
+    <message>
+        <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
+        <translation>Der Speicherordner %1 existiert nicht, ist kein Ordner oder sein Pfad ist zu lang; der Speicherordner bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
+        <translation>Sie sind als „%1“ angemeldet. Stattdessen mit dem Konto aus dem Link anmelden?</translation>
+    </message>
+    <message>
+        <source>切换账号</source>
+        <translation>Konto wechseln</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -1,2757 +1,2743 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
-    <context>
-        <name>AboutVovizodiMacDialog</name>
-        <message>
-            <source>Copyright © capdeck</source>
-            <translation>Copyright © capdeck</translation>
-        </message>
-        <message>
-            <source>用户协议</source>
-            <translation>User agreement</translation>
-        </message>
-        <message>
-            <source>关于%1</source>
-            <translation>About %1</translation>
-        </message>
-        <message>
-            <source>版本：V%1</source>
-            <translation>Version: V%1</translation>
-        </message>
-    </context>
-    <context>
-        <name>AbstractRovidovidiDialog</name>
-        <message>
-            <source>无损</source>
-            <translation>Original size</translation>
-        </message>
-    </context>
-    <context>
-        <name>AudioWidget</name>
-        <message>
-            <source>麦克风选择</source>
-            <translation>Choose a microphone</translation>
-        </message>
-        <message>
-            <source>确认</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>未检测到有效的音频输入设备</source>
-            <translation>No working audio input device found</translation>
-        </message>
-        <message>
-            <source>系统默认设备</source>
-            <translation>System default device</translation>
-        </message>
-    </context>
-    <context>
-        <name>BlankScreen</name>
-        <message>
-            <source>&lt;html&gt;&lt;body style="font-family:'Microsoft YaHei'; font-size:12px; color:#333333;"&gt;&lt;pre&gt;可尝试以下方式解决您黑屏的问题：&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（1）鼠标右键点击&lt;span style="color:#0da5ef;"&gt;桌面-图形处理器（显卡设置）-集成（Intel(R) UHD Graphics）&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;span style="color:#0da5ef;"&gt;图形运行/独显图形&lt;/span&gt;运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（2）点击&lt;span style="color:#0da5ef;"&gt;设置-控制面板-NVIDIA 控制面板-3D 设置 -程序设置-添加拓沃录屏程序，&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;然后选择集成（Intel(R) UHD Graphics）图形图形/独显图形运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（3）下载安装“驱动精灵/驱动人生/鲁大师”等驱动软件，&lt;span style="color:#0da5ef;"&gt;更新升级您的电脑显卡驱动&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（4）当游戏模式录制时，如&lt;span style="color:#0da5ef;"&gt;游戏录制卡顿，请关闭修复黑屏功能&lt;/span&gt;；关闭修复黑屏后，&lt;/pre&gt;&lt;pre&gt;录制黑屏，为了不卡顿，请确保拓沃录屏和录制游戏的&lt;span style="color:#0da5ef;"&gt;启动显卡一致&lt;/span&gt;，可通过（1）（2）&lt;/pre&gt;&lt;pre&gt;方法保持一致；或者联系客服解决：QQ 800000000，电话 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;body style="font-family:'Microsoft YaHei'; font-size:12px; color:#333333;"&gt;&lt;pre&gt;If your recording stays black, try the following:&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(1) Right-click &lt;span style="color:#0da5ef;"&gt;the desktop - graphics processor (graphics settings) - integrated (Intel(R) UHD Graphics)&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;and choose &lt;span style="color:#0da5ef;"&gt;integrated graphics / dedicated graphics&lt;/span&gt; to run it&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(2) Open &lt;span style="color:#0da5ef;"&gt;Settings - Control Panel - NVIDIA Control Panel - 3D Settings - Program Settings and add Tolvo Screen Recorder,&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;then choose integrated (Intel(R) UHD Graphics) or dedicated graphics to run it&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(3) Install a driver tool and &lt;span style="color:#0da5ef;"&gt;update your graphics driver&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(4) When recording in game mode, if &lt;span style="color:#0da5ef;"&gt;the game stutters, turn off the black-screen fix&lt;/span&gt;; if the recording is black after that,&lt;/pre&gt;&lt;pre&gt;make sure Tolvo Screen Recorder and the game &lt;span style="color:#0da5ef;"&gt;run on the same graphics card&lt;/span&gt; as in (1) and (2);&lt;/pre&gt;&lt;pre&gt;or contact customer service: QQ 800000000, phone 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-    </context>
-    <context>
-        <name>BlankScreenDisposeDialog</name>
-        <message>
-            <source>确认</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>黑屏处理</source>
-            <translation>Black screen help</translation>
-        </message>
-    </context>
-    <context>
-        <name>ButtonWidget</name>
-        <message>
-            <source>首页-录制</source>
-            <translation>Home-Record</translation>
-        </message>
-        <message>
-            <source>2.1</source>
-            <translation>2.1</translation>
-        </message>
-        <message>
-            <source>首页-列表</source>
-            <translation>Home-List</translation>
-        </message>
-        <message>
-            <source>2.2</source>
-            <translation>2.2</translation>
-        </message>
-        <message>
-            <source>首页-剪辑</source>
-            <translation>Home-Edit</translation>
-        </message>
-        <message>
-            <source>2.4</source>
-            <translation>2.4</translation>
-        </message>
-    </context>
-    <context>
-        <name>CameraDialog</name>
-        <message>
-            <source>形状</source>
-            <translation>Shape</translation>
-        </message>
-        <message>
-            <source>旋转</source>
-            <translation>Rotate</translation>
-        </message>
-        <message>
-            <source>镜像</source>
-            <translation>Mirror</translation>
-        </message>
-        <message>
-            <source>属性</source>
-            <translation>Properties</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChangeLanguageTipDialog</name>
-        <message>
-            <source>提示</source>
-            <translation>Notice</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConfirmDialog</name>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>提示</source>
-            <translation>Notice</translation>
-        </message>
-    </context>
-    <context>
-        <name>DataCenter</name>
-        <message>
-            <source>截屏</source>
-            <translation>Screenshot</translation>
-        </message>
-        <message>
-            <source>(标记)</source>
-            <translation>(marked)</translation>
-        </message>
-        <message>
-            <source>请在设置中另选一个文件夹。</source>
-            <translation>Choose another folder in the settings.</translation>
-        </message>
-        <message>
-            <source>列表文件 %1 已保持原样（%2），本次的列表更改不会保存。</source>
-            <translation>The list file %1 was left as it is (%2); list changes are not saved this time.</translation>
-        </message>
-        <message>
-            <source>以及另外 %1 个文件</source>
-            <translation>and %1 more files</translation>
-        </message>
-        <message>
-            <source>这些文件不在录像或截图文件夹中，已从列表移除，文件仍在原处：
+<context>
+    <name>AboutVovizodiMacDialog</name>
+    <message>
+        <source>Copyright © capdeck</source>
+        <translation>Copyright © capdeck</translation>
+    </message>
+    <message>
+        <source>用户协议</source>
+        <translation>User agreement</translation>
+    </message>
+    <message>
+        <source>关于%1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>版本：V%1</source>
+        <translation>Version: V%1</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractRovidovidiDialog</name>
+    <message>
+        <source>无损</source>
+        <translation>Original size</translation>
+    </message>
+</context>
+<context>
+    <name>AudioWidget</name>
+    <message>
+        <source>麦克风选择</source>
+        <translation>Choose a microphone</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>未检测到有效的音频输入设备</source>
+        <translation>No working audio input device found</translation>
+    </message>
+    <message>
+        <source>系统默认设备</source>
+        <translation>System default device</translation>
+    </message>
+</context>
+<context>
+    <name>BlankScreen</name>
+    <message>
+        <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Microsoft YaHei&apos;; font-size:12px; color:#333333;&quot;&gt;&lt;pre&gt;可尝试以下方式解决您黑屏的问题：&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（1）鼠标右键点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;桌面-图形处理器（显卡设置）-集成（Intel(R) UHD Graphics）&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;span style=&quot;color:#0da5ef;&quot;&gt;图形运行/独显图形&lt;/span&gt;运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（2）点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;设置-控制面板-NVIDIA 控制面板-3D 设置 -程序设置-添加拓沃录屏程序，&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;然后选择集成（Intel(R) UHD Graphics）图形图形/独显图形运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（3）下载安装“驱动精灵/驱动人生/鲁大师”等驱动软件，&lt;span style=&quot;color:#0da5ef;&quot;&gt;更新升级您的电脑显卡驱动&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（4）当游戏模式录制时，如&lt;span style=&quot;color:#0da5ef;&quot;&gt;游戏录制卡顿，请关闭修复黑屏功能&lt;/span&gt;；关闭修复黑屏后，&lt;/pre&gt;&lt;pre&gt;录制黑屏，为了不卡顿，请确保拓沃录屏和录制游戏的&lt;span style=&quot;color:#0da5ef;&quot;&gt;启动显卡一致&lt;/span&gt;，可通过（1）（2）&lt;/pre&gt;&lt;pre&gt;方法保持一致；或者联系客服解决：QQ 800000000，电话 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Microsoft YaHei&apos;; font-size:12px; color:#333333;&quot;&gt;&lt;pre&gt;If your recording stays black, try the following:&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(1) Right-click &lt;span style=&quot;color:#0da5ef;&quot;&gt;the desktop - graphics processor (graphics settings) - integrated (Intel(R) UHD Graphics)&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;and choose &lt;span style=&quot;color:#0da5ef;&quot;&gt;integrated graphics / dedicated graphics&lt;/span&gt; to run it&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(2) Open &lt;span style=&quot;color:#0da5ef;&quot;&gt;Settings - Control Panel - NVIDIA Control Panel - 3D Settings - Program Settings and add Tolvo Screen Recorder,&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;then choose integrated (Intel(R) UHD Graphics) or dedicated graphics to run it&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(3) Install a driver tool and &lt;span style=&quot;color:#0da5ef;&quot;&gt;update your graphics driver&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;(4) When recording in game mode, if &lt;span style=&quot;color:#0da5ef;&quot;&gt;the game stutters, turn off the black-screen fix&lt;/span&gt;; if the recording is black after that,&lt;/pre&gt;&lt;pre&gt;make sure Tolvo Screen Recorder and the game &lt;span style=&quot;color:#0da5ef;&quot;&gt;run on the same graphics card&lt;/span&gt; as in (1) and (2);&lt;/pre&gt;&lt;pre&gt;or contact customer service: QQ 800000000, phone 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BlankScreenDisposeDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>黑屏处理</source>
+        <translation>Black screen help</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonWidget</name>
+    <message>
+        <source>首页-录制</source>
+        <translation>Home-Record</translation>
+    </message>
+    <message>
+        <source>2.1</source>
+        <translation>2.1</translation>
+    </message>
+    <message>
+        <source>首页-列表</source>
+        <translation>Home-List</translation>
+    </message>
+    <message>
+        <source>2.2</source>
+        <translation>2.2</translation>
+    </message>
+    <message>
+        <source>首页-剪辑</source>
+        <translation>Home-Edit</translation>
+    </message>
+    <message>
+        <source>2.4</source>
+        <translation>2.4</translation>
+    </message>
+</context>
+<context>
+    <name>CameraDialog</name>
+    <message>
+        <source>形状</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>镜像</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeLanguageTipDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>DataCenter</name>
+    <message>
+        <source>截屏</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>(标记)</source>
+        <translation>(marked)</translation>
+    </message>
+    <message>
+        <source>请在设置中另选一个文件夹。</source>
+        <translation>Choose another folder in the settings.</translation>
+    </message>
+    <message>
+        <source>列表文件 %1 已保持原样（%2），本次的列表更改不会保存。</source>
+        <translation>The list file %1 was left as it is (%2); list changes are not saved this time.</translation>
+    </message>
+    <message>
+        <source>以及另外 %1 个文件</source>
+        <translation>and %1 more files</translation>
+    </message>
+    <message>
+        <source>这些文件不在录像或截图文件夹中，已从列表移除，文件仍在原处：
 %1</source>
-            <translation>These files are not in the video or screenshot folder; they left the list but stay in place:
+        <translation>These files are not in the video or screenshot folder; they left the list but stay in place:
 %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>DeleteFileTipDialog</name>
-        <message>
-            <source>提示</source>
-            <translation>Notice</translation>
-        </message>
-        <message>
-            <source>是否确定移除列表已选中的文件？</source>
-            <translation>Remove the selected files from the list?</translation>
-        </message>
-        <message>
-            <source>永久删除本地文件（不可恢复）</source>
-            <translation>Also delete the files from disk (cannot be undone)</translation>
-        </message>
-        <message>
-            <source>删除</source>
-            <translation>Delete</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-    </context>
-    <context>
-        <name>DrawingBoard</name>
-        <message>
-            <source>画板需要合成管理器（例如 xcompmgr）才能透明显示。当前没有运行合成管理器，画板无法打开。</source>
-            <translation>The drawing board needs a compositing manager (such as xcompmgr) to be see-through. None is running, so the drawing board cannot open.</translation>
-        </message>
-        <message>
-            <source>标记截图保存失败，无法写入文件夹 %1。</source>
-            <translation>The marked screenshot could not be saved: the folder %1 cannot be written.</translation>
-        </message>
-    </context>
-    <context>
-        <name>DrawingBoardColorControl</name>
-        <message>
-            <source>DrawingBoardControl</source>
-            <translation>Colors</translation>
-        </message>
-    </context>
-    <context>
-        <name>DrawingBoardControl</name>
-        <message>
-            <source>DrawingBoardControl</source>
-            <translation>Drawing tools</translation>
-        </message>
-        <message>
-            <source>鼠标</source>
-            <translation>Mouse</translation>
-        </message>
-        <message>
-            <source>Ctrl+Alt+1</source>
-            <translation>Ctrl+Alt+1</translation>
-        </message>
-        <message>
-            <source>移动</source>
-            <translation>Move</translation>
-        </message>
-        <message>
-            <source>移动标记的内容 (Ctrl+Alt+2)</source>
-            <translation>Move the marks (Ctrl+Alt+2)</translation>
-        </message>
-        <message>
-            <source>画笔</source>
-            <translation>Pen</translation>
-        </message>
-        <message>
-            <source>Ctrl+Alt+3</source>
-            <translation>Ctrl+Alt+3</translation>
-        </message>
-        <message>
-            <source>高亮</source>
-            <translation>Highlight</translation>
-        </message>
-        <message>
-            <source>Ctrl+Alt+4</source>
-            <translation>Ctrl+Alt+4</translation>
-        </message>
-        <message>
-            <source>箭头</source>
-            <translation>Arrow</translation>
-        </message>
-        <message>
-            <source>Ctrl+Alt+5</source>
-            <translation>Ctrl+Alt+5</translation>
-        </message>
-        <message>
-            <source>矩形</source>
-            <translation>Rectangle</translation>
-        </message>
-        <message>
-            <source>Ctrl+Alt+6</source>
-            <translation>Ctrl+Alt+6</translation>
-        </message>
-        <message>
-            <source>清除</source>
-            <translation>Erase</translation>
-        </message>
-        <message>
-            <source>Ctrl+Alt+7</source>
-            <translation>Ctrl+Alt+7</translation>
-        </message>
-        <message>
-            <source>颜色</source>
-            <translation>Color</translation>
-        </message>
-        <message>
-            <source>大小</source>
-            <translation>Size</translation>
-        </message>
-    </context>
-    <context>
-        <name>DrawingBoardSizeControl</name>
-        <message>
-            <source>DrawingBoardControl</source>
-            <translation>Pen sizes</translation>
-        </message>
-    </context>
-    <context>
-        <name>EditorPage</name>
-        <message>
-            <source>剪辑-立即打开</source>
-            <translation>Edit-Open now</translation>
-        </message>
-        <message>
-            <source>5.2</source>
-            <translation>5.2</translation>
-        </message>
-        <message>
-            <source>立即下载</source>
-            <translation>Download now</translation>
-        </message>
-        <message>
-            <source>拓沃影编</source>
-            <translation>Tolvo Video Editor</translation>
-        </message>
-        <message>
-            <source>拓沃转码站</source>
-            <translation>Tolvo Converter</translation>
-        </message>
-        <message>
-            <source>立即打开</source>
-            <translation>Open now</translation>
-        </message>
-    </context>
-    <context>
-        <name>EditorWidget</name>
-        <message>
-            <source>只能打开视频、音频或图片文件：
+    </message>
+</context>
+<context>
+    <name>DeleteFileTipDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>是否确定移除列表已选中的文件？</source>
+        <translation>Remove the selected files from the list?</translation>
+    </message>
+    <message>
+        <source>永久删除本地文件（不可恢复）</source>
+        <translation>Also delete the files from disk (cannot be undone)</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingBoard</name>
+    <message>
+        <source>画板需要合成管理器（例如 xcompmgr）才能透明显示。当前没有运行合成管理器，画板无法打开。</source>
+        <translation>The drawing board needs a compositing manager (such as xcompmgr) to be see-through. None is running, so the drawing board cannot open.</translation>
+    </message>
+    <message>
+        <source>标记截图保存失败，无法写入文件夹 %1。</source>
+        <translation>The marked screenshot could not be saved: the folder %1 cannot be written.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingBoardColorControl</name>
+    <message>
+        <source>DrawingBoardControl</source>
+        <translation>Colors</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingBoardControl</name>
+    <message>
+        <source>DrawingBoardControl</source>
+        <translation>Drawing tools</translation>
+    </message>
+    <message>
+        <source>鼠标</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+1</source>
+        <translation>Ctrl+Alt+1</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>移动标记的内容 (Ctrl+Alt+2)</source>
+        <translation>Move the marks (Ctrl+Alt+2)</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+3</source>
+        <translation>Ctrl+Alt+3</translation>
+    </message>
+    <message>
+        <source>高亮</source>
+        <translation>Highlight</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+4</source>
+        <translation>Ctrl+Alt+4</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+5</source>
+        <translation>Ctrl+Alt+5</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+6</source>
+        <translation>Ctrl+Alt+6</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+7</source>
+        <translation>Ctrl+Alt+7</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingBoardSizeControl</name>
+    <message>
+        <source>DrawingBoardControl</source>
+        <translation>Pen sizes</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPage</name>
+    <message>
+        <source>剪辑-立即打开</source>
+        <translation>Edit-Open now</translation>
+    </message>
+    <message>
+        <source>5.2</source>
+        <translation>5.2</translation>
+    </message>
+    <message>
+        <source>立即下载</source>
+        <translation>Download now</translation>
+    </message>
+    <message>
+        <source>拓沃影编</source>
+        <translation>Tolvo Video Editor</translation>
+    </message>
+    <message>
+        <source>拓沃转码站</source>
+        <translation>Tolvo Converter</translation>
+    </message>
+    <message>
+        <source>立即打开</source>
+        <translation>Open now</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWidget</name>
+    <message>
+        <source>只能打开视频、音频或图片文件：
 %1</source>
-            <translation>Only video, audio and image files can be opened:
+        <translation>Only video, audio and image files can be opened:
 %1</translation>
-        </message>
-        <message>
-            <source>yyyy/MM/dd hh:mm:ss</source>
-            <extracomment>The creation date in the list, a QDateTime format</extracomment>
-            <translation>yyyy-MM-dd hh:mm:ss</translation>
-        </message>
-        <message>
-            <source>列表-文件-播放</source>
-            <translation>List-File-Play</translation>
-        </message>
-        <message>
-            <source>3.3.1</source>
-            <translation>3.3.1</translation>
-        </message>
-        <message>
-            <source>列表-文件-重命名</source>
-            <translation>List-File-Rename</translation>
-        </message>
-        <message>
-            <source>3.3.2</source>
-            <translation>3.3.2</translation>
-        </message>
-        <message>
-            <source>列表-文件-更多</source>
-            <translation>List-File-More</translation>
-        </message>
-        <message>
-            <source>3.3.4</source>
-            <translation>3.3.4</translation>
-        </message>
-        <message>
-            <source>%1 B</source>
-            <translation>%1 B</translation>
-        </message>
-        <message>
-            <source>%1 KB</source>
-            <translation>%1 KB</translation>
-        </message>
-        <message>
-            <source>%1 MB</source>
-            <translation>%1 MB</translation>
-        </message>
-        <message>
-            <source>%1-字幕版</source>
-            <translation>%1-subtitled</translation>
-        </message>
-        <message>
-            <source>抱歉，找不到该文件，
+    </message>
+    <message>
+        <source>yyyy/MM/dd hh:mm:ss</source>
+        <extracomment>The creation date in the list, a QDateTime format</extracomment>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>列表-文件-播放</source>
+        <translation>List-File-Play</translation>
+    </message>
+    <message>
+        <source>3.3.1</source>
+        <translation>3.3.1</translation>
+    </message>
+    <message>
+        <source>列表-文件-重命名</source>
+        <translation>List-File-Rename</translation>
+    </message>
+    <message>
+        <source>3.3.2</source>
+        <translation>3.3.2</translation>
+    </message>
+    <message>
+        <source>列表-文件-更多</source>
+        <translation>List-File-More</translation>
+    </message>
+    <message>
+        <source>3.3.4</source>
+        <translation>3.3.4</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1-字幕版</source>
+        <translation>%1-subtitled</translation>
+    </message>
+    <message>
+        <source>抱歉，找不到该文件，
 可能被移动、重命名或删除？</source>
-            <translation>Sorry, this file cannot be found.
+        <translation>Sorry, this file cannot be found.
 It may have been moved, renamed or deleted.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ElidedLabel</name>
-        <message>
-            <source>复制</source>
-            <translation>Copy</translation>
-        </message>
-        <message>
-            <source>点击复制</source>
-            <translation>Click to copy</translation>
-        </message>
-        <message>
-            <source>已复制</source>
-            <translation>Copied</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExportVideoDailog</name>
-        <message>
-            <source>名称中不能包含 \ / : * ? &lt; &gt; | 等特殊字符</source>
-            <translation>A name cannot contain special characters such as \ / : * ? &lt; &gt; |</translation>
-        </message>
-    </context>
-    <context>
-        <name>FloatWindow</name>
-        <message>
-            <source>录制工具栏-暂停/开始录制</source>
-            <translation>Toolbar-Pause/resume recording</translation>
-        </message>
-        <message>
-            <source>7.1</source>
-            <translation>7.1</translation>
-        </message>
-        <message>
-            <source>录制工具栏-结束录制</source>
-            <translation>Toolbar-Stop recording</translation>
-        </message>
-        <message>
-            <source>7.2</source>
-            <translation>7.2</translation>
-        </message>
-        <message>
-            <source>录制工具栏-返回主页</source>
-            <translation>Toolbar-Back to home</translation>
-        </message>
-        <message>
-            <source>7.3</source>
-            <translation>7.3</translation>
-        </message>
-        <message>
-            <source>录制工具栏-截图</source>
-            <translation>Toolbar-Screenshot</translation>
-        </message>
-        <message>
-            <source>7.4</source>
-            <translation>7.4</translation>
-        </message>
-        <message>
-            <source>悬浮窗口</source>
-            <translation>Floating toolbar</translation>
-        </message>
-        <message>
-            <source>停止</source>
-            <translation>Stop</translation>
-        </message>
-        <message>
-            <source>主界面</source>
-            <translation>Main window</translation>
-        </message>
-        <message>
-            <source>截图</source>
-            <translation>Screenshot</translation>
-        </message>
-        <message>
-            <source>放大 (%1)</source>
-            <translation>Zoom (%1)</translation>
-        </message>
-        <message>
-            <source>继续录制 (%1)</source>
-            <translation>Resume recording (%1)</translation>
-        </message>
-        <message>
-            <source>暂停录制 (%1)</source>
-            <translation>Pause recording (%1)</translation>
-        </message>
-        <message>
-            <source>停止 (%1)</source>
-            <translation>Stop (%1)</translation>
-        </message>
-        <message>
-            <source>主界面 (%1)</source>
-            <translation>Main window (%1)</translation>
-        </message>
-        <message>
-            <source>快速截屏 (%1)</source>
-            <translation>Quick screenshot (%1)</translation>
-        </message>
-        <message>
-            <source>退出放大</source>
-            <translation>Exit zoom</translation>
-        </message>
-        <message>
-            <source>放大</source>
-            <translation>Zoom</translation>
-        </message>
-        <message>
-            <source>退出手写标记</source>
-            <translation>Exit marking</translation>
-        </message>
-        <message>
-            <source>手写标记</source>
-            <translation>Mark the screen</translation>
-        </message>
-    </context>
-    <context>
-        <name>FootBarWidget</name>
-        <message>
-            <source>已录制时长</source>
-            <translation>Recording time</translation>
-        </message>
-        <message>
-            <source>系统音量</source>
-            <translation>System volume</translation>
-        </message>
-        <message>
-            <source>开始录制</source>
-            <translation>Start recording</translation>
-        </message>
-        <message>
-            <source>结束录制</source>
-            <translation>Stop recording</translation>
-        </message>
-        <message>
-            <source>开始直播</source>
-            <translation>Start streaming</translation>
-        </message>
-        <message>
-            <source>结束直播</source>
-            <translation>Stop streaming</translation>
-        </message>
-        <message>
-            <source>生成中...</source>
-            <translation>Saving...</translation>
-        </message>
-        <message>
-            <source>静音</source>
-            <translation>Mute</translation>
-        </message>
-        <message>
-            <source>麦克风音量</source>
-            <translation>Microphone volume</translation>
-        </message>
-        <message>
-            <source>继续录制 (%1)</source>
-            <translation>Resume recording (%1)</translation>
-        </message>
-        <message>
-            <source>暂停录制 (%1)</source>
-            <translation>Pause recording (%1)</translation>
-        </message>
-    </context>
-    <context>
-        <name>ForceLogout</name>
-        <message>
-            <source>该账号检测到异地登录，当前账号下线。
+    </message>
+</context>
+<context>
+    <name>ElidedLabel</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>点击复制</source>
+        <translation>Click to copy</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>Copied</translation>
+    </message>
+</context>
+<context>
+    <name>ExportVideoDailog</name>
+    <message>
+        <source>名称中不能包含 \ / : * ? &lt; &gt; | 等特殊字符</source>
+        <translation>A name cannot contain special characters such as \ / : * ? &lt; &gt; |</translation>
+    </message>
+</context>
+<context>
+    <name>FloatWindow</name>
+    <message>
+        <source>录制工具栏-暂停/开始录制</source>
+        <translation>Toolbar-Pause/resume recording</translation>
+    </message>
+    <message>
+        <source>7.1</source>
+        <translation>7.1</translation>
+    </message>
+    <message>
+        <source>录制工具栏-结束录制</source>
+        <translation>Toolbar-Stop recording</translation>
+    </message>
+    <message>
+        <source>7.2</source>
+        <translation>7.2</translation>
+    </message>
+    <message>
+        <source>录制工具栏-返回主页</source>
+        <translation>Toolbar-Back to home</translation>
+    </message>
+    <message>
+        <source>7.3</source>
+        <translation>7.3</translation>
+    </message>
+    <message>
+        <source>录制工具栏-截图</source>
+        <translation>Toolbar-Screenshot</translation>
+    </message>
+    <message>
+        <source>7.4</source>
+        <translation>7.4</translation>
+    </message>
+    <message>
+        <source>悬浮窗口</source>
+        <translation>Floating toolbar</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>主界面</source>
+        <translation>Main window</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>放大 (%1)</source>
+        <translation>Zoom (%1)</translation>
+    </message>
+    <message>
+        <source>继续录制 (%1)</source>
+        <translation>Resume recording (%1)</translation>
+    </message>
+    <message>
+        <source>暂停录制 (%1)</source>
+        <translation>Pause recording (%1)</translation>
+    </message>
+    <message>
+        <source>停止 (%1)</source>
+        <translation>Stop (%1)</translation>
+    </message>
+    <message>
+        <source>主界面 (%1)</source>
+        <translation>Main window (%1)</translation>
+    </message>
+    <message>
+        <source>快速截屏 (%1)</source>
+        <translation>Quick screenshot (%1)</translation>
+    </message>
+    <message>
+        <source>退出放大</source>
+        <translation>Exit zoom</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>退出手写标记</source>
+        <translation>Exit marking</translation>
+    </message>
+    <message>
+        <source>手写标记</source>
+        <translation>Mark the screen</translation>
+    </message>
+</context>
+<context>
+    <name>FootBarWidget</name>
+    <message>
+        <source>已录制时长</source>
+        <translation>Recording time</translation>
+    </message>
+    <message>
+        <source>系统音量</source>
+        <translation>System volume</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>结束录制</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>开始直播</source>
+        <translation>Start streaming</translation>
+    </message>
+    <message>
+        <source>结束直播</source>
+        <translation>Stop streaming</translation>
+    </message>
+    <message>
+        <source>生成中...</source>
+        <translation>Saving...</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>Microphone volume</translation>
+    </message>
+    <message>
+        <source>继续录制 (%1)</source>
+        <translation>Resume recording (%1)</translation>
+    </message>
+    <message>
+        <source>暂停录制 (%1)</source>
+        <translation>Pause recording (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ForceLogout</name>
+    <message>
+        <source>该账号检测到异地登录，当前账号下线。
 若不是本人操作请重新登录修改密码</source>
-            <translation>This account was signed in on another computer, so you have been signed out here.
+        <translation>This account was signed in on another computer, so you have been signed out here.
 If that was not you, sign in again and change your password.</translation>
-        </message>
-        <message>
-            <source>该账号最多支持 1 台电脑同时登录</source>
-            <translation>This account can be signed in on at most 1 computer at a time.</translation>
-        </message>
-        <message>
-            <source>修改密码</source>
-            <translation>Change password</translation>
-        </message>
-    </context>
-    <context>
-        <name>ForceLogoutDialog</name>
-        <message>
-            <source>提示</source>
-            <translation>Notice</translation>
-        </message>
-        <message>
-            <source>该账号最多支持 %1 台电脑同时登录</source>
-            <translation>This account can be signed in on at most %1 computers at a time.</translation>
-        </message>
-    </context>
-    <context>
-        <name>FrameTitleBarPlus</name>
-        <message>
-            <source>拓沃软件</source>
-            <translation>Tolvo Software</translation>
-        </message>
-    </context>
-    <context>
-        <name>GIFPlayer</name>
-        <message>
-            <source>教程</source>
-            <translation>Tutorial</translation>
-        </message>
-        <message>
-            <source>跳过教程</source>
-            <translation>Skip tutorial</translation>
-        </message>
-        <message>
-            <source>上一步</source>
-            <translation>Back</translation>
-        </message>
-        <message>
-            <source>下一步</source>
-            <translation>Next</translation>
-        </message>
-    </context>
-    <context>
-        <name>GameTipDialog</name>
-        <message>
-            <source>不再提示</source>
-            <translation>Don't show again</translation>
-        </message>
-    </context>
-    <context>
-        <name>HelpChatDialog</name>
-        <message>
-            <source>Hi, can I help you?</source>
-            <translation>Hi, can I help you?</translation>
-        </message>
-        <message>
-            <source>Vendle customer service is glad to help!</source>
-            <translation>Vendle customer service is glad to help!</translation>
-        </message>
-        <message>
-            <source>在线客服</source>
-            <translation>Live chat</translation>
-        </message>
-        <message>
-            <source>Support</source>
-            <translation>Support</translation>
-        </message>
-        <message>
-            <source>Mailbox</source>
-            <translation>Mailbox</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copy</translation>
-        </message>
-        <message>
-            <source>cs@capdeck.invalid</source>
-            <translation>cs@capdeck.invalid</translation>
-        </message>
-    </context>
-    <context>
-        <name>HintDialog</name>
-        <message>
-            <source>错误</source>
-            <translation>Error</translation>
-        </message>
-        <message>
-            <source>提示</source>
-            <translation>Notice</translation>
-        </message>
-        <message>
-            <source>当前显卡暂不支持，请更新显卡驱动或尝试切换显卡驱动；若依旧无法启动，很可能是因为本机硬件与该软件不兼容，请联系客服解决。</source>
-            <translation>Your graphics card is not supported yet. Update or switch its driver; if the program still cannot start, this computer's hardware is probably not compatible with it. Please contact customer service.</translation>
-        </message>
-        <message>
-            <source>联系客服</source>
-            <translation>Contact support</translation>
-        </message>
-    </context>
-    <context>
-        <name>IntSpinBoxWidget</name>
-        <message>
-            <source>IntSpinBox</source>
-            <translation>IntSpinBox</translation>
-        </message>
-        <message>
-            <source>00</source>
-            <translation>00</translation>
-        </message>
-    </context>
-    <context>
-        <name>KORConfirmDialog</name>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-    </context>
-    <context>
-        <name>KORElidedLabel</name>
-        <message>
-            <source>复制</source>
-            <translation>Copy</translation>
-        </message>
-        <message>
-            <source>单击复制文本</source>
-            <translation>Click to copy the text</translation>
-        </message>
-        <message>
-            <source>已复制</source>
-            <translation>Copied</translation>
-        </message>
-    </context>
-    <context>
-        <name>KORMain</name>
-        <message>
-            <source>加载必要组件...</source>
-            <translation>Loading required components...</translation>
-        </message>
-    </context>
-    <context>
-        <name>KORMessageApp</name>
-        <message>
-            <source>正在加载中……</source>
-            <translation>Loading…</translation>
-        </message>
-    </context>
-    <context>
-        <name>KORNewMessageDialog</name>
-        <message>
-            <source>消息</source>
-            <translation>Messages</translation>
-        </message>
-    </context>
-    <context>
-        <name>KORPermissionDialog</name>
-        <message>
-            <source>拓沃录屏屏幕录制引导</source>
-            <translation>Tolvo Screen Recorder setup guide</translation>
-        </message>
-        <message>
-            <source>为保证您录制的质量，请您按照以下的步骤</source>
-            <translation>For a good recording, follow these steps</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;开始录制：&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;第一步：&lt;/span&gt;在拓沃录屏的设置页中选好录屏参数&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;第二步：&lt;/span&gt;在首页设置录制区域和音频，并点击开始录制&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;第三步：&lt;/span&gt;再打开您需要录制的其他软件&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;第四步：&lt;/span&gt;录制已开始，您可以进行操作&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;To start recording:&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;Step 1: &lt;/span&gt;Choose the recording settings in Settings&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;Step 2: &lt;/span&gt;Choose the region and audio on the home page, then click Record&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;Step 3: &lt;/span&gt;Open the program you want to record&lt;/p&gt;&lt;p&gt;&lt;span style=" color:#0da5ef;"&gt;Step 4: &lt;/span&gt;The recording is running; go ahead&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>上一步</source>
-            <translation>Back</translation>
-        </message>
-        <message>
-            <source>允许授权</source>
-            <translation>Allow</translation>
-        </message>
-        <message>
-            <source>拓沃录屏需要获取您的摄像头权限以支持录制您的电脑摄像头，授权完成后可能需要您重启拓沃录屏。</source>
-            <translation>Tolvo Screen Recorder needs access to your camera to record it. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
-        </message>
-        <message>
-            <source>拓沃录屏需要获取您的麦克风权限以录制您的声音及系统音，授权完成后可能需要您重启拓沃录屏。</source>
-            <translation>Tolvo Screen Recorder needs access to your microphone to record your voice and system sound. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
-        </message>
-        <message>
-            <source>拓沃录屏需要获取您的屏幕录制权限以支持录屏您电脑屏幕，授权完成后可能需要您重启拓沃录屏。</source>
-            <translation>Tolvo Screen Recorder needs screen recording permission to record your screen. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
-        </message>
-        <message>
-            <source>拓沃录屏需要获取您的辅助功能权限以支持更多系统辅助功能，授权完成后可能需要您重启拓沃录屏。</source>
-            <translation>Tolvo Screen Recorder needs accessibility permission for more system features. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
-        </message>
-        <message>
-            <source>为保证您录制xxxx</source>
-            <translation>For a good recording</translation>
-        </message>
-        <message>
-            <source>完成</source>
-            <translation>Done</translation>
-        </message>
-        <message>
-            <source>已授权，下一步</source>
-            <translation>Allowed, next</translation>
-        </message>
-    </context>
-    <context>
-        <name>KORUserHandler</name>
-        <message>
-            <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
-            <translation>Your account has no mobile number yet. Add one in the personal centre to sign in and recover your password with it.</translation>
-        </message>
-    </context>
-    <context>
-        <name>KORWarningDialog</name>
-        <message>
-            <source>提示</source>
-            <translation>Notice</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>KORWeChatAccountsWidget</name>
-        <message>
-            <source>关注拓沃公众号
+    </message>
+    <message>
+        <source>该账号最多支持 1 台电脑同时登录</source>
+        <translation>This account can be signed in on at most 1 computer at a time.</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Change password</translation>
+    </message>
+</context>
+<context>
+    <name>ForceLogoutDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>该账号最多支持 %1 台电脑同时登录</source>
+        <translation>This account can be signed in on at most %1 computers at a time.</translation>
+    </message>
+</context>
+<context>
+    <name>FrameTitleBarPlus</name>
+    <message>
+        <source>拓沃软件</source>
+        <translation>Tolvo Software</translation>
+    </message>
+</context>
+<context>
+    <name>GIFPlayer</name>
+    <message>
+        <source>教程</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>跳过教程</source>
+        <translation>Skip tutorial</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>GameTipDialog</name>
+    <message>
+        <source>不再提示</source>
+        <translation>Don&apos;t show again</translation>
+    </message>
+</context>
+<context>
+    <name>HelpChatDialog</name>
+    <message>
+        <source>Hi, can I help you?</source>
+        <translation>Hi, can I help you?</translation>
+    </message>
+    <message>
+        <source>Vendle customer service is glad to help!</source>
+        <translation>Vendle customer service is glad to help!</translation>
+    </message>
+    <message>
+        <source>在线客服</source>
+        <translation>Live chat</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Mailbox</source>
+        <translation>Mailbox</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>cs@capdeck.invalid</source>
+        <translation>cs@capdeck.invalid</translation>
+    </message>
+</context>
+<context>
+    <name>HintDialog</name>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>当前显卡暂不支持，请更新显卡驱动或尝试切换显卡驱动；若依旧无法启动，很可能是因为本机硬件与该软件不兼容，请联系客服解决。</source>
+        <translation>Your graphics card is not supported yet. Update or switch its driver; if the program still cannot start, this computer&apos;s hardware is probably not compatible with it. Please contact customer service.</translation>
+    </message>
+    <message>
+        <source>联系客服</source>
+        <translation>Contact support</translation>
+    </message>
+</context>
+<context>
+    <name>IntSpinBoxWidget</name>
+    <message>
+        <source>IntSpinBox</source>
+        <translation>IntSpinBox</translation>
+    </message>
+    <message>
+        <source>00</source>
+        <translation>00</translation>
+    </message>
+</context>
+<context>
+    <name>KORConfirmDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KORElidedLabel</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>单击复制文本</source>
+        <translation>Click to copy the text</translation>
+    </message>
+    <message>
+        <source>已复制</source>
+        <translation>Copied</translation>
+    </message>
+</context>
+<context>
+    <name>KORMain</name>
+    <message>
+        <source>加载必要组件...</source>
+        <translation>Loading required components...</translation>
+    </message>
+</context>
+<context>
+    <name>KORMessageApp</name>
+    <message>
+        <source>正在加载中……</source>
+        <translation>Loading…</translation>
+    </message>
+</context>
+<context>
+    <name>KORNewMessageDialog</name>
+    <message>
+        <source>消息</source>
+        <translation>Messages</translation>
+    </message>
+</context>
+<context>
+    <name>KORPermissionDialog</name>
+    <message>
+        <source>拓沃录屏屏幕录制引导</source>
+        <translation>Tolvo Screen Recorder setup guide</translation>
+    </message>
+    <message>
+        <source>为保证您录制的质量，请您按照以下的步骤</source>
+        <translation>For a good recording, follow these steps</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;开始录制：&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第一步：&lt;/span&gt;在拓沃录屏的设置页中选好录屏参数&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第二步：&lt;/span&gt;在首页设置录制区域和音频，并点击开始录制&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第三步：&lt;/span&gt;再打开您需要录制的其他软件&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;第四步：&lt;/span&gt;录制已开始，您可以进行操作&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;To start recording:&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;Step 1: &lt;/span&gt;Choose the recording settings in Settings&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;Step 2: &lt;/span&gt;Choose the region and audio on the home page, then click Record&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;Step 3: &lt;/span&gt;Open the program you want to record&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#0da5ef;&quot;&gt;Step 4: &lt;/span&gt;The recording is running; go ahead&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>允许授权</source>
+        <translation>Allow</translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的摄像头权限以支持录制您的电脑摄像头，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation>Tolvo Screen Recorder needs access to your camera to record it. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的麦克风权限以录制您的声音及系统音，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation>Tolvo Screen Recorder needs access to your microphone to record your voice and system sound. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的屏幕录制权限以支持录屏您电脑屏幕，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation>Tolvo Screen Recorder needs screen recording permission to record your screen. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
+    </message>
+    <message>
+        <source>拓沃录屏需要获取您的辅助功能权限以支持更多系统辅助功能，授权完成后可能需要您重启拓沃录屏。</source>
+        <translation>Tolvo Screen Recorder needs accessibility permission for more system features. You may need to restart Tolvo Screen Recorder after allowing it.</translation>
+    </message>
+    <message>
+        <source>为保证您录制xxxx</source>
+        <translation>For a good recording</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>已授权，下一步</source>
+        <translation>Allowed, next</translation>
+    </message>
+</context>
+<context>
+    <name>KORUserHandler</name>
+    <message>
+        <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
+        <translation>Your account has no mobile number yet. Add one in the personal centre to sign in and recover your password with it.</translation>
+    </message>
+</context>
+<context>
+    <name>KORWarningDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KORWeChatAccountsWidget</name>
+    <message>
+        <source>关注拓沃公众号
 了解更多资讯和教程</source>
-            <translation>Follow Tolvo's official account
+        <translation>Follow Tolvo&apos;s official account
 for news and tutorials</translation>
-        </message>
-        <message>
-            <source>公众号</source>
-            <translation> official account</translation>
-        </message>
-    </context>
-    <context>
-        <name>ListWidget</name>
-        <message>
-            <source>无法创建该文件夹，存储目录未修改：
+    </message>
+    <message>
+        <source>公众号</source>
+        <translation> official account</translation>
+    </message>
+</context>
+<context>
+    <name>ListWidget</name>
+    <message>
+        <source>无法创建该文件夹，存储目录未修改：
 %1</source>
-            <translation>This folder cannot be created; the storage folder is unchanged:
+        <translation>This folder cannot be created; the storage folder is unchanged:
 %1</translation>
-        </message>
-        <message>
-            <source>所选路径不是文件夹，存储目录未修改：
+    </message>
+    <message>
+        <source>所选路径不是文件夹，存储目录未修改：
 %1</source>
-            <translation>The chosen path is not a folder; the storage folder is unchanged:
+        <translation>The chosen path is not a folder; the storage folder is unchanged:
 %1</translation>
-        </message>
-        <message>
-            <source>全选</source>
-            <translation>Select all</translation>
-        </message>
-        <message>
-            <source>多选操作</source>
-            <translation>Select</translation>
-        </message>
-        <message>
-            <source>取消操作</source>
-            <translation>Done</translation>
-        </message>
-        <message>
-            <source>录制过程中，不允许修改视频存储路径</source>
-            <translation>The video save folder cannot be changed while recording</translation>
-        </message>
-        <message>
-            <source>录制过程中，不允许修改截屏存储路径</source>
-            <translation>The screenshot save folder cannot be changed while recording</translation>
-        </message>
-        <message>
-            <source>选择文件夹</source>
-            <translation>Choose a folder</translation>
-        </message>
-        <message>
-            <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>多选操作</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取消操作</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改视频存储路径</source>
+        <translation>The video save folder cannot be changed while recording</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改截屏存储路径</source>
+        <translation>The screenshot save folder cannot be changed while recording</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
 %1</source>
-            <translation>The folder's path is too long to save files in it; the save folder was not changed:
+        <translation>The folder&apos;s path is too long to save files in it; the save folder was not changed:
 %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>ListWidgetPage</name>
-        <message>
-            <source>截屏名</source>
-            <translation>Screenshot name</translation>
-        </message>
-        <message>
-            <source>当前截屏存储目录:</source>
-            <translation>Screenshot save folder:</translation>
-        </message>
-        <message>
-            <source>列表-视频列表</source>
-            <translation>List-Video list</translation>
-        </message>
-        <message>
-            <source>列表-截图列表</source>
-            <translation>List-Screenshot list</translation>
-        </message>
-        <message>
-            <source>列表-视频存储目录-设置目录</source>
-            <translation>List-Video save folder-Change folder</translation>
-        </message>
-        <message>
-            <source>列表-视频存储目录-打开目录</source>
-            <translation>List-Video save folder-Open folder</translation>
-        </message>
-        <message>
-            <source>列表-截图存储目录-设置目录</source>
-            <translation>List-Screenshot save folder-Change folder</translation>
-        </message>
-        <message>
-            <source>列表-截图存储目录-打开目录</source>
-            <translation>List-Screenshot save folder-Open folder</translation>
-        </message>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>视频列表</source>
-            <translation>Videos</translation>
-        </message>
-        <message>
-            <source>截屏列表</source>
-            <translation>Screenshots</translation>
-        </message>
-    </context>
-    <context>
-        <name>MacAutoRunTipDialog</name>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>好的</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>系统登录时自动启动App</source>
-            <translation>Start the app when you log in</translation>
-        </message>
-        <message>
-            <source>可随时开始录制</source>
-            <translation>so you can record at any time</translation>
-        </message>
-        <message>
-            <source>提示</source>
-            <translation>Notice</translation>
-        </message>
-    </context>
-    <context>
-        <name>MacSystemSoundTipDialog</name>
-        <message>
-            <source>未检测到声音驱动！</source>
-            <translation>No sound driver found!</translation>
-        </message>
-        <message>
-            <source>需要安装声音驱动来录制系统声音 </source>
-            <translation>A sound driver is needed to record the system sound </translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>安装驱动</source>
-            <translation>Install driver</translation>
-        </message>
-        <message>
-            <source>提示</source>
-            <translation>Notice</translation>
-        </message>
-    </context>
-    <context>
-        <name>ModelLocator</name>
-        <message>
-            <source>标清 480P</source>
-            <translation>SD 480P</translation>
-        </message>
-        <message>
-            <source>高清 720P</source>
-            <translation>HD 720P</translation>
-        </message>
-        <message>
-            <source>超清 1080P</source>
-            <translation>Full HD 1080P</translation>
-        </message>
-        <message>
-            <source>极致 2K</source>
-            <translation>Ultra 2K</translation>
-        </message>
-        <message>
-            <source>极致 4K</source>
-            <translation>Ultra 4K</translation>
-        </message>
-        <message>
-            <source>无损画质</source>
-            <translation>Original size</translation>
-        </message>
-        <message>
-            <source>自定义</source>
-            <translation>Custom</translation>
-        </message>
-        <message>
-            <source>20 fps</source>
-            <translation>20 fps</translation>
-        </message>
-        <message>
-            <source>23.976 fps</source>
-            <translation>23.976 fps</translation>
-        </message>
-        <message>
-            <source>24 fps</source>
-            <translation>24 fps</translation>
-        </message>
-        <message>
-            <source>25 fps</source>
-            <translation>25 fps</translation>
-        </message>
-        <message>
-            <source>29.97 fps</source>
-            <translation>29.97 fps</translation>
-        </message>
-        <message>
-            <source>30 fps (推荐)</source>
-            <translation>30 fps (recommended)</translation>
-        </message>
-        <message>
-            <source>60 fps</source>
-            <translation>60 fps</translation>
-        </message>
-        <message>
-            <source>120 fps</source>
-            <translation>120 fps</translation>
-        </message>
-        <message>
-            <source>自定义 (最高200 fps)</source>
-            <translation>Custom (up to 200 fps)</translation>
-        </message>
-        <message>
-            <source>mp4 (推荐)</source>
-            <translation>mp4 (recommended)</translation>
-        </message>
-        <message>
-            <source>flv</source>
-            <translation>flv</translation>
-        </message>
-        <message>
-            <source>mov</source>
-            <translation>mov</translation>
-        </message>
-        <message>
-            <source>mkv</source>
-            <translation>mkv</translation>
-        </message>
-    </context>
-    <context>
-        <name>NetworkHelper</name>
-        <message>
-            <source>TimeOut@</source>
-            <translation>TimeOut@</translation>
-        </message>
-    </context>
-    <context>
-        <name>OpenEditorTipDialog</name>
-        <message>
-            <source>提示</source>
-            <translation>Notice</translation>
-        </message>
-        <message>
-            <source>是否打开"拓沃影编"</source>
-            <translation>Open "Tolvo Video Editor"?</translation>
-        </message>
-        <message>
-            <source>打开</source>
-            <translation>Open</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>是否打开"拓沃转码站"</source>
-            <translation>Open "Tolvo Converter"?</translation>
-        </message>
-    </context>
-    <context>
-        <name>Pindo</name>
-        <message>
-            <source>开始录制</source>
-            <translation>Start recording</translation>
-        </message>
-        <message>
-            <source>打开面板</source>
-            <translation>Open main window</translation>
-        </message>
-        <message>
-            <source>设置</source>
-            <translation>Settings</translation>
-        </message>
-        <message>
-            <source>退出拓沃</source>
-            <translation>Quit Tolvo</translation>
-        </message>
-        <message>
-            <source>使用教程</source>
-            <translation>Tutorial</translation>
-        </message>
-        <message>
-            <source>退出</source>
-            <translation>Quit</translation>
-        </message>
-        <message>
-            <source>主界面</source>
-            <translation>Main window</translation>
-        </message>
-        <message>
-            <source>提示</source>
-            <translation>Notice</translation>
-        </message>
-        <message>
-            <source>录像器没有启动</source>
-            <translation>The recorder has not started</translation>
-        </message>
-    </context>
-    <context>
-        <name>PopupFontSlider</name>
-        <message>
-            <source>设置字体</source>
-            <translation>Font size</translation>
-        </message>
-    </context>
-    <context>
-        <name>PrivateFile</name>
-        <message>
-            <source>它是一个链接</source>
-            <translation>it is a link</translation>
-        </message>
-        <message>
-            <source>它不是普通文件</source>
-            <translation>it is not a regular file</translation>
-        </message>
-        <message>
-            <source>它属于另一个用户</source>
-            <translation>it belongs to another user</translation>
-        </message>
-        <message>
-            <source>属于另一个用户</source>
-            <translation>is owned by another user</translation>
-        </message>
-        <message>
-            <source>可被其他用户写入</source>
-            <translation>is writable by others</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProgressDlg</name>
-        <message>
-            <source>错误</source>
-            <translation>Error</translation>
-        </message>
-        <message>
-            <source>提示</source>
-            <translation>Notice</translation>
-        </message>
-        <message>
-            <source>窗口关闭中</source>
-            <translation>Closing the window</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>QStyledItemDelegate</name>
-        <message>
-            <source>点击选择窗口</source>
-            <translation>Click to choose a window</translation>
-        </message>
-    </context>
-    <context>
-        <name>ReciprocalWindow</name>
-        <message>
-            <source>%1结束录制</source>
-            <translation>%1 to stop recording</translation>
-        </message>
-        <message>
-            <source>%1快速截屏，%2显示主窗口</source>
-            <translation>%1 for a screenshot, %2 for the main window</translation>
-        </message>
-        <message>
-            <source>%1暂停录制，%2显示/隐藏摄像头</source>
-            <translation>%1 to pause, %2 to show or hide the camera</translation>
-        </message>
-        <message>
-            <source>倒数窗口</source>
-            <translation>Countdown</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecordHighPixelTipDialog</name>
-        <message>
-            <source>提示</source>
-            <translation>Notice</translation>
-        </message>
-        <message>
-            <source>2K清晰度对硬件配置要求较高</source>
-            <translation>2K recording needs powerful hardware</translation>
-        </message>
-        <message>
-            <source>若显示屏分辨率未达2K或录制时出现卡顿、不清晰
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>Files cannot be written in this folder; the save folder was not changed:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ListWidgetPage</name>
+    <message>
+        <source>截屏名</source>
+        <translation>Screenshot name</translation>
+    </message>
+    <message>
+        <source>当前截屏存储目录:</source>
+        <translation>Screenshot save folder:</translation>
+    </message>
+    <message>
+        <source>列表-视频列表</source>
+        <translation>List-Video list</translation>
+    </message>
+    <message>
+        <source>列表-截图列表</source>
+        <translation>List-Screenshot list</translation>
+    </message>
+    <message>
+        <source>列表-视频存储目录-设置目录</source>
+        <translation>List-Video save folder-Change folder</translation>
+    </message>
+    <message>
+        <source>列表-视频存储目录-打开目录</source>
+        <translation>List-Video save folder-Open folder</translation>
+    </message>
+    <message>
+        <source>列表-截图存储目录-设置目录</source>
+        <translation>List-Screenshot save folder-Change folder</translation>
+    </message>
+    <message>
+        <source>列表-截图存储目录-打开目录</source>
+        <translation>List-Screenshot save folder-Open folder</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>视频列表</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>截屏列表</source>
+        <translation>Screenshots</translation>
+    </message>
+</context>
+<context>
+    <name>MacAutoRunTipDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>好的</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>系统登录时自动启动App</source>
+        <translation>Start the app when you log in</translation>
+    </message>
+    <message>
+        <source>可随时开始录制</source>
+        <translation>so you can record at any time</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>MacSystemSoundTipDialog</name>
+    <message>
+        <source>未检测到声音驱动！</source>
+        <translation>No sound driver found!</translation>
+    </message>
+    <message>
+        <source>需要安装声音驱动来录制系统声音 </source>
+        <translation>A sound driver is needed to record the system sound </translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>安装驱动</source>
+        <translation>Install driver</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>ModelLocator</name>
+    <message>
+        <source>标清 480P</source>
+        <translation>SD 480P</translation>
+    </message>
+    <message>
+        <source>高清 720P</source>
+        <translation>HD 720P</translation>
+    </message>
+    <message>
+        <source>超清 1080P</source>
+        <translation>Full HD 1080P</translation>
+    </message>
+    <message>
+        <source>极致 2K</source>
+        <translation>Ultra 2K</translation>
+    </message>
+    <message>
+        <source>极致 4K</source>
+        <translation>Ultra 4K</translation>
+    </message>
+    <message>
+        <source>无损画质</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>20 fps</source>
+        <translation>20 fps</translation>
+    </message>
+    <message>
+        <source>23.976 fps</source>
+        <translation>23.976 fps</translation>
+    </message>
+    <message>
+        <source>24 fps</source>
+        <translation>24 fps</translation>
+    </message>
+    <message>
+        <source>25 fps</source>
+        <translation>25 fps</translation>
+    </message>
+    <message>
+        <source>29.97 fps</source>
+        <translation>29.97 fps</translation>
+    </message>
+    <message>
+        <source>30 fps (推荐)</source>
+        <translation>30 fps (recommended)</translation>
+    </message>
+    <message>
+        <source>60 fps</source>
+        <translation>60 fps</translation>
+    </message>
+    <message>
+        <source>120 fps</source>
+        <translation>120 fps</translation>
+    </message>
+    <message>
+        <source>自定义 (最高200 fps)</source>
+        <translation>Custom (up to 200 fps)</translation>
+    </message>
+    <message>
+        <source>mp4 (推荐)</source>
+        <translation>mp4 (recommended)</translation>
+    </message>
+    <message>
+        <source>flv</source>
+        <translation>flv</translation>
+    </message>
+    <message>
+        <source>mov</source>
+        <translation>mov</translation>
+    </message>
+    <message>
+        <source>mkv</source>
+        <translation>mkv</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkHelper</name>
+    <message>
+        <source>TimeOut@</source>
+        <translation>TimeOut@</translation>
+    </message>
+</context>
+<context>
+    <name>OpenEditorTipDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>是否打开&quot;拓沃影编&quot;</source>
+        <translation>Open &quot;Tolvo Video Editor&quot;?</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>是否打开&quot;拓沃转码站&quot;</source>
+        <translation>Open &quot;Tolvo Converter&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>Pindo</name>
+    <message>
+        <source>开始录制</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>打开面板</source>
+        <translation>Open main window</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>退出拓沃</source>
+        <translation>Quit Tolvo</translation>
+    </message>
+    <message>
+        <source>使用教程</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>主界面</source>
+        <translation>Main window</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>录像器没有启动</source>
+        <translation>The recorder has not started</translation>
+    </message>
+</context>
+<context>
+    <name>PopupFontSlider</name>
+    <message>
+        <source>设置字体</source>
+        <translation>Font size</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFile</name>
+    <message>
+        <source>它是一个链接</source>
+        <translation>it is a link</translation>
+    </message>
+    <message>
+        <source>它不是普通文件</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>它属于另一个用户</source>
+        <translation>it belongs to another user</translation>
+    </message>
+    <message>
+        <source>属于另一个用户</source>
+        <translation>is owned by another user</translation>
+    </message>
+    <message>
+        <source>可被其他用户写入</source>
+        <translation>is writable by others</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDlg</name>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>窗口关闭中</source>
+        <translation>Closing the window</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QStyledItemDelegate</name>
+    <message>
+        <source>点击选择窗口</source>
+        <translation>Click to choose a window</translation>
+    </message>
+</context>
+<context>
+    <name>ReciprocalWindow</name>
+    <message>
+        <source>%1结束录制</source>
+        <translation>%1 to stop recording</translation>
+    </message>
+    <message>
+        <source>%1快速截屏，%2显示主窗口</source>
+        <translation>%1 for a screenshot, %2 for the main window</translation>
+    </message>
+    <message>
+        <source>%1暂停录制，%2显示/隐藏摄像头</source>
+        <translation>%1 to pause, %2 to show or hide the camera</translation>
+    </message>
+    <message>
+        <source>倒数窗口</source>
+        <translation>Countdown</translation>
+    </message>
+</context>
+<context>
+    <name>RecordHighPixelTipDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>2K清晰度对硬件配置要求较高</source>
+        <translation>2K recording needs powerful hardware</translation>
+    </message>
+    <message>
+        <source>若显示屏分辨率未达2K或录制时出现卡顿、不清晰
 建议更换较低清晰度或更新硬件设备</source>
-            <translation>If your screen is below 2K, or the recording stutters or looks blurry,
+        <translation>If your screen is below 2K, or the recording stutters or looks blurry,
 choose a lower definition or upgrade your hardware</translation>
-        </message>
-        <message>
-            <source>确认</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>不再提示</source>
-            <translation>Don't show again</translation>
-        </message>
-        <message>
-            <source>4K清晰度对硬件配置要求较高</source>
-            <translation>4K recording needs powerful hardware</translation>
-        </message>
-        <message>
-            <source>若显示屏分辨率未达4K或录制时出现卡顿、不清晰
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>不再提示</source>
+        <translation>Don&apos;t show again</translation>
+    </message>
+    <message>
+        <source>4K清晰度对硬件配置要求较高</source>
+        <translation>4K recording needs powerful hardware</translation>
+    </message>
+    <message>
+        <source>若显示屏分辨率未达4K或录制时出现卡顿、不清晰
 建议更换较低清晰度或更新硬件设备</source>
-            <translation>If your screen is below 4K, or the recording stutters or looks blurry,
+        <translation>If your screen is below 4K, or the recording stutters or looks blurry,
 choose a lower definition or upgrade your hardware</translation>
-        </message>
-        <message>
-            <source>视频流畅度60fps以上对硬件配置要求较高</source>
-            <translation>Frame rates above 60 fps need powerful hardware</translation>
-        </message>
-        <message>
-            <source>若显示器刷新率未达到60fps以上或录制时出现卡顿
+    </message>
+    <message>
+        <source>视频流畅度60fps以上对硬件配置要求较高</source>
+        <translation>Frame rates above 60 fps need powerful hardware</translation>
+    </message>
+    <message>
+        <source>若显示器刷新率未达到60fps以上或录制时出现卡顿
 建议更换60fps以下刷新率或更新硬件设备。</source>
-            <translation>If your display refreshes at 60 Hz or less, or the recording stutters,
+        <translation>If your display refreshes at 60 Hz or less, or the recording stutters,
 choose 60 fps or less or upgrade your hardware.</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecordPixelLimitDialog</name>
-        <message>
-            <source>请输入合适的自定义尺寸，两个像素值都需
+    </message>
+</context>
+<context>
+    <name>RecordPixelLimitDialog</name>
+    <message>
+        <source>请输入合适的自定义尺寸，两个像素值都需
 要在640 * 360到4096 * 3112之间</source>
-            <translation>Enter a custom size between
+        <translation>Enter a custom size between
 640 * 360 and 4096 * 3112</translation>
-        </message>
-        <message>
-            <source>提示：视频尺寸越大，对设备的要求越高</source>
-            <translation>Tip: larger videos need more powerful hardware</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>提示</source>
-            <translation>Notice</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecordTime</name>
-        <message>
-            <source>屏幕录制开始时间</source>
-            <translation>Scheduled start</translation>
-        </message>
-        <message>
-            <source>屏幕录制开始时间设置后，请勿退出拓沃录屏</source>
-            <translation>Keep Tolvo Screen Recorder running once a start time is set</translation>
-        </message>
-        <message>
-            <source>开始时间：</source>
-            <translation>Start time:</translation>
-        </message>
-        <message>
-            <source>自动停止屏幕录制</source>
-            <translation>Stop recording automatically</translation>
-        </message>
-        <message>
-            <source>当达到预定录制时长或结束时间时，录制将自动停止。</source>
-            <translation>The recording stops by itself when it reaches the set length or end time.</translation>
-        </message>
-        <message>
-            <source>仅本次</source>
-            <translation>This time only</translation>
-        </message>
-        <message>
-            <source>每次</source>
-            <translation>Every time</translation>
-        </message>
-        <message>
-            <source>录制时长：</source>
-            <translation>Length:</translation>
-        </message>
-        <message>
-            <source>结束时间：</source>
-            <translation>End time:</translation>
-        </message>
-        <message>
-            <source>完成录制后：</source>
-            <translation>When the recording ends:</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>*{font-size: 12px;font-family: Microsoft YaHei;font-weight: 400;color: #333333;}</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>background-color: #F5F5F5;color: #999999;border-radius: 4px;padding: 0px 8px;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>background-color: #F7F7F7;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>color: #999999;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>color: #FF4D4F;</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>RecordTimerDialog</name>
-        <message>
-            <source>不做任何操作</source>
-            <translation>Do nothing</translation>
-        </message>
-        <message>
-            <source>退出</source>
-            <translation>Quit </translation>
-        </message>
-        <message>
-            <source>定时录制</source>
-            <translation>Scheduled recording</translation>
-        </message>
-        <message>
-            <source>%1 后开始录制</source>
-            <translation>Recording starts in %1</translation>
-        </message>
-        <message>
-            <source>开始时间需在当前系统时间2分钟后，请重新设置</source>
-            <translation>The start time must be at least 2 minutes from now. Please set it again.</translation>
-        </message>
-        <message>
-            <source>结束时间不可在当前时间前，请重新设置</source>
-            <translation>The end time cannot be in the past. Please set it again.</translation>
-        </message>
-        <message>
-            <source>录制时长不可小于10秒</source>
-            <translation>A recording must be at least 10 seconds long</translation>
-        </message>
-    </context>
-    <context>
-        <name>RedFrame</name>
-        <message>
-            <source>恢复</source>
-            <translation>Restore</translation>
-        </message>
-        <message>
-            <source>全屏幕</source>
-            <translation>Full screen</translation>
-        </message>
-        <message>
-            <source>选择录制区域</source>
-            <translation>Choose a region</translation>
-        </message>
-        <message>
-            <source>录制</source>
-            <translation>Record</translation>
-        </message>
-        <message>
-            <source>开始录制</source>
-            <translation>Start recording</translation>
-        </message>
-        <message>
-            <source>区域录制-工具栏-录制</source>
-            <translation>Region-Toolbar-Record</translation>
-        </message>
-        <message>
-            <source>8.1</source>
-            <translation>8.1</translation>
-        </message>
-        <message>
-            <source>区域录制-工具栏-全屏</source>
-            <translation>Region-Toolbar-Full screen</translation>
-        </message>
-        <message>
-            <source>8.2</source>
-            <translation>8.2</translation>
-        </message>
-        <message>
-            <source>区域录制-工具栏-截图</source>
-            <translation>Region-Toolbar-Screenshot</translation>
-        </message>
-        <message>
-            <source>8.3</source>
-            <translation>8.3</translation>
-        </message>
-        <message>
-            <source>区域录制-工具栏-关闭</source>
-            <translation>Region-Toolbar-Close</translation>
-        </message>
-        <message>
-            <source>8.4</source>
-            <translation>8.4</translation>
-        </message>
-        <message>
-            <source>区域录制-工具栏-暂停/开始</source>
-            <translation>Region-Toolbar-Pause/resume</translation>
-        </message>
-        <message>
-            <source>8.5</source>
-            <translation>8.5</translation>
-        </message>
-        <message>
-            <source>区域录制-工具栏-固定/取消</source>
-            <translation>Region-Toolbar-Pin/unpin</translation>
-        </message>
-        <message>
-            <source>8.7</source>
-            <translation>8.7</translation>
-        </message>
-        <message>
-            <source>区域录制-工具栏-手写标记</source>
-            <translation>Region-Toolbar-Mark the screen</translation>
-        </message>
-        <message>
-            <source>8.8</source>
-            <translation>8.8</translation>
-        </message>
-        <message>
-            <source>截屏</source>
-            <translation>Screenshot</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Unpin</translation>
-        </message>
-        <message>
-            <source>固定</source>
-            <translation>Pin</translation>
-        </message>
-        <message>
-            <source>继续</source>
-            <translation>Resume</translation>
-        </message>
-        <message>
-            <source>暂停</source>
-            <translation>Pause</translation>
-        </message>
-        <message>
-            <source>退出手写标记</source>
-            <translation>Exit marking</translation>
-        </message>
-        <message>
-            <source>手写标记</source>
-            <translation>Mark the screen</translation>
-        </message>
-        <message>
-            <source>停止</source>
-            <translation>Stop</translation>
-        </message>
-        <message>
-            <source>停止录制</source>
-            <translation>Stop recording</translation>
-        </message>
-    </context>
-    <context>
-        <name>RedRrameDialog</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>固定</source>
-            <translation>Pin</translation>
-        </message>
-        <message>
-            <source>全屏</source>
-            <translation>Full</translation>
-        </message>
-        <message>
-            <source>全屏幕</source>
-            <translation>Full screen</translation>
-        </message>
-        <message>
-            <source>录制</source>
-            <translation>Record</translation>
-        </message>
-        <message>
-            <source>截图</source>
-            <translation>Screenshot</translation>
-        </message>
-        <message>
-            <source>标记</source>
-            <translation>Mark</translation>
-        </message>
-    </context>
-    <context>
-        <name>RovidovidiMainWindow</name>
-        <message>
-            <source>拓沃录屏</source>
-            <translation>Tolvo Screen Recorder</translation>
-        </message>
-    </context>
-    <context>
-        <name>RovidovidiWindow</name>
-        <message>
-            <source>录制</source>
-            <translation>Record</translation>
-        </message>
-        <message>
-            <source>列表</source>
-            <translation>List</translation>
-        </message>
-        <message>
-            <source>剪辑</source>
-            <translation>Edit</translation>
-        </message>
-        <message>
-            <source>转码站</source>
-            <translation>Convert</translation>
-        </message>
-        <message>
-            <source>选择录制区域</source>
-            <translation>Choose a region</translation>
-        </message>
-        <message>
-            <source>320x240(4:3)</source>
-            <translation>320x240 (4:3)</translation>
-        </message>
-        <message>
-            <source>480x268(16:9)</source>
-            <translation>480x268 (16:9)</translation>
-        </message>
-        <message>
-            <source>480x360(4:3)</source>
-            <translation>480x360 (4:3)</translation>
-        </message>
-        <message>
-            <source>640x360(16:9)</source>
-            <translation>640x360 (16:9)</translation>
-        </message>
-        <message>
-            <source>640x480(4:3)</source>
-            <translation>640x480 (4:3)</translation>
-        </message>
-        <message>
-            <source>848x480(16:9)</source>
-            <translation>848x480 (16:9)</translation>
-        </message>
-        <message>
-            <source>1024x768(4:3)</source>
-            <translation>1024x768 (4:3)</translation>
-        </message>
-        <message>
-            <source>1280x720(16:9)</source>
-            <translation>1280x720 (16:9)</translation>
-        </message>
-        <message>
-            <source>1920x1080(16:9)</source>
-            <translation>1920x1080 (16:9)</translation>
-        </message>
-        <message>
-            <source>首页-拓沃录屏</source>
-            <translation>Home-Tolvo Screen Recorder</translation>
-        </message>
-        <message>
-            <source>2.5</source>
-            <translation>2.5</translation>
-        </message>
-        <message>
-            <source>首页-帮助</source>
-            <translation>Home-Help</translation>
-        </message>
-        <message>
-            <source>2.8</source>
-            <translation>2.8</translation>
-        </message>
-        <message>
-            <source>首页-客服</source>
-            <translation>Home-Support</translation>
-        </message>
-        <message>
-            <source>2.9</source>
-            <translation>2.9</translation>
-        </message>
-        <message>
-            <source>首页-消息</source>
-            <translation>Home-Messages</translation>
-        </message>
-        <message>
-            <source>2.10</source>
-            <translation>2.10</translation>
-        </message>
-        <message>
-            <source>首页-设置</source>
-            <translation>Home-Settings</translation>
-        </message>
-        <message>
-            <source>2.11</source>
-            <translation>2.11</translation>
-        </message>
-        <message>
-            <source>首页-关闭</source>
-            <translation>Home-Close</translation>
-        </message>
-        <message>
-            <source>2.12</source>
-            <translation>2.12</translation>
-        </message>
-        <message>
-            <source>首页-最小化</source>
-            <translation>Home-Minimize</translation>
-        </message>
-        <message>
-            <source>2.13</source>
-            <translation>2.13</translation>
-        </message>
-        <message>
-            <source>最小化</source>
-            <translation>Minimize</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>设置</source>
-            <translation>Settings</translation>
-        </message>
-        <message>
-            <source>消息</source>
-            <translation>Messages</translation>
-        </message>
-        <message>
-            <source>客服</source>
-            <translation>Support</translation>
-        </message>
-        <message>
-            <source>QQ客服：</source>
-            <translation>QQ support: </translation>
-        </message>
-        <message>
-            <source>帮助</source>
-            <translation>Help</translation>
-        </message>
-        <message>
-            <source>主菜单</source>
-            <translation>Main menu</translation>
-        </message>
-        <message>
-            <source>当前录制文件未保存，您是否要保存文件？</source>
-            <translation>The current recording has not been saved. Do you want to save it?</translation>
-        </message>
-        <message>
-            <source>是</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <source>否</source>
-            <translation>No</translation>
-        </message>
-        <message>
-            <source>当前版本已为最新版本~</source>
-            <translation>You already have the latest version</translation>
-        </message>
-        <message>
-            <source>开始录制</source>
-            <translation>Start recording</translation>
-        </message>
-        <message>
-            <source>显示提词器</source>
-            <translation>Show teleprompter</translation>
-        </message>
-        <message>
-            <source>开启标记</source>
-            <translation>Start marking</translation>
-        </message>
-        <message>
-            <source>显示主界面</source>
-            <translation>Show main window</translation>
-        </message>
-        <message>
-            <source>停止录制</source>
-            <translation>Stop recording</translation>
-        </message>
-        <message>
-            <source>&amp;关于%1</source>
-            <translation>&amp;About %1</translation>
-        </message>
-        <message>
-            <source>偏好设置</source>
-            <translation>Preferences</translation>
-        </message>
-        <message>
-            <source>拓沃录屏屏幕录制引导</source>
-            <translation>Tolvo Screen Recorder setup guide</translation>
-        </message>
-        <message>
-            <source>强制生成视频会丢失部分录制时长</source>
-            <translation>Saving now loses part of the recording</translation>
-        </message>
-        <message>
-            <source>首页-功能-结束录制</source>
-            <translation>Home-Features-Stop recording</translation>
-        </message>
-        <message>
-            <source>首页-功能-开始录制</source>
-            <translation>Home-Features-Start recording</translation>
-        </message>
-        <message>
-            <source>温馨提示</source>
-            <translation>Notice</translation>
-        </message>
-        <message>
-            <source>检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口</source>
-            <translation>The chosen window is minimized or not open. Please restore it first.</translation>
-        </message>
-        <message>
-            <source>窗口录制模式下，你可以正常使用其他程序，录制中请勿对录制窗口调整大小或关闭，否则将会自动结束录制！</source>
-            <translation>While recording a window you can use other programs as usual. Don't resize or close the recorded window, or the recording stops by itself.</translation>
-        </message>
-        <message>
-            <source>录制失败</source>
-            <translation>Recording failed</translation>
-        </message>
-        <message>
-            <source>检测到系统声音与麦克风声音均处于关闭状态,请开启后点击开始录制.</source>
-            <translation>Both the system sound and the microphone are off. Turn one on, then start recording.</translation>
-        </message>
-        <message>
-            <source>保存路径不存在!</source>
-            <translation>The save folder does not exist!</translation>
-        </message>
-        <message>
-            <source>保存路径必须为文件夹!</source>
-            <translation>The save folder must be a folder!</translation>
-        </message>
-        <message>
-            <source>磁盘空间不足，请及时清理</source>
-            <translation>Not enough disk space. Please free some up.</translation>
-        </message>
-        <message>
-            <source>提示</source>
-            <translation>Notice</translation>
-        </message>
-        <message>
-            <source>录制文件写入失败，请先结束录制，
+    </message>
+    <message>
+        <source>提示：视频尺寸越大，对设备的要求越高</source>
+        <translation>Tip: larger videos need more powerful hardware</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTime</name>
+    <message>
+        <source>屏幕录制开始时间</source>
+        <translation>Scheduled start</translation>
+    </message>
+    <message>
+        <source>屏幕录制开始时间设置后，请勿退出拓沃录屏</source>
+        <translation>Keep Tolvo Screen Recorder running once a start time is set</translation>
+    </message>
+    <message>
+        <source>开始时间：</source>
+        <translation>Start time:</translation>
+    </message>
+    <message>
+        <source>自动停止屏幕录制</source>
+        <translation>Stop recording automatically</translation>
+    </message>
+    <message>
+        <source>当达到预定录制时长或结束时间时，录制将自动停止。</source>
+        <translation>The recording stops by itself when it reaches the set length or end time.</translation>
+    </message>
+    <message>
+        <source>仅本次</source>
+        <translation>This time only</translation>
+    </message>
+    <message>
+        <source>每次</source>
+        <translation>Every time</translation>
+    </message>
+    <message>
+        <source>录制时长：</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>结束时间：</source>
+        <translation>End time:</translation>
+    </message>
+    <message>
+        <source>完成录制后：</source>
+        <translation>When the recording ends:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTimerDialog</name>
+    <message>
+        <source>不做任何操作</source>
+        <translation>Do nothing</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit </translation>
+    </message>
+    <message>
+        <source>定时录制</source>
+        <translation>Scheduled recording</translation>
+    </message>
+    <message>
+        <source>%1 后开始录制</source>
+        <translation>Recording starts in %1</translation>
+    </message>
+    <message>
+        <source>开始时间需在当前系统时间2分钟后，请重新设置</source>
+        <translation>The start time must be at least 2 minutes from now. Please set it again.</translation>
+    </message>
+    <message>
+        <source>结束时间不可在当前时间前，请重新设置</source>
+        <translation>The end time cannot be in the past. Please set it again.</translation>
+    </message>
+    <message>
+        <source>录制时长不可小于10秒</source>
+        <translation>A recording must be at least 10 seconds long</translation>
+    </message>
+</context>
+<context>
+    <name>RedFrame</name>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>全屏幕</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>选择录制区域</source>
+        <translation>Choose a region</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-录制</source>
+        <translation>Region-Toolbar-Record</translation>
+    </message>
+    <message>
+        <source>8.1</source>
+        <translation>8.1</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-全屏</source>
+        <translation>Region-Toolbar-Full screen</translation>
+    </message>
+    <message>
+        <source>8.2</source>
+        <translation>8.2</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-截图</source>
+        <translation>Region-Toolbar-Screenshot</translation>
+    </message>
+    <message>
+        <source>8.3</source>
+        <translation>8.3</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-关闭</source>
+        <translation>Region-Toolbar-Close</translation>
+    </message>
+    <message>
+        <source>8.4</source>
+        <translation>8.4</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-暂停/开始</source>
+        <translation>Region-Toolbar-Pause/resume</translation>
+    </message>
+    <message>
+        <source>8.5</source>
+        <translation>8.5</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-固定/取消</source>
+        <translation>Region-Toolbar-Pin/unpin</translation>
+    </message>
+    <message>
+        <source>8.7</source>
+        <translation>8.7</translation>
+    </message>
+    <message>
+        <source>区域录制-工具栏-手写标记</source>
+        <translation>Region-Toolbar-Mark the screen</translation>
+    </message>
+    <message>
+        <source>8.8</source>
+        <translation>8.8</translation>
+    </message>
+    <message>
+        <source>截屏</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Unpin</translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>退出手写标记</source>
+        <translation>Exit marking</translation>
+    </message>
+    <message>
+        <source>手写标记</source>
+        <translation>Mark the screen</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Stop recording</translation>
+    </message>
+</context>
+<context>
+    <name>RedRrameDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>全屏幕</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>标记</source>
+        <translation>Mark</translation>
+    </message>
+</context>
+<context>
+    <name>RovidovidiMainWindow</name>
+    <message>
+        <source>拓沃录屏</source>
+        <translation>Tolvo Screen Recorder</translation>
+    </message>
+</context>
+<context>
+    <name>RovidovidiWindow</name>
+    <message>
+        <source>录制</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>列表</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>剪辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>转码站</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>选择录制区域</source>
+        <translation>Choose a region</translation>
+    </message>
+    <message>
+        <source>320x240(4:3)</source>
+        <translation>320x240 (4:3)</translation>
+    </message>
+    <message>
+        <source>480x268(16:9)</source>
+        <translation>480x268 (16:9)</translation>
+    </message>
+    <message>
+        <source>480x360(4:3)</source>
+        <translation>480x360 (4:3)</translation>
+    </message>
+    <message>
+        <source>640x360(16:9)</source>
+        <translation>640x360 (16:9)</translation>
+    </message>
+    <message>
+        <source>640x480(4:3)</source>
+        <translation>640x480 (4:3)</translation>
+    </message>
+    <message>
+        <source>848x480(16:9)</source>
+        <translation>848x480 (16:9)</translation>
+    </message>
+    <message>
+        <source>1024x768(4:3)</source>
+        <translation>1024x768 (4:3)</translation>
+    </message>
+    <message>
+        <source>1280x720(16:9)</source>
+        <translation>1280x720 (16:9)</translation>
+    </message>
+    <message>
+        <source>1920x1080(16:9)</source>
+        <translation>1920x1080 (16:9)</translation>
+    </message>
+    <message>
+        <source>首页-拓沃录屏</source>
+        <translation>Home-Tolvo Screen Recorder</translation>
+    </message>
+    <message>
+        <source>2.5</source>
+        <translation>2.5</translation>
+    </message>
+    <message>
+        <source>首页-帮助</source>
+        <translation>Home-Help</translation>
+    </message>
+    <message>
+        <source>2.8</source>
+        <translation>2.8</translation>
+    </message>
+    <message>
+        <source>首页-客服</source>
+        <translation>Home-Support</translation>
+    </message>
+    <message>
+        <source>2.9</source>
+        <translation>2.9</translation>
+    </message>
+    <message>
+        <source>首页-消息</source>
+        <translation>Home-Messages</translation>
+    </message>
+    <message>
+        <source>2.10</source>
+        <translation>2.10</translation>
+    </message>
+    <message>
+        <source>首页-设置</source>
+        <translation>Home-Settings</translation>
+    </message>
+    <message>
+        <source>2.11</source>
+        <translation>2.11</translation>
+    </message>
+    <message>
+        <source>首页-关闭</source>
+        <translation>Home-Close</translation>
+    </message>
+    <message>
+        <source>2.12</source>
+        <translation>2.12</translation>
+    </message>
+    <message>
+        <source>首页-最小化</source>
+        <translation>Home-Minimize</translation>
+    </message>
+    <message>
+        <source>2.13</source>
+        <translation>2.13</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>客服</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>QQ客服：</source>
+        <translation>QQ support: </translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>主菜单</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>当前录制文件未保存，您是否要保存文件？</source>
+        <translation>The current recording has not been saved. Do you want to save it?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>当前版本已为最新版本~</source>
+        <translation>You already have the latest version</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>显示提词器</source>
+        <translation>Show teleprompter</translation>
+    </message>
+    <message>
+        <source>开启标记</source>
+        <translation>Start marking</translation>
+    </message>
+    <message>
+        <source>显示主界面</source>
+        <translation>Show main window</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>&amp;关于%1</source>
+        <translation>&amp;About %1</translation>
+    </message>
+    <message>
+        <source>偏好设置</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>拓沃录屏屏幕录制引导</source>
+        <translation>Tolvo Screen Recorder setup guide</translation>
+    </message>
+    <message>
+        <source>强制生成视频会丢失部分录制时长</source>
+        <translation>Saving now loses part of the recording</translation>
+    </message>
+    <message>
+        <source>首页-功能-结束录制</source>
+        <translation>Home-Features-Stop recording</translation>
+    </message>
+    <message>
+        <source>首页-功能-开始录制</source>
+        <translation>Home-Features-Start recording</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口</source>
+        <translation>The chosen window is minimized or not open. Please restore it first.</translation>
+    </message>
+    <message>
+        <source>窗口录制模式下，你可以正常使用其他程序，录制中请勿对录制窗口调整大小或关闭，否则将会自动结束录制！</source>
+        <translation>While recording a window you can use other programs as usual. Don&apos;t resize or close the recorded window, or the recording stops by itself.</translation>
+    </message>
+    <message>
+        <source>录制失败</source>
+        <translation>Recording failed</translation>
+    </message>
+    <message>
+        <source>检测到系统声音与麦克风声音均处于关闭状态,请开启后点击开始录制.</source>
+        <translation>Both the system sound and the microphone are off. Turn one on, then start recording.</translation>
+    </message>
+    <message>
+        <source>保存路径不存在!</source>
+        <translation>The save folder does not exist!</translation>
+    </message>
+    <message>
+        <source>保存路径必须为文件夹!</source>
+        <translation>The save folder must be a folder!</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足，请及时清理</source>
+        <translation>Not enough disk space. Please free some up.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>录制文件写入失败，请先结束录制，
 再尝试在设置-录制-编码器，
 更改编码器类型后重新录制
 （点击确定后自动结束录制）
 如需帮助请联系客服QQ:</source>
-            <translation>Writing the recording file failed. Stop the recording,
+        <translation>Writing the recording file failed. Stop the recording,
 then change the encoder type in Settings - Record - Encoder
 and record again
 (the recording stops when you click OK)
 For help, contact support on QQ:</translation>
-        </message>
-        <message>
-            <source>联系客服</source>
-            <translation>Contact support</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>(强制生成)</source>
-            <translation>(saved early)</translation>
-        </message>
-        <message>
-            <source>该磁盘空间不足，已为您自动保存录制视频。</source>
-            <translation>The disk is almost full; your recording has been saved.</translation>
-        </message>
-        <message>
-            <source>录制的应用窗口区域发生最小化，已为你自动暂停录制，还原窗口后自动开始录制。</source>
-            <translation>The recorded window was minimized, so the recording is paused. It resumes when you restore the window.</translation>
-        </message>
-        <message>
-            <source>录制已被暂停，还原窗口后继续。</source>
-            <translation>Recording paused; it resumes when the window is restored.</translation>
-        </message>
-        <message>
-            <source>录制的应用窗口区域已变化（可能出现关闭、调整窗口区域大小等操作），已为你自动结束录制。</source>
-            <translation>The recorded window changed (it may have been closed or resized), so the recording has stopped.</translation>
-        </message>
-        <message>
-            <source>为保证录制稳定性，建议您在正式录制前先测试录制效果</source>
-            <translation>For a stable result, try a short test recording first</translation>
-        </message>
-        <message>
-            <source>有</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <source>没有</source>
-            <translation>No</translation>
-        </message>
-        <message>
-            <source>开启</source>
-            <translation>On</translation>
-        </message>
-        <message>
-            <source>不开启</source>
-            <translation>Off</translation>
-        </message>
-        <message>
-            <source>显示器%1</source>
-            <translation>Display %1</translation>
-        </message>
-        <message>
-            <source>请启动游戏后开始录制</source>
-            <translation>Start the game, then start recording</translation>
-        </message>
-        <message>
-            <source>内装麦克风</source>
-            <translation>Built-in Microphone</translation>
-        </message>
-        <message>
-            <source>无法打开：%1
+    </message>
+    <message>
+        <source>联系客服</source>
+        <translation>Contact support</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>(强制生成)</source>
+        <translation>(saved early)</translation>
+    </message>
+    <message>
+        <source>该磁盘空间不足，已为您自动保存录制视频。</source>
+        <translation>The disk is almost full; your recording has been saved.</translation>
+    </message>
+    <message>
+        <source>录制的应用窗口区域发生最小化，已为你自动暂停录制，还原窗口后自动开始录制。</source>
+        <translation>The recorded window was minimized, so the recording is paused. It resumes when you restore the window.</translation>
+    </message>
+    <message>
+        <source>录制已被暂停，还原窗口后继续。</source>
+        <translation>Recording paused; it resumes when the window is restored.</translation>
+    </message>
+    <message>
+        <source>录制的应用窗口区域已变化（可能出现关闭、调整窗口区域大小等操作），已为你自动结束录制。</source>
+        <translation>The recorded window changed (it may have been closed or resized), so the recording has stopped.</translation>
+    </message>
+    <message>
+        <source>为保证录制稳定性，建议您在正式录制前先测试录制效果</source>
+        <translation>For a stable result, try a short test recording first</translation>
+    </message>
+    <message>
+        <source>有</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>没有</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>不开启</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>显示器%1</source>
+        <translation>Display %1</translation>
+    </message>
+    <message>
+        <source>请启动游戏后开始录制</source>
+        <translation>Start the game, then start recording</translation>
+    </message>
+    <message>
+        <source>内装麦克风</source>
+        <translation>Built-in Microphone</translation>
+    </message>
+    <message>
+        <source>无法打开：%1
 系统中没有可以打开它的程序（浏览器、文件管理器或 xdg-open）。</source>
-            <translation>Could not open: %1
+        <translation>Could not open: %1
 No program on this system can open it (a web browser, a file manager or xdg-open).</translation>
-        </message>
-        <message>
-            <source>保存路径无法写入!
+    </message>
+    <message>
+        <source>保存路径无法写入!
 %1</source>
-            <translation>The save folder cannot be written!
+        <translation>The save folder cannot be written!
 %1</translation>
-        </message>
-        <message>
-            <source>录制无法开始：无法在此文件夹中写入录制文件。
+    </message>
+    <message>
+        <source>录制无法开始：无法在此文件夹中写入录制文件。
 %1</source>
-            <translation>The recording could not start: no recording file can be written in this folder.
+        <translation>The recording could not start: no recording file can be written in this folder.
 %1</translation>
-        </message>
-        <message>
-            <source>录制过程中出错，录制已结束。已写入的内容保存在：
+    </message>
+    <message>
+        <source>录制过程中出错，录制已结束。已写入的内容保存在：
 %1</source>
-            <translation>An error ended the recording. What was recorded is kept in:
+        <translation>An error ended the recording. What was recorded is kept in:
 %1</translation>
-        </message>
-        <message>
-            <source>无损</source>
-            <translation>Original size</translation>
-        </message>
-        <message>
-            <source>首页-功能-结束直播</source>
-            <translation>Home-Features-Stop live stream</translation>
-        </message>
-        <message>
-            <source>首页-功能-开始直播</source>
-            <translation>Home-Features-Start live stream</translation>
-        </message>
-        <message>
-            <source>暂停录制时 ，无法开启直播，请先
+    </message>
+    <message>
+        <source>无损</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>首页-功能-结束直播</source>
+        <translation>Home-Features-Stop live stream</translation>
+    </message>
+    <message>
+        <source>首页-功能-开始直播</source>
+        <translation>Home-Features-Start live stream</translation>
+    </message>
+    <message>
+        <source>暂停录制时 ，无法开启直播，请先
 结束或恢复录制后重试。</source>
-            <translation>Live streaming cannot start while the recording is paused.
+        <translation>Live streaming cannot start while the recording is paused.
 Stop or resume the recording, then try again.</translation>
-        </message>
-        <message>
-            <source>连接中...</source>
-            <translation>Connecting...</translation>
-        </message>
-        <message>
-            <source>无效的直播rtmp地址或直播码</source>
-            <translation>Invalid RTMP address or stream key</translation>
-        </message>
-        <message>
-            <source>无网络连接</source>
-            <translation>No network connection</translation>
-        </message>
-        <message>
-            <source>直播已结束</source>
-            <translation>The live stream has ended</translation>
-        </message>
-        <message>
-            <source>直播中</source>
-            <translation>Live</translation>
-        </message>
-        <message>
-            <source>截屏已保存至“截屏存储目录”中
+    </message>
+    <message>
+        <source>连接中...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>无效的直播rtmp地址或直播码</source>
+        <translation>Invalid RTMP address or stream key</translation>
+    </message>
+    <message>
+        <source>无网络连接</source>
+        <translation>No network connection</translation>
+    </message>
+    <message>
+        <source>直播已结束</source>
+        <translation>The live stream has ended</translation>
+    </message>
+    <message>
+        <source>直播中</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>截屏已保存至“截屏存储目录”中
 更高录制清晰度可截取更高清图片</source>
-            <translation>Screenshot saved to the screenshot folder.
+        <translation>Screenshot saved to the screenshot folder.
 A higher recording quality gives sharper screenshots.</translation>
-        </message>
-        <message>
-            <source>游戏录制</source>
-            <translation>Game recording</translation>
-        </message>
-        <message>
-            <source>确认</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>使用游戏录制时，请勿退出游戏程序。
+    </message>
+    <message>
+        <source>游戏录制</source>
+        <translation>Game recording</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>使用游戏录制时，请勿退出游戏程序。
 退出游戏程序后录制画面将会黑屏，请谨慎操作！</source>
-            <translation>Don't quit the game while recording it.
+        <translation>Don&apos;t quit the game while recording it.
 The recording turns black once the game has quit.</translation>
-        </message>
-        <message>
-            <source>选择图片</source>
-            <translation>Choose a picture</translation>
-        </message>
-        <message>
-            <source>Images (*.png *.jpg *.gif)</source>
-            <translation>Images (*.png *.jpg *.gif)</translation>
-        </message>
-        <message>
-            <source>无法打开这张图片</source>
-            <translation>This picture cannot be opened</translation>
-        </message>
-        <message>
-            <source>保存录像文字时发生了一个错误</source>
-            <translation>An error occurred while saving the recording texts</translation>
-        </message>
-        <message>
-            <source>移除失败, 可能ID不存在</source>
-            <translation>Removal failed, the ID may not exist</translation>
-        </message>
-        <message>
-            <source>编辑</source>
-            <translation>Edit</translation>
-        </message>
-        <message>
-            <source>删除</source>
-            <translation>Delete</translation>
-        </message>
-        <message>
-            <source>未检测到摄像头</source>
-            <translation>No camera detected</translation>
-        </message>
-        <message>
-            <source>摄像头加载中...</source>
-            <translation>Loading camera...</translation>
-        </message>
-        <message>
-            <source>首页-帮助-视频教程</source>
-            <translation>Home-Help-Video tutorials</translation>
-        </message>
-        <message>
-            <source>首页-帮助-文字教程</source>
-            <translation>Home-Help-Written guides</translation>
-        </message>
-        <message>
-            <source>首页-帮助-用户调研</source>
-            <translation>Home-Help-User survey</translation>
-        </message>
-        <message>
-            <source>首页-帮助-意见反馈</source>
-            <translation>Home-Help-Feedback</translation>
-        </message>
-        <message>
-            <source>首页-帮助-微信公众号</source>
-            <translation>Home-Help-Official account</translation>
-        </message>
-        <message>
-            <source>resources/vovizodi/guidemap/kv_vovizodi_guide.gif</source>
-            <extracomment>The tutorial picture of the embedded edition; "..._en.gif" is the English one</extracomment>
-            <translation>resources/vovizodi/guidemap/kv_vovizodi_guide_en.gif</translation>
-        </message>
-        <message>
-            <source>resources/vovizodi/guidemap/vovizodi_guide.gif</source>
-            <extracomment>The tutorial picture; "..._en.gif" is the English one</extracomment>
-            <translation>resources/vovizodi/guidemap/vovizodi_guide_en.gif</translation>
-        </message>
-        <message>
-            <source>继续录制 (%1)</source>
-            <translation>Resume recording (%1)</translation>
-        </message>
-        <message>
-            <source>暂停录制 (%1)</source>
-            <translation>Pause recording (%1)</translation>
-        </message>
-        <message>
-            <source>抱歉，找不到该文件，
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Choose a picture</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.gif)</source>
+        <translation>Images (*.png *.jpg *.gif)</translation>
+    </message>
+    <message>
+        <source>无法打开这张图片</source>
+        <translation>This picture cannot be opened</translation>
+    </message>
+    <message>
+        <source>保存录像文字时发生了一个错误</source>
+        <translation>An error occurred while saving the recording texts</translation>
+    </message>
+    <message>
+        <source>移除失败, 可能ID不存在</source>
+        <translation>Removal failed, the ID may not exist</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>未检测到摄像头</source>
+        <translation>No camera detected</translation>
+    </message>
+    <message>
+        <source>摄像头加载中...</source>
+        <translation>Loading camera...</translation>
+    </message>
+    <message>
+        <source>首页-帮助-视频教程</source>
+        <translation>Home-Help-Video tutorials</translation>
+    </message>
+    <message>
+        <source>首页-帮助-文字教程</source>
+        <translation>Home-Help-Written guides</translation>
+    </message>
+    <message>
+        <source>首页-帮助-用户调研</source>
+        <translation>Home-Help-User survey</translation>
+    </message>
+    <message>
+        <source>首页-帮助-意见反馈</source>
+        <translation>Home-Help-Feedback</translation>
+    </message>
+    <message>
+        <source>首页-帮助-微信公众号</source>
+        <translation>Home-Help-Official account</translation>
+    </message>
+    <message>
+        <source>resources/vovizodi/guidemap/kv_vovizodi_guide.gif</source>
+        <extracomment>The tutorial picture of the embedded edition; &quot;..._en.gif&quot; is the English one</extracomment>
+        <translation>resources/vovizodi/guidemap/kv_vovizodi_guide_en.gif</translation>
+    </message>
+    <message>
+        <source>resources/vovizodi/guidemap/vovizodi_guide.gif</source>
+        <extracomment>The tutorial picture; &quot;..._en.gif&quot; is the English one</extracomment>
+        <translation>resources/vovizodi/guidemap/vovizodi_guide_en.gif</translation>
+    </message>
+    <message>
+        <source>继续录制 (%1)</source>
+        <translation>Resume recording (%1)</translation>
+    </message>
+    <message>
+        <source>暂停录制 (%1)</source>
+        <translation>Pause recording (%1)</translation>
+    </message>
+    <message>
+        <source>抱歉，找不到该文件，
 可能被移动、重命名或删除？</source>
-            <translation>Sorry, this file cannot be found.
+        <translation>Sorry, this file cannot be found.
 It may have been moved, renamed or deleted.</translation>
-        </message>
-        <message>
-            <source>默认播放器暂不支持此视频格式，请在视频文件目录下手动选择其他播放器进行播放</source>
-            <translation>The default player cannot play this video format. Please open it with another player from the video's folder.</translation>
-        </message>
-        <message>
-            <source>系统暂无合适的看图软件打开此图片,
+    </message>
+    <message>
+        <source>默认播放器暂不支持此视频格式，请在视频文件目录下手动选择其他播放器进行播放</source>
+        <translation>The default player cannot play this video format. Please open it with another player from the video&apos;s folder.</translation>
+    </message>
+    <message>
+        <source>系统暂无合适的看图软件打开此图片,
 请尝试下载安装</source>
-            <translation>No picture viewer on this system can open this picture.
+        <translation>No picture viewer on this system can open this picture.
 Please install one.</translation>
-        </message>
-        <message>
-            <source>该文件没有与之关联的程序来执行该操作，请安装一个程序，如已安装程序，请在“默认程序”控制面板中创建关联</source>
-            <translation>No program is associated with this file. Please install one, or if one is installed, associate it with this file type in your system settings.</translation>
-        </message>
-        <message>
-            <source>当前视频存储目录:</source>
-            <translation>Video save folder:</translation>
-        </message>
-        <message>
-            <source>设置目录</source>
-            <translation>Change folder</translation>
-        </message>
-        <message>
-            <source>打开目录</source>
-            <translation>Open folder</translation>
-        </message>
-        <message>
-            <source>视频名</source>
-            <translation>Video name</translation>
-        </message>
-        <message>
-            <source>时长</source>
-            <translation>Length</translation>
-        </message>
-        <message>
-            <source>大小</source>
-            <translation>Size</translation>
-        </message>
-        <message>
-            <source>日期</source>
-            <translation>Date</translation>
-        </message>
-        <message>
-            <source>该导出目录不存在!</source>
-            <translation>This export folder does not exist!</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingDialog</name>
-        <message>
-            <source>设置</source>
-            <translation>Settings</translation>
-        </message>
-        <message>
-            <source>录制</source>
-            <translation>Record</translation>
-        </message>
-        <message>
-            <source>音频</source>
-            <translation>Audio</translation>
-        </message>
-        <message>
-            <source>功能</source>
-            <translation>Features</translation>
-        </message>
-        <message>
-            <source>存储</source>
-            <translation>Storage</translation>
-        </message>
-        <message>
-            <source>直播</source>
-            <translation>Streaming</translation>
-        </message>
-        <message>
-            <source>鼠标</source>
-            <translation>Mouse</translation>
-        </message>
-        <message>
-            <source>热键</source>
-            <translation>Hotkeys</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>应用</source>
-            <translation>Apply</translation>
-        </message>
-        <message>
-            <source>设置-录制</source>
-            <translation>Settings-Record</translation>
-        </message>
-        <message>
-            <source>设置-音频</source>
-            <translation>Settings-Audio</translation>
-        </message>
-        <message>
-            <source>设置-功能</source>
-            <translation>Settings-Features</translation>
-        </message>
-        <message>
-            <source>设置-存储</source>
-            <translation>Settings-Storage</translation>
-        </message>
-        <message>
-            <source>设置-直播</source>
-            <translation>Settings-Streaming</translation>
-        </message>
-        <message>
-            <source>设置-热键</source>
-            <translation>Settings-Hotkeys</translation>
-        </message>
-        <message>
-            <source>系统默认设备</source>
-            <translation>System default device</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingNavRecord</name>
-        <message>
-            <source>流畅优先</source>
-            <translation>Smooth first</translation>
-        </message>
-        <message>
-            <source>质量优先</source>
-            <translation>Quality first</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingStore</name>
-        <message>
-            <source>保存文件夹 %1 %2，其他用户可能读取、替换或删除其中的文件。</source>
-            <translation>The save folder %1 %2: others could read, replace or delete files in it.</translation>
-        </message>
-        <message>
-            <source>仍要使用它吗？</source>
-            <translation>Use it anyway?</translation>
-        </message>
-        <message>
-            <source>设置文件 %1 已保持原样（%2），本次使用默认设置且不保存更改。</source>
-            <translation>The settings file %1 was left as it is (%2); this run uses the defaults and saves no changes.</translation>
-        </message>
-        <message>
-            <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
-            <translation>The save folder %1 cannot be created; this time recordings are saved to %2.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShowKeyboardWidget</name>
-        <message>
-            <source>键盘信息</source>
-            <translation>Key display</translation>
-        </message>
-    </context>
-    <context>
-        <name>SplashScreen</name>
-        <message>
-            <source>版本 </source>
-            <translation>Version </translation>
-        </message>
-    </context>
-    <context>
-        <name>SplashScreenClass</name>
-        <message>
-            <source>SplashScreen</source>
-            <translation>Starting</translation>
-        </message>
-        <message>
-            <source>版本 2.0.0</source>
-            <translation>Version 2.0.0</translation>
-        </message>
-    </context>
-    <context>
-        <name>StyledRecordModeComboBox</name>
-        <message>
-            <source>全屏录制</source>
-            <translation>Full screen</translation>
-        </message>
-        <message>
-            <source>选区录制</source>
-            <translation>Region</translation>
-        </message>
-        <message>
-            <source>只录摄像头</source>
-            <translation>Camera only</translation>
-        </message>
-        <message>
-            <source>音频模式</source>
-            <translation>Audio only</translation>
-        </message>
-        <message>
-            <source>游戏模式</source>
-            <translation>Game</translation>
-        </message>
-        <message>
-            <source>窗口录制</source>
-            <translation>Window</translation>
-        </message>
-        <message>
-            <source>仅麦克风</source>
-            <translation>Microphone</translation>
-        </message>
-        <message>
-            <source>仅系统声音</source>
-            <translation>System sound</translation>
-        </message>
-        <message>
-            <source>麦和系统音</source>
-            <translation>Mic + system</translation>
-        </message>
-        <message>
-            <source>不录音频</source>
-            <translation>No audio</translation>
-        </message>
-        <message>
-            <source>录制设置</source>
-            <translation>Audio settings</translation>
-        </message>
-    </context>
-    <context>
-        <name>SubtitleViewDialog</name>
-        <message>
-            <source>生成带字幕的视频</source>
-            <translation>Create video with subtitles</translation>
-        </message>
-        <message>
-            <source>保存</source>
-            <translation>Save</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>查看字幕</source>
-            <translation>View subtitles</translation>
-        </message>
-        <message>
-            <source>查看字幕 - %1</source>
-            <translation>View subtitles - %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TakeNote</name>
-        <message>
-            <source>上次录制未正常结束，录制的文件已加入列表：
+    </message>
+    <message>
+        <source>该文件没有与之关联的程序来执行该操作，请安装一个程序，如已安装程序，请在“默认程序”控制面板中创建关联</source>
+        <translation>No program is associated with this file. Please install one, or if one is installed, associate it with this file type in your system settings.</translation>
+    </message>
+    <message>
+        <source>当前视频存储目录:</source>
+        <translation>Video save folder:</translation>
+    </message>
+    <message>
+        <source>设置目录</source>
+        <translation>Change folder</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>视频名</source>
+        <translation>Video name</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>该导出目录不存在!</source>
+        <translation>This export folder does not exist!</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>音频</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation>Features</translation>
+    </message>
+    <message>
+        <source>存储</source>
+        <translation>Storage</translation>
+    </message>
+    <message>
+        <source>直播</source>
+        <translation>Streaming</translation>
+    </message>
+    <message>
+        <source>鼠标</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>热键</source>
+        <translation>Hotkeys</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>设置-录制</source>
+        <translation>Settings-Record</translation>
+    </message>
+    <message>
+        <source>设置-音频</source>
+        <translation>Settings-Audio</translation>
+    </message>
+    <message>
+        <source>设置-功能</source>
+        <translation>Settings-Features</translation>
+    </message>
+    <message>
+        <source>设置-存储</source>
+        <translation>Settings-Storage</translation>
+    </message>
+    <message>
+        <source>设置-直播</source>
+        <translation>Settings-Streaming</translation>
+    </message>
+    <message>
+        <source>设置-热键</source>
+        <translation>Settings-Hotkeys</translation>
+    </message>
+    <message>
+        <source>系统默认设备</source>
+        <translation>System default device</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavRecord</name>
+    <message>
+        <source>流畅优先</source>
+        <translation>Smooth first</translation>
+    </message>
+    <message>
+        <source>质量优先</source>
+        <translation>Quality first</translation>
+    </message>
+</context>
+<context>
+    <name>SettingStore</name>
+    <message>
+        <source>保存文件夹 %1 %2，其他用户可能读取、替换或删除其中的文件。</source>
+        <translation>The save folder %1 %2: others could read, replace or delete files in it.</translation>
+    </message>
+    <message>
+        <source>仍要使用它吗？</source>
+        <translation>Use it anyway?</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 已保持原样（%2），本次使用默认设置且不保存更改。</source>
+        <translation>The settings file %1 was left as it is (%2); this run uses the defaults and saves no changes.</translation>
+    </message>
+    <message>
+        <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
+        <translation>The save folder %1 cannot be created; this time recordings are saved to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowKeyboardWidget</name>
+    <message>
+        <source>键盘信息</source>
+        <translation>Key display</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>版本 </source>
+        <translation>Version </translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenClass</name>
+    <message>
+        <source>SplashScreen</source>
+        <translation>Starting</translation>
+    </message>
+    <message>
+        <source>版本 2.0.0</source>
+        <translation>Version 2.0.0</translation>
+    </message>
+</context>
+<context>
+    <name>StyledRecordModeComboBox</name>
+    <message>
+        <source>全屏录制</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>选区录制</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>只录摄像头</source>
+        <translation>Camera only</translation>
+    </message>
+    <message>
+        <source>音频模式</source>
+        <translation>Audio only</translation>
+    </message>
+    <message>
+        <source>游戏模式</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>窗口录制</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>仅麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>仅系统声音</source>
+        <translation>System sound</translation>
+    </message>
+    <message>
+        <source>麦和系统音</source>
+        <translation>Mic + system</translation>
+    </message>
+    <message>
+        <source>不录音频</source>
+        <translation>No audio</translation>
+    </message>
+    <message>
+        <source>录制设置</source>
+        <translation>Audio settings</translation>
+    </message>
+</context>
+<context>
+    <name>SubtitleViewDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Create video with subtitles</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>查看字幕</source>
+        <translation>View subtitles</translation>
+    </message>
+    <message>
+        <source>查看字幕 - %1</source>
+        <translation>View subtitles - %1</translation>
+    </message>
+</context>
+<context>
+    <name>TakeNote</name>
+    <message>
+        <source>上次录制未正常结束，录制的文件已加入列表：
 %1</source>
-            <translation>The last recording did not end normally. Its file has been added to the list:
+        <translation>The last recording did not end normally. Its file has been added to the list:
 %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TeleprompterDialog</name>
-        <message>
-            <source>提词器</source>
-            <translation>Teleprompter</translation>
-        </message>
-        <message>
-            <source>在此输入台词，录屏时对着看，防止忘词</source>
-            <translation>Type your script here and read it while you record</translation>
-        </message>
-        <message>
-            <source>点击可调整提词器文案大小</source>
-            <translation>Click to change the text size</translation>
-        </message>
-        <message>
-            <source>显示提词器后，录制提词器弹窗</source>
-            <translation>The teleprompter is recorded while it is shown</translation>
-        </message>
-        <message>
-            <source>隐藏提词器后，不录制提词器弹窗</source>
-            <translation>The teleprompter is not recorded while it is hidden</translation>
-        </message>
-    </context>
-    <context>
-        <name>TextSetting</name>
-        <message>
-            <source>字体设置</source>
-            <translation>Font settings</translation>
-        </message>
-        <message>
-            <source>字体</source>
-            <translation>Font</translation>
-        </message>
-        <message>
-            <source>字号</source>
-            <translation>Size</translation>
-        </message>
-        <message>
-            <source>颜色</source>
-            <translation>Color</translation>
-        </message>
-        <message>
-            <source>背景颜色</source>
-            <translation>Background color</translation>
-        </message>
-        <message>
-            <source>背景透明度</source>
-            <translation>Background transparency</translation>
-        </message>
-        <message>
-            <source>请输入文字</source>
-            <translation>Please enter text</translation>
-        </message>
-        <message>
-            <source>添加</source>
-            <translation>Add</translation>
-        </message>
-        <message>
-            <source>确认</source>
-            <translation>Confirm</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>删除</source>
-            <translation>Delete</translation>
-        </message>
-    </context>
-    <context>
-        <name>UpdateDialog</name>
-        <message>
-            <source>更新</source>
-            <translation>Update</translation>
-        </message>
-        <message>
-            <source>拓沃录屏 - 简单易用的超清录屏软件</source>
-            <translation>Tolvo Screen Recorder - simple, sharp screen recording</translation>
-        </message>
-        <message>
-            <source>立即更新</source>
-            <translation>Update now</translation>
-        </message>
-        <message>
-            <source>查看更新详情</source>
-            <translation>See what is new</translation>
-        </message>
-        <message>
-            <source>新版本：%1 更新说明</source>
-            <translation>New version %1: what is new</translation>
-        </message>
-    </context>
-    <context>
-        <name>UserSettingWidget</name>
-        <message>
-            <source>新手教程</source>
-            <translation>Getting started</translation>
-        </message>
-        <message>
-            <source>视频教程</source>
-            <translation>Video tutorials</translation>
-        </message>
-        <message>
-            <source>文字教程</source>
-            <translation>Written guides</translation>
-        </message>
-        <message>
-            <source>用户调研</source>
-            <translation>User survey</translation>
-        </message>
-        <message>
-            <source>意见反馈</source>
-            <translation>Feedback</translation>
-        </message>
-        <message>
-            <source>微信公众号</source>
-            <translation>Official account</translation>
-        </message>
-    </context>
-    <context>
-        <name>UserWidget</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>首页-已登录点击头像-查看信息</source>
-            <translation>Home-Avatar clicked signed in-View profile</translation>
-        </message>
-        <message>
-            <source>登录</source>
-            <translation>Sign in</translation>
-        </message>
-    </context>
-    <context>
-        <name>VovizodiApp</name>
-        <message>
-            <source>拓沃</source>
-            <translation>Tolvo</translation>
-        </message>
-        <message>
-            <source>拓沃录屏</source>
-            <translation>Tolvo Screen Recorder</translation>
-        </message>
-        <message>
-            <source>启动</source>
-            <translation>Launch</translation>
-        </message>
-        <message>
-            <source>首页-未登录点击头像-登录</source>
-            <translation>Home-Avatar clicked signed out-Sign in</translation>
-        </message>
-        <message>
-            <source>2.6.1</source>
-            <translation>2.6.1</translation>
-        </message>
-        <message>
-            <source>Vendle</source>
-            <translation>Vendle</translation>
-        </message>
-        <message>
-            <source>./resources/logo/logo_pause.png</source>
-            <translation>./resources/logo/logo_pause.png</translation>
-        </message>
-        <message>
-            <source>./resources/logo/logo_recording.png</source>
-            <translation>./resources/logo/logo_recording.png</translation>
-        </message>
-        <message>
-            <source>./resources/logo/logo.png</source>
-            <translation>./resources/logo/logo.png</translation>
-        </message>
-        <message>
-            <source>结束录制</source>
-            <translation>Stop recording</translation>
-        </message>
-        <message>
-            <source>当前录制文件未保存，您是否要保存文件？</source>
-            <translation>The current recording has not been saved. Do you want to save it?</translation>
-        </message>
-        <message>
-            <source>是</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <source>否</source>
-            <translation>No</translation>
-        </message>
-        <message>
-            <source>警告</source>
-            <translation>Warning</translation>
-        </message>
-        <message>
-            <source>不能同时启动两个应用</source>
-            <translation>Two copies of the app cannot run at once</translation>
-        </message>
-        <message>
-            <source>退出</source>
-            <translation>Quit</translation>
-        </message>
-        <message>
-            <source>拓沃影编</source>
-            <translation>Tolvo Video Editor</translation>
-        </message>
-        <message>
-            <source>拓沃转码站</source>
-            <translation>Tolvo Converter</translation>
-        </message>
-        <message>
-            <source>绑定成功</source>
-            <translation>Account linked</translation>
-        </message>
-        <message>
-            <source>绑定失败</source>
-            <translation>Account linking failed</translation>
-        </message>
-        <message>
-            <source>提示</source>
-            <translation>Notice</translation>
-        </message>
-        <message>
-            <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
-            <translation>You are signed in as “%1”. Sign in with the account of the link instead?</translation>
-        </message>
-        <message>
-            <source>切换账号</source>
-            <translation>Switch account</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
-            <translation>The save folder %1 does not exist, is not a folder or its path is too long; the save folder was not changed.</translation>
-        </message>
-    </context>
-    <context>
-        <name>VovizodiWidget</name>
-        <message>
-            <source>录制清晰度</source>
-            <translation>Recording quality</translation>
-        </message>
-        <message>
-            <source>选择摄像头</source>
-            <translation>Choose a camera</translation>
-        </message>
-        <message>
-            <source>选择显示器</source>
-            <translation>Choose a display</translation>
-        </message>
-        <message>
-            <source>本地录制</source>
-            <translation>Record</translation>
-        </message>
-        <message>
-            <source>在线直播</source>
-            <translation>Go live</translation>
-        </message>
-        <message>
-            <source>选择录制区域</source>
-            <translation>Recording region</translation>
-        </message>
-        <message>
-            <source>选择录制音频</source>
-            <translation>Recording audio</translation>
-        </message>
-        <message>
-            <source>选择视频录制模式</source>
-            <translation>Choose a recording mode</translation>
-        </message>
-        <message>
-            <source>— 最近使用 —</source>
-            <translation>— Recently used —</translation>
-        </message>
-        <message>
-            <source>选择音频录制模式</source>
-            <translation>Choose an audio mode</translation>
-        </message>
-        <message>
-            <source>辅助工具</source>
-            <translation>Tools</translation>
-        </message>
-        <message>
-            <source>添加图片</source>
-            <translation>Add picture</translation>
-        </message>
-        <message>
-            <source>添加文字</source>
-            <translation>Add text</translation>
-        </message>
-        <message>
-            <source>定时录制</source>
-            <translation>Schedule</translation>
-        </message>
-        <message>
-            <source>截图</source>
-            <translation>Screenshot</translation>
-        </message>
-        <message>
-            <source>开启提词器</source>
-            <translation>Prompter</translation>
-        </message>
-        <message>
-            <source>开启录制后根据当前设置状态判断是否显示右上角悬浮窗</source>
-            <translation>Whether the floating toolbar shows at the top right during recording follows this setting</translation>
-        </message>
-        <message>
-            <source>开启标记</source>
-            <translation>Mark</translation>
-        </message>
-        <message>
-            <source>首页-功能-本地录制</source>
-            <translation>Home-Features-Local recording</translation>
-        </message>
-        <message>
-            <source>首页-功能-在线直播</source>
-            <translation>Home-Features-Live streaming</translation>
-        </message>
-        <message>
-            <source>首页-功能-选择录制模式-全屏录制</source>
-            <translation>Home-Features-Recording mode-Full screen</translation>
-        </message>
-        <message>
-            <source>首页-功能-选择录制模式-区域录制</source>
-            <translation>Home-Features-Recording mode-Region</translation>
-        </message>
-        <message>
-            <source>首页-功能-选择录制模式-摄像头录制</source>
-            <translation>Home-Features-Recording mode-Camera</translation>
-        </message>
-        <message>
-            <source>首页-功能-选择录制模式-音频录制录制</source>
-            <translation>Home-Features-Recording mode-Audio</translation>
-        </message>
-        <message>
-            <source>首页-功能-选择录制音频-麦克风</source>
-            <translation>Home-Features-Recording audio-Microphone</translation>
-        </message>
-        <message>
-            <source>首页-功能-选择录制音频-系统</source>
-            <translation>Home-Features-Recording audio-System</translation>
-        </message>
-        <message>
-            <source>首页-功能-选择录制音频-麦克风和系统</source>
-            <translation>Home-Features-Recording audio-Microphone and system</translation>
-        </message>
-        <message>
-            <source>首页-功能-选择录制音频-不录音频</source>
-            <translation>Home-Features-Recording audio-No audio</translation>
-        </message>
-        <message>
-            <source>首页-功能-选择录制音频-录制设置</source>
-            <translation>Home-Features-Recording audio-Audio settings</translation>
-        </message>
-        <message>
-            <source>首页-功能-工具-添加图片</source>
-            <translation>Home-Features-Tools-Add picture</translation>
-        </message>
-        <message>
-            <source>首页-功能-工具-添加文字</source>
-            <translation>Home-Features-Tools-Add text</translation>
-        </message>
-        <message>
-            <source>首页-功能-工具-开启/关闭摄像头</source>
-            <translation>Home-Features-Tools-Camera on/off</translation>
-        </message>
-        <message>
-            <source>首页-功能-工具-定时录制</source>
-            <translation>Home-Features-Tools-Schedule</translation>
-        </message>
-        <message>
-            <source>首页-功能-去水印</source>
-            <translation>Home-Features-Remove watermark</translation>
-        </message>
-        <message>
-            <source>首页-功能-无损（分辨率）</source>
-            <translation>Home-Features-Original size (resolution)</translation>
-        </message>
-        <message>
-            <source>嵌入摄像头</source>
-            <translation>Camera</translation>
-        </message>
-        <message>
-            <source>关闭摄像头</source>
-            <translation>Camera</translation>
-        </message>
-        <message>
-            <source>去水印</source>
-            <translation>Remove watermark</translation>
-        </message>
-        <message>
-            <source>未检测到摄像头</source>
-            <translation>No camera detected</translation>
-        </message>
-        <message>
-            <source>（%1）</source>
-            <translation> (%1)</translation>
-        </message>
-        <message>
-            <source>悬浮窗(关)</source>
-            <translation>Bar off</translation>
-        </message>
-        <message>
-            <source>悬浮窗(开)</source>
-            <translation>Bar on</translation>
-        </message>
-        <message>
-            <source>悬浮窗(自动)</source>
-            <translation>Bar auto</translation>
-        </message>
-        <message>
-            <source>关闭标记</source>
-            <translation>Mark</translation>
-        </message>
-        <message>
-            <source>当前录制模式下不可用</source>
-            <translation>Not available in this recording mode</translation>
-        </message>
-        <message>
-            <source>关闭提词器</source>
-            <translation>Prompter</translation>
-        </message>
-    </context>
-    <context>
-        <name>WarningDialog</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>TextLabel</source>
-            <translation>TextLabel</translation>
-        </message>
-        <message>
-            <source>不再提示</source>
-            <translation>Don't show again</translation>
-        </message>
-        <message>
-            <source>确认</source>
-            <translation>Confirm</translation>
-        </message>
-        <message>
-            <source>提示</source>
-            <translation>Notice</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>WindowCaptureDialog</name>
-        <message>
-            <source>窗口录制</source>
-            <translation>Window recording</translation>
-        </message>
-        <message>
-            <source>全部</source>
-            <translation>All</translation>
-        </message>
-        <message>
-            <source>列表中未找到窗口（窗口预览页面不显示最小化应用窗口，请将窗口最大化）点击</source>
-            <translation>Window not in the list? (Minimized windows are not shown; maximize the window.) Click</translation>
-        </message>
-        <message>
-            <source>刷新</source>
-            <translation>Refresh</translation>
-        </message>
-        <message>
-            <source>录制窗口:</source>
-            <translation>Window: </translation>
-        </message>
-        <message>
-            <source>未选择</source>
-            <translation>None chosen</translation>
-        </message>
-        <message>
-            <source>1. 窗口录制模式下，你可以正常使用其他程序，录制中请勿对录制窗口调整大小或关闭，否则将会自动结束录制
+    </message>
+</context>
+<context>
+    <name>TeleprompterDialog</name>
+    <message>
+        <source>提词器</source>
+        <translation>Teleprompter</translation>
+    </message>
+    <message>
+        <source>在此输入台词，录屏时对着看，防止忘词</source>
+        <translation>Type your script here and read it while you record</translation>
+    </message>
+    <message>
+        <source>点击可调整提词器文案大小</source>
+        <translation>Click to change the text size</translation>
+    </message>
+    <message>
+        <source>显示提词器后，录制提词器弹窗</source>
+        <translation>The teleprompter is recorded while it is shown</translation>
+    </message>
+    <message>
+        <source>隐藏提词器后，不录制提词器弹窗</source>
+        <translation>The teleprompter is not recorded while it is hidden</translation>
+    </message>
+</context>
+<context>
+    <name>TextSetting</name>
+    <message>
+        <source>字体设置</source>
+        <translation>Font settings</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>背景颜色</source>
+        <translation>Background color</translation>
+    </message>
+    <message>
+        <source>背景透明度</source>
+        <translation>Background transparency</translation>
+    </message>
+    <message>
+        <source>请输入文字</source>
+        <translation>Please enter text</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>拓沃录屏 - 简单易用的超清录屏软件</source>
+        <translation>Tolvo Screen Recorder - simple, sharp screen recording</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Update now</translation>
+    </message>
+    <message>
+        <source>查看更新详情</source>
+        <translation>See what is new</translation>
+    </message>
+    <message>
+        <source>新版本：%1 更新说明</source>
+        <translation>New version %1: what is new</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettingWidget</name>
+    <message>
+        <source>新手教程</source>
+        <translation>Getting started</translation>
+    </message>
+    <message>
+        <source>视频教程</source>
+        <translation>Video tutorials</translation>
+    </message>
+    <message>
+        <source>文字教程</source>
+        <translation>Written guides</translation>
+    </message>
+    <message>
+        <source>用户调研</source>
+        <translation>User survey</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>微信公众号</source>
+        <translation>Official account</translation>
+    </message>
+</context>
+<context>
+    <name>UserWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>首页-已登录点击头像-查看信息</source>
+        <translation>Home-Avatar clicked signed in-View profile</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>VovizodiApp</name>
+    <message>
+        <source>拓沃</source>
+        <translation>Tolvo</translation>
+    </message>
+    <message>
+        <source>拓沃录屏</source>
+        <translation>Tolvo Screen Recorder</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>Launch</translation>
+    </message>
+    <message>
+        <source>首页-未登录点击头像-登录</source>
+        <translation>Home-Avatar clicked signed out-Sign in</translation>
+    </message>
+    <message>
+        <source>2.6.1</source>
+        <translation>2.6.1</translation>
+    </message>
+    <message>
+        <source>Vendle</source>
+        <translation>Vendle</translation>
+    </message>
+    <message>
+        <source>./resources/logo/logo_pause.png</source>
+        <translation>./resources/logo/logo_pause.png</translation>
+    </message>
+    <message>
+        <source>./resources/logo/logo_recording.png</source>
+        <translation>./resources/logo/logo_recording.png</translation>
+    </message>
+    <message>
+        <source>./resources/logo/logo.png</source>
+        <translation>./resources/logo/logo.png</translation>
+    </message>
+    <message>
+        <source>结束录制</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>当前录制文件未保存，您是否要保存文件？</source>
+        <translation>The current recording has not been saved. Do you want to save it?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>不能同时启动两个应用</source>
+        <translation>Two copies of the app cannot run at once</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>拓沃影编</source>
+        <translation>Tolvo Video Editor</translation>
+    </message>
+    <message>
+        <source>拓沃转码站</source>
+        <translation>Tolvo Converter</translation>
+    </message>
+    <message>
+        <source>绑定成功</source>
+        <translation>Account linked</translation>
+    </message>
+    <message>
+        <source>绑定失败</source>
+        <translation>Account linking failed</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
+        <translation>You are signed in as “%1”. Sign in with the account of the link instead?</translation>
+    </message>
+    <message>
+        <source>切换账号</source>
+        <translation>Switch account</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
+        <translation>The save folder %1 does not exist, is not a folder or its path is too long; the save folder was not changed.</translation>
+    </message>
+</context>
+<context>
+    <name>VovizodiWidget</name>
+    <message>
+        <source>录制清晰度</source>
+        <translation>Recording quality</translation>
+    </message>
+    <message>
+        <source>选择摄像头</source>
+        <translation>Choose a camera</translation>
+    </message>
+    <message>
+        <source>选择显示器</source>
+        <translation>Choose a display</translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>在线直播</source>
+        <translation>Go live</translation>
+    </message>
+    <message>
+        <source>选择录制区域</source>
+        <translation>Recording region</translation>
+    </message>
+    <message>
+        <source>选择录制音频</source>
+        <translation>Recording audio</translation>
+    </message>
+    <message>
+        <source>选择视频录制模式</source>
+        <translation>Choose a recording mode</translation>
+    </message>
+    <message>
+        <source>— 最近使用 —</source>
+        <translation>— Recently used —</translation>
+    </message>
+    <message>
+        <source>选择音频录制模式</source>
+        <translation>Choose an audio mode</translation>
+    </message>
+    <message>
+        <source>辅助工具</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>添加图片</source>
+        <translation>Add picture</translation>
+    </message>
+    <message>
+        <source>添加文字</source>
+        <translation>Add text</translation>
+    </message>
+    <message>
+        <source>定时录制</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>开启提词器</source>
+        <translation>Prompter</translation>
+    </message>
+    <message>
+        <source>开启录制后根据当前设置状态判断是否显示右上角悬浮窗</source>
+        <translation>Whether the floating toolbar shows at the top right during recording follows this setting</translation>
+    </message>
+    <message>
+        <source>开启标记</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>首页-功能-本地录制</source>
+        <translation>Home-Features-Local recording</translation>
+    </message>
+    <message>
+        <source>首页-功能-在线直播</source>
+        <translation>Home-Features-Live streaming</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制模式-全屏录制</source>
+        <translation>Home-Features-Recording mode-Full screen</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制模式-区域录制</source>
+        <translation>Home-Features-Recording mode-Region</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制模式-摄像头录制</source>
+        <translation>Home-Features-Recording mode-Camera</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制模式-音频录制录制</source>
+        <translation>Home-Features-Recording mode-Audio</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制音频-麦克风</source>
+        <translation>Home-Features-Recording audio-Microphone</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制音频-系统</source>
+        <translation>Home-Features-Recording audio-System</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制音频-麦克风和系统</source>
+        <translation>Home-Features-Recording audio-Microphone and system</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制音频-不录音频</source>
+        <translation>Home-Features-Recording audio-No audio</translation>
+    </message>
+    <message>
+        <source>首页-功能-选择录制音频-录制设置</source>
+        <translation>Home-Features-Recording audio-Audio settings</translation>
+    </message>
+    <message>
+        <source>首页-功能-工具-添加图片</source>
+        <translation>Home-Features-Tools-Add picture</translation>
+    </message>
+    <message>
+        <source>首页-功能-工具-添加文字</source>
+        <translation>Home-Features-Tools-Add text</translation>
+    </message>
+    <message>
+        <source>首页-功能-工具-开启/关闭摄像头</source>
+        <translation>Home-Features-Tools-Camera on/off</translation>
+    </message>
+    <message>
+        <source>首页-功能-工具-定时录制</source>
+        <translation>Home-Features-Tools-Schedule</translation>
+    </message>
+    <message>
+        <source>首页-功能-去水印</source>
+        <translation>Home-Features-Remove watermark</translation>
+    </message>
+    <message>
+        <source>首页-功能-无损（分辨率）</source>
+        <translation>Home-Features-Original size (resolution)</translation>
+    </message>
+    <message>
+        <source>嵌入摄像头</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>去水印</source>
+        <translation>Remove watermark</translation>
+    </message>
+    <message>
+        <source>未检测到摄像头</source>
+        <translation>No camera detected</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>悬浮窗(关)</source>
+        <translation>Bar off</translation>
+    </message>
+    <message>
+        <source>悬浮窗(开)</source>
+        <translation>Bar on</translation>
+    </message>
+    <message>
+        <source>悬浮窗(自动)</source>
+        <translation>Bar auto</translation>
+    </message>
+    <message>
+        <source>关闭标记</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>当前录制模式下不可用</source>
+        <translation>Not available in this recording mode</translation>
+    </message>
+    <message>
+        <source>关闭提词器</source>
+        <translation>Prompter</translation>
+    </message>
+</context>
+<context>
+    <name>WarningDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>不再提示</source>
+        <translation>Don&apos;t show again</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCaptureDialog</name>
+    <message>
+        <source>窗口录制</source>
+        <translation>Window recording</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>列表中未找到窗口（窗口预览页面不显示最小化应用窗口，请将窗口最大化）点击</source>
+        <translation>Window not in the list? (Minimized windows are not shown; maximize the window.) Click</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>录制窗口:</source>
+        <translation>Window: </translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>None chosen</translation>
+    </message>
+    <message>
+        <source>1. 窗口录制模式下，你可以正常使用其他程序，录制中请勿对录制窗口调整大小或关闭，否则将会自动结束录制
 2. 窗口预览页面不显示最小化应用窗口，可最大化后，点击刷新按钮</source>
-            <translation>1. While recording a window you can use other programs as usual. Don't resize or close the recorded window, or the recording stops by itself
+        <translation>1. While recording a window you can use other programs as usual. Don&apos;t resize or close the recorded window, or the recording stops by itself
 2. Minimized windows are not shown; maximize the window, then click Refresh</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>温馨提示</source>
-            <translation>Notice</translation>
-        </message>
-        <message>
-            <source>未选择录制的应用窗口程序，请先选择已打开的应用后点击确定。</source>
-            <translation>No window chosen. Choose an open window, then click OK.</translation>
-        </message>
-        <message>
-            <source>检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口，点击刷新按钮后重新选择</source>
-            <translation>The chosen window is minimized or not open. Restore it, click Refresh and choose it again.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ZoomDrawingBoard</name>
-        <message>
-            <source>退出 (Esc)</source>
-            <translation>Exit (Esc)</translation>
-        </message>
-    </context>
-    <context>
-        <name>changeLanguageTipDialog</name>
-        <message>
-            <source>要更改vendle的界面语言，您应重启它，您要立即重启它吗？</source>
-            <translation>To change the interface language, the app needs to restart. Restart now?</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-    </context>
-    <context>
-        <name>ui_ListView</name>
-        <message>
-            <source>重命名</source>
-            <translation>Rename</translation>
-        </message>
-        <message>
-            <source>查看</source>
-            <translation>View</translation>
-        </message>
-        <message>
-            <source>播放</source>
-            <translation>Play</translation>
-        </message>
-        <message>
-            <source>打开所在文件夹</source>
-            <translation>Open folder</translation>
-        </message>
-        <message>
-            <source>视频时长</source>
-            <translation>Video length</translation>
-        </message>
-        <message>
-            <source>视频大小</source>
-            <translation>Video size</translation>
-        </message>
-        <message>
-            <source>视频创建日期</source>
-            <translation>Date created</translation>
-        </message>
-        <message>
-            <source>更多...</source>
-            <translation>More...</translation>
-        </message>
-        <message>
-            <source>删除选中文件</source>
-            <translation>Delete selected files</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>未选择录制的应用窗口程序，请先选择已打开的应用后点击确定。</source>
+        <translation>No window chosen. Choose an open window, then click OK.</translation>
+    </message>
+    <message>
+        <source>检测到所选择的应用窗口处于最小化或未打开状态，请先复原窗口，点击刷新按钮后重新选择</source>
+        <translation>The chosen window is minimized or not open. Restore it, click Refresh and choose it again.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomDrawingBoard</name>
+    <message>
+        <source>退出 (Esc)</source>
+        <translation>Exit (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>changeLanguageTipDialog</name>
+    <message>
+        <source>要更改vendle的界面语言，您应重启它，您要立即重启它吗？</source>
+        <translation>To change the interface language, the app needs to restart. Restart now?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ui_ListView</name>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>视频时长</source>
+        <translation>Video length</translation>
+    </message>
+    <message>
+        <source>视频大小</source>
+        <translation>Video size</translation>
+    </message>
+    <message>
+        <source>视频创建日期</source>
+        <translation>Date created</translation>
+    </message>
+    <message>
+        <source>更多...</source>
+        <translation>More...</translation>
+    </message>
+    <message>
+        <source>删除选中文件</source>
+        <translation>Delete selected files</translation>
+    </message>
+</context>
 </TS>

@@ -532,6 +532,34 @@ Puede que se haya movido, renombrado o eliminado.</translation>
     </message>
 </context>
 <context>
+    <name>ForceLogout</name>
+    <message>
+        <source>该账号检测到异地登录，当前账号下线。
+若不是本人操作请重新登录修改密码</source>
+        <translation>Esta cuenta inició sesión en otro ordenador, por lo que su sesión se ha cerrado aquí.
+Si no fue usted, inicie sesión de nuevo y cambie su contraseña.</translation>
+    </message>
+    <message>
+        <source>该账号最多支持 1 台电脑同时登录</source>
+        <translation>Esta cuenta puede tener la sesión iniciada en 1 ordenador como máximo a la vez.</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Cambiar la contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>ForceLogoutDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>该账号最多支持 %1 台电脑同时登录</source>
+        <translation>Esta cuenta puede tener la sesión iniciada en %1 ordenadores como máximo a la vez.</translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -720,6 +748,13 @@ Puede que se haya movido, renombrado o eliminado.</translation>
     </message>
 </context>
 <context>
+    <name>KORUserHandler</name>
+    <message>
+        <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
+        <translation>Su cuenta aún no tiene un número de móvil. Añada uno en el centro personal para iniciar sesión y recuperar su contraseña con él.</translation>
+    </message>
+</context>
+<context>
     <name>KORWarningDialog</name>
     <message>
         <source>提示</source>
@@ -780,6 +815,18 @@ para novedades y tutoriales</translation>
     <message>
         <source>选择文件夹</source>
         <translation>Elegir una carpeta</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>La ruta de esta carpeta es demasiado larga para guardar archivos en ella; la carpeta de guardado no cambia:
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>No se pueden escribir archivos en esta carpeta; la carpeta de guardado no cambia:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2022,12 +2069,34 @@ Instale uno.</translation>
         <source>保存文件夹 %1 %2，其他用户可能读取、替换或删除其中的文件。</source>
         <translation>La carpeta de guardado %1 %2: otros podrían leer, reemplazar o borrar archivos en ella.</translation>
     </message>
+    <message>
+        <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
+        <translation>No se puede crear la carpeta de guardado %1; esta vez se guarda en %2.</translation>
+    </message>
 </context>
 <context>
     <name>ShowKeyboardWidget</name>
     <message>
         <source>键盘信息</source>
         <translation>Visor de teclas</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>版本 </source>
+        <translation>Versión </translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenClass</name>
+    <message>
+        <source>SplashScreen</source>
+        <translation>Iniciando</translation>
+    </message>
+    <message>
+        <source>版本 2.0.0</source>
+        <translation>Versión 2.0.0</translation>
     </message>
 </context>
 <context>
@@ -2101,6 +2170,15 @@ Instale uno.</translation>
     </message>
 </context>
 <context>
+    <name>TakeNote</name>
+    <message>
+        <source>上次录制未正常结束，录制的文件已加入列表：
+%1</source>
+        <translation>La última grabación no terminó con normalidad. Su archivo se ha añadido a la lista:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterDialog</name>
     <message>
         <source>提词器</source>
@@ -2168,6 +2246,29 @@ Instale uno.</translation>
     <message>
         <source>删除</source>
         <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>更新</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>拓沃录屏 - 简单易用的超清录屏软件</source>
+        <translation>Tolvo Grabador de pantalla: grabación de pantalla sencilla y nítida</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Actualizar ahora</translation>
+    </message>
+    <message>
+        <source>查看更新详情</source>
+        <translation>Ver las novedades</translation>
+    </message>
+    <message>
+        <source>新版本：%1 更新说明</source>
+        <translation>Nueva versión %1: novedades</translation>
     </message>
 </context>
 <context>
@@ -2293,6 +2394,26 @@ Instale uno.</translation>
     <message>
         <source>绑定失败</source>
         <translation>No se pudo vincular la cuenta</translation>
+    </message>
+    <message>
+        <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
+        <translation>La carpeta de guardado %1 no existe, no es una carpeta o su ruta es demasiado larga; la carpeta de guardado no cambia.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
+        <translation>Ha iniciado sesión como «%1». ¿Iniciar sesión con la cuenta del enlace en su lugar?</translation>
+    </message>
+    <message>
+        <source>切换账号</source>
+        <translation>Cambiar de cuenta</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

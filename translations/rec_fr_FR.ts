@@ -532,6 +532,34 @@ Il a peut-être été déplacé, renommé ou supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>ForceLogout</name>
+    <message>
+        <source>该账号检测到异地登录，当前账号下线。
+若不是本人操作请重新登录修改密码</source>
+        <translation>Ce compte s&apos;est connecté sur un autre ordinateur ; vous avez donc été déconnecté ici.
+Si ce n&apos;était pas vous, reconnectez-vous et changez votre mot de passe.</translation>
+    </message>
+    <message>
+        <source>该账号最多支持 1 台电脑同时登录</source>
+        <translation>Ce compte peut être connecté sur 1 ordinateur au plus à la fois.</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>ForceLogoutDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>该账号最多支持 %1 台电脑同时登录</source>
+        <translation>Ce compte peut être connecté sur %1 ordinateurs au plus à la fois.</translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -720,6 +748,13 @@ Il a peut-être été déplacé, renommé ou supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>KORUserHandler</name>
+    <message>
+        <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
+        <translation>Votre compte n&apos;a pas encore de numéro de mobile. Ajoutez-en un dans l&apos;espace personnel pour vous connecter et récupérer votre mot de passe avec.</translation>
+    </message>
+</context>
+<context>
     <name>KORWarningDialog</name>
     <message>
         <source>提示</source>
@@ -780,6 +815,18 @@ pour les nouveautés et les tutoriels</translation>
     <message>
         <source>选择文件夹</source>
         <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>Le chemin de ce dossier est trop long pour y enregistrer des fichiers ; le dossier d&apos;enregistrement est inchangé :
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>Impossible d&apos;écrire des fichiers dans ce dossier ; le dossier d&apos;enregistrement est inchangé :
+%1</translation>
     </message>
 </context>
 <context>
@@ -2022,12 +2069,34 @@ Veuillez en installer une.</translation>
         <source>保存文件夹 %1 %2，其他用户可能读取、替换或删除其中的文件。</source>
         <translation>Le dossier d&apos;enregistrement %1 %2 : d&apos;autres pourraient y lire, remplacer ou supprimer des fichiers.</translation>
     </message>
+    <message>
+        <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
+        <translation>Le dossier d&apos;enregistrement %1 ne peut pas être créé ; cette fois, l&apos;enregistrement se fait dans %2.</translation>
+    </message>
 </context>
 <context>
     <name>ShowKeyboardWidget</name>
     <message>
         <source>键盘信息</source>
         <translation>Affichage des touches</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>版本 </source>
+        <translation>Version </translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenClass</name>
+    <message>
+        <source>SplashScreen</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>版本 2.0.0</source>
+        <translation>Version 2.0.0</translation>
     </message>
 </context>
 <context>
@@ -2101,6 +2170,15 @@ Veuillez en installer une.</translation>
     </message>
 </context>
 <context>
+    <name>TakeNote</name>
+    <message>
+        <source>上次录制未正常结束，录制的文件已加入列表：
+%1</source>
+        <translation>Le dernier enregistrement ne s&apos;est pas terminé normalement. Son fichier a été ajouté à la liste :
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterDialog</name>
     <message>
         <source>提词器</source>
@@ -2168,6 +2246,29 @@ Veuillez en installer une.</translation>
     <message>
         <source>删除</source>
         <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>更新</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>拓沃录屏 - 简单易用的超清录屏软件</source>
+        <translation>Tolvo Enregistreur d&apos;écran – l&apos;enregistrement d&apos;écran simple et net</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Mettre à jour maintenant</translation>
+    </message>
+    <message>
+        <source>查看更新详情</source>
+        <translation>Voir les nouveautés</translation>
+    </message>
+    <message>
+        <source>新版本：%1 更新说明</source>
+        <translation>Nouvelle version %1 : nouveautés</translation>
     </message>
 </context>
 <context>
@@ -2293,6 +2394,26 @@ Veuillez en installer une.</translation>
     <message>
         <source>绑定失败</source>
         <translation>Échec de l&apos;association du compte</translation>
+    </message>
+    <message>
+        <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
+        <translation>Le dossier d&apos;enregistrement %1 n&apos;existe pas, n&apos;est pas un dossier ou son chemin est trop long ; le dossier d&apos;enregistrement est inchangé.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
+        <translation>Vous êtes connecté en tant que « %1 ». Se connecter plutôt avec le compte du lien ?</translation>
+    </message>
+    <message>
+        <source>切换账号</source>
+        <translation>Changer de compte</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -532,6 +532,34 @@ Potrebbe essere stato spostato, rinominato o eliminato.</translation>
     </message>
 </context>
 <context>
+    <name>ForceLogout</name>
+    <message>
+        <source>该账号检测到异地登录，当前账号下线。
+若不是本人操作请重新登录修改密码</source>
+        <translation>Questo account ha effettuato l&apos;accesso su un altro computer, perciò qui la sessione è stata chiusa.
+Se non sei stato tu, accedi di nuovo e cambia la password.</translation>
+    </message>
+    <message>
+        <source>该账号最多支持 1 台电脑同时登录</source>
+        <translation>Questo account può essere connesso al massimo su 1 computer alla volta.</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Cambia password</translation>
+    </message>
+</context>
+<context>
+    <name>ForceLogoutDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>该账号最多支持 %1 台电脑同时登录</source>
+        <translation>Questo account può essere connesso al massimo su %1 computer alla volta.</translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -720,6 +748,13 @@ Potrebbe essere stato spostato, rinominato o eliminato.</translation>
     </message>
 </context>
 <context>
+    <name>KORUserHandler</name>
+    <message>
+        <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
+        <translation>Il tuo account non ha ancora un numero di cellulare. Aggiungine uno nell&apos;area personale per accedere e recuperare la password con esso.</translation>
+    </message>
+</context>
+<context>
     <name>KORWarningDialog</name>
     <message>
         <source>提示</source>
@@ -780,6 +815,18 @@ per novità e tutorial</translation>
     <message>
         <source>选择文件夹</source>
         <translation>Scegli una cartella</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>Il percorso di questa cartella è troppo lungo per salvarvi dei file; la cartella di salvataggio non cambia:
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>Non è possibile scrivere file in questa cartella; la cartella di salvataggio non cambia:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2022,12 +2069,34 @@ Installane uno.</translation>
         <source>保存文件夹 %1 %2，其他用户可能读取、替换或删除其中的文件。</source>
         <translation>La cartella di salvataggio %1 %2: altri potrebbero leggere, sostituire o eliminare i file al suo interno.</translation>
     </message>
+    <message>
+        <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
+        <translation>Impossibile creare la cartella di salvataggio %1; stavolta si salva in %2.</translation>
+    </message>
 </context>
 <context>
     <name>ShowKeyboardWidget</name>
     <message>
         <source>键盘信息</source>
         <translation>Visualizzazione tasti</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>版本 </source>
+        <translation>Versione </translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenClass</name>
+    <message>
+        <source>SplashScreen</source>
+        <translation>Avvio in corso</translation>
+    </message>
+    <message>
+        <source>版本 2.0.0</source>
+        <translation>Versione 2.0.0</translation>
     </message>
 </context>
 <context>
@@ -2101,6 +2170,15 @@ Installane uno.</translation>
     </message>
 </context>
 <context>
+    <name>TakeNote</name>
+    <message>
+        <source>上次录制未正常结束，录制的文件已加入列表：
+%1</source>
+        <translation>L&apos;ultima registrazione non è terminata normalmente. Il suo file è stato aggiunto all&apos;elenco:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterDialog</name>
     <message>
         <source>提词器</source>
@@ -2168,6 +2246,29 @@ Installane uno.</translation>
     <message>
         <source>删除</source>
         <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>更新</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>拓沃录屏 - 简单易用的超清录屏软件</source>
+        <translation>Tolvo Registratore dello schermo – registrazione dello schermo semplice e nitida</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Aggiorna ora</translation>
+    </message>
+    <message>
+        <source>查看更新详情</source>
+        <translation>Vedi le novità</translation>
+    </message>
+    <message>
+        <source>新版本：%1 更新说明</source>
+        <translation>Nuova versione %1: novità</translation>
     </message>
 </context>
 <context>
@@ -2293,6 +2394,26 @@ Installane uno.</translation>
     <message>
         <source>绑定失败</source>
         <translation>Collegamento dell&apos;account non riuscito</translation>
+    </message>
+    <message>
+        <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
+        <translation>La cartella di salvataggio %1 non esiste, non è una cartella o il suo percorso è troppo lungo; la cartella di salvataggio non cambia.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
+        <translation>Hai effettuato l&apos;accesso come «%1». Accedere invece con l&apos;account del link?</translation>
+    </message>
+    <message>
+        <source>切换账号</source>
+        <translation>Cambia account</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

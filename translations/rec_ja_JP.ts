@@ -532,6 +532,34 @@
     </message>
 </context>
 <context>
+    <name>ForceLogout</name>
+    <message>
+        <source>该账号检测到异地登录，当前账号下线。
+若不是本人操作请重新登录修改密码</source>
+        <translation>このアカウントは別のコンピューターでログインされたため、ここではログアウトしました。
+お心当たりがない場合は、もう一度ログインしてパスワードを変更してください。</translation>
+    </message>
+    <message>
+        <source>该账号最多支持 1 台电脑同时登录</source>
+        <translation>このアカウントで同時にログインできるコンピューターは 1 台までです。</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>パスワードを変更</translation>
+    </message>
+</context>
+<context>
+    <name>ForceLogoutDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>该账号最多支持 %1 台电脑同时登录</source>
+        <translation>このアカウントで同時にログインできるコンピューターは %1 台までです。</translation>
+    </message>
+</context>
+<context>
     <name>FrameTitleBarPlus</name>
     <message>
         <source>拓沃软件</source>
@@ -720,6 +748,13 @@
     </message>
 </context>
 <context>
+    <name>KORUserHandler</name>
+    <message>
+        <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
+        <translation>アカウントにまだ携帯電話番号が登録されていません。携帯電話番号でログインしたりパスワードを再設定したりできるよう、マイページで登録してください。</translation>
+    </message>
+</context>
+<context>
     <name>KORWarningDialog</name>
     <message>
         <source>提示</source>
@@ -780,6 +815,18 @@
     <message>
         <source>选择文件夹</source>
         <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>このフォルダーのパスが長すぎるため、ファイルを保存できません。保存フォルダーは変更されていません：
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>このフォルダーにはファイルを書き込めません。保存フォルダーは変更されていません：
+%1</translation>
     </message>
 </context>
 <context>
@@ -2022,12 +2069,34 @@
         <source>保存文件夹 %1 %2，其他用户可能读取、替换或删除其中的文件。</source>
         <translation>保存フォルダー %1 %2：他のユーザーが中のファイルを読み取り、置き換え、削除できる可能性があります。</translation>
     </message>
+    <message>
+        <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
+        <translation>保存フォルダー %1 を作成できません。今回は %2 に保存します。</translation>
+    </message>
 </context>
 <context>
     <name>ShowKeyboardWidget</name>
     <message>
         <source>键盘信息</source>
         <translation>キー表示</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>版本 </source>
+        <translation>バージョン </translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenClass</name>
+    <message>
+        <source>SplashScreen</source>
+        <translation>起動中</translation>
+    </message>
+    <message>
+        <source>版本 2.0.0</source>
+        <translation>バージョン 2.0.0</translation>
     </message>
 </context>
 <context>
@@ -2101,6 +2170,15 @@
     </message>
 </context>
 <context>
+    <name>TakeNote</name>
+    <message>
+        <source>上次录制未正常结束，录制的文件已加入列表：
+%1</source>
+        <translation>前回の録画は正常に終了しませんでした。録画ファイルはリストに追加されました：
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TeleprompterDialog</name>
     <message>
         <source>提词器</source>
@@ -2168,6 +2246,29 @@
     <message>
         <source>删除</source>
         <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>更新</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>拓沃录屏 - 简单易用的超清录屏软件</source>
+        <translation>Tolvo 画面録画 - 簡単・高画質な画面録画ソフト</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>今すぐアップデート</translation>
+    </message>
+    <message>
+        <source>查看更新详情</source>
+        <translation>更新内容を見る</translation>
+    </message>
+    <message>
+        <source>新版本：%1 更新说明</source>
+        <translation>新しいバージョン %1 の更新内容</translation>
     </message>
 </context>
 <context>
@@ -2293,6 +2394,26 @@
     <message>
         <source>绑定失败</source>
         <translation>アカウントの連携に失敗しました</translation>
+    </message>
+    <message>
+        <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
+        <translation>保存フォルダー %1 が存在しないか、フォルダーではないか、パスが長すぎます。保存フォルダーは変更されていません。</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
+        <translation>現在「%1」でログインしています。リンクのアカウントでログインし直しますか？</translation>
+    </message>
+    <message>
+        <source>切换账号</source>
+        <translation>アカウントを切り替え</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cerrno>
+#include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -1025,6 +1031,44 @@ private slots:
         QVERIFY(!QFileInfo::exists(target));
         QCOMPARE(SettingStore::Obj()->getOption(optionKey).toString(), optionBefore);
         QCOMPARE(pane->folderEdit()->text(), before);
+    }
+
+    // A folder nothing can be written in, chosen as the save folder: refused
+    // for that reason (as the start check says it), not for a path length.
+    void readOnlyFolderIsRefusedAsUnwritable()
+    {
+        const QString folder = QFileInfo(m_dir.filePath("root")).canonicalFilePath() + "-readonly";
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray mountPoint = QFile::encodeName(folder);
+        bool mounted = false;
+        auto restore = qScopeGuard([&] {
+            if (mounted)
+                ::umount(mountPoint.constData());
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        if (::geteuid() == 0) {
+            // Root writes through permission bits: a read-only file system
+            // instead, in a mount namespace of this (the GUI) thread's own.
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                QSKIP("no private mount namespace here (needs CAP_SYS_ADMIN)");
+            QVERIFY2(::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_RDONLY, "size=1m") == 0,
+                     strerror(errno));
+            mounted = true;
+        } else {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const QString optionBefore = SettingStore::Obj()->getOption("saveRootPath").toString();
+        QStringList texts;
+        DialogDriver driver;
+        chooseFolder(driver, folder);
+        DialogDriver warnings;
+        answerWarning(warnings, &texts);
+        m_page->videoPane()->setFolderButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done() && warnings.done(), kWaitMs);
+        QVERIFY2(texts.join("\n").contains("无法在该文件夹中写入文件"), qPrintable(texts.join("|")));
+        QVERIFY2(texts.join("\n").contains(folder), qPrintable(texts.join("|")));
+        QVERIFY2(!texts.join("\n").contains("路径过长"), qPrintable(texts.join("|")));
+        QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), optionBefore);
     }
 
     // Names that files and programs trip over, typed into the chooser: one
