@@ -893,23 +893,19 @@
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -902,24 +902,20 @@
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>تثبيت التعريف</translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation>لم يُعثر على تعريف صوت!</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>يلزم تعريف صوت لتسجيل صوت النظام </translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>لا يستجيب أي خادم صوت!</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>لذلك لا يمكن تسجيل صوت النظام.</translation>
     </message>
 </context>
 <context>

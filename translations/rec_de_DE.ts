@@ -902,24 +902,20 @@ für Neuigkeiten und Anleitungen</translation>
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>Treiber installieren</translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation>Kein Audiotreiber gefunden!</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>Zum Aufnehmen des Systemtons wird ein Audiotreiber benötigt </translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>Kein Soundserver antwortet!</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>Daher kann der Systemton nicht aufgenommen werden.</translation>
     </message>
 </context>
 <context>

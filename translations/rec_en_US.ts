@@ -902,24 +902,20 @@ for news and tutorials</translation>
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>未检测到声音驱动！</source>
-        <translation>No sound driver found!</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>A sound driver is needed to record the system sound </translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>Install driver</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Notice</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>No sound server answers!</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>So the system sound cannot be recorded.</translation>
     </message>
 </context>
 <context>

@@ -902,24 +902,20 @@ para novedades y tutoriales</translation>
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>Instalar controlador</translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation>¡No se encontró ningún controlador de sonido!</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>Se necesita un controlador de sonido para grabar el sonido del sistema </translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>¡No responde ningún servidor de sonido!</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>Por eso no se puede grabar el sonido del sistema.</translation>
     </message>
 </context>
 <context>

@@ -902,24 +902,20 @@ pour les nouveautés et les tutoriels</translation>
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>Installer le pilote</translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation>Aucun pilote audio trouvé !</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>Un pilote audio est nécessaire pour enregistrer le son du système </translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>Aucun serveur de son ne répond !</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>Le son du système ne peut donc pas être enregistré.</translation>
     </message>
 </context>
 <context>

@@ -902,24 +902,20 @@ per novità e tutorial</translation>
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>Installa driver</translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation>Nessun driver audio trovato!</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>Serve un driver audio per registrare l&apos;audio di sistema </translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>Nessun server audio risponde!</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>Quindi non è possibile registrare l&apos;audio di sistema.</translation>
     </message>
 </context>
 <context>

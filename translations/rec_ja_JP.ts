@@ -902,24 +902,20 @@
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>ドライバーをインストール</translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation>サウンドドライバーが見つかりません！</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>システム音を録音するにはサウンドドライバーが必要です </translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>サウンドサーバーが応答しません！</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>そのため、システム音声を録音できません。</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,7 @@ class CameraDialog;
 class EditorPage;
 class FloatWindow;
 class KORWarningDialog;
+class MacSystemSoundTipDialog;
 class ListWidgetPage;
 class OBSTolvo;
 class OBSVovizodi;
@@ -224,6 +225,9 @@ public slots:
     void init_mic_devices_menu(QStringList names);
     void set_current_vovizodi_voice_dev();
     QStringList load_output_audio_devices();
+    // The tip that system sound cannot be recorded: shown without a modal
+    // loop, and only once the window has shown (at once when it has).
+    void showSystemSoundTip();
     void set_output_device(QString name);
     void init_sys_audio_devices_menu(QStringList names);
     void on_about_popup_mode_menu_audio();
@@ -401,6 +405,7 @@ private:
     RecordTimerDialog *recordTimerDialog = nullptr;
     TransparentTipDialog *tipDialog = nullptr;
     QPointer<TryRecordTipDialog> tryTipDialog;
+    QPointer<MacSystemSoundTipDialog> systemSoundTip;
     KORWarningDialog *noSpaceDialog = nullptr;
     WindowCaptureDialog *windowCaptureDialog = nullptr;
     TeleprompterDialog *teleprompterDialog = nullptr;
@@ -432,6 +437,8 @@ private:
 
     // State.
     bool firstShow = true;
+    // The system-sound tip waits for the window's first show.
+    bool systemSoundTipPending = false;
     int recordModeKey = 0;
     int audioModeKey = 0;
     int areaModeIndex = 0;

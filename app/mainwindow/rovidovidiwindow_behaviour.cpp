@@ -104,6 +104,8 @@ void RovidovidiWindow::showEvent(QShowEvent *event)
                 QTimer::singleShot(0, app, &VovizodiApp::onAutoLoginWhileLaunchApp);
         }
         emit GlobalSignal::g->sendDataEvent(QStringLiteral("enter_record"));
+        if (systemSoundTipPending)
+            QTimer::singleShot(0, this, &RovidovidiWindow::showSystemSoundTip);
     }
     QTimer::singleShot(0, this, [this]() { applyCaptureExclusion(this); });
     if (RecordPreview *p = preview()) {

@@ -198,7 +198,7 @@ private slots:
         QVERIFY2(log.contains(QLatin1String("DataCenter::_addRecordVideo")), qPrintable(log.right(6000)));
         QVERIFY2(log.contains(QLatin1String("OBSTolvo::shutdown done")), qPrintable(log.right(6000)));
         if (tipOpen)
-            QVERIFY2(log.contains(QLatin1String("VovizodiApp::onQuitSignal closing the modal MacAutoRunTipDialog")),
+            QVERIFY2(log.contains(QLatin1String("VovizodiApp::closeUnasked closing the modal MacAutoRunTipDialog")),
                      qPrintable(log.right(6000)));
         else
             QVERIFY2(!log.contains(QLatin1String("closing the modal")), qPrintable(log.right(6000)));

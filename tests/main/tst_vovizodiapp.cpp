@@ -6,6 +6,7 @@
 #include "logcapture.h"
 
 #include "../mainwindow/modaldriver.h"
+#include "widgets/macsystemsoundtipdialog.h"
 #include "testmain.h"
 
 #include "core/api.h"
@@ -89,10 +90,15 @@ void TestVovizodiApp::initTestCase()
     qputenv(StatisticsConfig::BatchIntervalEnv, "300");
     KORInfo::IS_TOLVO = false;
     // No engine runs here: a fresh user's source takes the system sound, and
-    // with no output to take it from the sound-driver tip waits for a click.
+    // with no output to take it from the system-sound tip comes once the
+    // window shows, without a modal loop holding the start.
     ModalDriver tips;
     vApp()->init();
-    QVERIFY(tips.sawText(QStringLiteral("未检测到声音驱动！")));
+    QVERIFY2(tips.seen.isEmpty(), qPrintable(tips.seen.join(QLatin1Char('|'))));
+    MacSystemSoundTipDialog *tip = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((tip = shownWindow<MacSystemSoundTipDialog>()) != nullptr, 10000);
+    QVERIFY(labelTextsOf(tip).contains(QStringLiteral("没有声音服务响应！")));
+    tip->okButton()->click();
 }
 
 QList<Report> TestVovizodiApp::uploadedReports()
