@@ -201,16 +201,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
+        <source>画笔颜色</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation type="unfinished"></translation>
@@ -275,11 +271,15 @@
         <source>大小</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
+        <source>画笔大小</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2569,6 +2569,18 @@
     </message>
     <message>
         <source>关闭提词器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

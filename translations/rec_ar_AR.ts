@@ -202,16 +202,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>الألوان</translation>
+        <source>画笔颜色</source>
+        <translation>لون القلم</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>أدوات الرسم</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>الفأرة</translation>
@@ -276,12 +272,16 @@
         <source>大小</source>
         <translation>الحجم</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>أدوات التعليم</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>أحجام القلم</translation>
+        <source>画笔大小</source>
+        <translation>حجم القلم</translation>
     </message>
 </context>
 <context>
@@ -2597,6 +2597,18 @@
     <message>
         <source>关闭提词器</source>
         <translation>الملقّن</translation>
+    </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>يبقى شريط الأدوات العائم مخفيًا أثناء التسجيل</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>يظهر شريط الأدوات العائم دائمًا أثناء التسجيل</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>يظهر شريط الأدوات العائم أثناء التسجيل وينطوي تلقائيًا عند إرسائه على حافة الشاشة</translation>
     </message>
 </context>
 <context>

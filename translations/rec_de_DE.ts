@@ -202,16 +202,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Farben</translation>
+        <source>画笔颜色</source>
+        <translation>Stiftfarbe</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>Zeichenwerkzeuge</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>Maus</translation>
@@ -276,12 +272,16 @@
         <source>大小</source>
         <translation>Größe</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>Markierwerkzeuge</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Stiftgrößen</translation>
+        <source>画笔大小</source>
+        <translation>Stiftgröße</translation>
     </message>
 </context>
 <context>
@@ -2597,6 +2597,18 @@ Bitte installieren Sie einen.</translation>
     <message>
         <source>关闭提词器</source>
         <translation>Prompter</translation>
+    </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>Die schwebende Werkzeugleiste bleibt während der Aufnahme verborgen</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>Die schwebende Werkzeugleiste ist während der Aufnahme immer sichtbar</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>Die schwebende Werkzeugleiste erscheint während der Aufnahme und klappt sich am Bildschirmrand von selbst ein</translation>
     </message>
 </context>
 <context>

@@ -202,16 +202,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Colors</translation>
+        <source>画笔颜色</source>
+        <translation>Pen color</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>Drawing tools</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>Mouse</translation>
@@ -276,12 +272,16 @@
         <source>大小</source>
         <translation>Size</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>Marking tools</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Pen sizes</translation>
+        <source>画笔大小</source>
+        <translation>Pen size</translation>
     </message>
 </context>
 <context>
@@ -2576,15 +2576,15 @@ Please install one.</translation>
     </message>
     <message>
         <source>悬浮窗(关)</source>
-        <translation>Bar off</translation>
+        <translation>Toolbar off</translation>
     </message>
     <message>
         <source>悬浮窗(开)</source>
-        <translation>Bar on</translation>
+        <translation>Toolbar on</translation>
     </message>
     <message>
         <source>悬浮窗(自动)</source>
-        <translation>Bar auto</translation>
+        <translation>Auto-hide</translation>
     </message>
     <message>
         <source>关闭标记</source>
@@ -2597,6 +2597,18 @@ Please install one.</translation>
     <message>
         <source>关闭提词器</source>
         <translation>Prompter</translation>
+    </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>The floating toolbar stays hidden while recording</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>The floating toolbar always shows while recording</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>The floating toolbar shows while recording and tucks itself away when docked at a screen edge</translation>
     </message>
 </context>
 <context>

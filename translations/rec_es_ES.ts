@@ -202,16 +202,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Colores</translation>
+        <source>画笔颜色</source>
+        <translation>Color del lápiz</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>Herramientas de dibujo</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>Ratón</translation>
@@ -276,12 +272,16 @@
         <source>大小</source>
         <translation>Tamaño</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>Herramientas de marcado</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Tamaños de lápiz</translation>
+        <source>画笔大小</source>
+        <translation>Tamaño del lápiz</translation>
     </message>
 </context>
 <context>
@@ -2597,6 +2597,18 @@ Instale uno.</translation>
     <message>
         <source>关闭提词器</source>
         <translation>Prompter</translation>
+    </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>La barra de herramientas flotante permanece oculta durante la grabación</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>La barra de herramientas flotante se muestra siempre durante la grabación</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>La barra de herramientas flotante se muestra durante la grabación y se recoge sola al acoplarse a un borde de la pantalla</translation>
     </message>
 </context>
 <context>

@@ -202,16 +202,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Couleurs</translation>
+        <source>画笔颜色</source>
+        <translation>Couleur du stylo</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>Outils de dessin</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>Souris</translation>
@@ -276,12 +272,16 @@
         <source>大小</source>
         <translation>Taille</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>Outils d&apos;annotation</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Tailles du stylo</translation>
+        <source>画笔大小</source>
+        <translation>Taille du stylo</translation>
     </message>
 </context>
 <context>
@@ -2597,6 +2597,18 @@ Veuillez en installer une.</translation>
     <message>
         <source>关闭提词器</source>
         <translation>Prompteur</translation>
+    </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>La barre d&apos;outils flottante reste masquée pendant l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>La barre d&apos;outils flottante reste affichée pendant l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>La barre d&apos;outils flottante s&apos;affiche pendant l&apos;enregistrement et se replie d&apos;elle-même contre un bord de l&apos;écran</translation>
     </message>
 </context>
 <context>

@@ -202,16 +202,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Colori</translation>
+        <source>画笔颜色</source>
+        <translation>Colore della penna</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>Strumenti di disegno</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>Mouse</translation>
@@ -276,12 +272,16 @@
         <source>大小</source>
         <translation>Dimensione</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>Strumenti di annotazione</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Dimensioni penna</translation>
+        <source>画笔大小</source>
+        <translation>Dimensione della penna</translation>
     </message>
 </context>
 <context>
@@ -2597,6 +2597,18 @@ Installane uno.</translation>
     <message>
         <source>关闭提词器</source>
         <translation>Gobbo</translation>
+    </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>La barra degli strumenti mobile resta nascosta durante la registrazione</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>La barra degli strumenti mobile è sempre visibile durante la registrazione</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>La barra degli strumenti mobile appare durante la registrazione e si ritira da sola quando è agganciata a un bordo dello schermo</translation>
     </message>
 </context>
 <context>

@@ -202,16 +202,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>色</translation>
+        <source>画笔颜色</source>
+        <translation>ペンの色</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>描画ツール</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>マウス</translation>
@@ -276,11 +272,15 @@
         <source>大小</source>
         <translation>サイズ</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>マークツール</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
+        <source>画笔大小</source>
         <translation>ペンのサイズ</translation>
     </message>
 </context>
@@ -2597,6 +2597,18 @@
     <message>
         <source>关闭提词器</source>
         <translation>台本表示</translation>
+    </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>録画中はフローティングツールバーを表示しません</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>録画中は常にフローティングツールバーを表示します</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>録画中にフローティングツールバーを表示し、画面の端に寄せると自動的に収納します</translation>
     </message>
 </context>
 <context>

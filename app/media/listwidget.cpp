@@ -154,9 +154,9 @@ void ListWidget::buildListHead()
     m_multiSelectButton = new QPushButton(tr_("ListWidget", "多选操作"), m_listHead);
     m_multiSelectButton->setCheckable(true);
     m_multiSelectButton->setChecked(false);
-    m_multiSelectButton->setMinimumHeight(20);
-    m_multiSelectButton->setMaximumWidth(72);
-    m_multiSelectButton->setStyleSheet(QStringLiteral("QPushButton{padding: 2px 0px 2px 0px;}"));
+    // The dialogs' secondary button look, as wide as its text needs ("多选操作"
+    // and its translations were cut in a fixed 72 pixels).
+    m_multiSelectButton->setProperty("state", QStringLiteral("dialog_transparent_big_button_12"));
     m_multiSelectButton->setCursor(Qt::PointingHandCursor);
     head->addWidget(m_multiSelectButton);
 }

@@ -16,6 +16,7 @@
 #include "mainwindow/iconbotton.h"
 #include "mainwindow/rovidovidiwindow.h"
 #include "widgets/confirmdialog.h"
+#include "widgets/macsystemsoundtipdialog.h"
 #include "ui_rovidovidimainwindow.h"
 
 #include <QAbstractButton>
@@ -109,11 +110,16 @@ void TestEnglishWindows::initTestCase()
     // A user who has seen the tutorial: its modal player would come up over
     // the window after the launch-time login (its picture is checked below).
     SettingStore::Obj()->setOption(QStringLiteral("_isShowedGuidemap"), true);
-    // No engine runs here, so the sound-driver tip comes up; in English too.
+    // No engine runs here, so the system-sound tip comes up after the
+    // window, without a modal loop; in English too.
     ModalDriver tips;
     vApp()->init();
     QTRY_VERIFY_WITH_TIMEOUT(RovidovidiWindow::getInstance()->isVisible(), 30000);
-    QVERIFY2(tips.sawText(QStringLiteral("No sound driver found!")), qPrintable(tips.seen.join(QLatin1Char('|'))));
+    MacSystemSoundTipDialog *tip = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((tip = shownWindow<MacSystemSoundTipDialog>()) != nullptr, 30000);
+    QVERIFY2(labelTextsOf(tip).contains(QStringLiteral("No sound server answers!")), qPrintable(labelTextsOf(tip)));
+    QVERIFY2(tips.seen.isEmpty(), qPrintable(tips.seen.join(QLatin1Char('|'))));
+    tip->okButton()->click();
 }
 
 void TestEnglishWindows::mainWindowReadsInEnglish()

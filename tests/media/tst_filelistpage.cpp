@@ -801,7 +801,7 @@ private slots:
         DialogDriver driver;
         driver.when<DeleteFileTipDialog>([withFile, answer](DeleteFileTipDialog *dialog) {
             dialog->removeFileBox()->setChecked(withFile);
-            (answer == 1 ? dialog->deleteButton() : answer == 2 ? dialog->cancelButton() : dialog->closeButton())
+            (answer == 1 ? dialog->deleteButton() : answer == 2 ? dialog->cancelButton() : dialog->titleCloseButton())
                 ->click();
         });
         menuEntry(rowB, 4)->trigger();
