@@ -439,6 +439,8 @@ private:
     bool firstShow = true;
     // The system-sound tip waits for the window's first show.
     bool systemSoundTipPending = false;
+    // The take's start minimised the window (not the user before it).
+    bool minimisedForTake = false;
     int recordModeKey = 0;
     int audioModeKey = 0;
     int areaModeIndex = 0;

@@ -249,6 +249,7 @@ void RovidovidiWindow::onShowWindow()
         raise();
     }
     minimizedByButton = false;
+    minimisedForTake = false;
     sendPreviewMove(pos(), QPoint(0, 0));
 }
 
@@ -258,8 +259,11 @@ void RovidovidiWindow::settleMinimisedState()
     // iconifies it, it never left the screen, but Qt still counts it
     // minimised, and the engine draws no preview into a minimised window: the
     // preview would stay on its last frame. Such a window is normal again;
-    // one the window manager did iconify stays so until the user restores it.
-    if (!isMinimized() || !PlatformWindows::isVisible(PlatformWindows::WindowId(winId())))
+    // one the window manager did iconify stays so until the user restores it,
+    // and so does one the user minimised before the take.
+    const bool byTake = minimisedForTake;
+    minimisedForTake = false;
+    if (!byTake || !isMinimized() || !PlatformWindows::isVisible(PlatformWindows::WindowId(winId())))
         return;
     qInfo() << "RovidovidiWindow::settleMinimisedState the window stayed on screen: no longer minimised";
     setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -267,6 +271,7 @@ void RovidovidiWindow::settleMinimisedState()
 
 void RovidovidiWindow::onMinBtnClick()
 {
+    minimisedForTake = false;
     if (KORInfo::IS_TOLVO)
         sendToHost(QStringLiteral("message_minWindow"));
     else
@@ -276,7 +281,9 @@ void RovidovidiWindow::onMinBtnClick()
 
 void RovidovidiWindow::hide_home()
 {
+    const bool wasMinimised = isMinimized();
     onMinBtnClick();
+    minimisedForTake = !wasMinimised;
     QSettings *settings = SettingsModel::Obj()->settings();
     const int count = settings->value(QStringLiteral("record_count"), 0).toInt();
     SettingsModel::Obj()->setValue(QString(), QStringLiteral("record_count"), count + 1);

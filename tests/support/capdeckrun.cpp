@@ -91,7 +91,19 @@ bool CapdeckRun::start(int timeoutMs)
             QTest::qWait(200);
         }
         QTest::qWait(500);
-        click(QPoint(tutorial.x() + 60, tutorial.bottom() - 31));
+        // A click while the tutorial still settles (placed and sized after it
+        // shows, late on a busy machine) may miss its button: given again,
+        // where the tutorial is by then, and said so in the output.
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            if (attempt > 1)
+                qWarning("CapdeckRun::start: the tutorial is still shown, clicking its skip button again (%d)", attempt);
+            click(QPoint(tutorial.x() + 60, tutorial.bottom() - 31));
+            const QDeadlineTimer gone(5000);
+            while (!(tutorial = windowGeometry(QStringLiteral("^(教程|Tutorial)$"))).isEmpty() && !gone.hasExpired())
+                QTest::qWait(200);
+            if (tutorial.isEmpty())
+                break;
+        }
         while (!windowGeometry(QStringLiteral("^(教程|Tutorial)$")).isEmpty()) {
             if (deadline.hasExpired())
                 return false;
