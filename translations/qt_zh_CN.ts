@@ -300,16 +300,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
+        <source>画笔颜色</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation type="unfinished"></translation>
@@ -374,11 +370,15 @@
         <source>大小</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
+        <source>画笔大小</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1227,6 +1227,11 @@
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetPage</name>
@@ -1396,23 +1401,19 @@
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3420,6 +3421,18 @@
     </message>
     <message>
         <source>关闭提词器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

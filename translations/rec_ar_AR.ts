@@ -301,16 +301,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>الألوان</translation>
+        <source>画笔颜色</source>
+        <translation>لون القلم</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>أدوات الرسم</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>الفأرة</translation>
@@ -375,12 +371,16 @@
         <source>大小</source>
         <translation>الحجم</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>أدوات التعليم</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>أحجام القلم</translation>
+        <source>画笔大小</source>
+        <translation>حجم القلم</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1235,12 @@
         <translation>مسار هذا المجلد أطول من أن تُحفظ فيه الملفات؛ لم يتغير مجلد الحفظ:
 %1</translation>
     </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>لا يمكن كتابة الملفات في هذا المجلد؛ لم يتغير مجلد الحفظ:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetPage</name>
@@ -1404,24 +1410,20 @@
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>تثبيت التعريف</translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation>لم يُعثر على تعريف صوت!</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>يلزم تعريف صوت لتسجيل صوت النظام </translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>لا يستجيب أي خادم صوت!</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>لذلك لا يمكن تسجيل صوت النظام.</translation>
     </message>
 </context>
 <context>
@@ -3460,6 +3462,18 @@
     <message>
         <source>关闭提词器</source>
         <translation>الملقّن</translation>
+    </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>يبقى شريط الأدوات العائم مخفيًا أثناء التسجيل</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>يظهر شريط الأدوات العائم دائمًا أثناء التسجيل</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>يظهر شريط الأدوات العائم أثناء التسجيل وينطوي تلقائيًا عند إرسائه على حافة الشاشة</translation>
     </message>
 </context>
 <context>

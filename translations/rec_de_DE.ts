@@ -301,16 +301,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Farben</translation>
+        <source>画笔颜色</source>
+        <translation>Stiftfarbe</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>Zeichenwerkzeuge</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>Maus</translation>
@@ -375,12 +371,16 @@
         <source>大小</source>
         <translation>Größe</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>Markierwerkzeuge</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Stiftgrößen</translation>
+        <source>画笔大小</source>
+        <translation>Stiftgröße</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1235,12 @@ für Neuigkeiten und Anleitungen</translation>
         <translation>Der Pfad dieses Ordners ist zu lang, um darin Dateien zu speichern; der Speicherordner bleibt unverändert:
 %1</translation>
     </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>In diesem Ordner können keine Dateien geschrieben werden; der Speicherordner bleibt unverändert:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetPage</name>
@@ -1404,24 +1410,20 @@ für Neuigkeiten und Anleitungen</translation>
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>Treiber installieren</translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation>Kein Audiotreiber gefunden!</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>Zum Aufnehmen des Systemtons wird ein Audiotreiber benötigt </translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>Kein Soundserver antwortet!</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>Daher kann der Systemton nicht aufgenommen werden.</translation>
     </message>
 </context>
 <context>
@@ -3462,6 +3464,18 @@ Bitte prüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut</translati
     <message>
         <source>关闭提词器</source>
         <translation>Prompter</translation>
+    </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>Die schwebende Werkzeugleiste bleibt während der Aufnahme verborgen</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>Die schwebende Werkzeugleiste ist während der Aufnahme immer sichtbar</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>Die schwebende Werkzeugleiste erscheint während der Aufnahme und klappt sich am Bildschirmrand von selbst ein</translation>
     </message>
 </context>
 <context>

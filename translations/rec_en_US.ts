@@ -301,16 +301,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Colors</translation>
+        <source>画笔颜色</source>
+        <translation>Pen color</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>Drawing tools</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>Point</translation>
@@ -375,12 +371,16 @@
         <source>大小</source>
         <translation>Size</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>Marking tools</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Pen sizes</translation>
+        <source>画笔大小</source>
+        <translation>Pen size</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1235,12 @@ for news and tutorials</translation>
         <translation>The folder&apos;s path is too long to save files in it; the save folder was not changed:
 %1</translation>
     </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>Files cannot be written in this folder; the save folder was not changed:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetPage</name>
@@ -1404,24 +1410,20 @@ for news and tutorials</translation>
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>未检测到声音驱动！</source>
-        <translation>No sound driver found!</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>A sound driver is needed to record the system sound </translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>Install driver</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Notice</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>No sound server answers!</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>So the system sound cannot be recorded.</translation>
     </message>
 </context>
 <context>
@@ -3440,15 +3442,15 @@ Please check your network connection and try again</translation>
     </message>
     <message>
         <source>悬浮窗(关)</source>
-        <translation>Bar off</translation>
+        <translation>Toolbar off</translation>
     </message>
     <message>
         <source>悬浮窗(开)</source>
-        <translation>Bar on</translation>
+        <translation>Toolbar on</translation>
     </message>
     <message>
         <source>悬浮窗(自动)</source>
-        <translation>Bar auto</translation>
+        <translation>Auto-hide</translation>
     </message>
     <message>
         <source>关闭标记</source>
@@ -3461,6 +3463,18 @@ Please check your network connection and try again</translation>
     <message>
         <source>关闭提词器</source>
         <translation>Prompter</translation>
+    </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>The floating toolbar stays hidden while recording</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>The floating toolbar always shows while recording</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>The floating toolbar shows while recording and tucks itself away when docked at a screen edge</translation>
     </message>
 </context>
 <context>

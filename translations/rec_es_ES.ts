@@ -301,16 +301,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Colores</translation>
+        <source>画笔颜色</source>
+        <translation>Color del lápiz</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>Herramientas de dibujo</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>Ratón</translation>
@@ -375,12 +371,16 @@
         <source>大小</source>
         <translation>Tamaño</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>Herramientas de marcado</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Tamaños de lápiz</translation>
+        <source>画笔大小</source>
+        <translation>Tamaño del lápiz</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1235,12 @@ para novedades y tutoriales</translation>
         <translation>La ruta de esta carpeta es demasiado larga para guardar archivos en ella; la carpeta de guardado no cambia:
 %1</translation>
     </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>No se pueden escribir archivos en esta carpeta; la carpeta de guardado no cambia:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetPage</name>
@@ -1404,24 +1410,20 @@ para novedades y tutoriales</translation>
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>Instalar controlador</translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation>¡No se encontró ningún controlador de sonido!</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>Se necesita un controlador de sonido para grabar el sonido del sistema </translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>¡No responde ningún servidor de sonido!</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>Por eso no se puede grabar el sonido del sistema.</translation>
     </message>
 </context>
 <context>
@@ -3462,6 +3464,18 @@ Compruebe su conexión de red e inténtelo de nuevo</translation>
     <message>
         <source>关闭提词器</source>
         <translation>Prompter</translation>
+    </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>La barra de herramientas flotante permanece oculta durante la grabación</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>La barra de herramientas flotante se muestra siempre durante la grabación</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>La barra de herramientas flotante se muestra durante la grabación y se recoge sola al acoplarse a un borde de la pantalla</translation>
     </message>
 </context>
 <context>

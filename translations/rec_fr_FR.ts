@@ -301,16 +301,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Couleurs</translation>
+        <source>画笔颜色</source>
+        <translation>Couleur du stylo</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>Outils de dessin</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>Souris</translation>
@@ -375,12 +371,16 @@
         <source>大小</source>
         <translation>Taille</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>Outils d&apos;annotation</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Tailles du stylo</translation>
+        <source>画笔大小</source>
+        <translation>Taille du stylo</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1235,12 @@ pour les nouveautés et les tutoriels</translation>
         <translation>Le chemin de ce dossier est trop long pour y enregistrer des fichiers ; le dossier d&apos;enregistrement est inchangé :
 %1</translation>
     </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>Impossible d&apos;écrire des fichiers dans ce dossier ; le dossier d&apos;enregistrement est inchangé :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetPage</name>
@@ -1404,24 +1410,20 @@ pour les nouveautés et les tutoriels</translation>
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>Installer le pilote</translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation>Aucun pilote audio trouvé !</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>Un pilote audio est nécessaire pour enregistrer le son du système </translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>Aucun serveur de son ne répond !</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>Le son du système ne peut donc pas être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -3462,6 +3464,18 @@ Vérifiez votre connexion réseau et réessayez</translation>
     <message>
         <source>关闭提词器</source>
         <translation>Prompteur</translation>
+    </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>La barre d&apos;outils flottante reste masquée pendant l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>La barre d&apos;outils flottante reste affichée pendant l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>La barre d&apos;outils flottante s&apos;affiche pendant l&apos;enregistrement et se replie d&apos;elle-même contre un bord de l&apos;écran</translation>
     </message>
 </context>
 <context>

@@ -301,16 +301,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Colori</translation>
+        <source>画笔颜色</source>
+        <translation>Colore della penna</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>Strumenti di disegno</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>Mouse</translation>
@@ -375,12 +371,16 @@
         <source>大小</source>
         <translation>Dimensione</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>Strumenti di annotazione</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Dimensioni penna</translation>
+        <source>画笔大小</source>
+        <translation>Dimensione della penna</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1235,12 @@ per novità e tutorial</translation>
         <translation>Il percorso di questa cartella è troppo lungo per salvarvi dei file; la cartella di salvataggio non cambia:
 %1</translation>
     </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>Non è possibile scrivere file in questa cartella; la cartella di salvataggio non cambia:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetPage</name>
@@ -1404,24 +1410,20 @@ per novità e tutorial</translation>
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>Installa driver</translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation>Nessun driver audio trovato!</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>Serve un driver audio per registrare l&apos;audio di sistema </translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>Nessun server audio risponde!</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>Quindi non è possibile registrare l&apos;audio di sistema.</translation>
     </message>
 </context>
 <context>
@@ -3462,6 +3464,18 @@ Controlla la connessione di rete e riprova</translation>
     <message>
         <source>关闭提词器</source>
         <translation>Gobbo</translation>
+    </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>La barra degli strumenti mobile resta nascosta durante la registrazione</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>La barra degli strumenti mobile è sempre visibile durante la registrazione</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>La barra degli strumenti mobile appare durante la registrazione e si ritira da sola quando è agganciata a un bordo dello schermo</translation>
     </message>
 </context>
 <context>

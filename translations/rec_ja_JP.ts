@@ -301,16 +301,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>色</translation>
+        <source>画笔颜色</source>
+        <translation>ペンの色</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>描画ツール</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>マウス</translation>
@@ -375,11 +371,15 @@
         <source>大小</source>
         <translation>サイズ</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>マークツール</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
+        <source>画笔大小</source>
         <translation>ペンのサイズ</translation>
     </message>
 </context>
@@ -1235,6 +1235,12 @@
         <translation>このフォルダーのパスが長すぎるため、ファイルを保存できません。保存フォルダーは変更されていません：
 %1</translation>
     </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>このフォルダーにはファイルを書き込めません。保存フォルダーは変更されていません：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetPage</name>
@@ -1404,24 +1410,20 @@
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>ドライバーをインストール</translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation>サウンドドライバーが見つかりません！</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>システム音を録音するにはサウンドドライバーが必要です </translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>サウンドサーバーが応答しません！</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>そのため、システム音声を録音できません。</translation>
     </message>
 </context>
 <context>
@@ -3462,6 +3464,18 @@ CPU使用率が高すぎる場合は
     <message>
         <source>关闭提词器</source>
         <translation>台本表示</translation>
+    </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>録画中はフローティングツールバーを表示しません</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>録画中は常にフローティングツールバーを表示します</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>録画中にフローティングツールバーを表示し、画面の端に寄せると自動的に収納します</translation>
     </message>
 </context>
 <context>

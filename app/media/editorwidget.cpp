@@ -351,6 +351,11 @@ void EditorWidget::editName(bool state)
     if (state) {
         m_nameButton->hide();
         m_nameEdit->show();
+        // After the refusal's warning the row's window may not have the focus
+        // back yet (no window manager hands it back): asked for, so the field
+        // the user types into really has it.
+        if (!m_nameEdit->window()->isActiveWindow())
+            m_nameEdit->window()->activateWindow();
         m_nameEdit->setFocus(Qt::OtherFocusReason);
         m_nameEdit->selectAll();
         return;

@@ -29,6 +29,7 @@
 #include "embeddedhost.h"
 #include "testffmpeg.h"
 #include "testfiles.h"
+#include "testkeyclient.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -51,6 +52,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+
+#include <cerrno>
+#include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -485,6 +492,41 @@ private slots:
         QCOMPARE(videoView()->rowWidget(0)->getFilePath(), path);
     }
 
+    // What a user does after a refused name, with real X input: the
+    // warning's OK clicked, a valid name typed over the selected refused one
+    // and Return pressed. That name is saved and the field closes.
+    void correctedNameAfterARefusal()
+    {
+        const QString id = record("old.mp4");
+        activate();
+        EditorWidget *row = rowOf(videoView(), id);
+        row->renameButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(row->nameEdit()->hasFocus(), kWaitMs);
+        QVERIFY(CapdeckTest::TestKeyClient::xdotool("ctrl+a a slash b Return"));
+
+        bool warned = false;
+        DialogDriver driver;
+        driver.when<KORWarningDialog>([&warned](KORWarningDialog *dialog) {
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                if (!button->isVisible())
+                    continue;
+                const QPoint at = button->mapToGlobal(button->rect().center());
+                warned = QProcess::execute("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()),
+                                                       "click", "1"})
+                         == 0;
+                return;
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done() && warned, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(row->nameEdit()->selectedText(), QString("a/b"), kWaitMs);
+        QTest::qWait(300);
+        QVERIFY(CapdeckTest::TestKeyClient::xdotool("g o o d Return"));
+        QTRY_COMPARE_WITH_TIMEOUT(nameOf(kVideo, id), QString("good"), kWaitMs);
+        QVERIFY(!row->isEditingName());
+        QCOMPARE(row->nameButton()->fullText(), QString("good"));
+    }
+
     // The main window's call for a new recording.
     void renameEventOpensTheNewRowsEditor()
     {
@@ -744,7 +786,7 @@ private slots:
         DialogDriver driver;
         driver.when<DeleteFileTipDialog>([withFile, answer](DeleteFileTipDialog *dialog) {
             dialog->removeFileBox()->setChecked(withFile);
-            (answer == 1 ? dialog->deleteButton() : answer == 2 ? dialog->cancelButton() : dialog->closeButton())
+            (answer == 1 ? dialog->deleteButton() : answer == 2 ? dialog->cancelButton() : dialog->titleCloseButton())
                 ->click();
         });
         menuEntry(rowB, 4)->trigger();
@@ -974,6 +1016,44 @@ private slots:
         QVERIFY(!QFileInfo::exists(target));
         QCOMPARE(SettingStore::Obj()->getOption(optionKey).toString(), optionBefore);
         QCOMPARE(pane->folderEdit()->text(), before);
+    }
+
+    // A folder nothing can be written in, chosen as the save folder: refused
+    // for that reason (as the start check says it), not for a path length.
+    void readOnlyFolderIsRefusedAsUnwritable()
+    {
+        const QString folder = QFileInfo(m_dir.filePath("root")).canonicalFilePath() + "-readonly";
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray mountPoint = QFile::encodeName(folder);
+        bool mounted = false;
+        auto restore = qScopeGuard([&] {
+            if (mounted)
+                ::umount(mountPoint.constData());
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        if (::geteuid() == 0) {
+            // Root writes through permission bits: a read-only file system
+            // instead, in a mount namespace of this (the GUI) thread's own.
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                QSKIP("no private mount namespace here (needs CAP_SYS_ADMIN)");
+            QVERIFY2(::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_RDONLY, "size=1m") == 0,
+                     strerror(errno));
+            mounted = true;
+        } else {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const QString optionBefore = SettingStore::Obj()->getOption("saveRootPath").toString();
+        QStringList texts;
+        DialogDriver driver;
+        chooseFolder(driver, folder);
+        DialogDriver warnings;
+        answerWarning(warnings, &texts);
+        m_page->videoPane()->setFolderButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done() && warnings.done(), kWaitMs);
+        QVERIFY2(texts.join("\n").contains("无法在该文件夹中写入文件"), qPrintable(texts.join("|")));
+        QVERIFY2(texts.join("\n").contains(folder), qPrintable(texts.join("|")));
+        QVERIFY2(!texts.join("\n").contains("路径过长"), qPrintable(texts.join("|")));
+        QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), optionBefore);
     }
 
     // Names that files and programs trip over, typed into the chooser: one
