@@ -112,7 +112,10 @@ private slots:
         const qsizetype shown = capdeck.output.indexOf(QStringLiteral("showSystemSoundTip"));
         QVERIFY2(capdeck.output.indexOf(QStringLiteral("VovizodiApp::init done")) < shown,
                  qPrintable(capdeck.output.right(4000)));
-        QVERIFY2(!capdeck.output.contains(QStringLiteral("模态窗口弹出")), qPrintable(capdeck.output.right(4000)));
+        // The only modal loop is the launch's login window (no user signed in).
+        QVERIFY2(capdeck.output.count(QStringLiteral("模态窗口弹出"))
+                     == capdeck.output.count(QStringLiteral("KORUserHandler::onPopLoginView login requested")),
+                 qPrintable(capdeck.output.right(4000)));
         const QString path = capdeck.startRecording();
         QVERIFY2(!path.isEmpty(), qPrintable(capdeck.output.right(4000)));
         QTest::qWait(2000);

@@ -155,6 +155,9 @@ void TestLanguageWindows::initTestCase()
     QVERIFY2(labelTextsOf(tip).contains(expected().soundTip), qPrintable(labelTextsOf(tip)));
     QVERIFY2(!tips.sawText(expected().soundTip), qPrintable(tips.seen.join(QLatin1Char('|'))));
     tip->okButton()->click();
+    // Without a signed-in user the launch's login step ends in the login
+    // window, which is closed here too.
+    QTRY_VERIFY_WITH_TIMEOUT(tips.sawWindowOf("KORLoginRegister"), 30000);
 }
 
 void TestLanguageWindows::mainWindowReadsInItsLanguage()
