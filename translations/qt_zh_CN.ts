@@ -1027,7 +1027,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>为视频添加字幕是测试版功能：它先生成SRT字幕文件，再生成一个新的MKV视频，字幕作为单独的字幕轨道保存在其中，不会画进画面。建议使用能显示字幕轨道的播放器观看。</source>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

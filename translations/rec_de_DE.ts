@@ -1022,7 +1022,7 @@ für Neuigkeiten und Anleitungen</translation>
     <message>
         <source>下列字幕文件未能保存，原有文件保持不变：
 %1</source>
-        <translation>Diese Untertiteldateien konnten nicht gespeichert werden; die vorhandenen Dateien bleiben erhalten:
+        <translation>Diese Untertiteldateien wurden nicht gespeichert; die alten bleiben erhalten:
 %1</translation>
     </message>
     <message>
@@ -1034,8 +1034,8 @@ für Neuigkeiten und Anleitungen</translation>
         <translation>Die Videodatei ist beschädigt oder kann keine Untertitel aufnehmen</translation>
     </message>
     <message>
-        <source>为视频添加字幕是测试版功能：它先生成SRT字幕文件，再生成一个新的MKV视频，字幕作为单独的字幕轨道保存在其中，不会画进画面。建议使用能显示字幕轨道的播放器观看。</source>
-        <translation>Untertitel zu Videos hinzufügen ist eine Beta-Funktion: Zuerst wird eine SRT-Untertiteldatei erstellt, dann ein neues MKV-Video, das die Untertitel als eigene Untertitelspur enthält; sie werden nicht ins Bild gezeichnet. Verwenden Sie zum Ansehen einen Player, der Untertitelspuren anzeigt.</translation>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
+        <translation>Untertitel hinzufügen ist eine Beta-Funktion: Es entsteht eine SRT-Datei, dann ein neues MKV-Video mit den Untertiteln als eigener Spur (nicht ins Bild gezeichnet). Verwenden Sie einen Player, der Untertitelspuren zeigt.</translation>
     </message>
 </context>
 <context>

@@ -1036,8 +1036,8 @@ for news and tutorials</translation>
         <translation>The video file is damaged or cannot take subtitles</translation>
     </message>
     <message>
-        <source>为视频添加字幕是测试版功能：它先生成SRT字幕文件，再生成一个新的MKV视频，字幕作为单独的字幕轨道保存在其中，不会画进画面。建议使用能显示字幕轨道的播放器观看。</source>
-        <translation>Adding subtitles to videos is a beta feature: it first creates an SRT subtitle file, then a new MKV video that carries the subtitles as a separate subtitle track; they are not drawn into the picture. Use a player that shows subtitle tracks to watch it.</translation>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
+        <translation>Adding subtitles to a video is a beta feature: it creates an SRT file, then a new MKV video that carries the subtitles as a separate track (not drawn into the picture). Use a player that shows subtitle tracks.</translation>
     </message>
 </context>
 <context>

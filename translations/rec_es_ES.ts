@@ -1034,8 +1034,8 @@ para novedades y tutoriales</translation>
         <translation>El archivo de vídeo está dañado o no admite subtítulos</translation>
     </message>
     <message>
-        <source>为视频添加字幕是测试版功能：它先生成SRT字幕文件，再生成一个新的MKV视频，字幕作为单独的字幕轨道保存在其中，不会画进画面。建议使用能显示字幕轨道的播放器观看。</source>
-        <translation>Añadir subtítulos a los vídeos es una función beta: primero crea un archivo de subtítulos SRT y después un vídeo MKV nuevo que lleva los subtítulos en una pista de subtítulos aparte; no se dibujan en la imagen. Para verlo, usa un reproductor que muestre las pistas de subtítulos.</translation>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
+        <translation>Añadir subtítulos es una función beta: crea un archivo SRT y después un vídeo MKV nuevo con los subtítulos en una pista aparte (no dibujados en la imagen). Usa un reproductor que muestre las pistas de subtítulos.</translation>
     </message>
 </context>
 <context>

@@ -1022,7 +1022,7 @@ pour les nouveautés et les tutoriels</translation>
     <message>
         <source>下列字幕文件未能保存，原有文件保持不变：
 %1</source>
-        <translation>Ces fichiers de sous-titres n’ont pas pu être enregistrés ; les fichiers existants ont été conservés :
+        <translation>Ces sous-titres n’ont pas pu être enregistrés ; les anciens fichiers restent&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -1034,8 +1034,8 @@ pour les nouveautés et les tutoriels</translation>
         <translation>Le fichier vidéo est endommagé ou ne peut pas recevoir de sous-titres</translation>
     </message>
     <message>
-        <source>为视频添加字幕是测试版功能：它先生成SRT字幕文件，再生成一个新的MKV视频，字幕作为单独的字幕轨道保存在其中，不会画进画面。建议使用能显示字幕轨道的播放器观看。</source>
-        <translation>L’ajout de sous-titres aux vidéos est une fonction bêta : elle crée d’abord un fichier de sous-titres SRT, puis une nouvelle vidéo MKV qui contient les sous-titres dans une piste de sous-titres distincte ; ils ne sont pas incrustés dans l’image. Utilisez un lecteur qui affiche les pistes de sous-titres pour la regarder.</translation>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
+        <translation>L’ajout de sous-titres est une fonction bêta : il crée un fichier SRT, puis une nouvelle vidéo MKV avec les sous-titres sur une piste à part (non incrustés dans l’image). Utilisez un lecteur qui affiche les pistes de sous-titres.</translation>
     </message>
 </context>
 <context>

@@ -1022,7 +1022,7 @@ per novità e tutorial</translation>
     <message>
         <source>下列字幕文件未能保存，原有文件保持不变：
 %1</source>
-        <translation>Impossibile salvare questi file dei sottotitoli; i file esistenti sono stati mantenuti:
+        <translation>Impossibile salvare questi sottotitoli; i file esistenti restano:
 %1</translation>
     </message>
     <message>
@@ -1034,8 +1034,8 @@ per novità e tutorial</translation>
         <translation>Il file video è danneggiato o non può ricevere sottotitoli</translation>
     </message>
     <message>
-        <source>为视频添加字幕是测试版功能：它先生成SRT字幕文件，再生成一个新的MKV视频，字幕作为单独的字幕轨道保存在其中，不会画进画面。建议使用能显示字幕轨道的播放器观看。</source>
-        <translation>L’aggiunta di sottotitoli ai video è una funzione beta: prima crea un file di sottotitoli SRT, poi un nuovo video MKV che contiene i sottotitoli in una traccia separata; non vengono disegnati nell’immagine. Per guardarlo usa un lettore che mostri le tracce dei sottotitoli.</translation>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
+        <translation>L’aggiunta di sottotitoli è una funzione beta: crea un file SRT, poi un nuovo video MKV con i sottotitoli su una traccia separata (non disegnati nell’immagine). Usa un lettore che mostri le tracce dei sottotitoli.</translation>
     </message>
 </context>
 <context>

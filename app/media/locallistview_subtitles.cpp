@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
@@ -37,6 +36,16 @@ const char *const kTooShort = "时长太短或时长有误";
 
 // Writes the file whole or not at all: a failed write keeps the older file,
 // which the user may have edited in the subtitle viewer.
+// The run's dialogs go over the dialog that is open, else over the main
+// window: a window of its own would open wherever the window manager puts
+// it, perhaps behind the main window.
+QWidget *runParent()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return FileListDialogs::mainWindow();
+}
+
 bool writeSubtitleFile(const QString &path, const QString &text)
 {
     QSaveFile file(path);
@@ -47,6 +56,19 @@ bool writeSubtitleFile(const QString &path, const QString &text)
     }
     qInfo().noquote() << "LocalListView::onVoiceToTextResultNoTip wrote" << path;
     return true;
+}
+
+// The files' names, the first few of them: the message has room for a few
+// lines, and the files lie beside their videos.
+QString namesOf(const QStringList &paths)
+{
+    constexpr int kShown = 3;
+    QStringList names;
+    for (const QString &path : paths.mid(0, kShown))
+        names << QFileInfo(path).fileName();
+    if (paths.size() > kShown)
+        names << QStringLiteral("…");
+    return names.join(QLatin1Char('\n'));
 }
 
 bool allNonEmpty(const VoiceToTextInfo &job)
@@ -180,7 +202,7 @@ bool LocalListView::_createSubtitlesFun(QList<VoiceToTextInfo> infos, bool withT
     // A run that delivers nothing must not answer with the last run's count.
     m_recognisedCount = 0;
     m_writtenSubtitleCount = 0;
-    VoiceToTextDialog dialog(QApplication::activeModalWidget());
+    VoiceToTextDialog dialog(runParent());
     dialog.setClips(std::move(infos));
     connect(&dialog, &VoiceToTextDialog::voiceToTextResult, this,
             withTip ? &LocalListView::onVoiceToTextResult : &LocalListView::onVoiceToTextResultNoTip);
@@ -235,14 +257,14 @@ void LocalListView::onVoiceToTextResultNoTip(QList<QVariantMap> result, QList<Vo
         if (written.value(path))
             ++m_writtenSubtitleCount;
         else
-            unwritten << QDir::toNativeSeparators(path);
+            unwritten << path;
     }
     if (accepted > 0)
         KORUser::Obj()->relogin();
     else
         FileListDialogs::warn(tr("语音转文字"), tr("未识别到文字"), nullptr);
     if (!unwritten.isEmpty())
-        FileListDialogs::warn(tr("提示"), tr("下列字幕文件未能保存，原有文件保持不变：\n%1").arg(unwritten.join('\n')),
+        FileListDialogs::warn(tr("提示"), tr("下列字幕文件未能保存，原有文件保持不变：\n%1").arg(namesOf(unwritten)),
                               nullptr);
 }
 
@@ -402,7 +424,7 @@ void LocalListView::onAddSubtitleToVideosByInfos(QList<VoiceToTextInfo> infos, b
         return;
     }
 
-    AddSubtitleToVideoDialog dialog(QApplication::activeModalWidget());
+    AddSubtitleToVideoDialog dialog(runParent());
     dialog.setClips(ready);
     if (dialog.exec() != 1)
         return;
@@ -425,8 +447,8 @@ void LocalListView::_tipUsingAddSubtitleToVideo()
         return;
     QWidget *main = FileListDialogs::mainWindow();
     KORWarningDialog notice(QString(),
-                            tr("为视频添加字幕是测试版功能：它先生成SRT字幕文件，再生成一个新的MKV视频，"
-                               "字幕作为单独的字幕轨道保存在其中，不会画进画面。"
+                            tr("添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，"
+                               "字幕作为单独的字幕轨道保存在其中（不画进画面）。"
                                "建议使用能显示字幕轨道的播放器观看。"),
                             QString(), nullptr, main);
     notice.showCenter(main);

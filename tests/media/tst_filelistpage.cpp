@@ -1559,7 +1559,7 @@ private slots:
         if (!warning.isEmpty())
             QVERIFY2(texts.filter(warning).size() == 1, qPrintable(texts.join('|')));
         if (warning.startsWith("下列"))
-            QVERIFY2(texts.join('\n').contains(jobA.subtitleFilename), qPrintable(texts.join('|')));
+            QVERIFY2(texts.join('\n').contains(QFileInfo(jobA.subtitleFilename).fileName()), qPrintable(texts.join('|')));
         if (warning == "未识别到文字")
             QVERIFY(texts.contains("语音转文字"));
         // Signed-in data are refreshed after accepted results only.
