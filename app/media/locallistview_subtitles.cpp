@@ -34,8 +34,6 @@ constexpr int kDeferMs = 10;
 
 const char *const kTooShort = "时长太短或时长有误";
 
-// Writes the file whole or not at all: a failed write keeps the older file,
-// which the user may have edited in the subtitle viewer.
 // The run's dialogs go over the dialog that is open, else over the main
 // window: a window of its own would open wherever the window manager puts
 // it, perhaps behind the main window.
@@ -46,6 +44,8 @@ QWidget *runParent()
     return FileListDialogs::mainWindow();
 }
 
+// Writes the file whole or not at all: a failed write keeps the older file,
+// which the user may have edited in the subtitle viewer.
 bool writeSubtitleFile(const QString &path, const QString &text)
 {
     QSaveFile file(path);
