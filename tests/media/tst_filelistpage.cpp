@@ -7,6 +7,7 @@
 // and the speech service, with the bundle's real ffmpeg and ffprobe.
 
 #include "account/koruser.h"
+#include "account/korloginregister.h"
 #include "account/koruserhandler.h"
 #include "core/api.h"
 #include "core/globalsignal.h"
@@ -1431,8 +1432,8 @@ private slots:
             QVERIFY2(m_log->count(logged) == 1, qPrintable(m_log->lines().filter("LocalListView").join('\n')));
     }
 
-    // Signed out, a run shows only the login prompt, whose button asks for
-    // the login window; nothing else starts.
+    // Signed out, a run shows only the login prompt, whose button opens the
+    // login window; nothing else starts.
     void signedOutShowsOnlyTheLoginPrompt_data()
     {
         QTest::addColumn<bool>("adding");
@@ -1462,9 +1463,18 @@ private slots:
         DialogDriver others;
         others.when<VoiceToTextDialog>([&](VoiceToTextDialog *d) { ++runs, d->done(0); });
         others.when<AddSubtitleToVideoDialog>([&](AddSubtitleToVideoDialog *d) { ++runs, d->done(0); });
+        // The prompt's button opens the login window, which the user closes.
+        bool loginWindow = false;
+        DialogDriver login;
+        login.when<KORLoginRegister>([&](KORLoginRegister *window) {
+            loginWindow = true;
+            window->close();
+        });
         EditorWidget *row = rowOf(videoView(), id);
         menuEntry(row, adding ? 6 : 5)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(driver.done(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(login.done(), kWaitMs);
+        QVERIFY(loginWindow);
         QVERIFY2(texts.contains("使用生成字幕需要登录账号") && texts.contains("立即登录") && texts.contains("提示"),
                  qPrintable(texts.join('|')));
         QVERIFY(!cancelShown);
@@ -1473,8 +1483,11 @@ private slots:
         QVERIFY(!asked.first().first().value<KORUserHandler::BackCall>());
         QTest::qWait(200);
         QCOMPARE(runs, 0);
-        QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(m_server.requestCount(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kWaitMs);
+        // Neither speech nor a relogin reached the service (the login window
+        // asks it for its QR code).
+        QCOMPARE(m_server.requestCount(kUpload), 0);
+        QCOMPARE(m_server.requestCount(tokenLoginPath()), 0);
     }
 
     // The results of one delivery: each writes the SRT file of the jobs it
