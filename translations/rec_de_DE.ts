@@ -1290,6 +1290,51 @@ für Neuigkeiten und Anleitungen</translation>
     </message>
 </context>
 <context>
+    <name>LocalListView</name>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>当前选中文件暂不支持生成字幕</source>
+        <translation>Für die ausgewählten Dateien können keine Untertitel erstellt werden</translation>
+    </message>
+    <message>
+        <source>使用生成字幕需要登录账号</source>
+        <translation>Melden Sie sich an, um Untertitel zu erstellen</translation>
+    </message>
+    <message>
+        <source>立即登录</source>
+        <translation>Jetzt anmelden</translation>
+    </message>
+    <message>
+        <source>语音转文字</source>
+        <translation>Sprache zu Text</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>Es wurde keine Sprache erkannt</translation>
+    </message>
+    <message>
+        <source>下列字幕文件未能保存，原有文件保持不变：
+%1</source>
+        <translation>Diese Untertiteldateien wurden nicht gespeichert; die alten bleiben erhalten:
+%1</translation>
+    </message>
+    <message>
+        <source>视频文件或字幕文件已丢失</source>
+        <translation>Die Videodatei oder ihre Untertiteldatei fehlt</translation>
+    </message>
+    <message>
+        <source>视频文件文件已损坏或不支持添加字幕</source>
+        <translation>Die Videodatei ist beschädigt oder kann keine Untertitel aufnehmen</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
+        <translation>Untertitel hinzufügen ist eine Beta-Funktion: Es entsteht eine SRT-Datei, dann ein neues MKV-Video mit den Untertiteln als eigener Spur (nicht ins Bild gezeichnet). Verwenden Sie einen Player, der Untertitelspuren zeigt.</translation>
+    </message>
+</context>
+<context>
     <name>LoginRegister</name>
     <message>
         <source>(上次登录)</source>
@@ -3613,6 +3658,14 @@ Bitte prüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut</translati
     <message>
         <source>删除选中文件</source>
         <translation>Ausgewählte Dateien löschen</translation>
+    </message>
+    <message>
+        <source>生成字幕</source>
+        <translation>Untertitel erstellen</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频</source>
+        <translation>Untertitel zum Video hinzufügen</translation>
     </message>
 </context>
 </TS>

@@ -1290,6 +1290,51 @@ for news and tutorials</translation>
     </message>
 </context>
 <context>
+    <name>LocalListView</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>当前选中文件暂不支持生成字幕</source>
+        <translation>Subtitles cannot be created for the selected files</translation>
+    </message>
+    <message>
+        <source>使用生成字幕需要登录账号</source>
+        <translation>Sign in to create subtitles</translation>
+    </message>
+    <message>
+        <source>立即登录</source>
+        <translation>Sign in now</translation>
+    </message>
+    <message>
+        <source>语音转文字</source>
+        <translation>Speech to Text</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>No speech was recognised</translation>
+    </message>
+    <message>
+        <source>下列字幕文件未能保存，原有文件保持不变：
+%1</source>
+        <translation>These subtitle files could not be saved; the existing files were kept:
+%1</translation>
+    </message>
+    <message>
+        <source>视频文件或字幕文件已丢失</source>
+        <translation>The video file or its subtitle file is missing</translation>
+    </message>
+    <message>
+        <source>视频文件文件已损坏或不支持添加字幕</source>
+        <translation>The video file is damaged or cannot take subtitles</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
+        <translation>Adding subtitles to a video is a beta feature: it creates an SRT file, then a new MKV video that carries the subtitles as a separate track (not drawn into the picture). Use a player that shows subtitle tracks.</translation>
+    </message>
+</context>
+<context>
     <name>LoginRegister</name>
     <message>
         <source>(上次登录)</source>
@@ -3612,6 +3657,14 @@ Please check your network connection and try again</translation>
     <message>
         <source>删除选中文件</source>
         <translation>Delete selected files</translation>
+    </message>
+    <message>
+        <source>生成字幕</source>
+        <translation>Create subtitles</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频</source>
+        <translation>Add subtitles to video</translation>
     </message>
 </context>
 </TS>

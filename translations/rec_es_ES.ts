@@ -1290,6 +1290,51 @@ para novedades y tutoriales</translation>
     </message>
 </context>
 <context>
+    <name>LocalListView</name>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>当前选中文件暂不支持生成字幕</source>
+        <translation>No se pueden crear subtítulos para los archivos seleccionados</translation>
+    </message>
+    <message>
+        <source>使用生成字幕需要登录账号</source>
+        <translation>Inicia sesión para crear subtítulos</translation>
+    </message>
+    <message>
+        <source>立即登录</source>
+        <translation>Iniciar sesión ahora</translation>
+    </message>
+    <message>
+        <source>语音转文字</source>
+        <translation>Voz a texto</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>No se reconoció ninguna voz</translation>
+    </message>
+    <message>
+        <source>下列字幕文件未能保存，原有文件保持不变：
+%1</source>
+        <translation>No se pudieron guardar estos archivos de subtítulos; se conservaron los archivos existentes:
+%1</translation>
+    </message>
+    <message>
+        <source>视频文件或字幕文件已丢失</source>
+        <translation>Falta el archivo de vídeo o su archivo de subtítulos</translation>
+    </message>
+    <message>
+        <source>视频文件文件已损坏或不支持添加字幕</source>
+        <translation>El archivo de vídeo está dañado o no admite subtítulos</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
+        <translation>Añadir subtítulos es una función beta: crea un archivo SRT y después un vídeo MKV nuevo con los subtítulos en una pista aparte (no dibujados en la imagen). Usa un reproductor que muestre las pistas de subtítulos.</translation>
+    </message>
+</context>
+<context>
     <name>LoginRegister</name>
     <message>
         <source>(上次登录)</source>
@@ -3613,6 +3658,14 @@ Compruebe su conexión de red e inténtelo de nuevo</translation>
     <message>
         <source>删除选中文件</source>
         <translation>Eliminar archivos seleccionados</translation>
+    </message>
+    <message>
+        <source>生成字幕</source>
+        <translation>Crear subtítulos</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频</source>
+        <translation>Añadir subtítulos al vídeo</translation>
     </message>
 </context>
 </TS>

@@ -1290,6 +1290,51 @@ pour les nouveautés et les tutoriels</translation>
     </message>
 </context>
 <context>
+    <name>LocalListView</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>当前选中文件暂不支持生成字幕</source>
+        <translation>Impossible de créer des sous-titres pour les fichiers sélectionnés</translation>
+    </message>
+    <message>
+        <source>使用生成字幕需要登录账号</source>
+        <translation>Connectez-vous pour créer des sous-titres</translation>
+    </message>
+    <message>
+        <source>立即登录</source>
+        <translation>Se connecter maintenant</translation>
+    </message>
+    <message>
+        <source>语音转文字</source>
+        <translation>Parole en texte</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>Aucune parole n’a été reconnue</translation>
+    </message>
+    <message>
+        <source>下列字幕文件未能保存，原有文件保持不变：
+%1</source>
+        <translation>Ces sous-titres n’ont pas pu être enregistrés ; les anciens fichiers restent&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>视频文件或字幕文件已丢失</source>
+        <translation>Le fichier vidéo ou son fichier de sous-titres est introuvable</translation>
+    </message>
+    <message>
+        <source>视频文件文件已损坏或不支持添加字幕</source>
+        <translation>Le fichier vidéo est endommagé ou ne peut pas recevoir de sous-titres</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
+        <translation>L’ajout de sous-titres est une fonction bêta : il crée un fichier SRT, puis une nouvelle vidéo MKV avec les sous-titres sur une piste à part (non incrustés dans l’image). Utilisez un lecteur qui affiche les pistes de sous-titres.</translation>
+    </message>
+</context>
+<context>
     <name>LoginRegister</name>
     <message>
         <source>(上次登录)</source>
@@ -3613,6 +3658,14 @@ Vérifiez votre connexion réseau et réessayez</translation>
     <message>
         <source>删除选中文件</source>
         <translation>Supprimer les fichiers sélectionnés</translation>
+    </message>
+    <message>
+        <source>生成字幕</source>
+        <translation>Créer des sous-titres</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频</source>
+        <translation>Ajouter les sous-titres à la vidéo</translation>
     </message>
 </context>
 </TS>

@@ -1290,6 +1290,51 @@ per novità e tutorial</translation>
     </message>
 </context>
 <context>
+    <name>LocalListView</name>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>当前选中文件暂不支持生成字幕</source>
+        <translation>Impossibile creare sottotitoli per i file selezionati</translation>
+    </message>
+    <message>
+        <source>使用生成字幕需要登录账号</source>
+        <translation>Accedi per creare i sottotitoli</translation>
+    </message>
+    <message>
+        <source>立即登录</source>
+        <translation>Accedi ora</translation>
+    </message>
+    <message>
+        <source>语音转文字</source>
+        <translation>Da voce a testo</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>Nessun parlato riconosciuto</translation>
+    </message>
+    <message>
+        <source>下列字幕文件未能保存，原有文件保持不变：
+%1</source>
+        <translation>Impossibile salvare questi sottotitoli; i file esistenti restano:
+%1</translation>
+    </message>
+    <message>
+        <source>视频文件或字幕文件已丢失</source>
+        <translation>Manca il file video o il suo file dei sottotitoli</translation>
+    </message>
+    <message>
+        <source>视频文件文件已损坏或不支持添加字幕</source>
+        <translation>Il file video è danneggiato o non può ricevere sottotitoli</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
+        <translation>L’aggiunta di sottotitoli è una funzione beta: crea un file SRT, poi un nuovo video MKV con i sottotitoli su una traccia separata (non disegnati nell’immagine). Usa un lettore che mostri le tracce dei sottotitoli.</translation>
+    </message>
+</context>
+<context>
     <name>LoginRegister</name>
     <message>
         <source>(上次登录)</source>
@@ -3613,6 +3658,14 @@ Controlla la connessione di rete e riprova</translation>
     <message>
         <source>删除选中文件</source>
         <translation>Elimina file selezionati</translation>
+    </message>
+    <message>
+        <source>生成字幕</source>
+        <translation>Crea sottotitoli</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频</source>
+        <translation>Aggiungi sottotitoli al video</translation>
     </message>
 </context>
 </TS>

@@ -1290,6 +1290,51 @@
     </message>
 </context>
 <context>
+    <name>LocalListView</name>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>当前选中文件暂不支持生成字幕</source>
+        <translation>選択したファイルには字幕を作成できません</translation>
+    </message>
+    <message>
+        <source>使用生成字幕需要登录账号</source>
+        <translation>字幕を作成するにはログインしてください</translation>
+    </message>
+    <message>
+        <source>立即登录</source>
+        <translation>今すぐログイン</translation>
+    </message>
+    <message>
+        <source>语音转文字</source>
+        <translation>音声テキスト変換</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>音声を認識できませんでした</translation>
+    </message>
+    <message>
+        <source>下列字幕文件未能保存，原有文件保持不变：
+%1</source>
+        <translation>次の字幕ファイルを保存できませんでした。既存のファイルは残っています：
+%1</translation>
+    </message>
+    <message>
+        <source>视频文件或字幕文件已丢失</source>
+        <translation>動画ファイルまたは字幕ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>视频文件文件已损坏或不支持添加字幕</source>
+        <translation>動画ファイルが壊れているか、字幕を追加できません</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
+        <translation>字幕の追加はベータ機能です。SRTファイルを作成し、字幕を別トラックとして持つ新しいMKV動画を作成します（映像には描き込みません）。字幕トラックを表示できるプレーヤーで再生してください。</translation>
+    </message>
+</context>
+<context>
     <name>LoginRegister</name>
     <message>
         <source>(上次登录)</source>
@@ -3613,6 +3658,14 @@ CPU使用率が高すぎる場合は
     <message>
         <source>删除选中文件</source>
         <translation>選択したファイルを削除</translation>
+    </message>
+    <message>
+        <source>生成字幕</source>
+        <translation>字幕を作成</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频</source>
+        <translation>動画に字幕を追加</translation>
     </message>
 </context>
 </TS>

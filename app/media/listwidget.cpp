@@ -324,3 +324,9 @@ void ListWidget::openDirectory(QString path)
     }
     FileListDialogs::warn(tr_("RovidovidiWindow", "提示"), tr_("RovidovidiWindow", "该导出目录不存在!"), nullptr);
 }
+
+void ListWidget::onAddSubtitleToVideo(int index)
+{
+    if (m_listView)
+        m_listView->onAddSubtitleToVideo(m_listView->takeViewedSubtitleRow(index));
+}
