@@ -120,8 +120,8 @@ QJsonObject BaseWebLogin::analyseData(const QString &text)
     if (autoLogin)
         store->setCookies(cookieJar->getCookies());
     store->saveOption();
-    qInfo().noquote() << "BaseWebLogin::analyseData signed in; token" << (token.isEmpty() ? "missing" : "saved")
-                      << (autoLogin ? "cookies saved" : "");
+    qInfo().noquote() << "BaseWebLogin::analyseData accepted; token" << (token.isEmpty() ? "missing" : "saved")
+                      << "cookies" << (autoLogin ? "saved" : "not saved");
     emit loginSucceed();
     return reply;
 }
