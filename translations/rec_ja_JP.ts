@@ -146,6 +146,13 @@
     </message>
 </context>
 <context>
+    <name>BaseWebLogin</name>
+    <message>
+        <source>登录</source>
+        <translation> ログイン</translation>
+    </message>
+</context>
+<context>
     <name>BlankScreen</name>
     <message>
         <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Microsoft YaHei&apos;; font-size:12px; color:#333333;&quot;&gt;&lt;pre&gt;可尝试以下方式解决您黑屏的问题：&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（1）鼠标右键点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;桌面-图形处理器（显卡设置）-集成（Intel(R) UHD Graphics）&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;span style=&quot;color:#0da5ef;&quot;&gt;图形运行/独显图形&lt;/span&gt;运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（2）点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;设置-控制面板-NVIDIA 控制面板-3D 设置 -程序设置-添加拓沃录屏程序，&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;然后选择集成（Intel(R) UHD Graphics）图形图形/独显图形运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（3）下载安装“驱动精灵/驱动人生/鲁大师”等驱动软件，&lt;span style=&quot;color:#0da5ef;&quot;&gt;更新升级您的电脑显卡驱动&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（4）当游戏模式录制时，如&lt;span style=&quot;color:#0da5ef;&quot;&gt;游戏录制卡顿，请关闭修复黑屏功能&lt;/span&gt;；关闭修复黑屏后，&lt;/pre&gt;&lt;pre&gt;录制黑屏，为了不卡顿，请确保拓沃录屏和录制游戏的&lt;span style=&quot;color:#0da5ef;&quot;&gt;启动显卡一致&lt;/span&gt;，可通过（1）（2）&lt;/pre&gt;&lt;pre&gt;方法保持一致；或者联系客服解决：QQ 800000000，电话 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1165,6 +1172,28 @@
     <message>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
         <translation>アカウントにまだ携帯電話番号が登録されていません。携帯電話番号でログインしたりパスワードを再設定したりできるよう、マイページで登録してください。</translation>
+    </message>
+    <message>
+        <source>是否解除绑定的微信？</source>
+        <translation>WeChatの連携を解除しますか？</translation>
+    </message>
+    <message>
+        <source>是否解除绑定的QQ？</source>
+        <translation>QQの連携を解除しますか？</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>アカウントの連携が完了しました！</translation>
+    </message>
+    <message>
+        <source>网络错误</source>
+        <translation>ネットワークエラー</translation>
+    </message>
+    <message>
+        <source>未绑定手机号，无法解绑！
+请绑定手机号后重试。</source>
+        <translation>携帯電話番号が登録されていないため、解除できません！
+携帯電話番号を登録してからもう一度お試しください。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -51,6 +52,18 @@ public slots:
     // Starts the login validity check unless it runs.
     void pollingLogin();
 
+    // Linking WeChat and QQ to the signed-in account (the personal centre's
+    // buttons). A linked service: the user is asked, then the link removed.
+    // Otherwise the service's sign-in opens in link mode (the login window on
+    // its QR page, or the QQ web frame), the validity check paused meanwhile.
+    void popupLinkWeahctDialog();
+    void popupLinkQQDialog();
+    // Removes the link to WeChat (1) or QQ (2); a refusal or no answer is
+    // shown, a success announced as accountLinkEnd.
+    void unlinkThirdAccount(int type);
+    // Shows the QQ frame's link result (its "code" and "msg").
+    void analysisLinkData(const QVariantMap &data);
+
 signals:
     void popupPersonalCentreSignal(int page);
     void popupLoginViewSignal(KORUserHandler::BackCall callback, int type);
@@ -66,7 +79,7 @@ signals:
     void sendPhoneCodeSucceed();
     void changePhoneSucceed(QString phone);
     void changePhoneFailed(QString error);
-    // A window that links another account to this one has closed.
+    // A link window closed, a QQ link succeeded or a link was removed.
     void accountLinkEnd();
     void passwordChangedFailed(QString error);
     void passwordChangedSucceed();
