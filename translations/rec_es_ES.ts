@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>验证码</source>
-        <translation>Código de verificación</translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>请输入正确的手机号码</source>
@@ -547,7 +547,7 @@ Puede que se haya movido, renombrado o eliminado.</translation>
     </message>
     <message>
         <source>验证码</source>
-        <translation>Código de verificación</translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>请输入正确的邮箱地址</source>

@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>验证码</source>
-        <translation>Code de vérification</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>请输入正确的手机号码</source>
@@ -547,7 +547,7 @@ Il a peut-être été déplacé, renommé ou supprimé.</translation>
     </message>
     <message>
         <source>验证码</source>
-        <translation>Code de vérification</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>请输入正确的邮箱地址</source>

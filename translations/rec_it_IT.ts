@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>验证码</source>
-        <translation>Codice di verifica</translation>
+        <translation>Codice</translation>
     </message>
     <message>
         <source>请输入正确的手机号码</source>
@@ -547,7 +547,7 @@ Potrebbe essere stato spostato, rinominato o eliminato.</translation>
     </message>
     <message>
         <source>验证码</source>
-        <translation>Codice di verifica</translation>
+        <translation>Codice</translation>
     </message>
     <message>
         <source>请输入正确的邮箱地址</source>

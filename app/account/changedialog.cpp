@@ -40,6 +40,8 @@ void ChangeDialog::_initUi()
     ui->setupUi(content);
     content->resize(QSize(310, 192));
     ui->error_lb->clear();
+    // The bound value above is only shown; typing starts in the new one.
+    ui->newEdit_le->setFocus();
 }
 
 void ChangeDialog::_setupStyleSheet()
