@@ -221,9 +221,55 @@
     </message>
 </context>
 <context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>发送验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新发送(%1s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChangeLanguageTipDialog</name>
     <message>
         <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChangePhoneDialog</name>
+    <message>
+        <source>手机绑定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机换绑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新手机号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -486,6 +532,37 @@
     </message>
     <message>
         <source>已复制</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmailChangeDialog</name>
+    <message>
+        <source>邮箱绑定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱换绑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -874,6 +951,13 @@
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IntSpinBoxWidget</name>
     <message>
         <source>IntSpinBox</source>
@@ -1188,6 +1272,34 @@
     <message>
         <source>未绑定手机号，无法解绑！
 请绑定手机号后重试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码修改成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该邮箱已被绑定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码错误，请重新输入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>你的昵称含有敏感词，请换一个昵称。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1587,6 +1699,25 @@
     <name>NetworkHelper</name>
     <message>
         <source>TimeOut@</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NickNameChangeDialog</name>
+    <message>
+        <source>修改昵称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入新的昵称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入昵称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>昵称长度超过了8位限制</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

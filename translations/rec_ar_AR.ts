@@ -221,10 +221,56 @@
     </message>
 </context>
 <context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>发送验证码</source>
+        <translation>إرسال الرمز</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>重新发送(%1s)</source>
+        <translation>إعادة الإرسال (%1 ث)</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>إعادة الإرسال</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLanguageTipDialog</name>
     <message>
         <source>提示</source>
         <translation>تنبيه</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePhoneDialog</name>
+    <message>
+        <source>手机绑定</source>
+        <translation>ربط رقم الهاتف</translation>
+    </message>
+    <message>
+        <source>手机换绑</source>
+        <translation>تغيير رقم الهاتف</translation>
+    </message>
+    <message>
+        <source>新手机号</source>
+        <translation>رقم الهاتف الجديد</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>رمز التحقق</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>يرجى إدخال رقم هاتف صحيح</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>يرجى إدخال رمز تحقق صحيح</translation>
     </message>
 </context>
 <context>
@@ -490,6 +536,37 @@
     <message>
         <source>已复制</source>
         <translation>تم النسخ</translation>
+    </message>
+</context>
+<context>
+    <name>EmailChangeDialog</name>
+    <message>
+        <source>邮箱绑定</source>
+        <translation>ربط البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>邮箱换绑</source>
+        <translation>تغيير البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>البريد الإلكتروني الجديد</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>رمز التحقق</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱地址</source>
+        <translation>يرجى إدخال عنوان بريد إلكتروني صحيح</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱</source>
+        <translation>يرجى إدخال بريد إلكتروني صحيح</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>يرجى إدخال رمز تحقق صحيح</translation>
     </message>
 </context>
 <context>
@@ -878,6 +955,13 @@
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
     <name>IntSpinBoxWidget</name>
     <message>
         <source>IntSpinBox</source>
@@ -1194,6 +1278,34 @@
 请绑定手机号后重试。</source>
         <translation>لا يوجد رقم هاتف مرتبط بالحساب، لذا لا يمكن إلغاء الربط!
 يرجى ربط رقم هاتف ثم المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>تغيير كلمة المرور</translation>
+    </message>
+    <message>
+        <source>密码修改成功！</source>
+        <translation>تم تغيير كلمة المرور!</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>رقم الهاتف هذا مرتبط بالفعل</translation>
+    </message>
+    <message>
+        <source>无效的验证码</source>
+        <translation>رمز التحقق غير صالح</translation>
+    </message>
+    <message>
+        <source>该邮箱已被绑定</source>
+        <translation>هذا البريد الإلكتروني مرتبط بالفعل</translation>
+    </message>
+    <message>
+        <source>验证码错误，请重新输入。</source>
+        <translation>رمز التحقق غير صحيح، يرجى إدخاله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>你的昵称含有敏感词，请换一个昵称。</source>
+        <translation>يحتوي اسمك المستعار على كلمة حساسة، يرجى اختيار اسم آخر.</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1711,25 @@
     <message>
         <source>TimeOut@</source>
         <translation>TimeOut@</translation>
+    </message>
+</context>
+<context>
+    <name>NickNameChangeDialog</name>
+    <message>
+        <source>修改昵称</source>
+        <translation>تغيير الاسم المستعار</translation>
+    </message>
+    <message>
+        <source>输入新的昵称</source>
+        <translation>أدخل اسمًا مستعارًا جديدًا</translation>
+    </message>
+    <message>
+        <source>请输入昵称</source>
+        <translation>يرجى إدخال اسم مستعار</translation>
+    </message>
+    <message>
+        <source>昵称长度超过了8位限制</source>
+        <translation>الاسم المستعار أطول من 8 أحرف</translation>
     </message>
 </context>
 <context>

@@ -221,10 +221,56 @@
     </message>
 </context>
 <context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>发送验证码</source>
+        <translation>Code senden</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>重新发送(%1s)</source>
+        <translation>Erneut senden (%1 s)</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>Erneut senden</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLanguageTipDialog</name>
     <message>
         <source>提示</source>
         <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePhoneDialog</name>
+    <message>
+        <source>手机绑定</source>
+        <translation>Telefonnummer verknüpfen</translation>
+    </message>
+    <message>
+        <source>手机换绑</source>
+        <translation>Telefonnummer ändern</translation>
+    </message>
+    <message>
+        <source>新手机号</source>
+        <translation>Neue Telefonnummer</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Bitte geben Sie eine gültige Telefonnummer ein</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Bitte geben Sie einen gültigen Bestätigungscode ein</translation>
     </message>
 </context>
 <context>
@@ -490,6 +536,37 @@ Sie wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
     <message>
         <source>已复制</source>
         <translation>Kopiert</translation>
+    </message>
+</context>
+<context>
+    <name>EmailChangeDialog</name>
+    <message>
+        <source>邮箱绑定</source>
+        <translation>E-Mail-Adresse verknüpfen</translation>
+    </message>
+    <message>
+        <source>邮箱换绑</source>
+        <translation>E-Mail-Adresse ändern</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>Neue E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱地址</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱</source>
+        <translation>Bitte geben Sie eine gültige E-Mail ein</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Bitte geben Sie einen gültigen Bestätigungscode ein</translation>
     </message>
 </context>
 <context>
@@ -878,6 +955,13 @@ Waren Sie das nicht, melden Sie sich erneut an und ändern Sie Ihr Passwort.</tr
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>IntSpinBoxWidget</name>
     <message>
         <source>IntSpinBox</source>
@@ -1194,6 +1278,34 @@ Waren Sie das nicht, melden Sie sich erneut an und ändern Sie Ihr Passwort.</tr
 请绑定手机号后重试。</source>
         <translation>Ohne hinterlegte Mobilnummer kann die Verknüpfung nicht aufgehoben werden!
 Bitte fügen Sie eine Mobilnummer hinzu und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>密码修改成功！</source>
+        <translation>Passwort geändert!</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>Diese Telefonnummer ist bereits verknüpft</translation>
+    </message>
+    <message>
+        <source>无效的验证码</source>
+        <translation>Ungültiger Bestätigungscode</translation>
+    </message>
+    <message>
+        <source>该邮箱已被绑定</source>
+        <translation>Diese E-Mail-Adresse ist bereits verknüpft</translation>
+    </message>
+    <message>
+        <source>验证码错误，请重新输入。</source>
+        <translation>Falscher Bestätigungscode, bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>你的昵称含有敏感词，请换一个昵称。</source>
+        <translation>Ihr Spitzname enthält ein unzulässiges Wort, bitte wählen Sie einen anderen.</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1711,25 @@ für Neuigkeiten und Anleitungen</translation>
     <message>
         <source>TimeOut@</source>
         <translation>TimeOut@</translation>
+    </message>
+</context>
+<context>
+    <name>NickNameChangeDialog</name>
+    <message>
+        <source>修改昵称</source>
+        <translation>Spitznamen ändern</translation>
+    </message>
+    <message>
+        <source>输入新的昵称</source>
+        <translation>Neuen Spitznamen eingeben</translation>
+    </message>
+    <message>
+        <source>请输入昵称</source>
+        <translation>Bitte geben Sie einen Spitznamen ein</translation>
+    </message>
+    <message>
+        <source>昵称长度超过了8位限制</source>
+        <translation>Der Spitzname ist länger als 8 Zeichen</translation>
     </message>
 </context>
 <context>

@@ -221,10 +221,56 @@
     </message>
 </context>
 <context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>发送验证码</source>
+        <translation>Send code</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>重新发送(%1s)</source>
+        <translation>Resend (%1s)</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>Resend</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLanguageTipDialog</name>
     <message>
         <source>提示</source>
         <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePhoneDialog</name>
+    <message>
+        <source>手机绑定</source>
+        <translation>Bind phone number</translation>
+    </message>
+    <message>
+        <source>手机换绑</source>
+        <translation>Change phone number</translation>
+    </message>
+    <message>
+        <source>新手机号</source>
+        <translation>New phone number</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Please enter a valid phone number</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Please enter a valid verification code</translation>
     </message>
 </context>
 <context>
@@ -490,6 +536,37 @@ It may have been moved, renamed or deleted.</translation>
     <message>
         <source>已复制</source>
         <translation>Copied</translation>
+    </message>
+</context>
+<context>
+    <name>EmailChangeDialog</name>
+    <message>
+        <source>邮箱绑定</source>
+        <translation>Bind e-mail address</translation>
+    </message>
+    <message>
+        <source>邮箱换绑</source>
+        <translation>Change e-mail address</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>New e-mail address</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱地址</source>
+        <translation>Please enter a valid e-mail address</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱</source>
+        <translation>Please enter a valid e-mail</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Please enter a valid verification code</translation>
     </message>
 </context>
 <context>
@@ -878,6 +955,13 @@ If that was not you, sign in again and change your password.</translation>
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>IntSpinBoxWidget</name>
     <message>
         <source>IntSpinBox</source>
@@ -1194,6 +1278,34 @@ If that was not you, sign in again and change your password.</translation>
 请绑定手机号后重试。</source>
         <translation>No mobile number is linked to the account, so it cannot be unlinked.
 Please add a mobile number and try again.</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>密码修改成功！</source>
+        <translation>Password changed!</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>This phone number is already bound</translation>
+    </message>
+    <message>
+        <source>无效的验证码</source>
+        <translation>Invalid verification code</translation>
+    </message>
+    <message>
+        <source>该邮箱已被绑定</source>
+        <translation>This e-mail address is already bound</translation>
+    </message>
+    <message>
+        <source>验证码错误，请重新输入。</source>
+        <translation>Wrong verification code, please enter it again.</translation>
+    </message>
+    <message>
+        <source>你的昵称含有敏感词，请换一个昵称。</source>
+        <translation>Your nickname contains a sensitive word, please choose another one.</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1711,25 @@ for news and tutorials</translation>
     <message>
         <source>TimeOut@</source>
         <translation>TimeOut@</translation>
+    </message>
+</context>
+<context>
+    <name>NickNameChangeDialog</name>
+    <message>
+        <source>修改昵称</source>
+        <translation>Change nickname</translation>
+    </message>
+    <message>
+        <source>输入新的昵称</source>
+        <translation>Enter a new nickname</translation>
+    </message>
+    <message>
+        <source>请输入昵称</source>
+        <translation>Please enter a nickname</translation>
+    </message>
+    <message>
+        <source>昵称长度超过了8位限制</source>
+        <translation>The nickname is longer than 8 characters</translation>
     </message>
 </context>
 <context>

@@ -221,10 +221,56 @@
     </message>
 </context>
 <context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>发送验证码</source>
+        <translation>Enviar código</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>重新发送(%1s)</source>
+        <translation>Reenviar (%1 s)</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>Reenviar</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLanguageTipDialog</name>
     <message>
         <source>提示</source>
         <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePhoneDialog</name>
+    <message>
+        <source>手机绑定</source>
+        <translation>Vincular teléfono</translation>
+    </message>
+    <message>
+        <source>手机换绑</source>
+        <translation>Cambiar teléfono</translation>
+    </message>
+    <message>
+        <source>新手机号</source>
+        <translation>Nuevo número de teléfono</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Introduzca un número de teléfono válido</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Introduzca un código de verificación válido</translation>
     </message>
 </context>
 <context>
@@ -490,6 +536,37 @@ Puede que se haya movido, renombrado o eliminado.</translation>
     <message>
         <source>已复制</source>
         <translation>Copiado</translation>
+    </message>
+</context>
+<context>
+    <name>EmailChangeDialog</name>
+    <message>
+        <source>邮箱绑定</source>
+        <translation>Vincular correo electrónico</translation>
+    </message>
+    <message>
+        <source>邮箱换绑</source>
+        <translation>Cambiar correo electrónico</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>Nuevo correo electrónico</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱地址</source>
+        <translation>Introduzca una dirección de correo válida</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱</source>
+        <translation>Introduzca un correo válido</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Introduzca un código de verificación válido</translation>
     </message>
 </context>
 <context>
@@ -878,6 +955,13 @@ Si no fue usted, inicie sesión de nuevo y cambie su contraseña.</translation>
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>IntSpinBoxWidget</name>
     <message>
         <source>IntSpinBox</source>
@@ -1194,6 +1278,34 @@ Si no fue usted, inicie sesión de nuevo y cambie su contraseña.</translation>
 请绑定手机号后重试。</source>
         <translation>Sin un número de móvil vinculado no se puede desvincular.
 Vincule un número de móvil e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Cambiar la contraseña</translation>
+    </message>
+    <message>
+        <source>密码修改成功！</source>
+        <translation>¡Contraseña cambiada!</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>Este número de teléfono ya está vinculado</translation>
+    </message>
+    <message>
+        <source>无效的验证码</source>
+        <translation>Código de verificación no válido</translation>
+    </message>
+    <message>
+        <source>该邮箱已被绑定</source>
+        <translation>Este correo electrónico ya está vinculado</translation>
+    </message>
+    <message>
+        <source>验证码错误，请重新输入。</source>
+        <translation>Código de verificación incorrecto, introdúzcalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>你的昵称含有敏感词，请换一个昵称。</source>
+        <translation>Su apodo contiene una palabra sensible, elija otro.</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1711,25 @@ para novedades y tutoriales</translation>
     <message>
         <source>TimeOut@</source>
         <translation>TimeOut@</translation>
+    </message>
+</context>
+<context>
+    <name>NickNameChangeDialog</name>
+    <message>
+        <source>修改昵称</source>
+        <translation>Cambiar apodo</translation>
+    </message>
+    <message>
+        <source>输入新的昵称</source>
+        <translation>Introduzca un nuevo apodo</translation>
+    </message>
+    <message>
+        <source>请输入昵称</source>
+        <translation>Introduzca un apodo</translation>
+    </message>
+    <message>
+        <source>昵称长度超过了8位限制</source>
+        <translation>El apodo supera los 8 caracteres</translation>
     </message>
 </context>
 <context>

@@ -221,10 +221,56 @@
     </message>
 </context>
 <context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>发送验证码</source>
+        <translation>Envoyer le code</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>重新发送(%1s)</source>
+        <translation>Renvoyer (%1 s)</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>Renvoyer</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLanguageTipDialog</name>
     <message>
         <source>提示</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePhoneDialog</name>
+    <message>
+        <source>手机绑定</source>
+        <translation>Associer un numéro</translation>
+    </message>
+    <message>
+        <source>手机换绑</source>
+        <translation>Changer de numéro</translation>
+    </message>
+    <message>
+        <source>新手机号</source>
+        <translation>Nouveau numéro</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Veuillez saisir un numéro de téléphone valide</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Veuillez saisir un code de vérification valide</translation>
     </message>
 </context>
 <context>
@@ -490,6 +536,37 @@ Il a peut-être été déplacé, renommé ou supprimé.</translation>
     <message>
         <source>已复制</source>
         <translation>Copié</translation>
+    </message>
+</context>
+<context>
+    <name>EmailChangeDialog</name>
+    <message>
+        <source>邮箱绑定</source>
+        <translation>Associer une adresse e-mail</translation>
+    </message>
+    <message>
+        <source>邮箱换绑</source>
+        <translation>Changer d’adresse e-mail</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>Nouvelle adresse e-mail</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱地址</source>
+        <translation>Veuillez saisir une adresse e-mail valide</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱</source>
+        <translation>Veuillez saisir un e-mail valide</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Veuillez saisir un code de vérification valide</translation>
     </message>
 </context>
 <context>
@@ -878,6 +955,13 @@ Si ce n&apos;était pas vous, reconnectez-vous et changez votre mot de passe.</t
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>IntSpinBoxWidget</name>
     <message>
         <source>IntSpinBox</source>
@@ -1194,6 +1278,34 @@ Si ce n&apos;était pas vous, reconnectez-vous et changez votre mot de passe.</t
 请绑定手机号后重试。</source>
         <translation>Aucun numéro de mobile associé : impossible de dissocier !
 Associez un numéro de mobile et réessayez.</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>密码修改成功！</source>
+        <translation>Mot de passe modifié !</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>Ce numéro est déjà associé</translation>
+    </message>
+    <message>
+        <source>无效的验证码</source>
+        <translation>Code de vérification non valide</translation>
+    </message>
+    <message>
+        <source>该邮箱已被绑定</source>
+        <translation>Cette adresse e-mail est déjà associée</translation>
+    </message>
+    <message>
+        <source>验证码错误，请重新输入。</source>
+        <translation>Code de vérification incorrect, veuillez le ressaisir.</translation>
+    </message>
+    <message>
+        <source>你的昵称含有敏感词，请换一个昵称。</source>
+        <translation>Votre pseudo contient un mot sensible, veuillez en choisir un autre.</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1711,25 @@ pour les nouveautés et les tutoriels</translation>
     <message>
         <source>TimeOut@</source>
         <translation>TimeOut@</translation>
+    </message>
+</context>
+<context>
+    <name>NickNameChangeDialog</name>
+    <message>
+        <source>修改昵称</source>
+        <translation>Changer de pseudo</translation>
+    </message>
+    <message>
+        <source>输入新的昵称</source>
+        <translation>Saisissez un nouveau pseudo</translation>
+    </message>
+    <message>
+        <source>请输入昵称</source>
+        <translation>Veuillez saisir un pseudo</translation>
+    </message>
+    <message>
+        <source>昵称长度超过了8位限制</source>
+        <translation>Le pseudo dépasse 8 caractères</translation>
     </message>
 </context>
 <context>

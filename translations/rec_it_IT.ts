@@ -221,10 +221,56 @@
     </message>
 </context>
 <context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>发送验证码</source>
+        <translation>Invia codice</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>重新发送(%1s)</source>
+        <translation>Invia di nuovo (%1 s)</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>Invia di nuovo</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLanguageTipDialog</name>
     <message>
         <source>提示</source>
         <translation>Avviso</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePhoneDialog</name>
+    <message>
+        <source>手机绑定</source>
+        <translation>Associa numero di telefono</translation>
+    </message>
+    <message>
+        <source>手机换绑</source>
+        <translation>Cambia numero di telefono</translation>
+    </message>
+    <message>
+        <source>新手机号</source>
+        <translation>Nuovo numero di telefono</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Inserisci un numero di telefono valido</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Inserisci un codice di verifica valido</translation>
     </message>
 </context>
 <context>
@@ -490,6 +536,37 @@ Potrebbe essere stato spostato, rinominato o eliminato.</translation>
     <message>
         <source>已复制</source>
         <translation>Copiato</translation>
+    </message>
+</context>
+<context>
+    <name>EmailChangeDialog</name>
+    <message>
+        <source>邮箱绑定</source>
+        <translation>Associa indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>邮箱换绑</source>
+        <translation>Cambia indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>Nuovo indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱地址</source>
+        <translation>Inserisci un indirizzo e-mail valido</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱</source>
+        <translation>Inserisci un’e-mail valida</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Inserisci un codice di verifica valido</translation>
     </message>
 </context>
 <context>
@@ -878,6 +955,13 @@ Se non sei stato tu, accedi di nuovo e cambia la password.</translation>
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>IntSpinBoxWidget</name>
     <message>
         <source>IntSpinBox</source>
@@ -1194,6 +1278,34 @@ Se non sei stato tu, accedi di nuovo e cambia la password.</translation>
 请绑定手机号后重试。</source>
         <translation>Nessun numero di cellulare collegato: impossibile scollegare!
 Collega un numero di cellulare e riprova.</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Cambia password</translation>
+    </message>
+    <message>
+        <source>密码修改成功！</source>
+        <translation>Password modificata!</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>Questo numero di telefono è già associato</translation>
+    </message>
+    <message>
+        <source>无效的验证码</source>
+        <translation>Codice di verifica non valido</translation>
+    </message>
+    <message>
+        <source>该邮箱已被绑定</source>
+        <translation>Questo indirizzo e-mail è già associato</translation>
+    </message>
+    <message>
+        <source>验证码错误，请重新输入。</source>
+        <translation>Codice di verifica errato, inseriscilo di nuovo.</translation>
+    </message>
+    <message>
+        <source>你的昵称含有敏感词，请换一个昵称。</source>
+        <translation>Il tuo nickname contiene una parola non consentita, scegline un altro.</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1711,25 @@ per novità e tutorial</translation>
     <message>
         <source>TimeOut@</source>
         <translation>TimeOut@</translation>
+    </message>
+</context>
+<context>
+    <name>NickNameChangeDialog</name>
+    <message>
+        <source>修改昵称</source>
+        <translation>Cambia nickname</translation>
+    </message>
+    <message>
+        <source>输入新的昵称</source>
+        <translation>Inserisci un nuovo nickname</translation>
+    </message>
+    <message>
+        <source>请输入昵称</source>
+        <translation>Inserisci un nickname</translation>
+    </message>
+    <message>
+        <source>昵称长度超过了8位限制</source>
+        <translation>Il nickname supera gli 8 caratteri</translation>
     </message>
 </context>
 <context>

@@ -221,10 +221,56 @@
     </message>
 </context>
 <context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>发送验证码</source>
+        <translation>コードを送信</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>重新发送(%1s)</source>
+        <translation>再送信（%1秒）</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>再送信</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLanguageTipDialog</name>
     <message>
         <source>提示</source>
         <translation>お知らせ</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePhoneDialog</name>
+    <message>
+        <source>手机绑定</source>
+        <translation>電話番号を登録</translation>
+    </message>
+    <message>
+        <source>手机换绑</source>
+        <translation>電話番号を変更</translation>
+    </message>
+    <message>
+        <source>新手机号</source>
+        <translation>新しい電話番号</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>認証コード</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>正しい電話番号を入力してください</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>正しい認証コードを入力してください</translation>
     </message>
 </context>
 <context>
@@ -490,6 +536,37 @@
     <message>
         <source>已复制</source>
         <translation>コピーしました</translation>
+    </message>
+</context>
+<context>
+    <name>EmailChangeDialog</name>
+    <message>
+        <source>邮箱绑定</source>
+        <translation>メールアドレスを登録</translation>
+    </message>
+    <message>
+        <source>邮箱换绑</source>
+        <translation>メールアドレスを変更</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>新しいメールアドレス</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>認証コード</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱地址</source>
+        <translation>正しいメールアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱</source>
+        <translation>正しいメールを入力してください</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>正しい認証コードを入力してください</translation>
     </message>
 </context>
 <context>
@@ -878,6 +955,13 @@
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>IntSpinBoxWidget</name>
     <message>
         <source>IntSpinBox</source>
@@ -1194,6 +1278,34 @@
 请绑定手机号后重试。</source>
         <translation>携帯電話番号が登録されていないため、解除できません！
 携帯電話番号を登録してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>パスワードを変更</translation>
+    </message>
+    <message>
+        <source>密码修改成功！</source>
+        <translation>パスワードを変更しました！</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>この電話番号はすでに登録されています</translation>
+    </message>
+    <message>
+        <source>无效的验证码</source>
+        <translation>無効な認証コードです</translation>
+    </message>
+    <message>
+        <source>该邮箱已被绑定</source>
+        <translation>このメールアドレスはすでに登録されています</translation>
+    </message>
+    <message>
+        <source>验证码错误，请重新输入。</source>
+        <translation>認証コードが正しくありません。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>你的昵称含有敏感词，请换一个昵称。</source>
+        <translation>ニックネームに不適切な語句が含まれています。別のニックネームにしてください。</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1711,25 @@
     <message>
         <source>TimeOut@</source>
         <translation>TimeOut@</translation>
+    </message>
+</context>
+<context>
+    <name>NickNameChangeDialog</name>
+    <message>
+        <source>修改昵称</source>
+        <translation>ニックネームを変更</translation>
+    </message>
+    <message>
+        <source>输入新的昵称</source>
+        <translation>新しいニックネームを入力</translation>
+    </message>
+    <message>
+        <source>请输入昵称</source>
+        <translation>ニックネームを入力してください</translation>
+    </message>
+    <message>
+        <source>昵称长度超过了8位限制</source>
+        <translation>ニックネームが8文字を超えています</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,21 @@ public slots:
     void unlinkThirdAccount(int type);
     // Shows the QQ frame's link result (its "code" and "msg").
     void analysisLinkData(const QVariantMap &data);
+    // Profile changes of the signed-in user (koruserhandler_profile.cpp).
+    // Each blocks in the HTTP client's nested wait and then emits exactly one
+    // of its two outcome signals below; a failure carries the text to show
+    // and changes nothing in KORUser. The passwords go out as typed: only the
+    // transport protects them, and no log line holds one, a code or a token.
+    void changePassword(const QString &oldPwd, const QString &newPwd);
+    void sendPhoneCode(const QString &phone);
+    void changePhone(const QString &newPhone, const QString &code);
+    void sendEmailCode(const QString &email);
+    void changeEmail(const QString &email, const QString &code);
+    void changeNickName(const QString &newName);
+    // The change dialogs, run modally over the active modal window.
+    void popupChangePhoneDialog();
+    void popupChangeEmailDialog();
+    void popupChangeNickNameDialog();
 
 signals:
     void popupPersonalCentreSignal(int page);
@@ -94,6 +109,10 @@ private:
     // One tick of the validity check; a tick while a check still waits for
     // its answer is skipped.
     void onLoginValidQuery();
+    // The request token of a profile change: MD5 of the cookies "b", "at"
+    // and "t" of the current login and the shared salt, with "@V2"
+    // appended. Computed per request, never stored or logged.
+    QString _getAToken() const;
 
     BackCall loginBackCall;
     QTimer *loginValidTimer = nullptr;
