@@ -1791,6 +1791,25 @@
     </message>
 </context>
 <context>
+    <name>PopupUserInfo</name>
+    <message>
+        <source>头像-个人中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>头像-访问官网</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>头像-注销登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拓沃号：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrivateFile</name>
     <message>
         <source>它是一个链接</source>
@@ -3205,6 +3224,33 @@
     </message>
 </context>
 <context>
+    <name>UserInfoDialog</name>
+    <message>
+        <source>UserInfo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>昵称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拓沃号: 123456</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个人中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>访问官网</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注销登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>
@@ -3243,6 +3289,10 @@
     </message>
     <message>
         <source>登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您确定要退出该账号吗？</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1802,6 +1802,25 @@
     </message>
 </context>
 <context>
+    <name>PopupUserInfo</name>
+    <message>
+        <source>头像-个人中心</source>
+        <translation>Avatar-Personal centre</translation>
+    </message>
+    <message>
+        <source>头像-访问官网</source>
+        <translation>Avatar-Website</translation>
+    </message>
+    <message>
+        <source>头像-注销登录</source>
+        <translation>Avatar-Sign out</translation>
+    </message>
+    <message>
+        <source>拓沃号：%1</source>
+        <translation>معرّف Tolvo: %1</translation>
+    </message>
+</context>
+<context>
     <name>PrivateFile</name>
     <message>
         <source>它是一个链接</source>
@@ -3246,6 +3265,33 @@
     </message>
 </context>
 <context>
+    <name>UserInfoDialog</name>
+    <message>
+        <source>UserInfo</source>
+        <translation>UserInfo</translation>
+    </message>
+    <message>
+        <source>昵称</source>
+        <translation>الاسم المستعار</translation>
+    </message>
+    <message>
+        <source>拓沃号: 123456</source>
+        <translation>معرّف Tolvo: 123456</translation>
+    </message>
+    <message>
+        <source>个人中心</source>
+        <translation>المركز الشخصي</translation>
+    </message>
+    <message>
+        <source>访问官网</source>
+        <translation>الموقع الرسمي</translation>
+    </message>
+    <message>
+        <source>注销登录</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>
@@ -3285,6 +3331,10 @@
     <message>
         <source>登录</source>
         <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>您确定要退出该账号吗？</source>
+        <translation>هل أنت متأكد أنك تريد تسجيل الخروج من هذا الحساب؟</translation>
     </message>
 </context>
 <context>

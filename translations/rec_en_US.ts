@@ -1802,6 +1802,25 @@ for news and tutorials</translation>
     </message>
 </context>
 <context>
+    <name>PopupUserInfo</name>
+    <message>
+        <source>头像-个人中心</source>
+        <translation>Avatar-Personal centre</translation>
+    </message>
+    <message>
+        <source>头像-访问官网</source>
+        <translation>Avatar-Website</translation>
+    </message>
+    <message>
+        <source>头像-注销登录</source>
+        <translation>Avatar-Sign out</translation>
+    </message>
+    <message>
+        <source>拓沃号：%1</source>
+        <translation>Tolvo ID: %1</translation>
+    </message>
+</context>
+<context>
     <name>PrivateFile</name>
     <message>
         <source>它是一个链接</source>
@@ -3247,6 +3266,33 @@ choose screenshot capture</translation>
     </message>
 </context>
 <context>
+    <name>UserInfoDialog</name>
+    <message>
+        <source>UserInfo</source>
+        <translation>UserInfo</translation>
+    </message>
+    <message>
+        <source>昵称</source>
+        <translation>Nickname</translation>
+    </message>
+    <message>
+        <source>拓沃号: 123456</source>
+        <translation>Tolvo ID: 123456</translation>
+    </message>
+    <message>
+        <source>个人中心</source>
+        <translation>Personal centre</translation>
+    </message>
+    <message>
+        <source>访问官网</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>注销登录</source>
+        <translation>Sign out</translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>
@@ -3286,6 +3332,10 @@ choose screenshot capture</translation>
     <message>
         <source>登录</source>
         <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>您确定要退出该账号吗？</source>
+        <translation>Are you sure you want to sign out of this account?</translation>
     </message>
 </context>
 <context>

@@ -1802,6 +1802,25 @@ para novedades y tutoriales</translation>
     </message>
 </context>
 <context>
+    <name>PopupUserInfo</name>
+    <message>
+        <source>头像-个人中心</source>
+        <translation>Avatar-Personal centre</translation>
+    </message>
+    <message>
+        <source>头像-访问官网</source>
+        <translation>Avatar-Website</translation>
+    </message>
+    <message>
+        <source>头像-注销登录</source>
+        <translation>Avatar-Sign out</translation>
+    </message>
+    <message>
+        <source>拓沃号：%1</source>
+        <translation>ID de Tolvo: %1</translation>
+    </message>
+</context>
+<context>
     <name>PrivateFile</name>
     <message>
         <source>它是一个链接</source>
@@ -3248,6 +3267,33 @@ la captura por capturas de pantalla</translation>
     </message>
 </context>
 <context>
+    <name>UserInfoDialog</name>
+    <message>
+        <source>UserInfo</source>
+        <translation>UserInfo</translation>
+    </message>
+    <message>
+        <source>昵称</source>
+        <translation>Apodo</translation>
+    </message>
+    <message>
+        <source>拓沃号: 123456</source>
+        <translation>ID de Tolvo: 123456</translation>
+    </message>
+    <message>
+        <source>个人中心</source>
+        <translation>Centro personal</translation>
+    </message>
+    <message>
+        <source>访问官网</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>注销登录</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>
@@ -3287,6 +3333,10 @@ la captura por capturas de pantalla</translation>
     <message>
         <source>登录</source>
         <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>您确定要退出该账号吗？</source>
+        <translation>¿Seguro que desea cerrar la sesión de esta cuenta?</translation>
     </message>
 </context>
 <context>

@@ -1802,6 +1802,25 @@ per novità e tutorial</translation>
     </message>
 </context>
 <context>
+    <name>PopupUserInfo</name>
+    <message>
+        <source>头像-个人中心</source>
+        <translation>Avatar-Personal centre</translation>
+    </message>
+    <message>
+        <source>头像-访问官网</source>
+        <translation>Avatar-Website</translation>
+    </message>
+    <message>
+        <source>头像-注销登录</source>
+        <translation>Avatar-Sign out</translation>
+    </message>
+    <message>
+        <source>拓沃号：%1</source>
+        <translation>ID Tolvo: %1</translation>
+    </message>
+</context>
+<context>
     <name>PrivateFile</name>
     <message>
         <source>它是一个链接</source>
@@ -3248,6 +3267,33 @@ scegli la cattura a istantanee</translation>
     </message>
 </context>
 <context>
+    <name>UserInfoDialog</name>
+    <message>
+        <source>UserInfo</source>
+        <translation>UserInfo</translation>
+    </message>
+    <message>
+        <source>昵称</source>
+        <translation>Nickname</translation>
+    </message>
+    <message>
+        <source>拓沃号: 123456</source>
+        <translation>ID Tolvo: 123456</translation>
+    </message>
+    <message>
+        <source>个人中心</source>
+        <translation>Area personale</translation>
+    </message>
+    <message>
+        <source>访问官网</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>注销登录</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>
@@ -3287,6 +3333,10 @@ scegli la cattura a istantanee</translation>
     <message>
         <source>登录</source>
         <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>您确定要退出该账号吗？</source>
+        <translation>Vuoi davvero uscire da questo account?</translation>
     </message>
 </context>
 <context>

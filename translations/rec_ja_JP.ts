@@ -1802,6 +1802,25 @@
     </message>
 </context>
 <context>
+    <name>PopupUserInfo</name>
+    <message>
+        <source>头像-个人中心</source>
+        <translation>Avatar-Personal centre</translation>
+    </message>
+    <message>
+        <source>头像-访问官网</source>
+        <translation>Avatar-Website</translation>
+    </message>
+    <message>
+        <source>头像-注销登录</source>
+        <translation>Avatar-Sign out</translation>
+    </message>
+    <message>
+        <source>拓沃号：%1</source>
+        <translation>Tolvo ID：%1</translation>
+    </message>
+</context>
+<context>
     <name>PrivateFile</name>
     <message>
         <source>它是一个链接</source>
@@ -3248,6 +3267,33 @@ CPU使用率が高すぎる場合は
     </message>
 </context>
 <context>
+    <name>UserInfoDialog</name>
+    <message>
+        <source>UserInfo</source>
+        <translation>UserInfo</translation>
+    </message>
+    <message>
+        <source>昵称</source>
+        <translation>ニックネーム</translation>
+    </message>
+    <message>
+        <source>拓沃号: 123456</source>
+        <translation>Tolvo ID：123456</translation>
+    </message>
+    <message>
+        <source>个人中心</source>
+        <translation>個人センター</translation>
+    </message>
+    <message>
+        <source>访问官网</source>
+        <translation>公式サイト</translation>
+    </message>
+    <message>
+        <source>注销登录</source>
+        <translation>ログアウト</translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>
@@ -3287,6 +3333,10 @@ CPU使用率が高すぎる場合は
     <message>
         <source>登录</source>
         <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>您确定要退出该账号吗？</source>
+        <translation>このアカウントからログアウトしてもよろしいですか？</translation>
     </message>
 </context>
 <context>
