@@ -1083,7 +1083,7 @@
     </message>
     <message>
         <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
-        <translation>استخدم 8 أحرف على الأقل تتضمن ثلاثة من: أحرف كبيرة وأحرف صغيرة وأرقام ورموز</translation>
+        <translation>8 أحرف على الأقل من ثلاثة أنواع: A–Z وa–z و0–9 والرموز</translation>
     </message>
     <message>
         <source>未知错误，请重试</source>

@@ -1067,7 +1067,7 @@ Waren Sie das nicht, melden Sie sich erneut an und ändern Sie Ihr Passwort.</tr
     </message>
     <message>
         <source>阅读相关协议，同意后请勾选</source>
-        <translation>Bitte lesen Sie die Vereinbarungen und setzen Sie das Häkchen, um zuzustimmen</translation>
+        <translation>Bitte die Vereinbarungen lesen und zum Zustimmen ankreuzen</translation>
     </message>
     <message>
         <source>手机号不能为空</source>
@@ -1083,7 +1083,7 @@ Waren Sie das nicht, melden Sie sich erneut an und ändern Sie Ihr Passwort.</tr
     </message>
     <message>
         <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
-        <translation>Mindestens 8 Zeichen mit drei der folgenden Arten: Großbuchstaben, Kleinbuchstaben, Ziffern und Sonderzeichen</translation>
+        <translation>Mind. 8 Zeichen, davon drei Arten: A–Z, a–z, 0–9, Sonderzeichen</translation>
     </message>
     <message>
         <source>未知错误，请重试</source>

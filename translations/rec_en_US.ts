@@ -1083,7 +1083,7 @@ If that was not you, sign in again and change your password.</translation>
     </message>
     <message>
         <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
-        <translation>Use at least 8 characters with three of: upper-case letters, lower-case letters, digits and symbols</translation>
+        <translation>At least 8 characters, with three of: A–Z, a–z, 0–9, symbols</translation>
     </message>
     <message>
         <source>未知错误，请重试</source>

@@ -1083,7 +1083,7 @@ Si no fue usted, inicie sesión de nuevo y cambie su contraseña.</translation>
     </message>
     <message>
         <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
-        <translation>Usa al menos 8 caracteres con tres de estos tipos: mayúsculas, minúsculas, números y símbolos</translation>
+        <translation>Mínimo 8 caracteres de tres tipos: A–Z, a–z, 0–9, símbolos</translation>
     </message>
     <message>
         <source>未知错误，请重试</source>

@@ -1067,7 +1067,7 @@ Si ce n&apos;était pas vous, reconnectez-vous et changez votre mot de passe.</t
     </message>
     <message>
         <source>阅读相关协议，同意后请勾选</source>
-        <translation>Veuillez lire les conditions et cocher la case pour les accepter</translation>
+        <translation>Lisez les conditions et cochez la case pour les accepter</translation>
     </message>
     <message>
         <source>手机号不能为空</source>
@@ -1083,7 +1083,7 @@ Si ce n&apos;était pas vous, reconnectez-vous et changez votre mot de passe.</t
     </message>
     <message>
         <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
-        <translation>Au moins 8 caractères comprenant trois des types suivants : majuscules, minuscules, chiffres et symboles</translation>
+        <translation>Au moins 8 caractères de trois types : A–Z, a–z, 0–9, symboles</translation>
     </message>
     <message>
         <source>未知错误，请重试</source>

@@ -1083,7 +1083,7 @@ Se non sei stato tu, accedi di nuovo e cambia la password.</translation>
     </message>
     <message>
         <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
-        <translation>Usa almeno 8 caratteri con tre di questi tipi: maiuscole, minuscole, cifre e simboli</translation>
+        <translation>Almeno 8 caratteri di tre tipi: A–Z, a–z, 0–9, simboli</translation>
     </message>
     <message>
         <source>未知错误，请重试</source>
