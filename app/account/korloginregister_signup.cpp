@@ -84,8 +84,9 @@ bool KORLoginRegister::getVerifyCode(const QString &phone)
     }
     // The service looks the number up under the key "email".
     QVariantMap metadata{{QStringLiteral("email"), phone}};
+    const QString metadataText = JsonHelper::mapToString(metadata);
     const QJsonObject check = JsonHelper::toObject(
-        NetworkHelper::Obj()->get(API::URL_CHECK_PHONE, {{QStringLiteral("metadata"), JsonHelper::mapToString(metadata)}}));
+        NetworkHelper::Obj()->get(API::URL_CHECK_PHONE, {{QStringLiteral("metadata"), metadataText}}));
     if (check.isEmpty()) {
         qInfo().noquote() << "KORLoginRegister::getVerifyCode skip: no usable answer to the number check";
         setRegisterTip(tr("网络错误，请重试"));
@@ -215,14 +216,17 @@ bool KORLoginRegister::registerVerifyCheck(const QString &mobile, const QString 
 {
     QJsonObject result{{QStringLiteral("code"), -1}, {QStringLiteral("msg"), tr("未知错误，请重试")}};
     try {
-        const QJsonDocument reply = JsonHelper::toDocument(NetworkHelper::Obj()->get(
-            API::URL_PHONE_VERIFY_CHECK,
-            {{QStringLiteral("type"), kSignupType}, {QStringLiteral("mobile"), mobile}, {QStringLiteral("umsCode"), code}}));
+        const QMap<QString, QVariant> query{{QStringLiteral("type"), kSignupType},
+                                            {QStringLiteral("mobile"), mobile},
+                                            {QStringLiteral("umsCode"), code}};
+        const QJsonDocument reply =
+            JsonHelper::toDocument(NetworkHelper::Obj()->get(API::URL_PHONE_VERIFY_CHECK, query));
         if (reply.isObject()) {
             const QJsonObject object = reply.object();
             if (KORUser::replyCode(object, -1) == 0)
                 return true;
-            qInfo().noquote() << "KORLoginRegister::registerVerifyCheck refused, code" << KORUser::replyCode(object, -1);
+            qInfo().noquote() << "KORLoginRegister::registerVerifyCheck refused, code"
+                              << KORUser::replyCode(object, -1);
             // An empty object says nothing the user could act on.
             if (!object.isEmpty())
                 result = object;

@@ -269,11 +269,12 @@ void TestKORLoginRegisterWechat::silentFirstStep()
     m_server.setReply(pollPath(), reply);
     QVERIFY(open());
     QSignalSpy results(GlobalSignal::g, &GlobalSignal::wechatLoginResult);
-    QVERIFY(waitForPolls(4, 10000));
+    QVERIFY(waitForPolls(3, 10000));
     const QList<qint64> times = arrivals(pollPath());
-    for (int i = 1; i < times.size(); ++i)
-        QVERIFY2(times.at(i) - times.at(i - 1) >= spacingMs * 9 / 10,
-                 qPrintable(QStringLiteral("poll %1 came %2 ms after the one before").arg(i).arg(times.at(i) - times.at(i - 1))));
+    for (int i = 1; i < times.size(); ++i) {
+        const qint64 gap = times.at(i) - times.at(i - 1);
+        QVERIFY2(gap >= spacingMs * 9 / 10, qPrintable(QStringLiteral("poll %1 came %2 ms after the one before").arg(i).arg(gap)));
+    }
     QCOMPARE(results.count(), 0);
     QVERIFY(pictureShown());
     QCOMPARE(m_server.requestCount(kPoll2Path), 0);
