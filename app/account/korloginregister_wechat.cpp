@@ -84,8 +84,9 @@ void KORLoginRegister::onWechatQrCode(const QPixmap &pixmap)
 
 void KORLoginRegister::checkWechatLogin()
 {
-    // Each request waits in a nested loop that delivers this timer too; a
-    // tick that comes meanwhile is skipped rather than start a second chain.
+    // Each request waits in a nested loop. Qt holds back this timer's next
+    // tick meanwhile, but a new code restarts the poll on a new timer whose
+    // ticks do come: skipped rather than start a second chain.
     if (wechatPollBusy)
         return;
     if (!closed) {

@@ -100,6 +100,7 @@ private slots:
     void pictureError();
     void silentFirstStep_data();
     void silentFirstStep();
+    void tickDuringAWaitingPollIsSkipped();
     void laterStepFails_data();
     void laterStepFails();
     void successAfterAFailure();
@@ -257,7 +258,6 @@ void TestKORLoginRegisterWechat::silentFirstStep_data()
     QTest::newRow("not scanned") << Reply::envelope(1, QStringLiteral("not scanned")) << kPollMs;
     QTest::newRow("not JSON") << Reply::text("<html>busy</html>") << kPollMs;
     QTest::newRow("server error") << Reply::text("", 502) << kPollMs;
-    // Ticks while a poll waits are skipped: never two polls at once.
     QTest::newRow("slow answer") << Reply::envelope(1).withDelay(700) << 700;
     QTest::newRow("no answer") << Reply::never() << 1000;
 }
@@ -278,6 +278,29 @@ void TestKORLoginRegisterWechat::silentFirstStep()
     QCOMPARE(results.count(), 0);
     QVERIFY(pictureShown());
     QCOMPARE(m_server.requestCount(kPoll2Path), 0);
+}
+
+void TestKORLoginRegisterWechat::tickDuringAWaitingPollIsSkipped()
+{
+    // Qt holds back a timer's next tick while its handler runs, but a new
+    // code restarts the poll with a new timer, whose ticks come while the
+    // first poll still waits: never two polls at once.
+    m_server.setReply(pollPath(), Reply::envelope(1).withDelay(700));
+    QVERIFY(open());
+    const QPixmap picture = qrLabel()->pixmap();
+    bool renewed = false;
+    const auto renew = connect(&m_server, &ServiceServer::requestReceived, this, [&](const CapdeckFake::Request &r) {
+        if (r.path != pollPath() || renewed)
+            return;
+        renewed = true;
+        QTimer::singleShot(0, this, [picture] { emit GlobalSignal::g->wechatQRCode(picture); });
+    });
+    QVERIFY(waitForPolls(3, 10000));
+    disconnect(renew);
+    QVERIFY(renewed);
+    const QList<qint64> times = arrivals(pollPath());
+    for (int i = 1; i < times.size(); ++i)
+        QVERIFY2(times.at(i) - times.at(i - 1) >= 630, qPrintable(QString::number(times.at(i) - times.at(i - 1))));
 }
 
 void TestKORLoginRegisterWechat::laterStepFails_data()
