@@ -1108,6 +1108,74 @@
         <source>微信二维码加载中……</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>图片错误，请重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请求错误，请重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该账号已被绑定！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络错误，请重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码已发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取验证码(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阅读相关协议，同意后请勾选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先获取验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知错误，请重试</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KORMain</name>

@@ -1112,6 +1112,74 @@
         <source>微信二维码加载中……</source>
         <translation>جارٍ تحميل رمز QR لـ WeChat…</translation>
     </message>
+    <message>
+        <source>图片错误，请重试</source>
+        <translation>خطأ في الصورة، يرجى المحاولة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>请求错误，请重试</source>
+        <translation>خطأ في الطلب، يرجى المحاولة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>该账号已被绑定！</source>
+        <translation>حساب WeChat هذا مرتبط بحساب آخر بالفعل!</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>تم ربط حسابك بنجاح!</translation>
+    </message>
+    <message>
+        <source>请重试</source>
+        <translation>يرجى المحاولة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>يرجى إدخال رقم جوال صحيح</translation>
+    </message>
+    <message>
+        <source>网络错误，请重试</source>
+        <translation>خطأ في الشبكة، يرجى المحاولة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>验证码已发送</source>
+        <translation>تم إرسال الرمز</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>رقم الجوال هذا مرتبط بحساب بالفعل</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>الحصول على الرمز</translation>
+    </message>
+    <message>
+        <source>获取验证码(%1)</source>
+        <translation>الحصول على الرمز (%1)</translation>
+    </message>
+    <message>
+        <source>阅读相关协议，同意后请勾选</source>
+        <translation>يرجى قراءة الاتفاقيات ووضع علامة في المربع للموافقة عليها</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>يرجى إدخال رقم جوالك</translation>
+    </message>
+    <message>
+        <source>请先获取验证码</source>
+        <translation>يرجى الحصول على رمز التحقق أولاً</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>يرجى إدخال رمز التحقق</translation>
+    </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>8 أحرف على الأقل من ثلاثة أنواع: A–Z وa–z و0–9 والرموز</translation>
+    </message>
+    <message>
+        <source>未知错误，请重试</source>
+        <translation>خطأ غير معروف، يرجى المحاولة مرة أخرى</translation>
+    </message>
 </context>
 <context>
     <name>KORMain</name>

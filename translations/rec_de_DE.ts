@@ -1112,6 +1112,74 @@ Waren Sie das nicht, melden Sie sich erneut an und ändern Sie Ihr Passwort.</tr
         <source>微信二维码加载中……</source>
         <translation>WeChat-QR-Code wird geladen…</translation>
     </message>
+    <message>
+        <source>图片错误，请重试</source>
+        <translation>Bildfehler, bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>请求错误，请重试</source>
+        <translation>Anfragefehler, bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>该账号已被绑定！</source>
+        <translation>Dieses WeChat-Konto ist bereits mit einem anderen Konto verknüpft!</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>Ihr Konto wurde verknüpft!</translation>
+    </message>
+    <message>
+        <source>请重试</source>
+        <translation>Bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Bitte eine gültige Mobilnummer eingeben</translation>
+    </message>
+    <message>
+        <source>网络错误，请重试</source>
+        <translation>Netzwerkfehler, bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>验证码已发送</source>
+        <translation>Der Code wurde gesendet</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>Diese Mobilnummer ist bereits mit einem Konto verknüpft</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Code anfordern</translation>
+    </message>
+    <message>
+        <source>获取验证码(%1)</source>
+        <translation>Code anfordern (%1)</translation>
+    </message>
+    <message>
+        <source>阅读相关协议，同意后请勾选</source>
+        <translation>Bitte die Vereinbarungen lesen und zum Zustimmen ankreuzen</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>Bitte geben Sie Ihre Mobilnummer ein</translation>
+    </message>
+    <message>
+        <source>请先获取验证码</source>
+        <translation>Bitte fordern Sie zuerst einen Code an</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Bitte geben Sie den SMS-Code ein</translation>
+    </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>Mind. 8 Zeichen, davon drei Arten: A–Z, a–z, 0–9, Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>未知错误，请重试</source>
+        <translation>Unbekannter Fehler, bitte erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>KORMain</name>

@@ -1112,6 +1112,74 @@ If that was not you, sign in again and change your password.</translation>
         <source>微信二维码加载中……</source>
         <translation>Loading the WeChat QR code…</translation>
     </message>
+    <message>
+        <source>图片错误，请重试</source>
+        <translation>Picture error, please try again</translation>
+    </message>
+    <message>
+        <source>请求错误，请重试</source>
+        <translation>Request error, please try again</translation>
+    </message>
+    <message>
+        <source>该账号已被绑定！</source>
+        <translation>This WeChat account is already linked to another account!</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>Your account has been linked!</translation>
+    </message>
+    <message>
+        <source>请重试</source>
+        <translation>Please try again</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Please enter a valid mobile number</translation>
+    </message>
+    <message>
+        <source>网络错误，请重试</source>
+        <translation>Network error, please try again</translation>
+    </message>
+    <message>
+        <source>验证码已发送</source>
+        <translation>The code has been sent</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>This mobile number is already linked to an account</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Get code</translation>
+    </message>
+    <message>
+        <source>获取验证码(%1)</source>
+        <translation>Get code (%1)</translation>
+    </message>
+    <message>
+        <source>阅读相关协议，同意后请勾选</source>
+        <translation>Please read the agreements and tick the box to accept them</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>Please enter your mobile number</translation>
+    </message>
+    <message>
+        <source>请先获取验证码</source>
+        <translation>Please get a verification code first</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Please enter the verification code</translation>
+    </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>At least 8 characters, with three of: A–Z, a–z, 0–9, symbols</translation>
+    </message>
+    <message>
+        <source>未知错误，请重试</source>
+        <translation>Unknown error, please try again</translation>
+    </message>
 </context>
 <context>
     <name>KORMain</name>

@@ -1112,6 +1112,74 @@ Si no fue usted, inicie sesión de nuevo y cambie su contraseña.</translation>
         <source>微信二维码加载中……</source>
         <translation>Cargando el código QR de WeChat…</translation>
     </message>
+    <message>
+        <source>图片错误，请重试</source>
+        <translation>Error de imagen, inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>请求错误，请重试</source>
+        <translation>Error de solicitud, inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>该账号已被绑定！</source>
+        <translation>¡Esta cuenta de WeChat ya está vinculada a otra cuenta!</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>¡Tu cuenta se ha vinculado!</translation>
+    </message>
+    <message>
+        <source>请重试</source>
+        <translation>Inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Introduce un número de móvil válido</translation>
+    </message>
+    <message>
+        <source>网络错误，请重试</source>
+        <translation>Error de red, inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>验证码已发送</source>
+        <translation>Se ha enviado el código</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>Este número de móvil ya está vinculado a una cuenta</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Obtener código</translation>
+    </message>
+    <message>
+        <source>获取验证码(%1)</source>
+        <translation>Obtener código (%1)</translation>
+    </message>
+    <message>
+        <source>阅读相关协议，同意后请勾选</source>
+        <translation>Lee los acuerdos y marca la casilla para aceptarlos</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>Introduce tu número de móvil</translation>
+    </message>
+    <message>
+        <source>请先获取验证码</source>
+        <translation>Obtén primero un código de verificación</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Introduce el código SMS</translation>
+    </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>Mínimo 8 caracteres de tres tipos: A–Z, a–z, 0–9, símbolos</translation>
+    </message>
+    <message>
+        <source>未知错误，请重试</source>
+        <translation>Error desconocido, inténtalo de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>KORMain</name>

@@ -1112,6 +1112,74 @@ Si ce n&apos;était pas vous, reconnectez-vous et changez votre mot de passe.</t
         <source>微信二维码加载中……</source>
         <translation>Chargement du code QR WeChat…</translation>
     </message>
+    <message>
+        <source>图片错误，请重试</source>
+        <translation>Erreur d&apos;image, veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>请求错误，请重试</source>
+        <translation>Erreur de requête, veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>该账号已被绑定！</source>
+        <translation>Ce compte WeChat est déjà lié à un autre compte !</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>Votre compte a été lié !</translation>
+    </message>
+    <message>
+        <source>请重试</source>
+        <translation>Veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Veuillez saisir un numéro de mobile valide</translation>
+    </message>
+    <message>
+        <source>网络错误，请重试</source>
+        <translation>Erreur réseau, veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>验证码已发送</source>
+        <translation>Le code a été envoyé</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>Ce numéro de mobile est déjà lié à un compte</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Obtenir le code</translation>
+    </message>
+    <message>
+        <source>获取验证码(%1)</source>
+        <translation>Obtenir le code (%1)</translation>
+    </message>
+    <message>
+        <source>阅读相关协议，同意后请勾选</source>
+        <translation>Lisez les conditions et cochez la case pour les accepter</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>Veuillez saisir votre numéro de mobile</translation>
+    </message>
+    <message>
+        <source>请先获取验证码</source>
+        <translation>Veuillez d&apos;abord obtenir un code de vérification</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Veuillez saisir le code SMS</translation>
+    </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>Au moins 8 caractères de trois types : A–Z, a–z, 0–9, symboles</translation>
+    </message>
+    <message>
+        <source>未知错误，请重试</source>
+        <translation>Erreur inconnue, veuillez réessayer</translation>
+    </message>
 </context>
 <context>
     <name>KORMain</name>

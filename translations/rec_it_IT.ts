@@ -1112,6 +1112,74 @@ Se non sei stato tu, accedi di nuovo e cambia la password.</translation>
         <source>微信二维码加载中……</source>
         <translation>Caricamento del codice QR WeChat…</translation>
     </message>
+    <message>
+        <source>图片错误，请重试</source>
+        <translation>Errore dell&apos;immagine, riprova</translation>
+    </message>
+    <message>
+        <source>请求错误，请重试</source>
+        <translation>Errore di richiesta, riprova</translation>
+    </message>
+    <message>
+        <source>该账号已被绑定！</source>
+        <translation>Questo account WeChat è già collegato a un altro account!</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>Il tuo account è stato collegato!</translation>
+    </message>
+    <message>
+        <source>请重试</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Inserisci un numero di cellulare valido</translation>
+    </message>
+    <message>
+        <source>网络错误，请重试</source>
+        <translation>Errore di rete, riprova</translation>
+    </message>
+    <message>
+        <source>验证码已发送</source>
+        <translation>Il codice è stato inviato</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>Questo numero di cellulare è già collegato a un account</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Ottieni codice</translation>
+    </message>
+    <message>
+        <source>获取验证码(%1)</source>
+        <translation>Ottieni codice (%1)</translation>
+    </message>
+    <message>
+        <source>阅读相关协议，同意后请勾选</source>
+        <translation>Leggi gli accordi e spunta la casella per accettarli</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>Inserisci il tuo numero di cellulare</translation>
+    </message>
+    <message>
+        <source>请先获取验证码</source>
+        <translation>Ottieni prima un codice di verifica</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Inserisci il codice SMS</translation>
+    </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>Almeno 8 caratteri di tre tipi: A–Z, a–z, 0–9, simboli</translation>
+    </message>
+    <message>
+        <source>未知错误，请重试</source>
+        <translation>Errore sconosciuto, riprova</translation>
+    </message>
 </context>
 <context>
     <name>KORMain</name>

@@ -1112,6 +1112,74 @@
         <source>微信二维码加载中……</source>
         <translation>WeChatのQRコードを読み込み中…</translation>
     </message>
+    <message>
+        <source>图片错误，请重试</source>
+        <translation>画像エラーです。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>请求错误，请重试</source>
+        <translation>リクエストエラーです。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>该账号已被绑定！</source>
+        <translation>このWeChatアカウントは既に別のアカウントと連携されています！</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>アカウントの連携が完了しました！</translation>
+    </message>
+    <message>
+        <source>请重试</source>
+        <translation>もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>正しい携帯電話番号を入力してください</translation>
+    </message>
+    <message>
+        <source>网络错误，请重试</source>
+        <translation>ネットワークエラーです。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>验证码已发送</source>
+        <translation>認証コードを送信しました</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>この携帯電話番号は既にアカウントと連携されています</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>コードを取得</translation>
+    </message>
+    <message>
+        <source>获取验证码(%1)</source>
+        <translation>コードを取得(%1)</translation>
+    </message>
+    <message>
+        <source>阅读相关协议，同意后请勾选</source>
+        <translation>規約をお読みになり、同意する場合はチェックを入れてください</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>携帯電話番号を入力してください</translation>
+    </message>
+    <message>
+        <source>请先获取验证码</source>
+        <translation>先に認証コードを取得してください</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>認証コードを入力してください</translation>
+    </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>8文字以上で、大文字・小文字・数字・記号のうち3種類を含めてください</translation>
+    </message>
+    <message>
+        <source>未知错误，请重试</source>
+        <translation>不明なエラーです。もう一度お試しください</translation>
+    </message>
 </context>
 <context>
     <name>KORMain</name>
