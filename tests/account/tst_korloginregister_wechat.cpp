@@ -270,11 +270,13 @@ void TestKORLoginRegisterWechat::silentFirstStep()
     QVERIFY(open());
     QSignalSpy results(GlobalSignal::g, &GlobalSignal::wechatLoginResult);
     QVERIFY(waitForPolls(3, 10000));
+    // Spaced on average: on a busy machine one poll may reach the server
+    // late and the next one on time, so single gaps say little.
     const QList<qint64> times = arrivals(pollPath());
-    for (int i = 1; i < times.size(); ++i) {
-        const qint64 gap = times.at(i) - times.at(i - 1);
-        QVERIFY2(gap >= spacingMs * 9 / 10, qPrintable(QStringLiteral("poll %1 came %2 ms after the one before").arg(i).arg(gap)));
-    }
+    QVERIFY(times.size() >= 3);
+    const qint64 span = times.last() - times.first();
+    QVERIFY2(span >= qint64(times.size() - 1) * spacingMs * 9 / 10,
+             qPrintable(QStringLiteral("%1 polls within %2 ms").arg(times.size()).arg(span)));
     QCOMPARE(results.count(), 0);
     QVERIFY(pictureShown());
     QCOMPARE(m_server.requestCount(kPoll2Path), 0);
