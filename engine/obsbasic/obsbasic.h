@@ -271,6 +271,11 @@ public:
     int mainDisplayCX = 0;
     int mainDisplayCY = 0;
 
+    // The canvas is converted to YUV on the CPU (a software renderer, see
+    // VideoConversion); the video encoders' format either way.
+    bool cpuConversion = false;
+    video_format encoderFormat = VIDEO_FORMAT_NV12;
+
     // Pending resets, applied by the next recording or stream start.
     bool videoResetPending = false;
     bool audioResetPending = false;

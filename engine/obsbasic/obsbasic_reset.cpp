@@ -3,6 +3,7 @@
 
 #include "obsapp.h"
 #include "outputs/basicoutputhandler.h"
+#include "videoconversion.h"
 
 #include <util/profiler.hpp>
 
@@ -41,7 +42,7 @@ int OBSBasic::ResetVideo()
         ovi.output_format = VIDEO_FORMAT_RGBA;
 
     ovi.adapter = 0;
-    ovi.gpu_conversion = true;
+    encoderFormat = VideoConversion::apply(ovi, cpuConversion);
 
     const char *space = config_get_string(c, "Video", "ColorSpace");
     ovi.colorspace = space && astrcmpi(space, "601") == 0 ? VIDEO_CS_601 : VIDEO_CS_709;

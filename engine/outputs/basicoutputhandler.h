@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,10 @@ protected:
     static void SetRecordingFile(obs_data_t *settings, const char *path, const char *muxerSettings);
     void ConnectRecordingSignals();
     void ConnectStreamSignals();
+    // The video encoders take the engine's encoder format (see
+    // VideoConversion): the video output's own, or through libobs's scaler
+    // when the canvas comes as BGRA.
+    void PreferEncoderFormat(std::initializer_list<obs_encoder_t *> encoders) const;
     void DisconnectStreamSignals();
 
     // Makes streamOutput the output the service streams through: the
