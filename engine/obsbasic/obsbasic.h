@@ -73,6 +73,12 @@ public:
     // Resets.
     int ResetVideo();
     bool ResetAudio();
+    // The libobs settings the configuration gives (defaults for missing
+    // sizes are written into it), and whether libobs runs with them now.
+    void VideoInfoFromConfig(obs_video_info &ovi);
+    void AudioInfoFromConfig(obs_audio_info &ai);
+    bool VideoMatchesConfig();
+    bool AudioMatchesConfig();
     void ResetAudioDevice(const char *sourceId, const char *deviceId, const char *deviceDesc, int channel);
     void ResetOutputs();
     obs_service_t *GetService();
@@ -106,6 +112,10 @@ public:
     int SetSourceProperty(const char *source, const char *key, const char *value, int type, const char *extra);
 
     // Recording and streaming.
+    // The pending video and audio resets of a start, each only when the
+    // configuration differs from what libobs runs.
+    void ApplyPendingAudio();
+    void ApplyPendingVideo();
     void StartRecording();
     void StopRecording();
     void StopRecording(bool force);
@@ -275,6 +285,11 @@ public:
     // VideoConversion); the video encoders' format either way.
     bool cpuConversion = false;
     video_format encoderFormat = VIDEO_FORMAT_NV12;
+    // The recording output takes raw video (FFmpeg's own output: the FFmpeg
+    // output mode, the lossless preset). It would convert BGRA itself, with
+    // its own matrix and to another format, and it corrupted its heap doing
+    // so: it gets the configured YUV from libobs's shaders instead.
+    bool rawVideoRecording = false;
 
     // Pending resets, applied by the next recording or stream start.
     bool videoResetPending = false;

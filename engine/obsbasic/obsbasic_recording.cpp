@@ -23,13 +23,47 @@ void applyPending(bool &pending, Reset reset)
 }
 } // namespace
 
+// The program sends its frame rate, sample rate and size before every take,
+// changed or not. Setting libobs up anew with what it already runs would only
+// cost the take its start: a new audio clock fills its buffer again while the
+// first video waits for the first sound (about 200 ms of picture never reached
+// the file), and new video restarts the graphics thread.
+void OBSBasic::ApplyPendingAudio()
+{
+    applyPending(audioResetPending, [this] {
+        if (AudioMatchesConfig())
+            blog(LOG_DEBUG, "OBSBasic: the audio runs as configured already, not reset");
+        else
+            ResetAudio();
+    });
+}
+
+void OBSBasic::ApplyPendingVideo()
+{
+    // The conversion road follows the recording output (rawVideoRecording):
+    // when it changed, the video is set up anew as for any other change.
+    struct obs_video_info running = {};
+    struct obs_video_info wanted = {};
+    VideoInfoFromConfig(wanted);
+    if (obs_get_video_info(&running) && running.gpu_conversion != wanted.gpu_conversion)
+        videoResetPending = true;
+    applyPending(videoResetPending, [this] {
+        if (VideoMatchesConfig())
+            blog(LOG_DEBUG, "OBSBasic: the video runs as configured already, not reset");
+        else
+            ResetVideo();
+    });
+}
+
 void OBSBasic::StartRecording()
 {
     if (recordingStarted)
         return;
-    applyPending(audioResetPending, [this] { ResetAudio(); });
-    applyPending(videoResetPending, [this] { ResetVideo(); });
+    ApplyPendingAudio();
     applyPending(outputsResetPending, [this] { ResetOutputs(); });
+    // Its encoders and outputs take the video anew at their start.
+    rawVideoRecording = outputHandler && outputHandler->RecordsRawVideo();
+    ApplyPendingVideo();
     // Without a handler (its construction failed) nothing can start; the
     // record state stays readable as -1.
     if (!outputHandler) {
@@ -296,7 +330,7 @@ bool OBSBasic::WaitForEndedStream()
 void OBSBasic::StartStreaming()
 {
     blog(LOG_DEBUG, "OBSBasic::StartStreaming...");
-    applyPending(videoResetPending, [this] { ResetVideo(); });
+    ApplyPendingVideo();
     applyPending(outputsResetPending, [this] { ResetOutputs(); });
     applyPending(serviceResetPending, [this] { ResetService(); });
     if (!outputHandler) {

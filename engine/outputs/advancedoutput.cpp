@@ -49,6 +49,7 @@ public:
     bool StreamingActive() const override { return streamOutput && obs_output_active(streamOutput); }
     bool RecordingActive() const override { return fileOutput && obs_output_active(fileOutput); }
     void Update() override;
+    bool RecordsRawVideo() const override { return ffmpegOutput; }
 
 private:
     void UpdateStreamSettings();

@@ -36,6 +36,8 @@ public:
     virtual bool StreamingActive() const = 0;
     virtual bool RecordingActive() const = 0;
     virtual void Update() = 0;
+    // The recording output takes raw video, not encoded packets.
+    virtual bool RecordsRawVideo() const = 0;
 
     bool Active() const { return streamingActive || recordingActive || delayActive; }
     // libobs reports the stop of its own outputs (the stream's, the FFmpeg

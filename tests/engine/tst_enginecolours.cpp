@@ -91,13 +91,15 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("format");
         QTest::addColumn<QByteArray>("space");
         QTest::addColumn<QSize>("output");
+        QTest::addColumn<QString>("pixels"); // the file's pixel format
         const QSize full = QGuiApplication::primaryScreen()->geometry().size();
         const QSize half = full / 2;
-        QTest::newRow("NV12, 601, at the screen's size") << QByteArray("NV12") << QByteArray("601") << full;
-        QTest::newRow("NV12, 601, scaled down") << QByteArray("NV12") << QByteArray("601") << half;
-        QTest::newRow("I420, 709, scaled down") << QByteArray("I420") << QByteArray("709") << half;
-        QTest::newRow("I444, 601") << QByteArray("I444") << QByteArray("601") << full;
-        QTest::newRow("RGB, 601") << QByteArray("RGB") << QByteArray("601") << half;
+        const QString yuv420 = QStringLiteral("yuv420p");
+        QTest::newRow("NV12, 601, at the screen's size") << QByteArray("NV12") << QByteArray("601") << full << yuv420;
+        QTest::newRow("NV12, 601, scaled down") << QByteArray("NV12") << QByteArray("601") << half << yuv420;
+        QTest::newRow("I420, 709, scaled down") << QByteArray("I420") << QByteArray("709") << half << yuv420;
+        QTest::newRow("I444, 601") << QByteArray("I444") << QByteArray("601") << full << QStringLiteral("yuv444p");
+        QTest::newRow("RGB, 601") << QByteArray("RGB") << QByteArray("601") << half << yuv420;
     }
 
     void barsKeepTheirColours()
@@ -105,6 +107,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, format);
         QFETCH(QByteArray, space);
         QFETCH(QSize, output);
+        QFETCH(QString, pixels);
         setConfig("Video", "ColorFormat", format.constData());
         setConfig("Video", "ColorSpace", space.constData());
         // The video is set up anew with them at the next start.
@@ -117,6 +120,12 @@ private Q_SLOTS:
         QVERIFY(EngineTest::startRecording(engine, path));
         EngineTest::pumpFor(1500);
         QVERIFY(EngineTest::stopRecording(engine));
+        QString seenPixels;
+        for (const QJsonValue &stream : EngineTest::probe(path).value(QStringLiteral("streams")).toArray()) {
+            if (stream.toObject().value(QStringLiteral("codec_type")).toString() == QLatin1String("video"))
+                seenPixels = stream.toObject().value(QStringLiteral("pix_fmt")).toString();
+        }
+        QCOMPARE(seenPixels, pixels);
 
         const QString still = CapdeckTest::testDir() + QLatin1Char('/') + name + QStringLiteral(".png");
         QVERIFY(CapdeckTest::runFFmpeg({QStringLiteral("-ss"), QStringLiteral("1"), QStringLiteral("-i"), path,
