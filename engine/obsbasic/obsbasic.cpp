@@ -23,7 +23,10 @@
 #include <cstring>
 #include <map>
 
-OBSBasic::OBSBasic() : canvasActivity(std::make_unique<CanvasActivity>()) {}
+OBSBasic::OBSBasic() : canvasActivity(std::make_unique<CanvasActivity>())
+{
+    canvasActivity->setApply([this] { return ApplyCanvas(); });
+}
 
 OBSBasic::~OBSBasic()
 {

@@ -40,19 +40,15 @@ void OBSBasic::ApplyPendingAudio()
 
 void OBSBasic::ApplyPendingVideo()
 {
-    // The conversion road follows the recording output (rawVideoRecording):
-    // when it changed, the video is set up anew as for any other change.
-    struct obs_video_info running = {};
-    struct obs_video_info wanted = {};
-    VideoInfoFromConfig(wanted);
-    if (obs_get_video_info(&running) && running.gpu_conversion != wanted.gpu_conversion)
-        videoResetPending = true;
-    applyPending(videoResetPending, [this] {
-        if (VideoMatchesConfig())
-            blog(LOG_DEBUG, "OBSBasic: the video runs as configured already, not reset");
-        else
-            ResetVideo();
-    });
+    // Whatever differs from the configuration is set up, pending or not: the
+    // conversion road follows the recording output (rawVideoRecording) and
+    // the canvas the parked state (CanvasActivity) without a flag of their own.
+    const bool pending = videoResetPending;
+    videoResetPending = false;
+    if (!VideoMatchesConfig())
+        ResetVideo();
+    else if (pending)
+        blog(LOG_DEBUG, "OBSBasic: the video runs as configured already, not reset");
 }
 
 void OBSBasic::StartRecording()
@@ -61,9 +57,9 @@ void OBSBasic::StartRecording()
         return;
     ApplyPendingAudio();
     applyPending(outputsResetPending, [this] { ResetOutputs(); });
-    // Its encoders and outputs take the video anew at their start.
+    // Its encoders and outputs take the video anew at their start. The full
+    // canvas comes back with the scene, set up with what is pending.
     rawVideoRecording = outputHandler && outputHandler->RecordsRawVideo();
-    ApplyPendingVideo();
     // Without a handler (its construction failed) nothing can start; the
     // record state stays readable as -1.
     if (!outputHandler) {
@@ -86,7 +82,15 @@ void OBSBasic::StartRecording()
             std::lock_guard<std::mutex> lock(stopLock);
             stopReported = false;
         }
+        // The full canvas comes back with the scene, set up with whatever
+        // is pending, once no earlier output holds the video.
         canvasActivity->wake(true);
+        ApplyPendingVideo();
+        if (RunsRestingCanvas()) {
+            blog(LOG_WARNING, "OBSBasic::StartRecording: the video could not be set up for the take");
+            outputHandler->recordState = -4;
+            return;
+        }
         outputHandler->StartRecording();
     }
     recordingStarted = true;
@@ -347,6 +351,11 @@ void OBSBasic::StartStreaming()
             return;
         }
         canvasActivity->wake(true);
+        if (RunsRestingCanvas()) {
+            blog(LOG_WARNING, "OBSBasic::StartStreaming: the video could not be set up for the stream");
+            outputHandler->streamState = StreamStateFromStopCode(OBS_OUTPUT_ERROR);
+            return;
+        }
         outputHandler->StartStreaming(GetService());
     }
     outputsResetPending = true;

@@ -1,6 +1,7 @@
 // Turning the configuration into libobs video, audio and outputs.
 #include "obsbasic/obsbasic.h"
 
+#include "canvasactivity.h"
 #include "obsapp.h"
 #include "outputs/basicoutputhandler.h"
 #include "videoconversion.h"
@@ -73,6 +74,9 @@ int OBSBasic::ResetVideo()
     blog(LOG_DEBUG, "======ResetVideo======");
     struct obs_video_info ovi = {};
     VideoInfoFromConfig(ovi);
+    canvasCX = ovi.base_width;
+    canvasCY = ovi.base_height;
+    CanvasActivity::shrink(ovi, canvasActivity ? canvasActivity->canvas() : CanvasActivity::Canvas::Full);
     blog(LOG_DEBUG, "compatibility:%s", config_get_bool(basicConfig, "General", "compatibility") ? "True" : "False");
 
     // No Direct3D here: an empty module name is refused before libobs, which
@@ -87,6 +91,7 @@ bool OBSBasic::VideoMatchesConfig()
     struct obs_video_info wanted = {};
     struct obs_video_info running = {};
     VideoInfoFromConfig(wanted);
+    CanvasActivity::shrink(wanted, canvasActivity ? canvasActivity->canvas() : CanvasActivity::Canvas::Full);
     if (!obs_get_video_info(&running))
         return false;
     return running.fps_num == wanted.fps_num && running.fps_den == wanted.fps_den &&
@@ -97,6 +102,29 @@ bool OBSBasic::VideoMatchesConfig()
            running.scale_type == wanted.scale_type && running.adapter == wanted.adapter &&
            running.graphics_module && wanted.graphics_module &&
            strcmp(running.graphics_module, wanted.graphics_module) == 0;
+}
+
+bool OBSBasic::ApplyCanvas()
+{
+    if (VideoMatchesConfig())
+        return true;
+    if (obs_video_active())
+        return false;
+    return ResetVideo() == OBS_VIDEO_SUCCESS;
+}
+
+bool OBSBasic::RunsRestingCanvas() const
+{
+    struct obs_video_info running = {};
+    return obs_get_video_info(&running) && running.base_width == CanvasActivity::kSmallWidth &&
+           running.base_height == CanvasActivity::kSmallHeight &&
+           (canvasCX != CanvasActivity::kSmallWidth || canvasCY != CanvasActivity::kSmallHeight);
+}
+
+void OBSBasic::GetCanvasSize(uint32_t &cx, uint32_t &cy) const
+{
+    cx = canvasCX;
+    cy = canvasCY;
 }
 
 bool OBSBasic::AudioMatchesConfig()
