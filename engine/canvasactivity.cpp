@@ -94,15 +94,17 @@ void CanvasActivity::refresh()
     followCanvas();
 }
 
-void CanvasActivity::followCanvas()
+bool CanvasActivity::followCanvas()
 {
     const Canvas wanted = !parkedScene ? Canvas::Full : parkedShown ? Canvas::Small : Canvas::Resting;
     if (wanted != current) {
         current = wanted;
         applyPending = true;
     }
+    const bool changed = applyPending;
     if (applyPending && applyCanvas)
         applyPending = !applyCanvas();
+    return changed;
 }
 
 void CanvasActivity::shrink(obs_video_info &ovi, Canvas canvas)
@@ -203,13 +205,15 @@ void CanvasActivity::wake(bool waitForFrame)
     const OBSSource scene = parkedScene;
     showParked(false);
     parkedScene = nullptr;
-    // The full canvas first: a video set up anew starts composing afresh.
-    followCanvas();
+    // The full canvas first: a video set up anew starts composing afresh,
+    // and an output started before its first frames lost the take's start
+    // (current captures or not).
+    const bool canvasChanged = followCanvas();
     OBSSourceAutoRelease onChannel = obs_get_output_source(0);
     if (!onChannel)
         obs_set_output_source(0, scene);
     blog(LOG_INFO, "CanvasActivity::wake: the scene is back on the main channel");
-    if (!waitForFrame || wasShown)
+    if (!waitForFrame || (wasShown && !canvasChanged))
         return;
     uint64_t last = obs_get_video_frame_time();
     int changes = 0;

@@ -97,8 +97,8 @@ private:
     bool drawnLately();
     // Makes the video follow the parked state: full while the scene is on
     // the main channel, small while parked, resting while parked and drawn
-    // by nobody.
-    void followCanvas();
+    // by nobody. True when the video was (or is still to be) set up anew.
+    bool followCanvas();
 
     std::vector<Watched> watched;
     OBSSource parkedScene;

@@ -12,12 +12,15 @@
 
 #include <obs.h>
 
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -75,6 +78,34 @@ double videoSeconds(const QString &file)
             return s.value(QStringLiteral("duration")).toString().toDouble();
     }
     return -1;
+}
+
+// The engine's log file (the newest under the test's configuration root)
+// and the frames its takes lost to rendering or encoding lag after `from`.
+QString engineLog()
+{
+    QString newest;
+    QDirIterator it(CapdeckTest::testDir() + QStringLiteral("/config-canvas"), {QStringLiteral("*.txt")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (newest.isEmpty() || QFileInfo(path).lastModified() >= QFileInfo(newest).lastModified())
+            newest = path;
+    }
+    return newest;
+}
+
+int framesLostToLag(const QString &log, qint64 from)
+{
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(from))
+        return 0;
+    static const QRegularExpression lost(
+        QStringLiteral("(?:lagged frames due to rendering lag/stalls|skipped frames due to encoding lag): (\\d+)"));
+    int frames = 0;
+    for (auto m = lost.globalMatch(QString::fromUtf8(file.readAll())); m.hasNext();)
+        frames += m.next().captured(1).toInt();
+    return frames;
 }
 
 bool setItemVisible(void *visible, obs_source_t *sceneSource)
@@ -190,10 +221,14 @@ private:
 
     // A take of about a second; its first frame. `recorded` gets the time
     // from the take counting as recording to its stop, `file` how long the
-    // file's video lasts.
-    QImage recordFirstFrame(const QString &name, double *recorded = nullptr, double *file = nullptr)
+    // file's video lasts, `lagged` the frames the engine says it lost to lag
+    // (a busy machine) meanwhile.
+    QImage recordFirstFrame(const QString &name, double *recorded = nullptr, double *file = nullptr,
+                            int *lagged = nullptr)
     {
         const QString path = CapdeckTest::testDir() + QStringLiteral("/%1.mp4").arg(name);
+        const QString log = engineLog();
+        const qint64 logFrom = QFileInfo(log).size();
         if (!EngineTest::startRecording(engine, path))
             return {};
         QElapsedTimer clock;
@@ -205,6 +240,8 @@ private:
             return {};
         if (file)
             *file = videoSeconds(path);
+        if (lagged)
+            *lagged = framesLostToLag(log, logFrom);
         return firstFrame(path);
     }
 
@@ -362,9 +399,10 @@ private Q_SLOTS:
         patchColour = now;
         QVERIFY(paintPatch(now));
         double recorded = 0, file = 0;
+        int lagged = 0;
         const QString name =
             QString::fromLatin1(QTest::currentDataTag()).remove(QLatin1Char(',')).replace(QLatin1Char(' '), QLatin1Char('-'));
-        const QImage first = recordFirstFrame(name, &recorded, &file);
+        const QImage first = recordFirstFrame(name, &recorded, &file, &lagged);
         showScreenCapture(false);
         QVERIFY(paintPatch(Qt::black));
         QVERIFY(!first.isNull());
@@ -377,8 +415,11 @@ private Q_SLOTS:
                                          .arg(seen.name(), now.name())));
         QVERIFY(isBlue(first.pixel(first.width() / 4, first.height() / 4)));
         // Nothing of the take is missing at its start: the file lasts at
-        // least the time this side saw it record, to within a frame.
-        QVERIFY2(file >= recorded - 1.0 / 30, qPrintable(QStringLiteral("%1 s of %2 s").arg(file).arg(recorded)));
+        // least the time this side saw it record, to within a frame and the
+        // frames the engine counted as lost to a busy machine (each shortens
+        // the file; on a quiet one there are none).
+        QVERIFY2(file >= recorded - (1 + lagged) / 30.0,
+                 qPrintable(QStringLiteral("%1 s of %2 s, %3 frames lost to lag").arg(file).arg(recorded).arg(lagged)));
         // During the take the scene stayed on; after it, it parks again.
         QVERIFY(pumpUntil([] { return !sceneOnMainChannel(); }, kParkTimeoutMs));
     }
