@@ -168,6 +168,32 @@ void xdotool(const QString &display, const QStringList &args)
     p.waitForFinished(10000);
 }
 
+// A start without a signed-in user opens the login window, modal over the
+// main window: closed by its close button (30, 25 into it) as a user would,
+// once its QR code has loaded and the button answers. True when none is
+// left within `limitMs`.
+bool closeLaunchLogin(const QString &display, qint64 pid, int limitMs = 15000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        QString login;
+        for (const QString &w : CapdeckBench::visibleWindows(pid, display)) {
+            const QString name = CapdeckBench::windowName(w, display);
+            if (name == QStringLiteral("登录") || name == QLatin1String("Sign in"))
+                login = w;
+        }
+        if (login.isEmpty())
+            return true;
+        if (clock.elapsed() > limitMs)
+            return false;
+        const QPoint close = CapdeckBench::windowGeometry(login, display).topLeft() + QPoint(30, 25);
+        xdotool(display, {QStringLiteral("mousemove"), QString::number(close.x()), QString::number(close.y()),
+                          QStringLiteral("click"), QStringLiteral("1")});
+        QThread::msleep(500);
+    }
+}
+
 // The program's log (stderr, forced) read as it comes; times are those at
 // which this process saw each pattern first.
 class AppLog
@@ -286,6 +312,8 @@ QList<Take> takes(const QString &display, const QString &root, const QString &qu
         QThread::msleep(50);
     }
     QThread::msleep(kSettleMs);
+    if (!closeLaunchLogin(display, pid))
+        fprintf(stderr, "bench_coldstart: the launch's login window did not close; the takes may not start\n");
     // The record button fills the right end of the main window's 60-pixel
     // foot bar, 202 wide.
     const QRect main = largestWindow(display, pid);
@@ -395,6 +423,9 @@ Run runOnce(const QString &display, const Backdrop &backdrop, const QString &roo
     }
     if (idle && !windows.isEmpty()) {
         QThread::msleep(kSettleMs);
+        // The main window alone, as after a user closed the login window.
+        if (!closeLaunchLogin(display, pid))
+            fprintf(stderr, "bench_coldstart: the launch's login window did not close; idle shown counts it\n");
         run.idleShown = idleCpu(pid, kIdleMs);
         run.rssShownMiB = CapdeckBench::statusMiB(pid, "VmRSS");
         // No window manager here to minimise to: the windows are unmapped,

@@ -53,7 +53,7 @@ QString xdotool(const QStringList &args, const QString &display)
     p.start(QStringLiteral("xdotool"), args);
     if (!p.waitForFinished(10000))
         return QString();
-    return QString::fromLatin1(p.readAllStandardOutput());
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 qint64 sumOf(const QString &logs, const QString &pattern, bool *found)
@@ -88,6 +88,11 @@ QRect windowGeometry(const QString &window, const QString &display)
     }
     return QRect(v.value(QStringLiteral("X")), v.value(QStringLiteral("Y")), v.value(QStringLiteral("WIDTH")),
                  v.value(QStringLiteral("HEIGHT")));
+}
+
+QString windowName(const QString &window, const QString &display)
+{
+    return xdotool({QStringLiteral("getwindowname"), window}, display).trimmed();
 }
 
 FrameCounts engineFrameCounts(const QString &folder)

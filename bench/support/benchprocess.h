@@ -21,6 +21,7 @@ double statusMiB(qint64 pid, const QByteArray &key);
 // empty).
 QStringList visibleWindows(qint64 pid, const QString &display = QString());
 QRect windowGeometry(const QString &window, const QString &display = QString());
+QString windowName(const QString &window, const QString &display = QString());
 
 // libobs's counts of the outputs it stopped, summed over every engine log
 // (*.txt) under a folder; libobs writes them at each output's stop.
