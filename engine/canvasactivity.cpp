@@ -113,10 +113,8 @@ void CanvasActivity::shrink(obs_video_info &ovi, Canvas canvas)
         return;
     ovi.base_width = ovi.output_width = kSmallWidth;
     ovi.base_height = ovi.output_height = kSmallHeight;
-    if (canvas == Canvas::Resting) {
-        ovi.fps_num = kRestingFps;
-        ovi.fps_den = 1;
-    }
+    ovi.fps_num = canvas == Canvas::Resting ? kRestingFps : kShownFps;
+    ovi.fps_den = 1;
 }
 
 bool CanvasActivity::drawnLately()

@@ -10,11 +10,11 @@
 // idle CPU.
 //
 // libobs still clears its canvas every frame, parked scene or not: while the
-// scene is parked its video runs on a small canvas (Canvas::Small), and
-// while nothing shows at all also at a slow rate (Canvas::Resting). The full
-// canvas comes back before anything needs it (wake). The engine sets its
-// video up for the canvas this asks for (see setApply). GUI thread only,
-// except drawParked.
+// scene is parked its video runs on a small canvas at half the rate
+// (Canvas::Small), and while nothing shows at all at a slower one still
+// (Canvas::Resting). The full canvas comes back before anything needs it
+// (wake). The engine sets its video up for the canvas this asks for (see
+// setApply). GUI thread only, except drawParked.
 
 #include <obs.hpp>
 
@@ -31,10 +31,14 @@ class CanvasActivity : public QObject
 {
 public:
     enum class Canvas { Full, Small, Resting };
-    // The small canvas and the resting rate: nothing is drawn on them, and
-    // the slow rate still lets a window capture notice a start soon.
+    // The small canvas and its rates: nothing is drawn on it. While the
+    // preview draws the parked scene it runs at half the usual rate (the
+    // captures' and the preview's cost halve, a take comes back at the full
+    // rate); at rest the slow rate still lets a window capture notice a
+    // start soon.
     static constexpr uint32_t kSmallWidth = 64;
     static constexpr uint32_t kSmallHeight = 36;
+    static constexpr uint32_t kShownFps = 15;
     static constexpr uint32_t kRestingFps = 10;
 
     // Long enough that a take started right after the main window hides

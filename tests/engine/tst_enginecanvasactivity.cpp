@@ -55,7 +55,7 @@ bool sceneOnMainChannel()
 }
 
 // libobs's video as the canvas states leave it: full, the parked scene's
-// small canvas, or that at the resting rate.
+// small canvas at half the rate, or at the resting rate.
 enum class Video { Full, Small, Resting, Other };
 Video runningVideo()
 {
@@ -65,7 +65,7 @@ Video runningVideo()
     if (ovi.base_width == 1920 && ovi.base_height == 1080 && ovi.fps_num == 30)
         return Video::Full;
     if (ovi.base_width == 64 && ovi.base_height == 36)
-        return ovi.fps_num == 10 ? Video::Resting : ovi.fps_num == 30 ? Video::Small : Video::Other;
+        return ovi.fps_num == 10 ? Video::Resting : ovi.fps_num == 15 ? Video::Small : Video::Other;
     return Video::Other;
 }
 
@@ -344,7 +344,7 @@ private Q_SLOTS:
         QVERIFY(pumpUntil([] { return !sceneOnMainChannel(); }, kParkTimeoutMs));
     }
 
-    // What libobs runs follows what shows: small at the full rate while the
+    // What libobs runs follows what shows: small at half the rate while the
     // preview draws the parked scene, slow as well while nothing shows, the
     // full canvas again for a still image or a take.
     void videoFollowsWhatShows()
