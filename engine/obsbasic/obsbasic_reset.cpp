@@ -78,6 +78,13 @@ int OBSBasic::ResetVideo()
     canvasCY = ovi.base_height;
     CanvasActivity::shrink(ovi, canvasActivity ? canvasActivity->canvas() : CanvasActivity::Canvas::Full);
     blog(LOG_DEBUG, "compatibility:%s", config_get_bool(basicConfig, "General", "compatibility") ? "True" : "False");
+    // The program and the monitor switch ask for the settings that run
+    // already several times at start-up; each reset costs tens of
+    // milliseconds on a software renderer and changes nothing.
+    if (VideoMatchesConfig()) {
+        blog(LOG_DEBUG, "======ResetVideo skipped: the video runs so already======");
+        return OBS_VIDEO_SUCCESS;
+    }
 
     // No Direct3D here: an empty module name is refused before libobs, which
     // would crash loading it.
