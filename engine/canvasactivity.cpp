@@ -91,6 +91,30 @@ void CanvasActivity::refresh()
     // its window on the record click, and the take then starts with current
     // pictures at once.
     showParked(parkedScene && drawnLately());
+    followCanvas();
+}
+
+bool CanvasActivity::followCanvas()
+{
+    const Canvas wanted = !parkedScene ? Canvas::Full : parkedShown ? Canvas::Small : Canvas::Resting;
+    if (wanted != current) {
+        current = wanted;
+        applyPending = true;
+    }
+    const bool changed = applyPending;
+    if (applyPending && applyCanvas)
+        applyPending = !applyCanvas();
+    return changed;
+}
+
+void CanvasActivity::shrink(obs_video_info &ovi, Canvas canvas)
+{
+    if (canvas == Canvas::Full)
+        return;
+    ovi.base_width = ovi.output_width = kSmallWidth;
+    ovi.base_height = ovi.output_height = kSmallHeight;
+    ovi.fps_num = canvas == Canvas::Resting ? kRestingFps : kShownFps;
+    ovi.fps_den = 1;
 }
 
 bool CanvasActivity::drawnLately()
@@ -131,6 +155,7 @@ void CanvasActivity::park()
     obs_set_output_source(0, nullptr);
     blog(LOG_INFO, "CanvasActivity::park: no output runs and no preview needs the canvas, the scene is off the main "
                    "channel");
+    followCanvas();
 }
 
 void CanvasActivity::showParked(bool on)
@@ -150,20 +175,17 @@ void CanvasActivity::showParked(bool on)
     parkedShown = on;
 }
 
-bool CanvasActivity::drawParked()
+bool CanvasActivity::drawParked(uint32_t cx, uint32_t cy)
 {
     std::lock_guard<std::mutex> lock(drawLock);
     if (!drawn)
-        return false;
-    struct obs_video_info ovi = {};
-    if (!obs_get_video_info(&ovi))
         return false;
     gs_effect_t *solid = obs_get_base_effect(OBS_EFFECT_SOLID);
     struct vec4 black;
     vec4_set(&black, 0.0f, 0.0f, 0.0f, 1.0f);
     gs_effect_set_vec4(gs_effect_get_param_by_name(solid, "color"), &black);
     while (gs_effect_loop(solid, "Solid"))
-        gs_draw_sprite(nullptr, 0, ovi.base_width, ovi.base_height);
+        gs_draw_sprite(nullptr, 0, cx, cy);
     obs_source_video_render(drawn);
     return true;
 }
@@ -175,16 +197,21 @@ void CanvasActivity::wake(bool waitForFrame)
     unusedFor.start();
     if (!parkedScene)
         return;
-    OBSSourceAutoRelease current = obs_get_output_source(0);
-    if (!current)
-        obs_set_output_source(0, parkedScene);
     // A scene a preview drew kept its captures running: its first composed
     // frame is a current one at once.
     const bool wasShown = parkedShown && shownFor.elapsed() >= kShownCurrentMs;
+    const OBSSource scene = parkedScene;
     showParked(false);
     parkedScene = nullptr;
+    // The full canvas first: a video set up anew starts composing afresh,
+    // and an output started before its first frames lost the take's start
+    // (current captures or not).
+    const bool canvasChanged = followCanvas();
+    OBSSourceAutoRelease onChannel = obs_get_output_source(0);
+    if (!onChannel)
+        obs_set_output_source(0, scene);
     blog(LOG_INFO, "CanvasActivity::wake: the scene is back on the main channel");
-    if (!waitForFrame || wasShown)
+    if (!waitForFrame || (wasShown && !canvasChanged))
         return;
     uint64_t last = obs_get_video_frame_time();
     int changes = 0;

@@ -7,7 +7,14 @@
 // draws the scene itself at its own, smaller size, and the scene's captures
 // keep running only while that preview is exposed. On a software renderer
 // the canvas's composition and the captures are nearly all of the engine's
-// idle CPU. GUI thread only, except drawParked.
+// idle CPU.
+//
+// libobs still clears its canvas every frame, parked scene or not: while the
+// scene is parked its video runs on a small canvas at half the rate
+// (Canvas::Small), and while nothing shows at all at a slower one still
+// (Canvas::Resting). The full canvas comes back before anything needs it
+// (wake). The engine sets its video up for the canvas this asks for (see
+// setApply). GUI thread only, except drawParked.
 
 #include <obs.hpp>
 
@@ -16,12 +23,24 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <functional>
 #include <mutex>
 #include <vector>
 
 class CanvasActivity : public QObject
 {
 public:
+    enum class Canvas { Full, Small, Resting };
+    // The small canvas and its rates: nothing is drawn on it. While the
+    // preview draws the parked scene it runs at half the usual rate (the
+    // captures' and the preview's cost halve, a take comes back at the full
+    // rate); at rest the slow rate still lets a window capture notice a
+    // start soon.
+    static constexpr uint32_t kSmallWidth = 64;
+    static constexpr uint32_t kSmallHeight = 36;
+    static constexpr uint32_t kShownFps = 15;
+    static constexpr uint32_t kRestingFps = 10;
+
     // Long enough that a take started right after the main window hides
     // (the program hides it on the record click) finds the scene still on.
     static constexpr int kParkAfterMs = 1000;
@@ -44,10 +63,18 @@ public:
     // Before the scene data goes away: the parked scene's reference is dropped.
     void forget();
     bool parked() const { return parkedScene != nullptr; }
+    // The canvas the video should run on now.
+    Canvas canvas() const { return current; }
+    // Called when the wanted canvas changes (and again on the timer until it
+    // answers true): sets libobs's video up for canvas(), true once it runs so.
+    void setApply(std::function<bool()> apply) { applyCanvas = std::move(apply); }
+    // The video settings of `canvas`, from those of the full canvas.
+    static void shrink(obs_video_info &ovi, Canvas canvas);
     // Graphics thread, in a display's draw callback: draws the parked scene
-    // in canvas coordinates over black, as the canvas would show it; false
-    // when the scene is on the main channel (the canvas has it) or none is.
-    bool drawParked();
+    // in the coordinates of a canvas of cx by cy over black, as the canvas
+    // would show it; false when the scene is on the main channel (the
+    // canvas has it) or none is.
+    bool drawParked(uint32_t cx, uint32_t cy);
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
@@ -72,6 +99,10 @@ private:
     // Whether a display drawing the parked scene is exposed or was within
     // kParkAfterMs.
     bool drawnLately();
+    // Makes the video follow the parked state: full while the scene is on
+    // the main channel, small while parked, resting while parked and drawn
+    // by nobody. True when the video was (or is still to be) set up anew.
+    bool followCanvas();
 
     std::vector<Watched> watched;
     OBSSource parkedScene;
@@ -81,4 +112,7 @@ private:
     std::mutex drawLock;
     obs_source_t *drawn = nullptr; // parkedScene while shown; under drawLock
     QElapsedTimer unusedFor; // running while nothing shows and nothing outputs
+    std::function<bool()> applyCanvas;
+    Canvas current = Canvas::Full;
+    bool applyPending = false; // the video does not run on `current` yet (an output was still ending)
 };

@@ -7,7 +7,9 @@
 // hide, a minimise or the tray leaves), and its memory. Then takes through
 // the record button at 720p and at 1080p output: click to the recording's
 // start, its CPU and peak memory, stop click to the item in the library.
-// Prints one key=value line and a table. It never fails on the figures.
+// The 720p takes run with the countdown off (click to recording as it is),
+// the 1080p ones with the program's default countdown. Prints one key=value
+// line and a table. It never fails on the figures.
 #include "benchhome.h"
 #include "benchprocess.h"
 #include "capdeckprocess.h"
@@ -40,7 +42,6 @@ constexpr int kMapLimitMs = 60000;
 constexpr int kSettleMs = 3000;
 constexpr int kIdleMs = 5000;
 constexpr int kTakes = 3;
-constexpr double kCountdownMs = 3000;
 constexpr int kTakeMs = 4000;
 constexpr int kLogLimitMs = 120000;
 // Backdrop pixels that make a preview frame (a few stray ones are not).
@@ -167,6 +168,32 @@ void xdotool(const QString &display, const QStringList &args)
     p.waitForFinished(10000);
 }
 
+// A start without a signed-in user opens the login window, modal over the
+// main window: closed by its close button (30, 25 into it) as a user would,
+// once its QR code has loaded and the button answers. True when none is
+// left within `limitMs`.
+bool closeLaunchLogin(const QString &display, qint64 pid, int limitMs = 15000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        QString login;
+        for (const QString &w : CapdeckBench::visibleWindows(pid, display)) {
+            const QString name = CapdeckBench::windowName(w, display);
+            if (name == QStringLiteral("登录") || name == QLatin1String("Sign in"))
+                login = w;
+        }
+        if (login.isEmpty())
+            return true;
+        if (clock.elapsed() > limitMs)
+            return false;
+        const QPoint close = CapdeckBench::windowGeometry(login, display).topLeft() + QPoint(30, 25);
+        xdotool(display, {QStringLiteral("mousemove"), QString::number(close.x()), QString::number(close.y()),
+                          QStringLiteral("click"), QStringLiteral("1")});
+        QThread::msleep(500);
+    }
+}
+
 // The program's log (stderr, forced) read as it comes; times are those at
 // which this process saw each pattern first.
 class AppLog
@@ -251,16 +278,18 @@ struct Take
 };
 
 // Takes of kTakeMs each through the record button of one program whose
-// definition option is `quality` ("720", "1080": the output's height); the
-// first take also has the countdown's time in it when that option is on.
+// definition option is `quality` ("720", "1080": the output's height), with
+// or without the countdown before each.
 // `outputSize` gets the first take's frame size as ffprobe reads the file.
-QList<Take> takes(const QString &display, const QString &root, const QString &quality, double *idleAfterMiB,
-                  QString *outputSize)
+QList<Take> takes(const QString &display, const QString &root, const QString &quality, bool countdown,
+                  double *idleAfterMiB, QString *outputSize)
 {
     QList<Take> result;
     const CapdeckBench::BenchHome home(root);
     // The tutorial of a first start would cover the record button.
-    if (!home.writeOptions({{QStringLiteral("quality"), quality}, {QStringLiteral("_isShowedGuidemap"), true}}))
+    if (!home.writeOptions({{QStringLiteral("quality"), quality},
+                            {QStringLiteral("_isShowedGuidemap"), true},
+                            {QStringLiteral("reciprocal"), countdown}}))
         fprintf(stderr, "bench_coldstart: the settings file was not written; the default definition records\n");
     QProcessEnvironment env = appEnvironment(display, home);
     env.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
@@ -283,6 +312,8 @@ QList<Take> takes(const QString &display, const QString &root, const QString &qu
         QThread::msleep(50);
     }
     QThread::msleep(kSettleMs);
+    if (!closeLaunchLogin(display, pid))
+        fprintf(stderr, "bench_coldstart: the launch's login window did not close; the takes may not start\n");
     // The record button fills the right end of the main window's 60-pixel
     // foot bar, 202 wide.
     const QRect main = largestWindow(display, pid);
@@ -392,6 +423,9 @@ Run runOnce(const QString &display, const Backdrop &backdrop, const QString &roo
     }
     if (idle && !windows.isEmpty()) {
         QThread::msleep(kSettleMs);
+        // The main window alone, as after a user closed the login window.
+        if (!closeLaunchLogin(display, pid))
+            fprintf(stderr, "bench_coldstart: the launch's login window did not close; idle shown counts it\n");
         run.idleShown = idleCpu(pid, kIdleMs);
         run.rssShownMiB = CapdeckBench::statusMiB(pid, "VmRSS");
         // No window manager here to minimise to: the windows are unmapped,
@@ -459,6 +493,7 @@ int main(int argc, char **argv)
     struct Size
     {
         QString quality;
+        bool countdown = false;
         QList<Take> done;
         QString frame;
         double rssAfterMiB = -1;
@@ -468,10 +503,11 @@ int main(int argc, char **argv)
     QList<Size> sizes(2);
     sizes[0].quality = QStringLiteral("720");
     sizes[1].quality = QStringLiteral("1080");
+    sizes[1].countdown = true;
     QList<double> toStart, engineStart, toLibrary;
     for (Size &size : sizes) {
         size.done = takes(display.name(), dir.filePath(QStringLiteral("home-takes-") + size.quality), size.quality,
-                          &size.rssAfterMiB, &size.frame);
+                          size.countdown, &size.rssAfterMiB, &size.frame);
         QList<double> cores;
         for (int i = 0; i < size.done.size(); ++i) {
             const Take &t = size.done.at(i);
@@ -489,11 +525,10 @@ int main(int argc, char **argv)
         }
         size.cores = median(cores);
     }
-    // The click's own latency: the countdown (the program's default, 3 s,
-    // a wait the user asked for) taken out, the engine's start put in.
-    const double clickToRecording = toStart.isEmpty() || engineStart.isEmpty()
-                                        ? -1
-                                        : median(toStart) - kCountdownMs + median(engineStart);
+    // The click's own latency, without a countdown: to the program starting
+    // the engine, and the engine's start.
+    const double clickToRecording =
+        toStart.isEmpty() || engineStart.isEmpty() ? -1 : median(toStart) + median(engineStart);
     auto spreadOf = [](const QList<double> &v) {
         return v.isEmpty() ? -1 : *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
     };
@@ -532,11 +567,14 @@ int main(int argc, char **argv)
            first.idleUnmapped, first.rssShownMiB, first.peakMiB, int(s720.done.size()), median(toStart),
            median(engineStart), clickToRecording, median(toLibrary), s720.cores, s720.peakMiB, s720.rssAfterMiB,
            int(s1080.done.size()), s1080.cores, s1080.peakMiB, s1080.rssAfterMiB);
-    printf("goal: exec to window %.1f ms (<= 1500) %s; idle unmapped %.3f cores (<= 0.1) %s\n", med,
-           med >= 0 && med <= 1500 ? "met" : "missed", first.idleUnmapped,
-           first.idleUnmapped >= 0 && first.idleUnmapped <= 0.1 ? "met" : "missed");
-    printf("goal: click to recording, countdown excluded, %.1f ms (<= 300) %s\n", clickToRecording,
-           clickToRecording >= 0 && clickToRecording <= 300 ? "met" : "missed");
+    printf("goal: exec to window %.1f ms (<= 1000) %s; idle unmapped %.3f cores (<= 0.05) %s; idle shown %.3f "
+           "cores (<= 0.3) %s\n",
+           med, med >= 0 && med <= 1000 ? "met" : "missed", first.idleUnmapped,
+           first.idleUnmapped >= 0 && first.idleUnmapped <= 0.05 ? "met" : "missed", first.idleShown,
+           first.idleShown >= 0 && first.idleShown <= 0.3 ? "met" : "missed");
+    printf("goal: click to recording, countdown off, %.1f ms (<= 300) %s; takes after the countdown %d of %d\n",
+           clickToRecording, clickToRecording >= 0 && clickToRecording <= 300 ? "met" : "missed",
+           int(s1080.done.size()), kTakes);
     const double toListed = median(toLibrary);
     printf("goal: stop click to listed item %.1f ms (<= 600) %s; 1080p take peak rss %.1f MiB (<= 650) %s\n",
            toListed, toListed >= 0 && toListed <= 600 ? "met" : "missed", s1080.peakMiB,

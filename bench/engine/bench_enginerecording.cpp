@@ -42,6 +42,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstdio>
 #include <map>
@@ -545,6 +546,8 @@ QJsonObject runCapdeck(const QString &dir, const QJsonObject &s, QString *record
                                     .arg(byHotkey ? QStringLiteral("hotkey") : QStringLiteral("button"));
         }
     }
+    result[QStringLiteral("recorded_s")] = CapdeckBench::engineTakeSeconds(home.configDir());
+    result[QStringLiteral("file_s")] = CapdeckTest::streamDuration(CapdeckTest::probeMedia(path), QStringLiteral("video"));
     result[QStringLiteral("startup_ms")] = startupMs;
     result[QStringLiteral("start_latency_ms")] = 0;
     result[QStringLiteral("stop_latency_ms")] = stopMs;
@@ -600,6 +603,11 @@ int main(int argc, char **argv)
         return 1;
     }
     QTemporaryDir dir;
+    // Its files (the takes, the engine's logs) kept for a look afterwards.
+    if (qEnvironmentVariableIsSet("CAPDECK_BENCH_KEEP")) {
+        dir.setAutoRemove(false);
+        fprintf(stderr, "bench_enginerecording: its files stay in %s\n", qPrintable(dir.path()));
+    }
     const QJsonObject engine = runChild(QStringLiteral("engine"), display.name(), dir.path());
     const QJsonObject bare = runChild(QStringLiteral("bare"), display.name(), dir.path());
     if (engine.isEmpty() || bare.isEmpty())
@@ -657,21 +665,46 @@ int main(int argc, char **argv)
     const double capdeckToFFmpeg = ratio(capdeckCpu, ffmpegCpu);
     const double capdeckLagged = capdeck.isEmpty() ? -1 : capdeck.value(QStringLiteral("lagged_frames")).toDouble(-1);
     const double capdeckSkipped = capdeck.isEmpty() ? -1 : capdeck.value(QStringLiteral("skipped_frames")).toDouble(-1);
+    // How far each file's video falls short of (or runs over) the time its
+    // take recorded, by the engine's own log: a file that starts late or
+    // loses its end shows here, whatever the frame counts say.
+    const double frameSeconds = double(std::max(1, settings.value(QStringLiteral("fps_den")).toInt()))
+        / std::max(1, settings.value(QStringLiteral("fps_num")).toInt());
+    const double engineRecorded = CapdeckBench::engineTakeSeconds(dir.filePath(QStringLiteral("config-engine")));
+    const double engineFile =
+        CapdeckTest::streamDuration(CapdeckTest::probeMedia(dir.filePath(QStringLiteral("engine.mp4"))),
+                                    QStringLiteral("video"));
+    const double capdeckRecorded = capdeck.value(QStringLiteral("recorded_s")).toDouble(-1);
+    const double capdeckFile = capdeck.value(QStringLiteral("file_s")).toDouble(-1);
+    auto gapMs = [](double file, double recorded) {
+        return file >= 0 && recorded >= 0 ? (file - recorded) * 1000 : -1e9;
+    };
+    const double engineGap = gapMs(engineFile, engineRecorded);
+    const double capdeckGap = gapMs(capdeckFile, capdeckRecorded);
+    printf("files: engine %.3f s of %.3f s recorded (%+.0f ms), capdeck %.3f s of %.3f s recorded (%+.0f ms); "
+           "a frame is %.1f ms\n",
+           engineFile, engineRecorded, engineGap, capdeckFile, capdeckRecorded, capdeckGap, frameSeconds * 1000);
     line += QStringLiteral(" capdeck_take_peak_mib=%1 capdeck_to_bare_cpu=%2 capdeck_to_ffmpeg_cpu=%3 "
-                           "engine_to_bare_cpu=%4 bare_to_ffmpeg_cpu=%5 capdeck_file=%6")
+                           "engine_to_bare_cpu=%4 bare_to_ffmpeg_cpu=%5 capdeck_file=%6 engine_file_gap_ms=%7 "
+                           "capdeck_file_gap_ms=%8")
                 .arg(capdeck.value(QStringLiteral("take_peak_mib")).toDouble(-1), 0, 'f', 1)
                 .arg(capdeckToBare, 0, 'f', 3)
                 .arg(capdeckToFFmpeg, 0, 'f', 3)
                 .arg(ratio(engineCpu, bareCpu), 0, 'f', 3)
                 .arg(ratio(bareCpu, ffmpegCpu), 0, 'f', 3)
-                .arg(capdeckSize);
+                .arg(capdeckSize)
+                .arg(engineGap, 0, 'f', 0)
+                .arg(capdeckGap, 0, 'f', 0);
     printf("%s\n", qPrintable(line));
     auto verdict = [](bool known, bool met) { return !known ? "unknown" : met ? "met" : "missed"; };
-    printf("goal: capdeck cpu / bare cpu %.3f (<= 1.05) %s; capdeck cpu / ffmpeg cpu %.3f (<= 3.5) %s; "
-           "capdeck lagged+skipped frames %.0f (0) %s\n",
+    printf("goal: capdeck cpu / bare cpu %.3f (<= 1.05) %s; capdeck cpu / ffmpeg cpu %.3f (<= 3) %s; "
+           "capdeck lagged frames %.0f (0) %s; capdeck skipped frames %.0f (0) %s; "
+           "capdeck file against its recorded time %+.0f ms (within a frame, %.1f ms) %s\n",
            capdeckToBare, verdict(capdeckToBare >= 0, capdeckToBare <= 1.05), capdeckToFFmpeg,
-           verdict(capdeckToFFmpeg >= 0, capdeckToFFmpeg <= 3.5), capdeckLagged + capdeckSkipped,
-           verdict(capdeckLagged >= 0 && capdeckSkipped >= 0, capdeckLagged + capdeckSkipped == 0));
+           verdict(capdeckToFFmpeg >= 0, capdeckToFFmpeg <= 3), capdeckLagged,
+           verdict(capdeckLagged >= 0, capdeckLagged == 0), capdeckSkipped,
+           verdict(capdeckSkipped >= 0, capdeckSkipped == 0), capdeckGap, frameSeconds * 1000,
+           verdict(capdeckGap > -1e8, std::abs(capdeckGap) <= frameSeconds * 1000));
     const double latencyRatio = engine.value(QStringLiteral("start_latency_ms")).toDouble()
         / std::max(1e-9, bare.value(QStringLiteral("start_latency_ms")).toDouble());
     printf("goal: engine cpu / bare cpu %.3f (<= 1.05) %s; engine cpu / ffmpeg cpu %.3f (<= 3.5) %s; "

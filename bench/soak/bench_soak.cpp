@@ -22,6 +22,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 
 #include <cstdio>
@@ -31,6 +32,15 @@ using CapdeckTest::CapdeckProcess;
 namespace {
 constexpr int kSampleMs = 10000;
 constexpr double kCheckedDifference = 0.100;
+
+// The 1, 5 and 15 minute load averages.
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
 
 // Waits without reading the program: its output is read at the next waitForLog.
 void pause(CapdeckProcess &capdeck, int ms)
@@ -77,6 +87,7 @@ int main(int argc, char **argv)
         picture.waitForFinished(5000);
         return 1;
     };
+    const QString loadAtStart = loadAverage();
     if (!capdeck.start() || capdeck.waitForMainWindow().isEmpty())
         return fail("capdeck did not show its window");
     const QString path = capdeck.startRecording();
@@ -143,8 +154,16 @@ int main(int argc, char **argv)
                 seconds, length, rssAfterMinute, rssEnd, growth, rssMax,
                 samples.isEmpty() ? 0.0 : 100.0 * cpuSum / samples.size(), frames, lagged, skipped, laggedShare, video,
                 audio, difference * 1000, whole, closed ? 1 : 0);
-    std::printf("goal rss growth after the first minute < 50 MB over 30 minutes; lagged+skipped < 0.5 %%; "
-                "audio-video difference < 40 ms\n");
+    // The figures mean what they say only on a machine with nothing else
+    // running: the load average of the take goes with them.
+    std::printf("bench_soak load average at the start %s, at the end %s; %d cores\n", qPrintable(loadAtStart),
+                qPrintable(loadAverage()), QThread::idealThreadCount());
+    auto verdict = [](bool known, bool met) { return !known ? "unknown" : met ? "met" : "missed"; };
+    std::printf("goal: rss growth after the first minute %.1f MB (<= 50 over 30 minutes; this take %d s) %s; "
+                "lagged+skipped %.2f %% (<= 0.5) %s; audio-video difference %.0f ms (<= 40) %s\n",
+                growth, seconds, verdict(rssAfterMinute > 0, growth <= 50), laggedShare,
+                verdict(laggedShare >= 0, laggedShare <= 0.5), difference * 1000,
+                verdict(difference >= 0, difference <= 0.040));
     std::fflush(stdout);
 
     if (!check)

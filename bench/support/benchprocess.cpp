@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QMap>
 #include <QRegularExpression>
@@ -52,7 +53,7 @@ QString xdotool(const QStringList &args, const QString &display)
     p.start(QStringLiteral("xdotool"), args);
     if (!p.waitForFinished(10000))
         return QString();
-    return QString::fromLatin1(p.readAllStandardOutput());
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 qint64 sumOf(const QString &logs, const QString &pattern, bool *found)
@@ -89,6 +90,11 @@ QRect windowGeometry(const QString &window, const QString &display)
                  v.value(QStringLiteral("HEIGHT")));
 }
 
+QString windowName(const QString &window, const QString &display)
+{
+    return xdotool({QStringLiteral("getwindowname"), window}, display).trimmed();
+}
+
 FrameCounts engineFrameCounts(const QString &folder)
 {
     QString logs;
@@ -103,6 +109,37 @@ FrameCounts engineFrameCounts(const QString &folder)
     counts.lagged = sumOf(logs, QStringLiteral("lagged frames due to rendering lag/stalls: (\\d+)"), &counts.found);
     counts.skipped = sumOf(logs, QStringLiteral("skipped frames due to encoding lag: (\\d+)/"), &counts.found);
     return counts;
+}
+
+double engineTakeSeconds(const QString &folder)
+{
+    QString newest;
+    QDirIterator it(folder, {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QLatin1String("/logs/")) && QFileInfo(path).fileName() > QFileInfo(newest).fileName())
+            newest = path;
+    }
+    QFile log(newest);
+    if (newest.isEmpty() || !log.open(QIODevice::ReadOnly))
+        return -1;
+    // "HH:MM:SS.mmm: text"
+    static const QRegularExpression stamp(QStringLiteral("^(\\d\\d):(\\d\\d):(\\d\\d)\\.(\\d\\d\\d): "));
+    double started = -1, seconds = -1;
+    for (const QString &line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = stamp.match(line);
+        if (!m.hasMatch())
+            continue;
+        const double at = (m.captured(1).toInt() * 60 + m.captured(2).toInt()) * 60 + m.captured(3).toInt()
+            + m.captured(4).toInt() / 1000.0;
+        if (line.contains(QLatin1String("OBSStartRecording done"))) {
+            started = at;
+        } else if (started >= 0 && line.contains(QLatin1String("recordingStopping is"))) {
+            seconds = at >= started ? at - started : at + 86400 - started;
+            started = -1;
+        }
+    }
+    return seconds;
 }
 
 PerfRecording::PerfRecording(const QString &name, qint64 pid) : m_pid(pid)

@@ -21,6 +21,7 @@ double statusMiB(qint64 pid, const QByteArray &key);
 // empty).
 QStringList visibleWindows(qint64 pid, const QString &display = QString());
 QRect windowGeometry(const QString &window, const QString &display = QString());
+QString windowName(const QString &window, const QString &display = QString());
 
 // libobs's counts of the outputs it stopped, summed over every engine log
 // (*.txt) under a folder; libobs writes them at each output's stop.
@@ -32,6 +33,11 @@ struct FrameCounts
     bool found = false; // some log had the counts
 };
 FrameCounts engineFrameCounts(const QString &folder);
+// The recorded time of the last take in the newest engine log under a
+// folder, in seconds: from libobs reporting the recording output started to
+// the stop being asked for (the file should last as long); -1 when that log
+// does not hold both.
+double engineTakeSeconds(const QString &folder);
 
 // A perf profile (call graphs) over a take, when the environment's
 // CAPDECK_BENCH_PERF_DIR names a folder: the whole system in NAME.perf.data,

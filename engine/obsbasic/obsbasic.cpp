@@ -12,6 +12,7 @@
 #include "outputs/imageoutputhandler.h"
 #include "platform.h"
 #include "enginemodules.h"
+#include "videoconversion.h"
 #include "volcontrol.h"
 
 #include <util/profiler.hpp>
@@ -22,7 +23,10 @@
 #include <cstring>
 #include <map>
 
-OBSBasic::OBSBasic() : canvasActivity(std::make_unique<CanvasActivity>()) {}
+OBSBasic::OBSBasic() : canvasActivity(std::make_unique<CanvasActivity>())
+{
+    canvasActivity->setApply([this] { return ApplyCanvas(); });
+}
 
 OBSBasic::~OBSBasic()
 {
@@ -108,6 +112,16 @@ bool OBSBasic::OBSInit()
         return false;
     }
     if (ResetVideo() != OBS_VIDEO_SUCCESS) {
+        blog(LOG_ERROR, "Failed to initialize video:  Unspecified error");
+        return false;
+    }
+    // The renderer is known once libobs has its graphics: a software one
+    // converts on the CPU from the next reset on, which is at once.
+    const std::string renderer = VideoConversion::rendererName();
+    cpuConversion = VideoConversion::onCpu(renderer);
+    blog(LOG_INFO, "OBSBasic::OBSInit renderer '%s': the canvas is converted on the %s", renderer.c_str(),
+         cpuConversion ? "CPU" : "GPU");
+    if (cpuConversion && ResetVideo() != OBS_VIDEO_SUCCESS) {
         blog(LOG_ERROR, "Failed to initialize video:  Unspecified error");
         return false;
     }

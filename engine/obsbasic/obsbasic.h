@@ -73,6 +73,21 @@ public:
     // Resets.
     int ResetVideo();
     bool ResetAudio();
+    // The libobs settings the configuration gives (defaults for missing
+    // sizes are written into it), and whether libobs runs with them now.
+    void VideoInfoFromConfig(obs_video_info &ovi);
+    void AudioInfoFromConfig(obs_audio_info &ai);
+    bool VideoMatchesConfig();
+    bool AudioMatchesConfig();
+    // Sets the video up for the canvas CanvasActivity asks for, when it does
+    // not run so already; false while an output keeps it from that.
+    bool ApplyCanvas();
+    // The canvas the scene is laid out on: the configured base size, also
+    // while libobs runs a small one (see CanvasActivity). Any thread.
+    void GetCanvasSize(uint32_t &cx, uint32_t &cy) const;
+    // libobs still runs the small canvas of a parked scene (an output kept
+    // it from being set up anew): nothing may start on it.
+    bool RunsRestingCanvas() const;
     void ResetAudioDevice(const char *sourceId, const char *deviceId, const char *deviceDesc, int channel);
     void ResetOutputs();
     obs_service_t *GetService();
@@ -106,6 +121,10 @@ public:
     int SetSourceProperty(const char *source, const char *key, const char *value, int type, const char *extra);
 
     // Recording and streaming.
+    // The pending video and audio resets of a start, each only when the
+    // configuration differs from what libobs runs.
+    void ApplyPendingAudio();
+    void ApplyPendingVideo();
     void StartRecording();
     void StopRecording();
     void StopRecording(bool force);
@@ -177,7 +196,7 @@ public:
     bool CreateImageSource(int cx, int cy);
     int SetSourceSetting(obs_source_t *source, const char *key, const char *value, int type);
     void RefreshOrder();
-    static void FillPlacement(obs_sceneitem_t *item, obs_bounds_type boundsType);
+    void FillPlacement(obs_sceneitem_t *item, obs_bounds_type boundsType);
     void SetCaptureCursor(bool on);
     void SetSourceVisible(const char *name, bool visible);
     void RemoveMonitorCapture();
@@ -270,6 +289,18 @@ public:
     // Last known main display size (logical points), watched every 500 ms.
     int mainDisplayCX = 0;
     int mainDisplayCY = 0;
+
+    // The canvas is converted to YUV on the CPU (a software renderer, see
+    // VideoConversion); the video encoders' format either way.
+    std::atomic<uint32_t> canvasCX{0};
+    std::atomic<uint32_t> canvasCY{0};
+    bool cpuConversion = false;
+    video_format encoderFormat = VIDEO_FORMAT_NV12;
+    // The recording output takes raw video (FFmpeg's own output: the FFmpeg
+    // output mode, the lossless preset). It would convert BGRA itself, with
+    // its own matrix and to another format, and it corrupted its heap doing
+    // so: it gets the configured YUV from libobs's shaders instead.
+    bool rawVideoRecording = false;
 
     // Pending resets, applied by the next recording or stream start.
     bool videoResetPending = false;

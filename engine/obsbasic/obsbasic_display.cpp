@@ -88,12 +88,12 @@ void OBSBasic::ResizeDisplay(int cx, int cy)
     blog(LOG_INFO, "ResizeDisplay: %d x %d", cx, cy);
     // Without video settings the canvas counts as empty: the display still
     // follows the view, the fit keeps its previous values.
-    struct obs_video_info ovi = {};
-    if (obs_get_video_info(&ovi))
-        blog(LOG_INFO, "ovi_base_size:%d x %d", int(ovi.base_width), int(ovi.base_height));
+    uint32_t baseCX = 0, baseCY = 0;
+    GetCanvasSize(baseCX, baseCY);
+    blog(LOG_INFO, "ovi_base_size:%d x %d", int(baseCX), int(baseCY));
     if (mainDisplay)
         obs_display_resize(mainDisplay, uint32_t(cx), uint32_t(cy));
-    Resize_Preview(int(ovi.base_width), int(ovi.base_height), cx, cy);
+    Resize_Preview(int(baseCX), int(baseCY), cx, cy);
 }
 
 void OBSBasic::Resize_Preview(int baseCX, int baseCY, int viewCX, int viewCY)
@@ -195,25 +195,27 @@ void OBSBasic::InitPrimitives()
 void OBSBasic::RenderMain(void *data, uint32_t cx, uint32_t cy)
 {
     auto *main = static_cast<OBSBasic *>(data);
-    struct obs_video_info ovi = {};
-    if (!obs_get_video_info(&ovi))
+    // The scene's own canvas: libobs's may be the small one of a parked scene.
+    uint32_t baseCX = 0, baseCY = 0;
+    main->GetCanvasSize(baseCX, baseCY);
+    if (baseCX == 0 || baseCY == 0)
         return;
     const float scale = main->previewScale.load();
     const int px = main->previewX.load();
     const int py = main->previewY.load();
-    const int pcx = int(float(ovi.base_width) * scale);
-    const int pcy = int(float(ovi.base_height) * scale);
+    const int pcx = int(float(baseCX) * scale);
+    const int pcy = int(float(baseCY) * scale);
     main->previewCX = pcx;
     main->previewCY = pcy;
 
     gs_viewport_push();
     gs_projection_push();
 
-    gs_ortho(0.0f, float(ovi.base_width), 0.0f, float(ovi.base_height), -100.0f, 100.0f);
+    gs_ortho(0.0f, float(baseCX), 0.0f, float(baseCY), -100.0f, 100.0f);
     gs_set_viewport(px, py, pcx, pcy);
     // While nothing records the scene is drawn here at the preview's size
     // rather than composed on the full canvas and scaled down.
-    if (!main->canvasActivity->drawParked())
+    if (!main->canvasActivity->drawParked(baseCX, baseCY))
         obs_render_main_texture_src_color_only();
     gs_load_vertexbuffer(nullptr);
 

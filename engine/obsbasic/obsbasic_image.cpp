@@ -5,6 +5,10 @@
 #include "outputs/imageoutputhandler.h"
 #include "platform.h"
 
+namespace {
+constexpr std::chrono::milliseconds kImageEndWait(2000);
+} // namespace
+
 void OBSBasic::ResetImage()
 {
     blog(LOG_DEBUG, "***OBSBasic::ResetImage");
@@ -35,6 +39,11 @@ int OBSBasic::GetThumbnail(const char *file, int cx, int cy, int quality)
         return -1;
     }
     blog(LOG_DEBUG, "***OBSBasic::GetThumbnail %s %d x %d", file ? file : "", cx, cy);
+    // The previous image's end, which takes libobs milliseconds, is waited
+    // for: otherwise this one would be skipped while 0 says it was asked for.
+    if (imageHandler && !imageHandler->WaitUntilEnded(kImageEndWait))
+        blog(LOG_WARNING, "OBSBasic::GetThumbnail: the previous image has not ended within %lld ms",
+             static_cast<long long>(kImageEndWait.count()));
 
     ResetImage();
     if (!imageHandler) {

@@ -159,17 +159,14 @@ bool OBSBasic::SwitchMonitor(int index)
         blog(LOG_WARNING, "monitor source not existed");
         return false;
     }
+    // The canvas and the output take the monitor's size in one reset.
     config_set_uint(basicConfig, "Video", "BaseCX", uint64_t(std::max(0, sourceSizeCX)));
     config_set_uint(basicConfig, "Video", "BaseCY", uint64_t(std::max(0, sourceSizeCY)));
-    SaveConfig();
-    ResetVideo();
-    ResetOutputs();
     config_set_uint(basicConfig, "Video", "OutputCX", uint64_t(std::max(0, sourceSizeCX)));
     config_set_uint(basicConfig, "Video", "OutputCY", uint64_t(std::max(0, sourceSizeCY)));
     SaveConfig();
     ResetVideo();
     ResetOutputs();
-    SaveConfig();
     {
         OBSProperties props(monitorCapture);
         props.SelectMonitor(index);

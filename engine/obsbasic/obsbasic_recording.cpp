@@ -23,13 +23,43 @@ void applyPending(bool &pending, Reset reset)
 }
 } // namespace
 
+// The program sends its frame rate, sample rate and size before every take,
+// changed or not. Setting libobs up anew with what it already runs would only
+// cost the take its start: a new audio clock fills its buffer again while the
+// first video waits for the first sound (about 200 ms of picture never reached
+// the file), and new video restarts the graphics thread.
+void OBSBasic::ApplyPendingAudio()
+{
+    applyPending(audioResetPending, [this] {
+        if (AudioMatchesConfig())
+            blog(LOG_DEBUG, "OBSBasic: the audio runs as configured already, not reset");
+        else
+            ResetAudio();
+    });
+}
+
+void OBSBasic::ApplyPendingVideo()
+{
+    // Whatever differs from the configuration is set up, pending or not: the
+    // conversion road follows the recording output (rawVideoRecording) and
+    // the canvas the parked state (CanvasActivity) without a flag of their own.
+    const bool pending = videoResetPending;
+    videoResetPending = false;
+    if (!VideoMatchesConfig())
+        ResetVideo();
+    else if (pending)
+        blog(LOG_DEBUG, "OBSBasic: the video runs as configured already, not reset");
+}
+
 void OBSBasic::StartRecording()
 {
     if (recordingStarted)
         return;
-    applyPending(audioResetPending, [this] { ResetAudio(); });
-    applyPending(videoResetPending, [this] { ResetVideo(); });
+    ApplyPendingAudio();
     applyPending(outputsResetPending, [this] { ResetOutputs(); });
+    // Its encoders and outputs take the video anew at their start. The full
+    // canvas comes back with the scene, set up with what is pending.
+    rawVideoRecording = outputHandler && outputHandler->RecordsRawVideo();
     // Without a handler (its construction failed) nothing can start; the
     // record state stays readable as -1.
     if (!outputHandler) {
@@ -52,7 +82,15 @@ void OBSBasic::StartRecording()
             std::lock_guard<std::mutex> lock(stopLock);
             stopReported = false;
         }
+        // The full canvas comes back with the scene, set up with whatever
+        // is pending, once no earlier output holds the video.
         canvasActivity->wake(true);
+        ApplyPendingVideo();
+        if (RunsRestingCanvas()) {
+            blog(LOG_WARNING, "OBSBasic::StartRecording: the video could not be set up for the take");
+            outputHandler->recordState = -4;
+            return;
+        }
         outputHandler->StartRecording();
     }
     recordingStarted = true;
@@ -296,7 +334,7 @@ bool OBSBasic::WaitForEndedStream()
 void OBSBasic::StartStreaming()
 {
     blog(LOG_DEBUG, "OBSBasic::StartStreaming...");
-    applyPending(videoResetPending, [this] { ResetVideo(); });
+    ApplyPendingVideo();
     applyPending(outputsResetPending, [this] { ResetOutputs(); });
     applyPending(serviceResetPending, [this] { ResetService(); });
     if (!outputHandler) {
@@ -313,6 +351,11 @@ void OBSBasic::StartStreaming()
             return;
         }
         canvasActivity->wake(true);
+        if (RunsRestingCanvas()) {
+            blog(LOG_WARNING, "OBSBasic::StartStreaming: the video could not be set up for the stream");
+            outputHandler->streamState = StreamStateFromStopCode(OBS_OUTPUT_ERROR);
+            return;
+        }
         outputHandler->StartStreaming(GetService());
     }
     outputsResetPending = true;

@@ -1,8 +1,10 @@
 // Turning the configuration into libobs video, audio and outputs.
 #include "obsbasic/obsbasic.h"
 
+#include "canvasactivity.h"
 #include "obsapp.h"
 #include "outputs/basicoutputhandler.h"
+#include "videoconversion.h"
 
 #include <util/profiler.hpp>
 
@@ -10,11 +12,9 @@
 #include <chrono>
 #include <cstring>
 
-int OBSBasic::ResetVideo()
+void OBSBasic::VideoInfoFromConfig(obs_video_info &ovi)
 {
-    blog(LOG_DEBUG, "======ResetVideo======");
     config_t *c = basicConfig;
-    struct obs_video_info ovi = {};
 
     const uint64_t fpsType = config_get_uint(c, "Video", "FPSType");
     if (fpsType == 2)
@@ -41,7 +41,7 @@ int OBSBasic::ResetVideo()
         ovi.output_format = VIDEO_FORMAT_RGBA;
 
     ovi.adapter = 0;
-    ovi.gpu_conversion = true;
+    encoderFormat = VideoConversion::apply(ovi, cpuConversion && !rawVideoRecording);
 
     const char *space = config_get_string(c, "Video", "ColorSpace");
     ovi.colorspace = space && astrcmpi(space, "601") == 0 ? VIDEO_CS_601 : VIDEO_CS_709;
@@ -67,8 +67,24 @@ int OBSBasic::ResetVideo()
         config_set_uint(c, "Video", "OutputCX", ovi.base_width);
         config_set_uint(c, "Video", "OutputCY", ovi.base_height);
     }
+}
 
-    blog(LOG_DEBUG, "compatibility:%s", config_get_bool(c, "General", "compatibility") ? "True" : "False");
+int OBSBasic::ResetVideo()
+{
+    blog(LOG_DEBUG, "======ResetVideo======");
+    struct obs_video_info ovi = {};
+    VideoInfoFromConfig(ovi);
+    canvasCX = ovi.base_width;
+    canvasCY = ovi.base_height;
+    CanvasActivity::shrink(ovi, canvasActivity ? canvasActivity->canvas() : CanvasActivity::Canvas::Full);
+    blog(LOG_DEBUG, "compatibility:%s", config_get_bool(basicConfig, "General", "compatibility") ? "True" : "False");
+    // The program and the monitor switch ask for the settings that run
+    // already several times at start-up; each reset costs tens of
+    // milliseconds on a software renderer and changes nothing.
+    if (VideoMatchesConfig()) {
+        blog(LOG_DEBUG, "======ResetVideo skipped: the video runs so already======");
+        return OBS_VIDEO_SUCCESS;
+    }
 
     // No Direct3D here: an empty module name is refused before libobs, which
     // would crash loading it.
@@ -77,10 +93,58 @@ int OBSBasic::ResetVideo()
     return ret;
 }
 
-bool OBSBasic::ResetAudio()
+bool OBSBasic::VideoMatchesConfig()
 {
-    ProfileScope("OBSBasic::ResetAudio");
-    struct obs_audio_info ai = {};
+    struct obs_video_info wanted = {};
+    struct obs_video_info running = {};
+    VideoInfoFromConfig(wanted);
+    CanvasActivity::shrink(wanted, canvasActivity ? canvasActivity->canvas() : CanvasActivity::Canvas::Full);
+    if (!obs_get_video_info(&running))
+        return false;
+    return running.fps_num == wanted.fps_num && running.fps_den == wanted.fps_den &&
+           running.base_width == wanted.base_width && running.base_height == wanted.base_height &&
+           running.output_width == wanted.output_width && running.output_height == wanted.output_height &&
+           running.output_format == wanted.output_format && running.gpu_conversion == wanted.gpu_conversion &&
+           running.colorspace == wanted.colorspace && running.range == wanted.range &&
+           running.scale_type == wanted.scale_type && running.adapter == wanted.adapter &&
+           running.graphics_module && wanted.graphics_module &&
+           strcmp(running.graphics_module, wanted.graphics_module) == 0;
+}
+
+bool OBSBasic::ApplyCanvas()
+{
+    if (VideoMatchesConfig())
+        return true;
+    if (obs_video_active())
+        return false;
+    return ResetVideo() == OBS_VIDEO_SUCCESS;
+}
+
+bool OBSBasic::RunsRestingCanvas() const
+{
+    struct obs_video_info running = {};
+    return obs_get_video_info(&running) && running.base_width == CanvasActivity::kSmallWidth &&
+           running.base_height == CanvasActivity::kSmallHeight &&
+           (canvasCX != CanvasActivity::kSmallWidth || canvasCY != CanvasActivity::kSmallHeight);
+}
+
+void OBSBasic::GetCanvasSize(uint32_t &cx, uint32_t &cy) const
+{
+    cx = canvasCX;
+    cy = canvasCY;
+}
+
+bool OBSBasic::AudioMatchesConfig()
+{
+    struct obs_audio_info wanted = {};
+    struct obs_audio_info running = {};
+    AudioInfoFromConfig(wanted);
+    return obs_get_audio_info(&running) && running.samples_per_sec == wanted.samples_per_sec &&
+           running.speakers == wanted.speakers;
+}
+
+void OBSBasic::AudioInfoFromConfig(obs_audio_info &ai)
+{
     ai.samples_per_sec = uint32_t(config_get_uint(basicConfig, "Audio", "SampleRate"));
 
     const char *channels = config_get_string(basicConfig, "Audio", "ChannelSetup");
@@ -99,6 +163,13 @@ bool OBSBasic::ResetAudio()
         else if (strcmp(channels, "7.1") == 0)
             ai.speakers = SPEAKERS_7POINT1;
     }
+}
+
+bool OBSBasic::ResetAudio()
+{
+    ProfileScope("OBSBasic::ResetAudio");
+    struct obs_audio_info ai = {};
+    AudioInfoFromConfig(ai);
     return obs_reset_audio(&ai);
 }
 

@@ -382,11 +382,7 @@ void OBSBasic::SetVideoSize(const char *value)
     // The program asks for the size it already has before every screenshot;
     // rebuilding the video and the outputs then would only tear down an
     // output that may still be finishing the last file.
-    struct obs_video_info ovi = {};
-    const bool unchanged = !videoResetPending && obs_get_video_info(&ovi) && ovi.output_width == uint32_t(w)
-                           && ovi.output_height == uint32_t(h)
-                           && ovi.base_width == config_get_uint(basicConfig, "Video", "BaseCX")
-                           && ovi.base_height == config_get_uint(basicConfig, "Video", "BaseCY");
+    const bool unchanged = !videoResetPending && VideoMatchesConfig();
     if (!unchanged) {
         ResetVideo();
         ResetOutputs();

@@ -44,15 +44,12 @@ void keepTopLeft(obs_sceneitem_t *item, const vec2 &before)
     obs_sceneitem_set_pos(item, &pos);
 }
 
-void canvasSize(float &cx, float &cy)
+void canvasSize(const OBSBasic *main, float &cx, float &cy)
 {
-    obs_video_info ovi = {};
-    if (obs_get_video_info(&ovi)) {
-        cx = float(ovi.base_width);
-        cy = float(ovi.base_height);
-    } else {
-        cx = cy = 0.0f;
-    }
+    uint32_t w = 0, h = 0;
+    main->GetCanvasSize(w, h);
+    cx = float(w);
+    cy = float(h);
 }
 
 // The font keys write one field of the settings' "font" object.
@@ -175,7 +172,7 @@ int OBSBasic::SetSourceProperty(const char *sourceName, const char *key, const c
             info.alignment = OBS_ALIGN_LEFT | OBS_ALIGN_TOP;
             info.bounds_type = obs_bounds_type(i);
             info.bounds_alignment = OBS_ALIGN_CENTER;
-            canvasSize(info.bounds.x, info.bounds.y);
+            canvasSize(this, info.bounds.x, info.bounds.y);
             obs_sceneitem_set_info(item, &info);
         }
     } else if (is("_bounds")) {
@@ -192,7 +189,7 @@ int OBSBasic::SetSourceProperty(const char *sourceName, const char *key, const c
         }
     } else if (is("_center_to_scene")) {
         float cx, cy;
-        canvasSize(cx, cy);
+        canvasSize(this, cx, cy);
         vec2 topLeft, bottomRight;
         itemBox(item, topLeft, bottomRight);
         const float centreX = topLeft.x + (bottomRight.x - topLeft.x) * 0.5f;

@@ -15,9 +15,9 @@
 // Fill placement: the whole transform at once, the item bounded by the canvas.
 void OBSBasic::FillPlacement(obs_sceneitem_t *item, obs_bounds_type boundsType)
 {
-    struct obs_video_info ovi = {};
-    obs_get_video_info(&ovi);
-    blog(LOG_DEBUG, "ovi.base_width:%d, ovi_base.height:%d", int(ovi.base_width), int(ovi.base_height));
+    uint32_t baseCX = 0, baseCY = 0;
+    GetCanvasSize(baseCX, baseCY);
+    blog(LOG_DEBUG, "ovi.base_width:%d, ovi_base.height:%d", int(baseCX), int(baseCY));
     struct obs_transform_info info = {};
     vec2_set(&info.pos, 0.0f, 0.0f);
     info.rot = 0.0f;
@@ -25,7 +25,7 @@ void OBSBasic::FillPlacement(obs_sceneitem_t *item, obs_bounds_type boundsType)
     info.alignment = OBS_ALIGN_LEFT | OBS_ALIGN_TOP;
     info.bounds_type = boundsType;
     info.bounds_alignment = OBS_ALIGN_CENTER;
-    vec2_set(&info.bounds, float(ovi.base_width), float(ovi.base_height));
+    vec2_set(&info.bounds, float(baseCX), float(baseCY));
     obs_sceneitem_set_info(item, &info);
 }
 
@@ -186,9 +186,9 @@ bool OBSBasic::CreateWindowCapture(int fit)
     }
     obs_sceneitem_t *item = obs_scene_add(scene, source);
     obs_sceneitem_set_visible(item, true);
-    struct obs_video_info ovi = {};
-    obs_get_video_info(&ovi);
-    blog(LOG_INFO, "window_source:%dx%d", int(ovi.base_width), int(ovi.base_height));
+    uint32_t baseCX = 0, baseCY = 0;
+    GetCanvasSize(baseCX, baseCY);
+    blog(LOG_INFO, "window_source:%dx%d", int(baseCX), int(baseCY));
     windowCapture = source;
     if (fit)
         FillPlacement(item, OBS_BOUNDS_SCALE_INNER);

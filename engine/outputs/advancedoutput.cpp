@@ -49,6 +49,7 @@ public:
     bool StreamingActive() const override { return streamOutput && obs_output_active(streamOutput); }
     bool RecordingActive() const override { return fileOutput && obs_output_active(fileOutput); }
     void Update() override;
+    bool RecordsRawVideo() const override { return ffmpegOutput; }
 
 private:
     void UpdateStreamSettings();
@@ -164,9 +165,6 @@ void AdvancedOutput::UpdateStreamSettings()
     }
     if (config_get_bool(config(), "AdvOut", "ApplyServiceSettings"))
         obs_service_apply_encoder_settings(main->GetService(), settings, nullptr);
-    const video_format format = video_output_get_format(obs_get_video());
-    if (format != VIDEO_FORMAT_NV12 && format != VIDEO_FORMAT_I420)
-        obs_encoder_set_preferred_video_format(h264Streaming, VIDEO_FORMAT_NV12);
     obs_encoder_update(h264Streaming, settings);
 }
 
@@ -221,6 +219,7 @@ void AdvancedOutput::UpdateAudioSettings()
 
 void AdvancedOutput::SetupOutputs()
 {
+    PreferEncoderFormat({h264Streaming, h264Recording});
     obs_encoder_set_video(h264Streaming, obs_get_video());
     if (h264Recording)
         obs_encoder_set_video(h264Recording, obs_get_video());

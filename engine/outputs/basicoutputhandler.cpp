@@ -281,6 +281,14 @@ const char *FindAudioEncoderFromCodec(const char *type)
     return nullptr;
 }
 
+void BasicOutputHandler::PreferEncoderFormat(std::initializer_list<obs_encoder_t *> encoders) const
+{
+    for (obs_encoder_t *encoder : encoders) {
+        if (encoder && !obs_encoder_active(encoder))
+            obs_encoder_set_preferred_video_format(encoder, main->encoderFormat);
+    }
+}
+
 obs_encoder_t *CreateVideoEncoder(const char *id, const char *name, obs_data_t *settings)
 {
     if (!id || !obs_get_encoder_codec(id)) {

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     virtual bool StreamingActive() const = 0;
     virtual bool RecordingActive() const = 0;
     virtual void Update() = 0;
+    // The recording output takes raw video, not encoded packets.
+    virtual bool RecordsRawVideo() const = 0;
 
     bool Active() const { return streamingActive || recordingActive || delayActive; }
     // libobs reports the stop of its own outputs (the stream's, the FFmpeg
@@ -68,6 +71,10 @@ protected:
     static void SetRecordingFile(obs_data_t *settings, const char *path, const char *muxerSettings);
     void ConnectRecordingSignals();
     void ConnectStreamSignals();
+    // The video encoders take the engine's encoder format (see
+    // VideoConversion): the video output's own, or through libobs's scaler
+    // when the canvas comes as BGRA.
+    void PreferEncoderFormat(std::initializer_list<obs_encoder_t *> encoders) const;
     void DisconnectStreamSignals();
 
     // Makes streamOutput the output the service streams through: the

@@ -2,6 +2,8 @@
 
 #include "obsbasic/obsbasic.h"
 
+#include <thread>
+
 std::unique_ptr<ImageOutputHandler> CreateImageOutputHandler(OBSBasic *main)
 {
     OBSOutputAutoRelease output = obs_output_create("image_output", "adv_image_output", nullptr, nullptr);
@@ -47,6 +49,17 @@ void ImageOutputHandler::GetThumbnail(const char *path, int cx, int cy, int qual
     obs_data_set_int(settings, "out_height", cy);
     obs_data_set_int(settings, "quality", quality);
     obs_output_update(imageOutput, settings);
+}
+
+bool ImageOutputHandler::WaitUntilEnded(std::chrono::milliseconds limit) const
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (active) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void ImageOutputHandler::StopImageOutput()

@@ -5,6 +5,7 @@
 #include <obs.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 class OBSBasic;
@@ -22,6 +23,11 @@ public:
     bool Update() { return true; }
 
     bool Active() const { return active.load(); }
+    // libobs ends an image's capture on a thread of its own, after the image
+    // was taken and often after its file is written; a thumbnail asked for
+    // meanwhile would find the output still active and be skipped. True once
+    // the previous one has ended, false when that took longer than limit.
+    bool WaitUntilEnded(std::chrono::milliseconds limit) const;
     void Stop() { StopImageOutput(); }
 
 private:

@@ -29,6 +29,7 @@ public:
     bool StreamingActive() const override { return streamOutput && obs_output_active(streamOutput); }
     bool RecordingActive() const override { return fileOutput && obs_output_active(fileOutput); }
     void Update() override;
+    bool RecordsRawVideo() const override { return ffmpegOutput; }
 
     int GetAudioBitrate() const;
 
@@ -189,9 +190,6 @@ void SimpleOutput::Update()
         obs_data_set_int(audio, "bitrate", audioBitrate);
     }
 
-    const video_format format = video_output_get_format(obs_get_video());
-    if (format != VIDEO_FORMAT_NV12 && format != VIDEO_FORMAT_I420)
-        obs_encoder_set_preferred_video_format(h264Streaming, VIDEO_FORMAT_NV12);
     obs_encoder_update(h264Streaming, video);
     obs_encoder_update(aacStreaming, audio);
 }
@@ -257,6 +255,7 @@ void SimpleOutput::UpdateRecordingSettings()
 void SimpleOutput::SetupOutputs()
 {
     Update();
+    PreferEncoderFormat({h264Streaming, h264Recording});
     obs_encoder_set_video(h264Streaming, obs_get_video());
     obs_encoder_set_audio(aacStreaming, obs_get_audio());
     if (usingRecordingPreset) {

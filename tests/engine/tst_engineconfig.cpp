@@ -154,8 +154,10 @@ private Q_SLOTS:
                                          << int(VIDEO_FORMAT_I444) << stereo;
         QTest::newRow("I420") << QByteArray("[Video]\nColorFormat=I420\n") << 30 << 1 << int(VIDEO_FORMAT_I420)
                               << stereo;
-        QTest::newRow("P010 is RGBA") << QByteArray("[Video]\nColorFormat=P010\n") << 30 << 1
-                                      << int(VIDEO_FORMAT_RGBA) << stereo;
+        // What is not YUV is RGB, which libobs composes as BGRA: announced as
+        // RGBA its red and blue would swap.
+        QTest::newRow("P010 is RGB") << QByteArray("[Video]\nColorFormat=P010\n") << 30 << 1
+                                     << int(VIDEO_FORMAT_BGRA) << stereo;
         QTest::newRow("Mono") << QByteArray("[Audio]\nChannelSetup=Mono\n") << 30 << 1 << nv12 << int(SPEAKERS_MONO);
         QTest::newRow("mono lower case") << QByteArray("[Audio]\nChannelSetup=mono\n") << 30 << 1 << nv12 << stereo;
     }

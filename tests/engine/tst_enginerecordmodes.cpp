@@ -42,6 +42,7 @@ struct Probe
     QStringList codecs; // sorted
     QString format;
     double duration = 0;
+    QString pixelFormat; // of the video stream
 };
 
 Probe probeFile(const QString &path)
@@ -51,6 +52,10 @@ Probe probeFile(const QString &path)
     result.codecs = codecsOf(info);
     result.format = info.value(QStringLiteral("format")).toObject().value(QStringLiteral("format_name")).toString();
     result.duration = durationOf(info);
+    for (const QJsonValue &stream : info.value(QStringLiteral("streams")).toArray()) {
+        if (stream.toObject().value(QStringLiteral("codec_type")).toString() == QLatin1String("video"))
+            result.pixelFormat = stream.toObject().value(QStringLiteral("pix_fmt")).toString();
+    }
     return result;
 }
 
@@ -195,6 +200,9 @@ private Q_SLOTS:
         QCOMPARE(info.format, QStringLiteral("mpegts"));
         QCOMPARE(info.codecs, QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
         QVERIFY2(info.duration > 1.0 && info.duration < 5.0, qPrintable(QString::number(info.duration)));
+        // FFmpeg's output gets the configured NV12, whichever road the
+        // engine's own outputs take on this renderer.
+        QCOMPARE(info.pixelFormat, QStringLiteral("yuv420p"));
     }
 
     void simpleHandlerPresets_data()
@@ -239,6 +247,8 @@ private Q_SLOTS:
         QCOMPARE(info.format, format);
         QCOMPARE(info.codecs, codecs);
         QVERIFY2(info.duration > 1.0 && info.duration < 5.0, qPrintable(QString::number(info.duration)));
+        // The configured NV12's 4:2:0, also from FFmpeg's own output.
+        QCOMPARE(info.pixelFormat, QStringLiteral("yuv420p"));
         if (!audioLog.isEmpty())
             QVERIFY2(engineLogs().contains(audioLog), qPrintable(audioLog));
     }

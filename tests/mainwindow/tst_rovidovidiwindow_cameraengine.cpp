@@ -33,11 +33,12 @@ constexpr int kWaitMs = 60000;
 constexpr int kItemWidth = 288;
 constexpr int kItemHeight = 216;
 
+// The synthetic camera shows green with a moving white bar; scaled into the
+// canvas, the bar's edges blend the two (a light green), wherever the bar
+// happens to be at the sampled frame.
 bool synthetic(const QColor &c)
 {
-    const bool green = c.green() > 140 && c.red() < 90 && c.blue() < 90;
-    const bool white = c.red() > 200 && c.green() > 200 && c.blue() > 200;
-    return green || white;
+    return c.green() > 140 && qAbs(c.red() - c.blue()) < 40 && c.red() <= c.green() && c.blue() <= c.green();
 }
 bool green(const QColor &c) { return c.green() > 140 && c.red() < 90 && c.blue() < 90; }
 } // namespace
