@@ -10,6 +10,8 @@
 #include "settings/fingertabbarwidget.h"
 #include "settings/isettingnavbase.h"
 #include "settings/mytabwidget.h"
+#include "settings/settingnavhotkey.h"
+#include "settings/settingnavmouse.h"
 #include "settings/settingnavrecord.h"
 
 #include <QApplication>
@@ -87,13 +89,15 @@ void SettingDialog::initUI()
     // their title.
     recordPage = new SettingNavRecord(this);
     broadcastPage = new BroadcastSetting(content);
+    mousePage = new SettingNavMouse(content);
+    hotkeyPage = new SettingNavHotkey(content);
     addPage(recordPage, QT_TR_NOOP("录制"));
     addPage(nullptr, QT_TR_NOOP("音频"));
     addPage(nullptr, QT_TR_NOOP("功能"));
     addPage(storagePage, QT_TR_NOOP("存储"));
     addPage(broadcastPage, QT_TR_NOOP("直播"));
-    addPage(nullptr, QT_TR_NOOP("鼠标"));
-    addPage(nullptr, QT_TR_NOOP("热键"));
+    addPage(mousePage, QT_TR_NOOP("鼠标"));
+    addPage(hotkeyPage, QT_TR_NOOP("热键"));
 
     okButton = new QPushButton(tr("确定"), content);
     cancelButton = new QPushButton(tr("取消"), content);
@@ -150,10 +154,14 @@ void SettingDialog::refresh()
     // Record, audio, hotkeys, storage, live, function, mouse.
     if (recordPage)
         recordPage->refresh();
+    if (hotkeyPage)
+        hotkeyPage->refresh();
     if (storagePage)
         storagePage->refresh();
     if (broadcastPage)
         broadcastPage->refresh();
+    if (mousePage)
+        mousePage->refresh();
 }
 
 void SettingDialog::setCurrentTab(const QString &title)
@@ -208,6 +216,10 @@ bool SettingDialog::_Apply()
         return false;
     if (storagePage)
         storagePage->save();
+    if (hotkeyPage)
+        hotkeyPage->save();
+    if (mousePage)
+        mousePage->save();
     voiceDevice = optionText("recordVoiceDevice");
     if (!SettingStore::Obj()->saveOption(true))
         qWarning().noquote() << "SettingDialog::_Apply the settings file could not be written; the options stay in memory";

@@ -14,6 +14,8 @@ class QPushButton;
 class QShowEvent;
 class QTimer;
 class QWidget;
+class SettingNavHotkey;
+class SettingNavMouse;
 class SettingNavRecord;
 
 // The one settings window. The main window creates it once with itself as
@@ -135,6 +137,8 @@ private:
     SettingNavRecord *recordPage = nullptr;
     ISettingNavBase *storagePage = nullptr;
     BroadcastSetting *broadcastPage = nullptr;
+    SettingNavMouse *mousePage = nullptr;
+    SettingNavHotkey *hotkeyPage = nullptr;
 
     ProgressDlg *progressDlg = nullptr;
     QTimer *verdictTimer = nullptr;
