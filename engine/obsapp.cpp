@@ -9,6 +9,7 @@
 #include <obs-nix-platform.h>
 #include <util/platform.h>
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -91,21 +92,24 @@ void OBSApp::OnTimer(int)
 }
 
 namespace {
-// libobs on X11 needs the display connection before it starts: the host's
-// own when it runs Qt on xcb, else one of ours.
+// libobs on X11 needs a display connection before it starts, to the server
+// the host's windows are on (the host's own display when it runs Qt on xcb).
+// It gets a connection of its own: libobs's OpenGL back end reads and frees
+// every pending event of its connection each time it presents a frame, so on
+// the host's connection it took the host's input now and then (a click or a
+// key that never arrived, more often on a busy machine).
 bool setNixPlatform()
 {
-    void *display = nullptr;
-    if (auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
-        display = x11->display();
-    if (!display) {
-        static Display *own = XOpenDisplay(nullptr);
-        display = own;
+    QByteArray server;
+    if (auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
+        if (Display *host = x11->display())
+            server = DisplayString(host);
     }
-    if (!display)
+    static Display *own = XOpenDisplay(server.isEmpty() ? nullptr : server.constData());
+    if (!own)
         return false;
     obs_set_nix_platform(OBS_NIX_PLATFORM_X11_EGL);
-    obs_set_nix_platform_display(display);
+    obs_set_nix_platform_display(own);
     return true;
 }
 

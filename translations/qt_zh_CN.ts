@@ -28,6 +28,82 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Audio</name>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麦克风：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统麦克风设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统声音：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统声音设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背景音降噪：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>消除你的键盘声，周围的敲
+击声等背景噪音，让录制过
+程中你的声音更清楚</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -43,6 +119,29 @@
     </message>
     <message>
         <source>系统默认设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Base</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频存储目录：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>截屏存储目录：</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -586,6 +685,112 @@
     </message>
 </context>
 <context>
+    <name>Function</name>
+    <message>
+        <source>Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修复黑屏：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修复黑屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(依然黑屏?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>倒计时：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始录制时展示倒计时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>倒计时时长</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>悬浮框：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动隐藏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>始终显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提词器：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>嵌入摄像头：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示在预览区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示在桌面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启动：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件开机自动启动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>适配系统缩放比例（重启软件后生效）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSetting</name>
+    <message>
+        <source>设置-功能-修复黑屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置-功能-适应系统缩放比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改悬浮框显示模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改提词器显示模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GIFPlayer</name>
     <message>
         <source>教程</source>
@@ -750,6 +955,125 @@
     </message>
 </context>
 <context>
+    <name>KORLoginRegister</name>
+    <message>
+        <source>微信扫一扫，关注公众号绑定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录-微信登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录-账号登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录-账号登录-忘记密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9.4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录-账号登录-注册账号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录-账号登录-登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9.6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录-账号登录-QQ登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9.7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录-账号登录-微信登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9.8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录-%1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9.3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号长度不对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号格式不对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在登录，请不要重复点击</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录失败，请检查网络状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录失败，请重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码已过期，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KORMain</name>
     <message>
         <source>加载必要组件...</source>
@@ -818,6 +1142,13 @@
     </message>
     <message>
         <source>已授权，下一步</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -996,6 +1327,101 @@
     </message>
     <message>
         <source>截屏列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginRegister</name>
+    <message>
+        <source>(上次登录)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>微信登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机/邮箱/拓沃号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登 录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>微信扫一扫，关注公众号登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《拓沃用户协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《拓沃隐私协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注 册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用已有账户登录</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2274,6 +2700,131 @@
         <source>检测中...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>未接入设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavAudio</name>
+    <message>
+        <source>不开启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>智能调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手动调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用智能调节背景音降
+噪时，相对会占用更高
+的cpu使用，当cpu使
+用率过高时，请调整为
+手动调节或关闭。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统音量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抑制程度</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavBase</name>
+    <message>
+        <source>录制过程中，不允许修改视频存储路径</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改截屏存储路径</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新目录不能选在旧目录之下，请重新选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavBaseVendle</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存储路径：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频存储目录：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>截屏储存目录：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改视频存储路径</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改截屏存储路径</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新目录不能选在旧目录之下，请重新选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingNavHotkey</name>
@@ -2474,6 +3025,11 @@
         <source>查看字幕 - %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TakeNote</name>
@@ -2615,6 +3171,97 @@
     </message>
     <message>
         <source>登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字幕识别失败
+字幕识别失败请检查网络状况后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字幕正在生成中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅支持50兆以内的语音转文字，请调整语音文件大小或分段使用语音转文字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取文件信息中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音频提取中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音频上传中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字幕生成中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字幕识别完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音频时长：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提取音频失败，请重试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextSuccessTipDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字幕文件已保存到视频存储目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看或修改字幕</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -28,6 +28,82 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>إنشاء فيديو مع ترجمة</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>جارٍ إنشاء الملفات مع الترجمة، يرجى الانتظار (%1/%2)</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>تم إنشاء مقاطع الفيديو مع الترجمة</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>جارٍ إنشاء الملفات مع الترجمة</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>هل تريد إلغاء الإنشاء؟</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>عدم الإلغاء</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>تم إنشاء مقاطع الفيديو مع الترجمة؛ تعذر إنشاء %1 منها</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>نعم، إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>Audio</name>
+    <message>
+        <source>Audio</source>
+        <translation>الصوت</translation>
+    </message>
+    <message>
+        <source>麦克风：</source>
+        <translation>الميكروفون:</translation>
+    </message>
+    <message>
+        <source>系统麦克风设置</source>
+        <translation>إعدادات ميكروفون النظام</translation>
+    </message>
+    <message>
+        <source>系统声音：</source>
+        <translation>صوت النظام:</translation>
+    </message>
+    <message>
+        <source>系统声音设置</source>
+        <translation>إعدادات صوت النظام</translation>
+    </message>
+    <message>
+        <source>背景音降噪：</source>
+        <translation>تقليل الضوضاء:</translation>
+    </message>
+    <message>
+        <source>消除你的键盘声，周围的敲
+击声等背景噪音，让录制过
+程中你的声音更清楚</source>
+        <translation>يزيل صوت لوحة المفاتيح والنقر وغيرها من ضوضاء الخلفية ليصبح صوتك أوضح في التسجيل</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -44,6 +120,29 @@
     <message>
         <source>系统默认设备</source>
         <translation>الجهاز الافتراضي للنظام</translation>
+    </message>
+</context>
+<context>
+    <name>Base</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>视频存储目录：</source>
+        <translation>مجلد الفيديو:</translation>
+    </message>
+    <message>
+        <source>设置目录</source>
+        <translation>تغيير المجلد</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>截屏存储目录：</source>
+        <translation>مجلد لقطات الشاشة:</translation>
     </message>
 </context>
 <context>
@@ -536,26 +635,27 @@
     <message>
         <source>该账号检测到异地登录，当前账号下线。
 若不是本人操作请重新登录修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>سُجّل الدخول إلى هذا الحساب على كمبيوتر آخر، لذا سُجّل خروجك هنا.
+إن لم تكن أنت، فسجّل الدخول مجددًا وغيّر كلمة المرور.</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن تسجيل الدخول إلى هذا الحساب على 1 كمبيوتر كحد أقصى في الوقت نفسه.</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير كلمة المرور</translation>
     </message>
 </context>
 <context>
     <name>ForceLogoutDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished">تنبيه</translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن تسجيل الدخول إلى هذا الحساب على %1 أجهزة كمبيوتر كحد أقصى في الوقت نفسه.</translation>
     </message>
 </context>
 <context>
@@ -586,6 +686,112 @@
     <message>
         <source>拓沃软件</source>
         <translation>Tolvo Software</translation>
+    </message>
+</context>
+<context>
+    <name>Function</name>
+    <message>
+        <source>Function</source>
+        <translation>الميزات</translation>
+    </message>
+    <message>
+        <source>修复黑屏：</source>
+        <translation>إصلاح الشاشة السوداء:</translation>
+    </message>
+    <message>
+        <source>修复黑屏</source>
+        <translation>إصلاح الشاشة السوداء</translation>
+    </message>
+    <message>
+        <source>(依然黑屏?)</source>
+        <translation>(لا تزال سوداء؟)</translation>
+    </message>
+    <message>
+        <source>倒计时：</source>
+        <translation>العد التنازلي:</translation>
+    </message>
+    <message>
+        <source>开始录制时展示倒计时</source>
+        <translation>عدّ تنازلي قبل التسجيل</translation>
+    </message>
+    <message>
+        <source>倒计时时长</source>
+        <translation>المدة</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation> ث</translation>
+    </message>
+    <message>
+        <source>悬浮框：</source>
+        <translation>الشريط العائم:</translation>
+    </message>
+    <message>
+        <source>自动隐藏</source>
+        <translation>إخفاء تلقائي</translation>
+    </message>
+    <message>
+        <source>始终显示</source>
+        <translation>إظهار دائمًا</translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation>عدم الإظهار</translation>
+    </message>
+    <message>
+        <source>提词器：</source>
+        <translation>الملقّن:</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>إظهار</translation>
+    </message>
+    <message>
+        <source>嵌入摄像头：</source>
+        <translation>صورة الكاميرا:</translation>
+    </message>
+    <message>
+        <source>显示在预览区</source>
+        <translation>داخل المعاينة</translation>
+    </message>
+    <message>
+        <source>显示在桌面</source>
+        <translation>على سطح المكتب</translation>
+    </message>
+    <message>
+        <source>启动：</source>
+        <translation>بدء التشغيل:</translation>
+    </message>
+    <message>
+        <source>软件开机自动启动</source>
+        <translation>التشغيل عند تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>显示：</source>
+        <translation>العرض:</translation>
+    </message>
+    <message>
+        <source>适配系统缩放比例（重启软件后生效）</source>
+        <translation>اتباع تحجيم النظام (بعد إعادة التشغيل)</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSetting</name>
+    <message>
+        <source>设置-功能-修复黑屏</source>
+        <translation>الإعدادات-الميزات-إصلاح الشاشة السوداء</translation>
+    </message>
+    <message>
+        <source>设置-功能-适应系统缩放比例</source>
+        <translation>الإعدادات-الميزات-تحجيم النظام</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改悬浮框显示模式</source>
+        <translation>لا يمكن تغيير وضع الشريط العائم أثناء التسجيل</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改提词器显示模式</source>
+        <translation>لا يمكن تغيير وضع الملقّن أثناء التسجيل</translation>
     </message>
 </context>
 <context>
@@ -753,6 +959,125 @@
     </message>
 </context>
 <context>
+    <name>KORLoginRegister</name>
+    <message>
+        <source>微信扫一扫，关注公众号绑定</source>
+        <translation>امسح الرمز بتطبيق WeChat وتابع حسابنا الرسمي لربطه</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>登录-微信登录</source>
+        <translation>Sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.1</source>
+        <translation>9.1</translation>
+    </message>
+    <message>
+        <source>登录-账号登录</source>
+        <translation>Sign-in-Account sign-in</translation>
+    </message>
+    <message>
+        <source>9.2</source>
+        <translation>9.2</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-忘记密码</source>
+        <translation>Sign-in-Account sign-in-Forgot password</translation>
+    </message>
+    <message>
+        <source>9.4</source>
+        <translation>9.4</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-注册账号</source>
+        <translation>Sign-in-Account sign-in-Sign up</translation>
+    </message>
+    <message>
+        <source>9.5</source>
+        <translation>9.5</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-登录</source>
+        <translation>Sign-in-Account sign-in-Sign in</translation>
+    </message>
+    <message>
+        <source>9.6</source>
+        <translation>9.6</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-QQ登录</source>
+        <translation>Sign-in-Account sign-in-QQ sign-in</translation>
+    </message>
+    <message>
+        <source>9.7</source>
+        <translation>9.7</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-微信登录</source>
+        <translation>Sign-in-Account sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.8</source>
+        <translation>9.8</translation>
+    </message>
+    <message>
+        <source>登录-%1/%2</source>
+        <translation>Sign-in-%1/%2</translation>
+    </message>
+    <message>
+        <source>9.3</source>
+        <translation>9.3</translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation>إخفاء كلمة المرور</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>إظهار كلمة المرور</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>يرجى إدخال الحساب</translation>
+    </message>
+    <message>
+        <source>账号长度不对</source>
+        <translation>الحساب قصير جدًا</translation>
+    </message>
+    <message>
+        <source>账号格式不对</source>
+        <translation>أدخل رقم هاتف أو بريدًا إلكترونيًا أو رقم حساب</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>يرجى إدخال كلمة المرور</translation>
+    </message>
+    <message>
+        <source>正在登录，请不要重复点击</source>
+        <translation>جارٍ تسجيل الدخول، يرجى عدم النقر مرة أخرى</translation>
+    </message>
+    <message>
+        <source>登录失败，请检查网络状态</source>
+        <translation>فشل تسجيل الدخول، يرجى التحقق من الشبكة</translation>
+    </message>
+    <message>
+        <source>登录失败，请重试</source>
+        <translation>فشل تسجيل الدخول، يرجى المحاولة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>密码已过期，请重新输入</source>
+        <translation>انتهت صلاحية كلمة المرور، يرجى إدخالها مجددًا</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>جارٍ تحميل رمز QR لـ WeChat…</translation>
+    </message>
+</context>
+<context>
     <name>KORMain</name>
     <message>
         <source>加载必要组件...</source>
@@ -825,6 +1150,13 @@
     </message>
 </context>
 <context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>المركز الشخصي</translation>
+    </message>
+</context>
+<context>
     <name>KORUser</name>
     <message>
         <source>登录失败，请重试</source>
@@ -832,7 +1164,7 @@
     </message>
     <message>
         <source>请选择行业（可选）</source>
-        <translation>اختر مجال العمل (اختياري)</translation>
+        <translation>مجال العمل (اختياري)</translation>
     </message>
     <message>
         <source>教育培训</source>
@@ -887,7 +1219,7 @@
     <name>KORUserHandler</name>
     <message>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي حسابك على رقم جوال بعد. أضف رقمًا في المركز الشخصي لتسجّل الدخول به وتستعيد كلمة المرور.</translation>
     </message>
 </context>
 <context>
@@ -955,7 +1287,8 @@
     <message>
         <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار هذا المجلد أطول من أن تُحفظ فيه الملفات؛ لم يتغير مجلد الحفظ:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1336,101 @@
     <message>
         <source>截屏列表</source>
         <translation>لقطات الشاشة</translation>
+    </message>
+</context>
+<context>
+    <name>LoginRegister</name>
+    <message>
+        <source>(上次登录)</source>
+        <translation>(الأخير)</translation>
+    </message>
+    <message>
+        <source>微信登录</source>
+        <translation>الدخول عبر WeChat</translation>
+    </message>
+    <message>
+        <source>账号登录</source>
+        <translation>الدخول بالحساب</translation>
+    </message>
+    <message>
+        <source>手机/邮箱/拓沃号</source>
+        <translation>الهاتف / البريد / معرّف Tolvo</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>نسيتها؟</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>تذكر كلمة المرور</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>دخول تلقائي</translation>
+    </message>
+    <message>
+        <source>登 录</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>إنشاء حساب</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>جارٍ تحميل رمز QR لـ WeChat…</translation>
+    </message>
+    <message>
+        <source>微信扫一扫，关注公众号登录</source>
+        <translation>امسح الرمز بتطبيق WeChat وتابع حسابنا الرسمي لتسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>رقم الجوال</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>رمز التحقق</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>الحصول على الرمز</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>إظهار كلمة المرور</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>الاسم المستعار (اختياري)</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>أوافق على</translation>
+    </message>
+    <message>
+        <source>《拓沃用户协议》</source>
+        <translation>اتفاقية المستخدم</translation>
+    </message>
+    <message>
+        <source>《拓沃隐私协议》</source>
+        <translation>وسياسة الخصوصية</translation>
+    </message>
+    <message>
+        <source>注 册</source>
+        <translation>إنشاء حساب</translation>
+    </message>
+    <message>
+        <source>使用已有账户登录</source>
+        <translation>تسجيل الدخول بحساب موجود</translation>
     </message>
 </context>
 <context>
@@ -2297,6 +2725,138 @@
         <source>检测中...</source>
         <translation>جارٍ التحقق...</translation>
     </message>
+    <message>
+        <source>未接入设备</source>
+        <translation>لا يوجد جهاز متصل</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavAudio</name>
+    <message>
+        <source>不开启</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>智能调节</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>手动调节</source>
+        <translation>يدوي</translation>
+    </message>
+    <message>
+        <source>使用智能调节背景音降
+噪时，相对会占用更高
+的cpu使用，当cpu使
+用率过高时，请调整为
+手动调节或关闭。</source>
+        <translation>يستهلك التقليل التلقائي
+للضوضاء مزيدًا من المعالج.
+إذا ارتفع حمل المعالج كثيرًا
+فاختر يدوي أو إيقاف.</translation>
+    </message>
+    <message>
+        <source>系统音量</source>
+        <translation>مستوى صوت النظام</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>مستوى صوت الميكروفون</translation>
+    </message>
+    <message>
+        <source>抑制程度</source>
+        <translation>الشدة</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavBase</name>
+    <message>
+        <source>录制过程中，不允许修改视频存储路径</source>
+        <translation>لا يمكن تغيير مجلد حفظ الفيديو أثناء التسجيل</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改截屏存储路径</source>
+        <translation>لا يمكن تغيير مجلد حفظ لقطات الشاشة أثناء التسجيل</translation>
+    </message>
+    <message>
+        <source>新目录不能选在旧目录之下，请重新选择</source>
+        <translation>لا يمكن أن يكون المجلد الجديد داخل المجلد الحالي. يُرجى اختيار مجلد آخر.</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>مسار هذا المجلد طويل جدًا لحفظ الملفات فيه؛ لم يتغير مجلد الحفظ:
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>لا يمكن كتابة ملفات في هذا المجلد؛ لم يتغير مجلد الحفظ:
+%1</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>اختر مجلدًا</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavBaseVendle</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>存储路径：</source>
+        <translation>مواقع الحفظ:</translation>
+    </message>
+    <message>
+        <source>视频存储目录：</source>
+        <translation>مجلد الفيديو:</translation>
+    </message>
+    <message>
+        <source>设置目录</source>
+        <translation>تغيير المجلد</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>截屏储存目录：</source>
+        <translation>مجلد لقطات الشاشة:</translation>
+    </message>
+    <message>
+        <source>语言：</source>
+        <translation>اللغة:</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改视频存储路径</source>
+        <translation>لا يمكن تغيير مجلد حفظ الفيديو أثناء التسجيل</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改截屏存储路径</source>
+        <translation>لا يمكن تغيير مجلد حفظ لقطات الشاشة أثناء التسجيل</translation>
+    </message>
+    <message>
+        <source>新目录不能选在旧目录之下，请重新选择</source>
+        <translation>لا يمكن أن يكون المجلد الجديد داخل المجلد الحالي. يُرجى اختيار مجلد آخر.</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>مسار هذا المجلد طويل جدًا لحفظ الملفات فيه؛ لم يتغير مجلد الحفظ:
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>لا يمكن كتابة ملفات في هذا المجلد؛ لم يتغير مجلد الحفظ:
+%1</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>اختر مجلدًا</translation>
+    </message>
 </context>
 <context>
     <name>SettingNavHotkey</name>
@@ -2404,7 +2964,7 @@
     </message>
     <message>
         <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء مجلد الحفظ %1؛ سيكون الحفظ هذه المرة في %2.</translation>
     </message>
 </context>
 <context>
@@ -2418,18 +2978,18 @@
     <name>SplashScreen</name>
     <message>
         <source>版本 </source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار </translation>
     </message>
 </context>
 <context>
     <name>SplashScreenClass</name>
     <message>
         <source>SplashScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البدء</translation>
     </message>
     <message>
         <source>版本 2.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار 2.0.0</translation>
     </message>
 </context>
 <context>
@@ -2501,13 +3061,20 @@
         <source>查看字幕 - %1</source>
         <translation>عرض الترجمة - %1</translation>
     </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>تعذر حفظ ملف الترجمة:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TakeNote</name>
     <message>
         <source>上次录制未正常结束，录制的文件已加入列表：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم ينتهِ التسجيل الأخير بشكل طبيعي. أُضيف ملفه إلى القائمة:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2646,6 +3213,98 @@
     </message>
 </context>
 <context>
+    <name>VoiceToTextDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>تحويل الكلام إلى نص</translation>
+    </message>
+    <message>
+        <source>字幕识别失败
+字幕识别失败请检查网络状况后重试</source>
+        <translation>فشل التعرف على الترجمة
+يرجى التحقق من اتصال الشبكة والمحاولة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>字幕正在生成中</source>
+        <translation>جارٍ إنشاء الترجمة</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>عدم الإلغاء</translation>
+    </message>
+    <message>
+        <source>仅支持50兆以内的语音转文字，请调整语音文件大小或分段使用语音转文字</source>
+        <translation>يقبل تحويل الكلام إلى نص الملفات التي يقل حجمها عن 50 ميغابايت فقط. يرجى تصغير الملف الصوتي أو تحويله على أجزاء.</translation>
+    </message>
+    <message>
+        <source>获取文件信息中</source>
+        <translation>جارٍ قراءة معلومات الملف</translation>
+    </message>
+    <message>
+        <source>音频提取中</source>
+        <translation>جارٍ استخراج الصوت</translation>
+    </message>
+    <message>
+        <source>音频上传中</source>
+        <translation>جارٍ رفع الصوت</translation>
+    </message>
+    <message>
+        <source>字幕生成中</source>
+        <translation>جارٍ إنشاء الترجمة</translation>
+    </message>
+    <message>
+        <source>字幕识别完成</source>
+        <translation>اكتمل التعرف على الترجمة</translation>
+    </message>
+    <message>
+        <source>音频时长：</source>
+        <translation>مدة الصوت: </translation>
+    </message>
+    <message>
+        <source>提取音频失败，请重试。</source>
+        <translation>فشل استخراج الصوت. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>إنشاء فيديو مع ترجمة</translation>
+    </message>
+    <message>
+        <source>查看字幕</source>
+        <translation>عرض الترجمة</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>نعم، إلغاء</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextSuccessTipDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>تحويل الكلام إلى نص</translation>
+    </message>
+    <message>
+        <source>字幕文件已保存到视频存储目录</source>
+        <translation>تم حفظ ملفات الترجمة في مجلد الفيديو</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>إنشاء فيديو مع ترجمة</translation>
+    </message>
+    <message>
+        <source>查看或修改字幕</source>
+        <translation>عرض الترجمة أو تعديلها</translation>
+    </message>
+</context>
+<context>
     <name>VovizodiApp</name>
     <message>
         <source>拓沃</source>
@@ -2729,23 +3388,23 @@
     </message>
     <message>
         <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الحفظ %1 غير موجود أو ليس مجلدًا أو مساره طويل جدًا؛ لم يتغير مجلد الحفظ.</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">تنبيه</translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت مسجّل الدخول باسم «%1». هل تريد تسجيل الدخول بحساب الرابط بدلًا منه؟</translation>
     </message>
     <message>
         <source>切换账号</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل الحساب</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>

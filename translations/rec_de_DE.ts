@@ -28,6 +28,82 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Video mit Untertiteln erstellen</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>Dateien mit Untertiteln werden erstellt, bitte warten (%1/%2)</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>Videos mit Untertiteln erstellt</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>Dateien mit Untertiteln werden erstellt</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>Erstellung abbrechen?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Nicht abbrechen</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>Videos mit Untertiteln erstellt; %1 konnten nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Ja, abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Audio</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>麦克风：</source>
+        <translation>Mikrofon:</translation>
+    </message>
+    <message>
+        <source>系统麦克风设置</source>
+        <translation>Mikrofoneinstellungen des Systems</translation>
+    </message>
+    <message>
+        <source>系统声音：</source>
+        <translation>Systemton:</translation>
+    </message>
+    <message>
+        <source>系统声音设置</source>
+        <translation>Systemtoneinstellungen</translation>
+    </message>
+    <message>
+        <source>背景音降噪：</source>
+        <translation>Rauschunterdrückung:</translation>
+    </message>
+    <message>
+        <source>消除你的键盘声，周围的敲
+击声等背景噪音，让录制过
+程中你的声音更清楚</source>
+        <translation>Entfernt Tastaturgeräusche, Klopfen und andere Hintergrundgeräusche, damit Ihre Stimme in der Aufnahme klarer klingt</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -44,6 +120,29 @@
     <message>
         <source>系统默认设备</source>
         <translation>Standardgerät des Systems</translation>
+    </message>
+</context>
+<context>
+    <name>Base</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>视频存储目录：</source>
+        <translation>Videoordner:</translation>
+    </message>
+    <message>
+        <source>设置目录</source>
+        <translation>Ordner ändern</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>截屏存储目录：</source>
+        <translation>Screenshot-Ordner:</translation>
     </message>
 </context>
 <context>
@@ -536,26 +635,27 @@ Sie wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
     <message>
         <source>该账号检测到异地登录，当前账号下线。
 若不是本人操作请重新登录修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Konto wurde auf einem anderen Computer angemeldet, daher wurden Sie hier abgemeldet.
+Waren Sie das nicht, melden Sie sich erneut an und ändern Sie Ihr Passwort.</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Konto kann auf höchstens 1 Computer gleichzeitig angemeldet sein.</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
 </context>
 <context>
     <name>ForceLogoutDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Hinweis</translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Konto kann auf höchstens %1 Computern gleichzeitig angemeldet sein.</translation>
     </message>
 </context>
 <context>
@@ -586,6 +686,112 @@ Sie wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
     <message>
         <source>拓沃软件</source>
         <translation>Tolvo Software</translation>
+    </message>
+</context>
+<context>
+    <name>Function</name>
+    <message>
+        <source>Function</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>修复黑屏：</source>
+        <translation>Schwarzbild beheben:</translation>
+    </message>
+    <message>
+        <source>修复黑屏</source>
+        <translation>Schwarzbild beheben</translation>
+    </message>
+    <message>
+        <source>(依然黑屏?)</source>
+        <translation>(Immer noch schwarz?)</translation>
+    </message>
+    <message>
+        <source>倒计时：</source>
+        <translation>Countdown:</translation>
+    </message>
+    <message>
+        <source>开始录制时展示倒计时</source>
+        <translation>Vor der Aufnahme herunterzählen</translation>
+    </message>
+    <message>
+        <source>倒计时时长</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>悬浮框：</source>
+        <translation>Schwebende Leiste:</translation>
+    </message>
+    <message>
+        <source>自动隐藏</source>
+        <translation>Automatisch ausblenden</translation>
+    </message>
+    <message>
+        <source>始终显示</source>
+        <translation>Immer zeigen</translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation>Nicht zeigen</translation>
+    </message>
+    <message>
+        <source>提词器：</source>
+        <translation>Teleprompter:</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>嵌入摄像头：</source>
+        <translation>Kamerabild:</translation>
+    </message>
+    <message>
+        <source>显示在预览区</source>
+        <translation>In der Vorschau</translation>
+    </message>
+    <message>
+        <source>显示在桌面</source>
+        <translation>Auf dem Desktop</translation>
+    </message>
+    <message>
+        <source>启动：</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>软件开机自动启动</source>
+        <translation>Beim Anmelden starten</translation>
+    </message>
+    <message>
+        <source>显示：</source>
+        <translation>Anzeige:</translation>
+    </message>
+    <message>
+        <source>适配系统缩放比例（重启软件后生效）</source>
+        <translation>Systemskalierung folgen (nach einem Neustart)</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSetting</name>
+    <message>
+        <source>设置-功能-修复黑屏</source>
+        <translation>Einstellungen-Funktionen-Schwarzbild beheben</translation>
+    </message>
+    <message>
+        <source>设置-功能-适应系统缩放比例</source>
+        <translation>Einstellungen-Funktionen-Systemskalierung</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改悬浮框显示模式</source>
+        <translation>Der Modus der schwebenden Leiste kann während der Aufnahme nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改提词器显示模式</source>
+        <translation>Der Modus des Teleprompters kann während der Aufnahme nicht geändert werden</translation>
     </message>
 </context>
 <context>
@@ -753,6 +959,125 @@ Sie wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
     </message>
 </context>
 <context>
+    <name>KORLoginRegister</name>
+    <message>
+        <source>微信扫一扫，关注公众号绑定</source>
+        <translation>Mit WeChat scannen und unserem offiziellen Konto folgen, um es zu verknüpfen</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>登录-微信登录</source>
+        <translation>Sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.1</source>
+        <translation>9.1</translation>
+    </message>
+    <message>
+        <source>登录-账号登录</source>
+        <translation>Sign-in-Account sign-in</translation>
+    </message>
+    <message>
+        <source>9.2</source>
+        <translation>9.2</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-忘记密码</source>
+        <translation>Sign-in-Account sign-in-Forgot password</translation>
+    </message>
+    <message>
+        <source>9.4</source>
+        <translation>9.4</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-注册账号</source>
+        <translation>Sign-in-Account sign-in-Sign up</translation>
+    </message>
+    <message>
+        <source>9.5</source>
+        <translation>9.5</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-登录</source>
+        <translation>Sign-in-Account sign-in-Sign in</translation>
+    </message>
+    <message>
+        <source>9.6</source>
+        <translation>9.6</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-QQ登录</source>
+        <translation>Sign-in-Account sign-in-QQ sign-in</translation>
+    </message>
+    <message>
+        <source>9.7</source>
+        <translation>9.7</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-微信登录</source>
+        <translation>Sign-in-Account sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.8</source>
+        <translation>9.8</translation>
+    </message>
+    <message>
+        <source>登录-%1/%2</source>
+        <translation>Sign-in-%1/%2</translation>
+    </message>
+    <message>
+        <source>9.3</source>
+        <translation>9.3</translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation>Passwort verbergen</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>Bitte geben Sie Ihr Konto ein</translation>
+    </message>
+    <message>
+        <source>账号长度不对</source>
+        <translation>Das Konto ist zu kurz</translation>
+    </message>
+    <message>
+        <source>账号格式不对</source>
+        <translation>Telefonnummer, E-Mail oder Kontonummer eingeben</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Bitte geben Sie Ihr Passwort ein</translation>
+    </message>
+    <message>
+        <source>正在登录，请不要重复点击</source>
+        <translation>Anmeldung läuft, bitte nicht erneut klicken</translation>
+    </message>
+    <message>
+        <source>登录失败，请检查网络状态</source>
+        <translation>Anmeldung fehlgeschlagen, bitte Netzwerk prüfen</translation>
+    </message>
+    <message>
+        <source>登录失败，请重试</source>
+        <translation>Anmeldung fehlgeschlagen, bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>密码已过期，请重新输入</source>
+        <translation>Das Passwort ist abgelaufen, bitte erneut eingeben</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>WeChat-QR-Code wird geladen…</translation>
+    </message>
+</context>
+<context>
     <name>KORMain</name>
     <message>
         <source>加载必要组件...</source>
@@ -825,6 +1150,13 @@ Sie wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
     </message>
 </context>
 <context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>Persönlicher Bereich</translation>
+    </message>
+</context>
+<context>
     <name>KORUser</name>
     <message>
         <source>登录失败，请重试</source>
@@ -832,7 +1164,7 @@ Sie wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
     </message>
     <message>
         <source>请选择行业（可选）</source>
-        <translation>Branche wählen (optional)</translation>
+        <translation>Branche (optional)</translation>
     </message>
     <message>
         <source>教育培训</source>
@@ -887,7 +1219,7 @@ Sie wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
     <name>KORUserHandler</name>
     <message>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Konto hat noch keine Mobilnummer. Fügen Sie im persönlichen Bereich eine hinzu, um sich damit anzumelden und Ihr Passwort wiederherzustellen.</translation>
     </message>
 </context>
 <context>
@@ -955,7 +1287,8 @@ für Neuigkeiten und Anleitungen</translation>
     <message>
         <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad dieses Ordners ist zu lang, um darin Dateien zu speichern; der Speicherordner bleibt unverändert:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1336,101 @@ für Neuigkeiten und Anleitungen</translation>
     <message>
         <source>截屏列表</source>
         <translation>Screenshots</translation>
+    </message>
+</context>
+<context>
+    <name>LoginRegister</name>
+    <message>
+        <source>(上次登录)</source>
+        <translation>(zuletzt)</translation>
+    </message>
+    <message>
+        <source>微信登录</source>
+        <translation>WeChat-Anmeldung</translation>
+    </message>
+    <message>
+        <source>账号登录</source>
+        <translation>Konto-Anmeldung</translation>
+    </message>
+    <message>
+        <source>手机/邮箱/拓沃号</source>
+        <translation>Telefon / E-Mail / Tolvo-ID</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Vergessen?</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Passwort merken</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Auto-Login</translation>
+    </message>
+    <message>
+        <source>登 录</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>Konto erstellen</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>WeChat-QR-Code wird geladen…</translation>
+    </message>
+    <message>
+        <source>微信扫一扫，关注公众号登录</source>
+        <translation>Mit WeChat scannen und unserem offiziellen Konto folgen, um sich anzumelden</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>Handynummer</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>SMS-Code</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Code anfordern</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>Spitzname (optional)</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>Ich akzeptiere die</translation>
+    </message>
+    <message>
+        <source>《拓沃用户协议》</source>
+        <translation>AGB</translation>
+    </message>
+    <message>
+        <source>《拓沃隐私协议》</source>
+        <translation>und den Datenschutz</translation>
+    </message>
+    <message>
+        <source>注 册</source>
+        <translation>Registrieren</translation>
+    </message>
+    <message>
+        <source>使用已有账户登录</source>
+        <translation>Mit vorhandenem Konto anmelden</translation>
     </message>
 </context>
 <context>
@@ -2297,6 +2725,139 @@ Bitte installieren Sie einen.</translation>
         <source>检测中...</source>
         <translation>Wird geprüft...</translation>
     </message>
+    <message>
+        <source>未接入设备</source>
+        <translation>Kein Gerät angeschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavAudio</name>
+    <message>
+        <source>不开启</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>智能调节</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>手动调节</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>使用智能调节背景音降
+噪时，相对会占用更高
+的cpu使用，当cpu使
+用率过高时，请调整为
+手动调节或关闭。</source>
+        <translation>Die automatische Rausch-
+unterdrückung braucht mehr
+CPU. Ist die CPU-Last zu
+hoch, wählen Sie Manuell
+oder Aus.</translation>
+    </message>
+    <message>
+        <source>系统音量</source>
+        <translation>Systemlautstärke</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>Mikrofonlautstärke</translation>
+    </message>
+    <message>
+        <source>抑制程度</source>
+        <translation>Stärke</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavBase</name>
+    <message>
+        <source>录制过程中，不允许修改视频存储路径</source>
+        <translation>Während der Aufnahme kann der Speicherordner für Videos nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改截屏存储路径</source>
+        <translation>Während der Aufnahme kann der Speicherordner für Screenshots nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>新目录不能选在旧目录之下，请重新选择</source>
+        <translation>Der neue Ordner darf nicht im bisherigen liegen. Bitte wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>Der Pfad dieses Ordners ist zu lang, um darin Dateien zu speichern; der Speicherordner bleibt unverändert:
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>In diesem Ordner können keine Dateien geschrieben werden; der Speicherordner bleibt unverändert:
+%1</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Ordner wählen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavBaseVendle</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>存储路径：</source>
+        <translation>Speicherorte:</translation>
+    </message>
+    <message>
+        <source>视频存储目录：</source>
+        <translation>Videoordner:</translation>
+    </message>
+    <message>
+        <source>设置目录</source>
+        <translation>Ordner ändern</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>截屏储存目录：</source>
+        <translation>Screenshot-Ordner:</translation>
+    </message>
+    <message>
+        <source>语言：</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改视频存储路径</source>
+        <translation>Während der Aufnahme kann der Speicherordner für Videos nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改截屏存储路径</source>
+        <translation>Während der Aufnahme kann der Speicherordner für Screenshots nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>新目录不能选在旧目录之下，请重新选择</source>
+        <translation>Der neue Ordner darf nicht im bisherigen liegen. Bitte wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>Der Pfad dieses Ordners ist zu lang, um darin Dateien zu speichern; der Speicherordner bleibt unverändert:
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>In diesem Ordner können keine Dateien geschrieben werden; der Speicherordner bleibt unverändert:
+%1</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Ordner wählen</translation>
+    </message>
 </context>
 <context>
     <name>SettingNavHotkey</name>
@@ -2405,7 +2966,7 @@ Ohne Rahmen: Bildschirmfoto-Aufnahme</translation>
     </message>
     <message>
         <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicherordner %1 kann nicht angelegt werden; diesmal wird in %2 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -2419,18 +2980,18 @@ Ohne Rahmen: Bildschirmfoto-Aufnahme</translation>
     <name>SplashScreen</name>
     <message>
         <source>版本 </source>
-        <translation type="unfinished"></translation>
+        <translation>Version </translation>
     </message>
 </context>
 <context>
     <name>SplashScreenClass</name>
     <message>
         <source>SplashScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestartet</translation>
     </message>
     <message>
         <source>版本 2.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 2.0.0</translation>
     </message>
 </context>
 <context>
@@ -2502,13 +3063,20 @@ Ohne Rahmen: Bildschirmfoto-Aufnahme</translation>
         <source>查看字幕 - %1</source>
         <translation>Untertitel ansehen - %1</translation>
     </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>Die Untertiteldatei konnte nicht gespeichert werden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TakeNote</name>
     <message>
         <source>上次录制未正常结束，录制的文件已加入列表：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Aufnahme wurde nicht normal beendet. Ihre Datei wurde der Liste hinzugefügt:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +3215,98 @@ Ohne Rahmen: Bildschirmfoto-Aufnahme</translation>
     </message>
 </context>
 <context>
+    <name>VoiceToTextDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Sprache zu Text</translation>
+    </message>
+    <message>
+        <source>字幕识别失败
+字幕识别失败请检查网络状况后重试</source>
+        <translation>Untertitelerkennung fehlgeschlagen
+Bitte prüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>字幕正在生成中</source>
+        <translation>Untertitel werden erstellt</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Nicht abbrechen</translation>
+    </message>
+    <message>
+        <source>仅支持50兆以内的语音转文字，请调整语音文件大小或分段使用语音转文字</source>
+        <translation>Sprache zu Text nimmt nur Dateien unter 50 MB an. Bitte verkleinern Sie die Audiodatei oder wandeln Sie sie in Teilen um.</translation>
+    </message>
+    <message>
+        <source>获取文件信息中</source>
+        <translation>Dateiinformationen werden gelesen</translation>
+    </message>
+    <message>
+        <source>音频提取中</source>
+        <translation>Audio wird extrahiert</translation>
+    </message>
+    <message>
+        <source>音频上传中</source>
+        <translation>Audio wird hochgeladen</translation>
+    </message>
+    <message>
+        <source>字幕生成中</source>
+        <translation>Untertitel werden erstellt</translation>
+    </message>
+    <message>
+        <source>字幕识别完成</source>
+        <translation>Untertitelerkennung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>音频时长：</source>
+        <translation>Audiolänge: </translation>
+    </message>
+    <message>
+        <source>提取音频失败，请重试。</source>
+        <translation>Audio konnte nicht extrahiert werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Video mit Untertiteln erstellen</translation>
+    </message>
+    <message>
+        <source>查看字幕</source>
+        <translation>Untertitel ansehen</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Ja, abbrechen</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextSuccessTipDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Sprache zu Text</translation>
+    </message>
+    <message>
+        <source>字幕文件已保存到视频存储目录</source>
+        <translation>Die Untertiteldateien wurden im Videoordner gespeichert</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Video mit Untertiteln erstellen</translation>
+    </message>
+    <message>
+        <source>查看或修改字幕</source>
+        <translation>Untertitel ansehen oder bearbeiten</translation>
+    </message>
+</context>
+<context>
     <name>VovizodiApp</name>
     <message>
         <source>拓沃</source>
@@ -2730,23 +3390,23 @@ Ohne Rahmen: Bildschirmfoto-Aufnahme</translation>
     </message>
     <message>
         <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicherordner %1 existiert nicht, ist kein Ordner oder sein Pfad ist zu lang; der Speicherordner bleibt unverändert.</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Hinweis</translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind als „%1“ angemeldet. Stattdessen mit dem Konto aus dem Link anmelden?</translation>
     </message>
     <message>
         <source>切换账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto wechseln</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2797,11 +3457,11 @@ Ohne Rahmen: Bildschirmfoto-Aufnahme</translation>
     </message>
     <message>
         <source>添加图片</source>
-        <translation>Bild hinzufügen</translation>
+        <translation>Neues Bild</translation>
     </message>
     <message>
         <source>添加文字</source>
-        <translation>Text hinzufügen</translation>
+        <translation>Neuer Text</translation>
     </message>
     <message>
         <source>定时录制</source>

@@ -28,6 +28,82 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Create video with subtitles</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>Creating the files with subtitles, please wait (%1/%2)</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>Videos with subtitles created</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>Creating the files with subtitles</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>Stop creating them?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Don&apos;t cancel</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>Videos with subtitles created; %1 could not be made</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Yes, cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Audio</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>麦克风：</source>
+        <translation>Microphone:</translation>
+    </message>
+    <message>
+        <source>系统麦克风设置</source>
+        <translation>System microphone settings</translation>
+    </message>
+    <message>
+        <source>系统声音：</source>
+        <translation>System sound:</translation>
+    </message>
+    <message>
+        <source>系统声音设置</source>
+        <translation>System sound settings</translation>
+    </message>
+    <message>
+        <source>背景音降噪：</source>
+        <translation>Noise reduction:</translation>
+    </message>
+    <message>
+        <source>消除你的键盘声，周围的敲
+击声等背景噪音，让录制过
+程中你的声音更清楚</source>
+        <translation>Removes keyboard clicks, tapping and other background noise, so that your voice sounds clearer in the recording</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -44,6 +120,29 @@
     <message>
         <source>系统默认设备</source>
         <translation>System default device</translation>
+    </message>
+</context>
+<context>
+    <name>Base</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>视频存储目录：</source>
+        <translation>Video folder:</translation>
+    </message>
+    <message>
+        <source>设置目录</source>
+        <translation>Change folder</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>截屏存储目录：</source>
+        <translation>Screenshot folder:</translation>
     </message>
 </context>
 <context>
@@ -214,11 +313,11 @@
     </message>
     <message>
         <source>鼠标</source>
-        <translation>Mouse</translation>
+        <translation>Point</translation>
     </message>
     <message>
         <source>Ctrl+Alt+1</source>
-        <translation>Ctrl+Alt+1</translation>
+        <translation>Mouse pointer (Ctrl+Alt+1)</translation>
     </message>
     <message>
         <source>移动</source>
@@ -238,11 +337,11 @@
     </message>
     <message>
         <source>高亮</source>
-        <translation>Highlight</translation>
+        <translation>Hilite</translation>
     </message>
     <message>
         <source>Ctrl+Alt+4</source>
-        <translation>Ctrl+Alt+4</translation>
+        <translation>Highlighter (Ctrl+Alt+4)</translation>
     </message>
     <message>
         <source>箭头</source>
@@ -254,11 +353,11 @@
     </message>
     <message>
         <source>矩形</source>
-        <translation>Rectangle</translation>
+        <translation>Box</translation>
     </message>
     <message>
         <source>Ctrl+Alt+6</source>
-        <translation>Ctrl+Alt+6</translation>
+        <translation>Rectangle (Ctrl+Alt+6)</translation>
     </message>
     <message>
         <source>清除</source>
@@ -541,7 +640,7 @@ If that was not you, sign in again and change your password.</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation>This account can be signed in on at most 1 computer at a time.</translation>
+        <translation>Computers signed in at once: at most 1</translation>
     </message>
     <message>
         <source>修改密码</source>
@@ -556,7 +655,7 @@ If that was not you, sign in again and change your password.</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation>This account can be signed in on at most %1 computers at a time.</translation>
+        <translation>Computers signed in at once: at most %1</translation>
     </message>
 </context>
 <context>
@@ -587,6 +686,112 @@ If that was not you, sign in again and change your password.</translation>
     <message>
         <source>拓沃软件</source>
         <translation>Tolvo Software</translation>
+    </message>
+</context>
+<context>
+    <name>Function</name>
+    <message>
+        <source>Function</source>
+        <translation>Features</translation>
+    </message>
+    <message>
+        <source>修复黑屏：</source>
+        <translation>Black screen fix:</translation>
+    </message>
+    <message>
+        <source>修复黑屏</source>
+        <translation>Fix black screen</translation>
+    </message>
+    <message>
+        <source>(依然黑屏?)</source>
+        <translation>(Still black?)</translation>
+    </message>
+    <message>
+        <source>倒计时：</source>
+        <translation>Countdown:</translation>
+    </message>
+    <message>
+        <source>开始录制时展示倒计时</source>
+        <translation>Show a countdown before recording</translation>
+    </message>
+    <message>
+        <source>倒计时时长</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>悬浮框：</source>
+        <translation>Floating toolbar:</translation>
+    </message>
+    <message>
+        <source>自动隐藏</source>
+        <translation>Hide automatically</translation>
+    </message>
+    <message>
+        <source>始终显示</source>
+        <translation>Always show</translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation>Do not show</translation>
+    </message>
+    <message>
+        <source>提词器：</source>
+        <translation>Teleprompter:</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>嵌入摄像头：</source>
+        <translation>Webcam picture:</translation>
+    </message>
+    <message>
+        <source>显示在预览区</source>
+        <translation>In the preview</translation>
+    </message>
+    <message>
+        <source>显示在桌面</source>
+        <translation>On the desktop</translation>
+    </message>
+    <message>
+        <source>启动：</source>
+        <translation>Startup:</translation>
+    </message>
+    <message>
+        <source>软件开机自动启动</source>
+        <translation>Start when I log in</translation>
+    </message>
+    <message>
+        <source>显示：</source>
+        <translation>Display:</translation>
+    </message>
+    <message>
+        <source>适配系统缩放比例（重启软件后生效）</source>
+        <translation>Follow the system scaling (after a restart)</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSetting</name>
+    <message>
+        <source>设置-功能-修复黑屏</source>
+        <translation>Settings-Features-Fix black screen</translation>
+    </message>
+    <message>
+        <source>设置-功能-适应系统缩放比例</source>
+        <translation>Settings-Features-System scaling</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改悬浮框显示模式</source>
+        <translation>The floating toolbar’s mode cannot be changed while recording</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改提词器显示模式</source>
+        <translation>The teleprompter’s mode cannot be changed while recording</translation>
     </message>
 </context>
 <context>
@@ -754,6 +959,125 @@ If that was not you, sign in again and change your password.</translation>
     </message>
 </context>
 <context>
+    <name>KORLoginRegister</name>
+    <message>
+        <source>微信扫一扫，关注公众号绑定</source>
+        <translation>Scan with WeChat and follow our official account to link it</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>登录-微信登录</source>
+        <translation>Sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.1</source>
+        <translation>9.1</translation>
+    </message>
+    <message>
+        <source>登录-账号登录</source>
+        <translation>Sign-in-Account sign-in</translation>
+    </message>
+    <message>
+        <source>9.2</source>
+        <translation>9.2</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-忘记密码</source>
+        <translation>Sign-in-Account sign-in-Forgot password</translation>
+    </message>
+    <message>
+        <source>9.4</source>
+        <translation>9.4</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-注册账号</source>
+        <translation>Sign-in-Account sign-in-Sign up</translation>
+    </message>
+    <message>
+        <source>9.5</source>
+        <translation>9.5</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-登录</source>
+        <translation>Sign-in-Account sign-in-Sign in</translation>
+    </message>
+    <message>
+        <source>9.6</source>
+        <translation>9.6</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-QQ登录</source>
+        <translation>Sign-in-Account sign-in-QQ sign-in</translation>
+    </message>
+    <message>
+        <source>9.7</source>
+        <translation>9.7</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-微信登录</source>
+        <translation>Sign-in-Account sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.8</source>
+        <translation>9.8</translation>
+    </message>
+    <message>
+        <source>登录-%1/%2</source>
+        <translation>Sign-in-%1/%2</translation>
+    </message>
+    <message>
+        <source>9.3</source>
+        <translation>9.3</translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation>Hide password</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>Please enter your account</translation>
+    </message>
+    <message>
+        <source>账号长度不对</source>
+        <translation>The account is too short</translation>
+    </message>
+    <message>
+        <source>账号格式不对</source>
+        <translation>Enter a phone number, e-mail or account number</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Please enter your password</translation>
+    </message>
+    <message>
+        <source>正在登录，请不要重复点击</source>
+        <translation>Signing in, please do not click again</translation>
+    </message>
+    <message>
+        <source>登录失败，请检查网络状态</source>
+        <translation>Sign-in failed, please check your network</translation>
+    </message>
+    <message>
+        <source>登录失败，请重试</source>
+        <translation>Sign-in failed, please try again</translation>
+    </message>
+    <message>
+        <source>密码已过期，请重新输入</source>
+        <translation>The password has expired, please enter it again</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>Loading the WeChat QR code…</translation>
+    </message>
+</context>
+<context>
     <name>KORMain</name>
     <message>
         <source>加载必要组件...</source>
@@ -826,6 +1150,13 @@ If that was not you, sign in again and change your password.</translation>
     </message>
 </context>
 <context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>Personal centre</translation>
+    </message>
+</context>
+<context>
     <name>KORUser</name>
     <message>
         <source>登录失败，请重试</source>
@@ -833,7 +1164,7 @@ If that was not you, sign in again and change your password.</translation>
     </message>
     <message>
         <source>请选择行业（可选）</source>
-        <translation>Choose an industry (optional)</translation>
+        <translation>Industry (optional)</translation>
     </message>
     <message>
         <source>教育培训</source>
@@ -1005,6 +1336,101 @@ for news and tutorials</translation>
     <message>
         <source>截屏列表</source>
         <translation>Screenshots</translation>
+    </message>
+</context>
+<context>
+    <name>LoginRegister</name>
+    <message>
+        <source>(上次登录)</source>
+        <translation>(last used)</translation>
+    </message>
+    <message>
+        <source>微信登录</source>
+        <translation>WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>账号登录</source>
+        <translation>Account sign-in</translation>
+    </message>
+    <message>
+        <source>手机/邮箱/拓沃号</source>
+        <translation>Phone / e-mail / Tolvo ID</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Forgot?</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Save password</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Auto sign-in</translation>
+    </message>
+    <message>
+        <source>登 录</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>Create an account</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>Loading the WeChat QR code…</translation>
+    </message>
+    <message>
+        <source>微信扫一扫，关注公众号登录</source>
+        <translation>Scan with WeChat and follow our official account to sign in</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>Mobile number</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Verification code</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Get code</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>Nickname (optional)</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>I agree to the</translation>
+    </message>
+    <message>
+        <source>《拓沃用户协议》</source>
+        <translation>User Agreement</translation>
+    </message>
+    <message>
+        <source>《拓沃隐私协议》</source>
+        <translation>and Privacy Policy</translation>
+    </message>
+    <message>
+        <source>注 册</source>
+        <translation>Sign up</translation>
+    </message>
+    <message>
+        <source>使用已有账户登录</source>
+        <translation>Sign in with an existing account</translation>
     </message>
 </context>
 <context>
@@ -2299,6 +2725,138 @@ Please install one.</translation>
         <source>检测中...</source>
         <translation>Checking...</translation>
     </message>
+    <message>
+        <source>未接入设备</source>
+        <translation>No device connected</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavAudio</name>
+    <message>
+        <source>不开启</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>智能调节</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>手动调节</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>使用智能调节背景音降
+噪时，相对会占用更高
+的cpu使用，当cpu使
+用率过高时，请调整为
+手动调节或关闭。</source>
+        <translation>Automatic noise reduction
+uses more CPU. When the
+CPU load is too high,
+switch to manual or off.</translation>
+    </message>
+    <message>
+        <source>系统音量</source>
+        <translation>System volume</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>Microphone volume</translation>
+    </message>
+    <message>
+        <source>抑制程度</source>
+        <translation>Strength</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavBase</name>
+    <message>
+        <source>录制过程中，不允许修改视频存储路径</source>
+        <translation>The video save folder cannot be changed while recording</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改截屏存储路径</source>
+        <translation>The screenshot save folder cannot be changed while recording</translation>
+    </message>
+    <message>
+        <source>新目录不能选在旧目录之下，请重新选择</source>
+        <translation>The new folder cannot lie inside the current one. Please choose another.</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>The folder&apos;s path is too long to save files in it; the save folder was not changed:
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>Files cannot be written in this folder; the save folder was not changed:
+%1</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Choose a folder</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavBaseVendle</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>存储路径：</source>
+        <translation>Save locations:</translation>
+    </message>
+    <message>
+        <source>视频存储目录：</source>
+        <translation>Video folder:</translation>
+    </message>
+    <message>
+        <source>设置目录</source>
+        <translation>Change folder</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>截屏储存目录：</source>
+        <translation>Screenshot folder:</translation>
+    </message>
+    <message>
+        <source>语言：</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改视频存储路径</source>
+        <translation>The video save folder cannot be changed while recording</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改截屏存储路径</source>
+        <translation>The screenshot save folder cannot be changed while recording</translation>
+    </message>
+    <message>
+        <source>新目录不能选在旧目录之下，请重新选择</source>
+        <translation>The new folder cannot lie inside the current one. Please choose another.</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>The folder&apos;s path is too long to save files in it; the save folder was not changed:
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>Files cannot be written in this folder; the save folder was not changed:
+%1</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Choose a folder</translation>
+    </message>
 </context>
 <context>
     <name>SettingNavHotkey</name>
@@ -2504,6 +3062,12 @@ choose screenshot capture</translation>
         <source>查看字幕 - %1</source>
         <translation>View subtitles - %1</translation>
     </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>The subtitle file could not be saved:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TakeNote</name>
@@ -2647,6 +3211,98 @@ choose screenshot capture</translation>
     <message>
         <source>登录</source>
         <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Speech to Text</translation>
+    </message>
+    <message>
+        <source>字幕识别失败
+字幕识别失败请检查网络状况后重试</source>
+        <translation>Subtitle recognition failed
+Please check your network connection and try again</translation>
+    </message>
+    <message>
+        <source>字幕正在生成中</source>
+        <translation>Subtitles are being generated</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Don&apos;t cancel</translation>
+    </message>
+    <message>
+        <source>仅支持50兆以内的语音转文字，请调整语音文件大小或分段使用语音转文字</source>
+        <translation>Speech to text only takes files under 50 MB. Please make the audio file smaller or convert it in parts.</translation>
+    </message>
+    <message>
+        <source>获取文件信息中</source>
+        <translation>Reading file information</translation>
+    </message>
+    <message>
+        <source>音频提取中</source>
+        <translation>Extracting audio</translation>
+    </message>
+    <message>
+        <source>音频上传中</source>
+        <translation>Uploading audio</translation>
+    </message>
+    <message>
+        <source>字幕生成中</source>
+        <translation>Generating subtitles</translation>
+    </message>
+    <message>
+        <source>字幕识别完成</source>
+        <translation>Subtitle recognition complete</translation>
+    </message>
+    <message>
+        <source>音频时长：</source>
+        <translation>Audio length: </translation>
+    </message>
+    <message>
+        <source>提取音频失败，请重试。</source>
+        <translation>Audio extraction failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Create video with subtitles</translation>
+    </message>
+    <message>
+        <source>查看字幕</source>
+        <translation>View subtitles</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Yes, cancel</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextSuccessTipDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Speech to Text</translation>
+    </message>
+    <message>
+        <source>字幕文件已保存到视频存储目录</source>
+        <translation>The subtitle files were saved in the video folder</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Create video with subtitles</translation>
+    </message>
+    <message>
+        <source>查看或修改字幕</source>
+        <translation>View or edit subtitles</translation>
     </message>
 </context>
 <context>

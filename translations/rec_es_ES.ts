@@ -28,6 +28,82 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Crear vídeo con subtítulos</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>Creando los archivos con subtítulos, espere (%1/%2)</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>Vídeos con subtítulos creados</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>Creando los archivos con subtítulos</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>¿Cancelar la creación?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>No cancelar</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>Vídeos con subtítulos creados; %1 no se pudieron crear</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Sí, cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Audio</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>麦克风：</source>
+        <translation>Micrófono:</translation>
+    </message>
+    <message>
+        <source>系统麦克风设置</source>
+        <translation>Ajustes del micrófono del sistema</translation>
+    </message>
+    <message>
+        <source>系统声音：</source>
+        <translation>Sonido del sistema:</translation>
+    </message>
+    <message>
+        <source>系统声音设置</source>
+        <translation>Ajustes del sonido del sistema</translation>
+    </message>
+    <message>
+        <source>背景音降噪：</source>
+        <translation>Reducción de ruido:</translation>
+    </message>
+    <message>
+        <source>消除你的键盘声，周围的敲
+击声等背景噪音，让录制过
+程中你的声音更清楚</source>
+        <translation>Elimina el ruido del teclado, los golpes y otros ruidos de fondo para que tu voz se oiga más clara en la grabación</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -44,6 +120,29 @@
     <message>
         <source>系统默认设备</source>
         <translation>Dispositivo predeterminado del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>Base</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>视频存储目录：</source>
+        <translation>Carpeta de vídeos:</translation>
+    </message>
+    <message>
+        <source>设置目录</source>
+        <translation>Cambiar carpeta</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>截屏存储目录：</source>
+        <translation>Carpeta de capturas:</translation>
     </message>
 </context>
 <context>
@@ -536,26 +635,27 @@ Puede que se haya movido, renombrado o eliminado.</translation>
     <message>
         <source>该账号检测到异地登录，当前账号下线。
 若不是本人操作请重新登录修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cuenta inició sesión en otro ordenador, por lo que su sesión se ha cerrado aquí.
+Si no fue usted, inicie sesión de nuevo y cambie su contraseña.</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cuenta puede tener la sesión iniciada en 1 ordenador como máximo a la vez.</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la contraseña</translation>
     </message>
 </context>
 <context>
     <name>ForceLogoutDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Aviso</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cuenta puede tener la sesión iniciada en %1 ordenadores como máximo a la vez.</translation>
     </message>
 </context>
 <context>
@@ -586,6 +686,112 @@ Puede que se haya movido, renombrado o eliminado.</translation>
     <message>
         <source>拓沃软件</source>
         <translation>Tolvo Software</translation>
+    </message>
+</context>
+<context>
+    <name>Function</name>
+    <message>
+        <source>Function</source>
+        <translation>Funciones</translation>
+    </message>
+    <message>
+        <source>修复黑屏：</source>
+        <translation>Pantalla negra:</translation>
+    </message>
+    <message>
+        <source>修复黑屏</source>
+        <translation>Corregir pantalla negra</translation>
+    </message>
+    <message>
+        <source>(依然黑屏?)</source>
+        <translation>(¿Sigue en negro?)</translation>
+    </message>
+    <message>
+        <source>倒计时：</source>
+        <translation>Cuenta atrás:</translation>
+    </message>
+    <message>
+        <source>开始录制时展示倒计时</source>
+        <translation>Cuenta atrás antes de grabar</translation>
+    </message>
+    <message>
+        <source>倒计时时长</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>悬浮框：</source>
+        <translation>Barra flotante:</translation>
+    </message>
+    <message>
+        <source>自动隐藏</source>
+        <translation>Ocultar automáticamente</translation>
+    </message>
+    <message>
+        <source>始终显示</source>
+        <translation>Mostrar siempre</translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation>No mostrar</translation>
+    </message>
+    <message>
+        <source>提词器：</source>
+        <translation>Teleprompter:</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>嵌入摄像头：</source>
+        <translation>Imagen de la cámara:</translation>
+    </message>
+    <message>
+        <source>显示在预览区</source>
+        <translation>En la vista previa</translation>
+    </message>
+    <message>
+        <source>显示在桌面</source>
+        <translation>En el escritorio</translation>
+    </message>
+    <message>
+        <source>启动：</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>软件开机自动启动</source>
+        <translation>Iniciar al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>显示：</source>
+        <translation>Pantalla:</translation>
+    </message>
+    <message>
+        <source>适配系统缩放比例（重启软件后生效）</source>
+        <translation>Seguir el escalado del sistema (tras reiniciar)</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSetting</name>
+    <message>
+        <source>设置-功能-修复黑屏</source>
+        <translation>Ajustes-Funciones-Pantalla negra</translation>
+    </message>
+    <message>
+        <source>设置-功能-适应系统缩放比例</source>
+        <translation>Ajustes-Funciones-Escalado del sistema</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改悬浮框显示模式</source>
+        <translation>El modo de la barra flotante no se puede cambiar durante la grabación</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改提词器显示模式</source>
+        <translation>El modo del teleprompter no se puede cambiar durante la grabación</translation>
     </message>
 </context>
 <context>
@@ -753,6 +959,125 @@ Puede que se haya movido, renombrado o eliminado.</translation>
     </message>
 </context>
 <context>
+    <name>KORLoginRegister</name>
+    <message>
+        <source>微信扫一扫，关注公众号绑定</source>
+        <translation>Escanee con WeChat y siga nuestra cuenta oficial para vincularla</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>登录-微信登录</source>
+        <translation>Sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.1</source>
+        <translation>9.1</translation>
+    </message>
+    <message>
+        <source>登录-账号登录</source>
+        <translation>Sign-in-Account sign-in</translation>
+    </message>
+    <message>
+        <source>9.2</source>
+        <translation>9.2</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-忘记密码</source>
+        <translation>Sign-in-Account sign-in-Forgot password</translation>
+    </message>
+    <message>
+        <source>9.4</source>
+        <translation>9.4</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-注册账号</source>
+        <translation>Sign-in-Account sign-in-Sign up</translation>
+    </message>
+    <message>
+        <source>9.5</source>
+        <translation>9.5</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-登录</source>
+        <translation>Sign-in-Account sign-in-Sign in</translation>
+    </message>
+    <message>
+        <source>9.6</source>
+        <translation>9.6</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-QQ登录</source>
+        <translation>Sign-in-Account sign-in-QQ sign-in</translation>
+    </message>
+    <message>
+        <source>9.7</source>
+        <translation>9.7</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-微信登录</source>
+        <translation>Sign-in-Account sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.8</source>
+        <translation>9.8</translation>
+    </message>
+    <message>
+        <source>登录-%1/%2</source>
+        <translation>Sign-in-%1/%2</translation>
+    </message>
+    <message>
+        <source>9.3</source>
+        <translation>9.3</translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation>Ocultar contraseña</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>Introduzca su cuenta</translation>
+    </message>
+    <message>
+        <source>账号长度不对</source>
+        <translation>La cuenta es demasiado corta</translation>
+    </message>
+    <message>
+        <source>账号格式不对</source>
+        <translation>Introduzca un teléfono, correo o n.º de cuenta</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Introduzca su contraseña</translation>
+    </message>
+    <message>
+        <source>正在登录，请不要重复点击</source>
+        <translation>Iniciando sesión, no vuelva a hacer clic</translation>
+    </message>
+    <message>
+        <source>登录失败，请检查网络状态</source>
+        <translation>Error al iniciar sesión, compruebe su red</translation>
+    </message>
+    <message>
+        <source>登录失败，请重试</source>
+        <translation>Error al iniciar sesión, inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>密码已过期，请重新输入</source>
+        <translation>La contraseña ha caducado, introdúzcala de nuevo</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>Cargando el código QR de WeChat…</translation>
+    </message>
+</context>
+<context>
     <name>KORMain</name>
     <message>
         <source>加载必要组件...</source>
@@ -825,6 +1150,13 @@ Puede que se haya movido, renombrado o eliminado.</translation>
     </message>
 </context>
 <context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>Centro personal</translation>
+    </message>
+</context>
+<context>
     <name>KORUser</name>
     <message>
         <source>登录失败，请重试</source>
@@ -832,7 +1164,7 @@ Puede que se haya movido, renombrado o eliminado.</translation>
     </message>
     <message>
         <source>请选择行业（可选）</source>
-        <translation>Elija un sector (opcional)</translation>
+        <translation>Sector (opcional)</translation>
     </message>
     <message>
         <source>教育培训</source>
@@ -887,7 +1219,7 @@ Puede que se haya movido, renombrado o eliminado.</translation>
     <name>KORUserHandler</name>
     <message>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>Su cuenta aún no tiene un número de móvil. Añada uno en el centro personal para iniciar sesión y recuperar su contraseña con él.</translation>
     </message>
 </context>
 <context>
@@ -955,7 +1287,8 @@ para novedades y tutoriales</translation>
     <message>
         <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta de esta carpeta es demasiado larga para guardar archivos en ella; la carpeta de guardado no cambia:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1336,101 @@ para novedades y tutoriales</translation>
     <message>
         <source>截屏列表</source>
         <translation>Capturas</translation>
+    </message>
+</context>
+<context>
+    <name>LoginRegister</name>
+    <message>
+        <source>(上次登录)</source>
+        <translation>(último)</translation>
+    </message>
+    <message>
+        <source>微信登录</source>
+        <translation>Acceso con WeChat</translation>
+    </message>
+    <message>
+        <source>账号登录</source>
+        <translation>Acceso con cuenta</translation>
+    </message>
+    <message>
+        <source>手机/邮箱/拓沃号</source>
+        <translation>Teléfono / correo / ID Tolvo</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>¿La olvidó?</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Recordar</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Acceso automático</translation>
+    </message>
+    <message>
+        <source>登 录</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>Crear una cuenta</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>Cargando el código QR de WeChat…</translation>
+    </message>
+    <message>
+        <source>微信扫一扫，关注公众号登录</source>
+        <translation>Escanee con WeChat y siga nuestra cuenta oficial para iniciar sesión</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>Número de móvil</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Código SMS</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Obtener código</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>Apodo (opcional)</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>Acepto el</translation>
+    </message>
+    <message>
+        <source>《拓沃用户协议》</source>
+        <translation>Acuerdo de usuario</translation>
+    </message>
+    <message>
+        <source>《拓沃隐私协议》</source>
+        <translation>y la Privacidad</translation>
+    </message>
+    <message>
+        <source>注 册</source>
+        <translation>Registrarse</translation>
+    </message>
+    <message>
+        <source>使用已有账户登录</source>
+        <translation>Iniciar sesión con una cuenta existente</translation>
     </message>
 </context>
 <context>
@@ -2297,6 +2725,139 @@ Instale uno.</translation>
         <source>检测中...</source>
         <translation>Comprobando...</translation>
     </message>
+    <message>
+        <source>未接入设备</source>
+        <translation>Ningún dispositivo conectado</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavAudio</name>
+    <message>
+        <source>不开启</source>
+        <translation>Desactivada</translation>
+    </message>
+    <message>
+        <source>智能调节</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>手动调节</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>使用智能调节背景音降
+噪时，相对会占用更高
+的cpu使用，当cpu使
+用率过高时，请调整为
+手动调节或关闭。</source>
+        <translation>La reducción automática
+de ruido usa más CPU.
+Si la carga de la CPU es
+demasiado alta, cambia a
+manual o desactívala.</translation>
+    </message>
+    <message>
+        <source>系统音量</source>
+        <translation>Volumen del sistema</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>Volumen del micrófono</translation>
+    </message>
+    <message>
+        <source>抑制程度</source>
+        <translation>Intensidad</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavBase</name>
+    <message>
+        <source>录制过程中，不允许修改视频存储路径</source>
+        <translation>La carpeta de guardado de vídeos no se puede cambiar durante la grabación</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改截屏存储路径</source>
+        <translation>La carpeta de guardado de capturas no se puede cambiar durante la grabación</translation>
+    </message>
+    <message>
+        <source>新目录不能选在旧目录之下，请重新选择</source>
+        <translation>La nueva carpeta no puede estar dentro de la actual. Elija otra.</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>La ruta de esta carpeta es demasiado larga para guardar archivos en ella; la carpeta de guardado no cambia:
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>No se pueden escribir archivos en esta carpeta; la carpeta de guardado no cambia:
+%1</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Elegir una carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavBaseVendle</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>存储路径：</source>
+        <translation>Ubicaciones:</translation>
+    </message>
+    <message>
+        <source>视频存储目录：</source>
+        <translation>Carpeta de vídeos:</translation>
+    </message>
+    <message>
+        <source>设置目录</source>
+        <translation>Cambiar carpeta</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>截屏储存目录：</source>
+        <translation>Carpeta de capturas:</translation>
+    </message>
+    <message>
+        <source>语言：</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改视频存储路径</source>
+        <translation>La carpeta de guardado de vídeos no se puede cambiar durante la grabación</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改截屏存储路径</source>
+        <translation>La carpeta de guardado de capturas no se puede cambiar durante la grabación</translation>
+    </message>
+    <message>
+        <source>新目录不能选在旧目录之下，请重新选择</source>
+        <translation>La nueva carpeta no puede estar dentro de la actual. Elija otra.</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>La ruta de esta carpeta es demasiado larga para guardar archivos en ella; la carpeta de guardado no cambia:
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>No se pueden escribir archivos en esta carpeta; la carpeta de guardado no cambia:
+%1</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Elegir una carpeta</translation>
+    </message>
 </context>
 <context>
     <name>SettingNavHotkey</name>
@@ -2405,7 +2966,7 @@ la captura por capturas de pantalla</translation>
     </message>
     <message>
         <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de guardado %1; esta vez se guarda en %2.</translation>
     </message>
 </context>
 <context>
@@ -2419,18 +2980,18 @@ la captura por capturas de pantalla</translation>
     <name>SplashScreen</name>
     <message>
         <source>版本 </source>
-        <translation type="unfinished"></translation>
+        <translation>Versión </translation>
     </message>
 </context>
 <context>
     <name>SplashScreenClass</name>
     <message>
         <source>SplashScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando</translation>
     </message>
     <message>
         <source>版本 2.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 2.0.0</translation>
     </message>
 </context>
 <context>
@@ -2502,13 +3063,20 @@ la captura por capturas de pantalla</translation>
         <source>查看字幕 - %1</source>
         <translation>Ver subtítulos - %1</translation>
     </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>No se pudo guardar el archivo de subtítulos:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TakeNote</name>
     <message>
         <source>上次录制未正常结束，录制的文件已加入列表：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La última grabación no terminó con normalidad. Su archivo se ha añadido a la lista:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +3215,98 @@ la captura por capturas de pantalla</translation>
     </message>
 </context>
 <context>
+    <name>VoiceToTextDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Voz a texto</translation>
+    </message>
+    <message>
+        <source>字幕识别失败
+字幕识别失败请检查网络状况后重试</source>
+        <translation>Error al reconocer los subtítulos
+Compruebe su conexión de red e inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>字幕正在生成中</source>
+        <translation>Se están generando los subtítulos</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>No cancelar</translation>
+    </message>
+    <message>
+        <source>仅支持50兆以内的语音转文字，请调整语音文件大小或分段使用语音转文字</source>
+        <translation>La conversión de voz a texto solo admite archivos de menos de 50 MB. Reduzca el tamaño del archivo de audio o conviértalo por partes.</translation>
+    </message>
+    <message>
+        <source>获取文件信息中</source>
+        <translation>Leyendo la información del archivo</translation>
+    </message>
+    <message>
+        <source>音频提取中</source>
+        <translation>Extrayendo el audio</translation>
+    </message>
+    <message>
+        <source>音频上传中</source>
+        <translation>Subiendo el audio</translation>
+    </message>
+    <message>
+        <source>字幕生成中</source>
+        <translation>Generando subtítulos</translation>
+    </message>
+    <message>
+        <source>字幕识别完成</source>
+        <translation>Reconocimiento de subtítulos completado</translation>
+    </message>
+    <message>
+        <source>音频时长：</source>
+        <translation>Duración del audio: </translation>
+    </message>
+    <message>
+        <source>提取音频失败，请重试。</source>
+        <translation>No se pudo extraer el audio. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Crear vídeo con subtítulos</translation>
+    </message>
+    <message>
+        <source>查看字幕</source>
+        <translation>Ver subtítulos</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Sí, cancelar</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextSuccessTipDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Voz a texto</translation>
+    </message>
+    <message>
+        <source>字幕文件已保存到视频存储目录</source>
+        <translation>Los archivos de subtítulos se guardaron en la carpeta de vídeos</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Crear vídeo con subtítulos</translation>
+    </message>
+    <message>
+        <source>查看或修改字幕</source>
+        <translation>Ver o editar subtítulos</translation>
+    </message>
+</context>
+<context>
     <name>VovizodiApp</name>
     <message>
         <source>拓沃</source>
@@ -2730,23 +3390,23 @@ la captura por capturas de pantalla</translation>
     </message>
     <message>
         <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de guardado %1 no existe, no es una carpeta o su ruta es demasiado larga; la carpeta de guardado no cambia.</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Aviso</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha iniciado sesión como «%1». ¿Iniciar sesión con la cuenta del enlace en su lugar?</translation>
     </message>
     <message>
         <source>切换账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar de cuenta</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

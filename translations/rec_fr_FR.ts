@@ -28,6 +28,82 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Créer une vidéo sous-titrée</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>Création des fichiers sous-titrés, veuillez patienter (%1/%2)</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>Vidéos sous-titrées créées</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>Création des fichiers sous-titrés</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>Annuler la création ?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Ne pas annuler</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>Vidéos sous-titrées créées ; %1 n&apos;ont pas pu être créées</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Oui, annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Audio</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>麦克风：</source>
+        <translation>Micro :</translation>
+    </message>
+    <message>
+        <source>系统麦克风设置</source>
+        <translation>Réglages du micro du système</translation>
+    </message>
+    <message>
+        <source>系统声音：</source>
+        <translation>Son système :</translation>
+    </message>
+    <message>
+        <source>系统声音设置</source>
+        <translation>Réglages du son système</translation>
+    </message>
+    <message>
+        <source>背景音降噪：</source>
+        <translation>Réduction du bruit :</translation>
+    </message>
+    <message>
+        <source>消除你的键盘声，周围的敲
+击声等背景噪音，让录制过
+程中你的声音更清楚</source>
+        <translation>Supprime le bruit du clavier, les tapotements et les autres bruits de fond pour que votre voix soit plus claire dans l’enregistrement</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -44,6 +120,29 @@
     <message>
         <source>系统默认设备</source>
         <translation>Périphérique par défaut du système</translation>
+    </message>
+</context>
+<context>
+    <name>Base</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>视频存储目录：</source>
+        <translation>Dossier des vidéos :</translation>
+    </message>
+    <message>
+        <source>设置目录</source>
+        <translation>Changer de dossier</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>截屏存储目录：</source>
+        <translation>Dossier des captures :</translation>
     </message>
 </context>
 <context>
@@ -536,26 +635,27 @@ Il a peut-être été déplacé, renommé ou supprimé.</translation>
     <message>
         <source>该账号检测到异地登录，当前账号下线。
 若不是本人操作请重新登录修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce compte s&apos;est connecté sur un autre ordinateur ; vous avez donc été déconnecté ici.
+Si ce n&apos;était pas vous, reconnectez-vous et changez votre mot de passe.</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce compte peut être connecté sur 1 ordinateur au plus à la fois.</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le mot de passe</translation>
     </message>
 </context>
 <context>
     <name>ForceLogoutDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce compte peut être connecté sur %1 ordinateurs au plus à la fois.</translation>
     </message>
 </context>
 <context>
@@ -586,6 +686,112 @@ Il a peut-être été déplacé, renommé ou supprimé.</translation>
     <message>
         <source>拓沃软件</source>
         <translation>Tolvo Software</translation>
+    </message>
+</context>
+<context>
+    <name>Function</name>
+    <message>
+        <source>Function</source>
+        <translation>Fonctions</translation>
+    </message>
+    <message>
+        <source>修复黑屏：</source>
+        <translation>Écran noir :</translation>
+    </message>
+    <message>
+        <source>修复黑屏</source>
+        <translation>Corriger l’écran noir</translation>
+    </message>
+    <message>
+        <source>(依然黑屏?)</source>
+        <translation>(Toujours noir ?)</translation>
+    </message>
+    <message>
+        <source>倒计时：</source>
+        <translation>Compte à rebours :</translation>
+    </message>
+    <message>
+        <source>开始录制时展示倒计时</source>
+        <translation>Décompte avant l’enregistrement</translation>
+    </message>
+    <message>
+        <source>倒计时时长</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>悬浮框：</source>
+        <translation>Barre flottante :</translation>
+    </message>
+    <message>
+        <source>自动隐藏</source>
+        <translation>Masquer automatiquement</translation>
+    </message>
+    <message>
+        <source>始终显示</source>
+        <translation>Toujours afficher</translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation>Ne pas afficher</translation>
+    </message>
+    <message>
+        <source>提词器：</source>
+        <translation>Prompteur :</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>嵌入摄像头：</source>
+        <translation>Image de la webcam :</translation>
+    </message>
+    <message>
+        <source>显示在预览区</source>
+        <translation>Dans l’aperçu</translation>
+    </message>
+    <message>
+        <source>显示在桌面</source>
+        <translation>Sur le bureau</translation>
+    </message>
+    <message>
+        <source>启动：</source>
+        <translation>Démarrage :</translation>
+    </message>
+    <message>
+        <source>软件开机自动启动</source>
+        <translation>Démarrer à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>显示：</source>
+        <translation>Affichage :</translation>
+    </message>
+    <message>
+        <source>适配系统缩放比例（重启软件后生效）</source>
+        <translation>Suivre la mise à l’échelle du système (après redémarrage)</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSetting</name>
+    <message>
+        <source>设置-功能-修复黑屏</source>
+        <translation>Paramètres-Fonctions-Écran noir</translation>
+    </message>
+    <message>
+        <source>设置-功能-适应系统缩放比例</source>
+        <translation>Paramètres-Fonctions-Mise à l’échelle</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改悬浮框显示模式</source>
+        <translation>Le mode de la barre flottante ne peut pas être modifié pendant l’enregistrement</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改提词器显示模式</source>
+        <translation>Le mode du prompteur ne peut pas être modifié pendant l’enregistrement</translation>
     </message>
 </context>
 <context>
@@ -753,6 +959,125 @@ Il a peut-être été déplacé, renommé ou supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>KORLoginRegister</name>
+    <message>
+        <source>微信扫一扫，关注公众号绑定</source>
+        <translation>Scannez avec WeChat et suivez notre compte officiel pour le lier</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>登录-微信登录</source>
+        <translation>Sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.1</source>
+        <translation>9.1</translation>
+    </message>
+    <message>
+        <source>登录-账号登录</source>
+        <translation>Sign-in-Account sign-in</translation>
+    </message>
+    <message>
+        <source>9.2</source>
+        <translation>9.2</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-忘记密码</source>
+        <translation>Sign-in-Account sign-in-Forgot password</translation>
+    </message>
+    <message>
+        <source>9.4</source>
+        <translation>9.4</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-注册账号</source>
+        <translation>Sign-in-Account sign-in-Sign up</translation>
+    </message>
+    <message>
+        <source>9.5</source>
+        <translation>9.5</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-登录</source>
+        <translation>Sign-in-Account sign-in-Sign in</translation>
+    </message>
+    <message>
+        <source>9.6</source>
+        <translation>9.6</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-QQ登录</source>
+        <translation>Sign-in-Account sign-in-QQ sign-in</translation>
+    </message>
+    <message>
+        <source>9.7</source>
+        <translation>9.7</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-微信登录</source>
+        <translation>Sign-in-Account sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.8</source>
+        <translation>9.8</translation>
+    </message>
+    <message>
+        <source>登录-%1/%2</source>
+        <translation>Sign-in-%1/%2</translation>
+    </message>
+    <message>
+        <source>9.3</source>
+        <translation>9.3</translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation>Masquer le mot de passe</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>Veuillez saisir votre compte</translation>
+    </message>
+    <message>
+        <source>账号长度不对</source>
+        <translation>Le compte est trop court</translation>
+    </message>
+    <message>
+        <source>账号格式不对</source>
+        <translation>Saisissez un numéro, un e-mail ou un n° de compte</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Veuillez saisir votre mot de passe</translation>
+    </message>
+    <message>
+        <source>正在登录，请不要重复点击</source>
+        <translation>Connexion en cours, ne cliquez pas à nouveau</translation>
+    </message>
+    <message>
+        <source>登录失败，请检查网络状态</source>
+        <translation>Échec de la connexion, vérifiez votre réseau</translation>
+    </message>
+    <message>
+        <source>登录失败，请重试</source>
+        <translation>Échec de la connexion, veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>密码已过期，请重新输入</source>
+        <translation>Le mot de passe a expiré, saisissez-le à nouveau</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>Chargement du code QR WeChat…</translation>
+    </message>
+</context>
+<context>
     <name>KORMain</name>
     <message>
         <source>加载必要组件...</source>
@@ -825,6 +1150,13 @@ Il a peut-être été déplacé, renommé ou supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>Espace personnel</translation>
+    </message>
+</context>
+<context>
     <name>KORUser</name>
     <message>
         <source>登录失败，请重试</source>
@@ -832,7 +1164,7 @@ Il a peut-être été déplacé, renommé ou supprimé.</translation>
     </message>
     <message>
         <source>请选择行业（可选）</source>
-        <translation>Choisissez un secteur (facultatif)</translation>
+        <translation>Secteur (facultatif)</translation>
     </message>
     <message>
         <source>教育培训</source>
@@ -887,7 +1219,7 @@ Il a peut-être été déplacé, renommé ou supprimé.</translation>
     <name>KORUserHandler</name>
     <message>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte n&apos;a pas encore de numéro de mobile. Ajoutez-en un dans l&apos;espace personnel pour vous connecter et récupérer votre mot de passe avec.</translation>
     </message>
 </context>
 <context>
@@ -955,7 +1287,8 @@ pour les nouveautés et les tutoriels</translation>
     <message>
         <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin de ce dossier est trop long pour y enregistrer des fichiers ; le dossier d&apos;enregistrement est inchangé :
+%1</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1336,101 @@ pour les nouveautés et les tutoriels</translation>
     <message>
         <source>截屏列表</source>
         <translation>Captures d&apos;écran</translation>
+    </message>
+</context>
+<context>
+    <name>LoginRegister</name>
+    <message>
+        <source>(上次登录)</source>
+        <translation>(dernière)</translation>
+    </message>
+    <message>
+        <source>微信登录</source>
+        <translation>Connexion WeChat</translation>
+    </message>
+    <message>
+        <source>账号登录</source>
+        <translation>Connexion par compte</translation>
+    </message>
+    <message>
+        <source>手机/邮箱/拓沃号</source>
+        <translation>Téléphone / e-mail / ID Tolvo</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Oublié ?</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Mémoriser</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Connexion auto</translation>
+    </message>
+    <message>
+        <source>登 录</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>Créer un compte</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>Chargement du code QR WeChat…</translation>
+    </message>
+    <message>
+        <source>微信扫一扫，关注公众号登录</source>
+        <translation>Scannez avec WeChat et suivez notre compte officiel pour vous connecter</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>Numéro de mobile</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Code SMS</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Obtenir le code</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>Pseudo (facultatif)</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>J&apos;accepte :</translation>
+    </message>
+    <message>
+        <source>《拓沃用户协议》</source>
+        <translation>Contrat d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>《拓沃隐私协议》</source>
+        <translation>et Confidentialité</translation>
+    </message>
+    <message>
+        <source>注 册</source>
+        <translation>S&apos;inscrire</translation>
+    </message>
+    <message>
+        <source>使用已有账户登录</source>
+        <translation>Se connecter avec un compte existant</translation>
     </message>
 </context>
 <context>
@@ -2297,6 +2725,139 @@ Veuillez en installer une.</translation>
         <source>检测中...</source>
         <translation>Vérification...</translation>
     </message>
+    <message>
+        <source>未接入设备</source>
+        <translation>Aucun périphérique connecté</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavAudio</name>
+    <message>
+        <source>不开启</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <source>智能调节</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>手动调节</source>
+        <translation>Manuelle</translation>
+    </message>
+    <message>
+        <source>使用智能调节背景音降
+噪时，相对会占用更高
+的cpu使用，当cpu使
+用率过高时，请调整为
+手动调节或关闭。</source>
+        <translation>La réduction automatique
+du bruit utilise plus de
+processeur. S’il est trop
+chargé, passez en manuel
+ou désactivez-la.</translation>
+    </message>
+    <message>
+        <source>系统音量</source>
+        <translation>Volume du système</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>Volume du micro</translation>
+    </message>
+    <message>
+        <source>抑制程度</source>
+        <translation>Intensité</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavBase</name>
+    <message>
+        <source>录制过程中，不允许修改视频存储路径</source>
+        <translation>Le dossier d&apos;enregistrement des vidéos ne peut pas changer pendant un enregistrement</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改截屏存储路径</source>
+        <translation>Le dossier d&apos;enregistrement des captures ne peut pas changer pendant un enregistrement</translation>
+    </message>
+    <message>
+        <source>新目录不能选在旧目录之下，请重新选择</source>
+        <translation>Le nouveau dossier ne peut pas se trouver dans l&apos;actuel. Veuillez en choisir un autre.</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>Le chemin de ce dossier est trop long pour y enregistrer des fichiers ; le dossier d&apos;enregistrement est inchangé :
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>Impossible d&apos;écrire des fichiers dans ce dossier ; le dossier d&apos;enregistrement est inchangé :
+%1</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavBaseVendle</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>存储路径：</source>
+        <translation>Emplacements :</translation>
+    </message>
+    <message>
+        <source>视频存储目录：</source>
+        <translation>Dossier des vidéos :</translation>
+    </message>
+    <message>
+        <source>设置目录</source>
+        <translation>Changer de dossier</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>截屏储存目录：</source>
+        <translation>Dossier des captures :</translation>
+    </message>
+    <message>
+        <source>语言：</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改视频存储路径</source>
+        <translation>Le dossier d&apos;enregistrement des vidéos ne peut pas changer pendant un enregistrement</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改截屏存储路径</source>
+        <translation>Le dossier d&apos;enregistrement des captures ne peut pas changer pendant un enregistrement</translation>
+    </message>
+    <message>
+        <source>新目录不能选在旧目录之下，请重新选择</source>
+        <translation>Le nouveau dossier ne peut pas se trouver dans l&apos;actuel. Veuillez en choisir un autre.</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>Le chemin de ce dossier est trop long pour y enregistrer des fichiers ; le dossier d&apos;enregistrement est inchangé :
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>Impossible d&apos;écrire des fichiers dans ce dossier ; le dossier d&apos;enregistrement est inchangé :
+%1</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Choisir un dossier</translation>
+    </message>
 </context>
 <context>
     <name>SettingNavHotkey</name>
@@ -2405,7 +2966,7 @@ la capture par captures d’écran</translation>
     </message>
     <message>
         <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier d&apos;enregistrement %1 ne peut pas être créé ; cette fois, l&apos;enregistrement se fait dans %2.</translation>
     </message>
 </context>
 <context>
@@ -2419,18 +2980,18 @@ la capture par captures d’écran</translation>
     <name>SplashScreen</name>
     <message>
         <source>版本 </source>
-        <translation type="unfinished"></translation>
+        <translation>Version </translation>
     </message>
 </context>
 <context>
     <name>SplashScreenClass</name>
     <message>
         <source>SplashScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>版本 2.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 2.0.0</translation>
     </message>
 </context>
 <context>
@@ -2502,13 +3063,20 @@ la capture par captures d’écran</translation>
         <source>查看字幕 - %1</source>
         <translation>Voir les sous-titres - %1</translation>
     </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>Impossible d&apos;enregistrer le fichier de sous-titres :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TakeNote</name>
     <message>
         <source>上次录制未正常结束，录制的文件已加入列表：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier enregistrement ne s&apos;est pas terminé normalement. Son fichier a été ajouté à la liste :
+%1</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +3215,98 @@ la capture par captures d’écran</translation>
     </message>
 </context>
 <context>
+    <name>VoiceToTextDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Parole en texte</translation>
+    </message>
+    <message>
+        <source>字幕识别失败
+字幕识别失败请检查网络状况后重试</source>
+        <translation>Échec de la reconnaissance des sous-titres
+Vérifiez votre connexion réseau et réessayez</translation>
+    </message>
+    <message>
+        <source>字幕正在生成中</source>
+        <translation>Les sous-titres sont en cours de création</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Ne pas annuler</translation>
+    </message>
+    <message>
+        <source>仅支持50兆以内的语音转文字，请调整语音文件大小或分段使用语音转文字</source>
+        <translation>La conversion de la parole en texte n&apos;accepte que les fichiers de moins de 50 Mo. Réduisez la taille du fichier audio ou convertissez-le en plusieurs parties.</translation>
+    </message>
+    <message>
+        <source>获取文件信息中</source>
+        <translation>Lecture des informations du fichier</translation>
+    </message>
+    <message>
+        <source>音频提取中</source>
+        <translation>Extraction de l&apos;audio</translation>
+    </message>
+    <message>
+        <source>音频上传中</source>
+        <translation>Envoi de l&apos;audio</translation>
+    </message>
+    <message>
+        <source>字幕生成中</source>
+        <translation>Création des sous-titres</translation>
+    </message>
+    <message>
+        <source>字幕识别完成</source>
+        <translation>Reconnaissance des sous-titres terminée</translation>
+    </message>
+    <message>
+        <source>音频时长：</source>
+        <translation>Durée de l&apos;audio : </translation>
+    </message>
+    <message>
+        <source>提取音频失败，请重试。</source>
+        <translation>Échec de l&apos;extraction de l&apos;audio. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Créer une vidéo sous-titrée</translation>
+    </message>
+    <message>
+        <source>查看字幕</source>
+        <translation>Voir les sous-titres</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Oui, annuler</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextSuccessTipDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Parole en texte</translation>
+    </message>
+    <message>
+        <source>字幕文件已保存到视频存储目录</source>
+        <translation>Les fichiers de sous-titres ont été enregistrés dans le dossier des vidéos</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Créer une vidéo sous-titrée</translation>
+    </message>
+    <message>
+        <source>查看或修改字幕</source>
+        <translation>Voir ou modifier les sous-titres</translation>
+    </message>
+</context>
+<context>
     <name>VovizodiApp</name>
     <message>
         <source>拓沃</source>
@@ -2730,23 +3390,23 @@ la capture par captures d’écran</translation>
     </message>
     <message>
         <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier d&apos;enregistrement %1 n&apos;existe pas, n&apos;est pas un dossier ou son chemin est trop long ; le dossier d&apos;enregistrement est inchangé.</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes connecté en tant que « %1 ». Se connecter plutôt avec le compte du lien ?</translation>
     </message>
     <message>
         <source>切换账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de compte</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

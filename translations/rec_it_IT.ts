@@ -28,6 +28,82 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Crea video con sottotitoli</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>Creazione dei file con sottotitoli, attendere (%1/%2)</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>Video con sottotitoli creati</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>Creazione dei file con sottotitoli</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>Annullare la creazione?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Non annullare</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>Video con sottotitoli creati; %1 non sono stati creati</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Sì, annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Audio</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>麦克风：</source>
+        <translation>Microfono:</translation>
+    </message>
+    <message>
+        <source>系统麦克风设置</source>
+        <translation>Impostazioni del microfono di sistema</translation>
+    </message>
+    <message>
+        <source>系统声音：</source>
+        <translation>Audio di sistema:</translation>
+    </message>
+    <message>
+        <source>系统声音设置</source>
+        <translation>Impostazioni audio di sistema</translation>
+    </message>
+    <message>
+        <source>背景音降噪：</source>
+        <translation>Riduzione rumore:</translation>
+    </message>
+    <message>
+        <source>消除你的键盘声，周围的敲
+击声等背景噪音，让录制过
+程中你的声音更清楚</source>
+        <translation>Elimina il rumore della tastiera, i colpi e gli altri rumori di fondo, così la tua voce è più chiara nella registrazione</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -44,6 +120,29 @@
     <message>
         <source>系统默认设备</source>
         <translation>Dispositivo predefinito di sistema</translation>
+    </message>
+</context>
+<context>
+    <name>Base</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>视频存储目录：</source>
+        <translation>Cartella dei video:</translation>
+    </message>
+    <message>
+        <source>设置目录</source>
+        <translation>Cambia cartella</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>截屏存储目录：</source>
+        <translation>Cartella screenshot:</translation>
     </message>
 </context>
 <context>
@@ -536,26 +635,27 @@ Potrebbe essere stato spostato, rinominato o eliminato.</translation>
     <message>
         <source>该账号检测到异地登录，当前账号下线。
 若不是本人操作请重新登录修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo account ha effettuato l&apos;accesso su un altro computer, perciò qui la sessione è stata chiusa.
+Se non sei stato tu, accedi di nuovo e cambia la password.</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo account può essere connesso al massimo su 1 computer alla volta.</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia password</translation>
     </message>
 </context>
 <context>
     <name>ForceLogoutDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Avviso</translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo account può essere connesso al massimo su %1 computer alla volta.</translation>
     </message>
 </context>
 <context>
@@ -586,6 +686,112 @@ Potrebbe essere stato spostato, rinominato o eliminato.</translation>
     <message>
         <source>拓沃软件</source>
         <translation>Tolvo Software</translation>
+    </message>
+</context>
+<context>
+    <name>Function</name>
+    <message>
+        <source>Function</source>
+        <translation>Funzioni</translation>
+    </message>
+    <message>
+        <source>修复黑屏：</source>
+        <translation>Schermo nero:</translation>
+    </message>
+    <message>
+        <source>修复黑屏</source>
+        <translation>Correggi schermo nero</translation>
+    </message>
+    <message>
+        <source>(依然黑屏?)</source>
+        <translation>(Ancora nero?)</translation>
+    </message>
+    <message>
+        <source>倒计时：</source>
+        <translation>Conto alla rovescia:</translation>
+    </message>
+    <message>
+        <source>开始录制时展示倒计时</source>
+        <translation>Conto alla rovescia prima di registrare</translation>
+    </message>
+    <message>
+        <source>倒计时时长</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>悬浮框：</source>
+        <translation>Barra mobile:</translation>
+    </message>
+    <message>
+        <source>自动隐藏</source>
+        <translation>Nascondi automaticamente</translation>
+    </message>
+    <message>
+        <source>始终显示</source>
+        <translation>Mostra sempre</translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation>Non mostrare</translation>
+    </message>
+    <message>
+        <source>提词器：</source>
+        <translation>Gobbo:</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>嵌入摄像头：</source>
+        <translation>Immagine della webcam:</translation>
+    </message>
+    <message>
+        <source>显示在预览区</source>
+        <translation>Nell’anteprima</translation>
+    </message>
+    <message>
+        <source>显示在桌面</source>
+        <translation>Sul desktop</translation>
+    </message>
+    <message>
+        <source>启动：</source>
+        <translation>Avvio:</translation>
+    </message>
+    <message>
+        <source>软件开机自动启动</source>
+        <translation>Avvia all’accesso</translation>
+    </message>
+    <message>
+        <source>显示：</source>
+        <translation>Schermo:</translation>
+    </message>
+    <message>
+        <source>适配系统缩放比例（重启软件后生效）</source>
+        <translation>Segui il ridimensionamento di sistema (dopo il riavvio)</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSetting</name>
+    <message>
+        <source>设置-功能-修复黑屏</source>
+        <translation>Impostazioni-Funzioni-Schermo nero</translation>
+    </message>
+    <message>
+        <source>设置-功能-适应系统缩放比例</source>
+        <translation>Impostazioni-Funzioni-Ridimensionamento</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改悬浮框显示模式</source>
+        <translation>La modalità della barra mobile non può essere cambiata durante la registrazione</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改提词器显示模式</source>
+        <translation>La modalità del gobbo non può essere cambiata durante la registrazione</translation>
     </message>
 </context>
 <context>
@@ -753,6 +959,125 @@ Potrebbe essere stato spostato, rinominato o eliminato.</translation>
     </message>
 </context>
 <context>
+    <name>KORLoginRegister</name>
+    <message>
+        <source>微信扫一扫，关注公众号绑定</source>
+        <translation>Scansiona con WeChat e segui il nostro account ufficiale per collegarlo</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>登录-微信登录</source>
+        <translation>Sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.1</source>
+        <translation>9.1</translation>
+    </message>
+    <message>
+        <source>登录-账号登录</source>
+        <translation>Sign-in-Account sign-in</translation>
+    </message>
+    <message>
+        <source>9.2</source>
+        <translation>9.2</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-忘记密码</source>
+        <translation>Sign-in-Account sign-in-Forgot password</translation>
+    </message>
+    <message>
+        <source>9.4</source>
+        <translation>9.4</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-注册账号</source>
+        <translation>Sign-in-Account sign-in-Sign up</translation>
+    </message>
+    <message>
+        <source>9.5</source>
+        <translation>9.5</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-登录</source>
+        <translation>Sign-in-Account sign-in-Sign in</translation>
+    </message>
+    <message>
+        <source>9.6</source>
+        <translation>9.6</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-QQ登录</source>
+        <translation>Sign-in-Account sign-in-QQ sign-in</translation>
+    </message>
+    <message>
+        <source>9.7</source>
+        <translation>9.7</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-微信登录</source>
+        <translation>Sign-in-Account sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.8</source>
+        <translation>9.8</translation>
+    </message>
+    <message>
+        <source>登录-%1/%2</source>
+        <translation>Sign-in-%1/%2</translation>
+    </message>
+    <message>
+        <source>9.3</source>
+        <translation>9.3</translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation>Nascondi password</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Mostra password</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>Inserisci il tuo account</translation>
+    </message>
+    <message>
+        <source>账号长度不对</source>
+        <translation>L&apos;account è troppo corto</translation>
+    </message>
+    <message>
+        <source>账号格式不对</source>
+        <translation>Inserisci telefono, e-mail o numero account</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Inserisci la password</translation>
+    </message>
+    <message>
+        <source>正在登录，请不要重复点击</source>
+        <translation>Accesso in corso, non fare di nuovo clic</translation>
+    </message>
+    <message>
+        <source>登录失败，请检查网络状态</source>
+        <translation>Accesso non riuscito, controlla la rete</translation>
+    </message>
+    <message>
+        <source>登录失败，请重试</source>
+        <translation>Accesso non riuscito, riprova</translation>
+    </message>
+    <message>
+        <source>密码已过期，请重新输入</source>
+        <translation>La password è scaduta, inseriscila di nuovo</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>Caricamento del codice QR WeChat…</translation>
+    </message>
+</context>
+<context>
     <name>KORMain</name>
     <message>
         <source>加载必要组件...</source>
@@ -825,6 +1150,13 @@ Potrebbe essere stato spostato, rinominato o eliminato.</translation>
     </message>
 </context>
 <context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>Area personale</translation>
+    </message>
+</context>
+<context>
     <name>KORUser</name>
     <message>
         <source>登录失败，请重试</source>
@@ -832,7 +1164,7 @@ Potrebbe essere stato spostato, rinominato o eliminato.</translation>
     </message>
     <message>
         <source>请选择行业（可选）</source>
-        <translation>Scegli un settore (facoltativo)</translation>
+        <translation>Settore (facoltativo)</translation>
     </message>
     <message>
         <source>教育培训</source>
@@ -887,7 +1219,7 @@ Potrebbe essere stato spostato, rinominato o eliminato.</translation>
     <name>KORUserHandler</name>
     <message>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo account non ha ancora un numero di cellulare. Aggiungine uno nell&apos;area personale per accedere e recuperare la password con esso.</translation>
     </message>
 </context>
 <context>
@@ -955,7 +1287,8 @@ per novità e tutorial</translation>
     <message>
         <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso di questa cartella è troppo lungo per salvarvi dei file; la cartella di salvataggio non cambia:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1336,101 @@ per novità e tutorial</translation>
     <message>
         <source>截屏列表</source>
         <translation>Screenshot</translation>
+    </message>
+</context>
+<context>
+    <name>LoginRegister</name>
+    <message>
+        <source>(上次登录)</source>
+        <translation>(ultimo)</translation>
+    </message>
+    <message>
+        <source>微信登录</source>
+        <translation>Accesso WeChat</translation>
+    </message>
+    <message>
+        <source>账号登录</source>
+        <translation>Accesso con account</translation>
+    </message>
+    <message>
+        <source>手机/邮箱/拓沃号</source>
+        <translation>Telefono / e-mail / ID Tolvo</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Dimenticata?</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Ricorda password</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Accesso auto</translation>
+    </message>
+    <message>
+        <source>登 录</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>Crea un account</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>Caricamento del codice QR WeChat…</translation>
+    </message>
+    <message>
+        <source>微信扫一扫，关注公众号登录</source>
+        <translation>Scansiona con WeChat e segui il nostro account ufficiale per accedere</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>Numero di cellulare</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Codice SMS</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Ottieni codice</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Mostra password</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>Nickname (facoltativo)</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>Accetto il</translation>
+    </message>
+    <message>
+        <source>《拓沃用户协议》</source>
+        <translation>Contratto d&apos;uso</translation>
+    </message>
+    <message>
+        <source>《拓沃隐私协议》</source>
+        <translation>e la Privacy</translation>
+    </message>
+    <message>
+        <source>注 册</source>
+        <translation>Registrati</translation>
+    </message>
+    <message>
+        <source>使用已有账户登录</source>
+        <translation>Accedi con un account esistente</translation>
     </message>
 </context>
 <context>
@@ -2297,6 +2725,139 @@ Installane uno.</translation>
         <source>检测中...</source>
         <translation>Verifica in corso...</translation>
     </message>
+    <message>
+        <source>未接入设备</source>
+        <translation>Nessun dispositivo collegato</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavAudio</name>
+    <message>
+        <source>不开启</source>
+        <translation>Disattivata</translation>
+    </message>
+    <message>
+        <source>智能调节</source>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <source>手动调节</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>使用智能调节背景音降
+噪时，相对会占用更高
+的cpu使用，当cpu使
+用率过高时，请调整为
+手动调节或关闭。</source>
+        <translation>La riduzione automatica
+del rumore usa più CPU.
+Se il carico della CPU è
+troppo alto, passa a
+manuale o disattivala.</translation>
+    </message>
+    <message>
+        <source>系统音量</source>
+        <translation>Volume di sistema</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>Volume del microfono</translation>
+    </message>
+    <message>
+        <source>抑制程度</source>
+        <translation>Intensità</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavBase</name>
+    <message>
+        <source>录制过程中，不允许修改视频存储路径</source>
+        <translation>La cartella di salvataggio dei video non si può cambiare durante la registrazione</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改截屏存储路径</source>
+        <translation>La cartella di salvataggio degli screenshot non si può cambiare durante la registrazione</translation>
+    </message>
+    <message>
+        <source>新目录不能选在旧目录之下，请重新选择</source>
+        <translation>La nuova cartella non può trovarsi dentro quella attuale. Scegline un&apos;altra.</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>Il percorso di questa cartella è troppo lungo per salvarvi dei file; la cartella di salvataggio non cambia:
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>In questa cartella non si possono scrivere file; la cartella di salvataggio non cambia:
+%1</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Scegli una cartella</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavBaseVendle</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>存储路径：</source>
+        <translation>Percorsi di salvataggio:</translation>
+    </message>
+    <message>
+        <source>视频存储目录：</source>
+        <translation>Cartella dei video:</translation>
+    </message>
+    <message>
+        <source>设置目录</source>
+        <translation>Cambia cartella</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>截屏储存目录：</source>
+        <translation>Cartella screenshot:</translation>
+    </message>
+    <message>
+        <source>语言：</source>
+        <translation>Lingua:</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改视频存储路径</source>
+        <translation>La cartella di salvataggio dei video non si può cambiare durante la registrazione</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改截屏存储路径</source>
+        <translation>La cartella di salvataggio degli screenshot non si può cambiare durante la registrazione</translation>
+    </message>
+    <message>
+        <source>新目录不能选在旧目录之下，请重新选择</source>
+        <translation>La nuova cartella non può trovarsi dentro quella attuale. Scegline un&apos;altra.</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>Il percorso di questa cartella è troppo lungo per salvarvi dei file; la cartella di salvataggio non cambia:
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>In questa cartella non si possono scrivere file; la cartella di salvataggio non cambia:
+%1</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Scegli una cartella</translation>
+    </message>
 </context>
 <context>
     <name>SettingNavHotkey</name>
@@ -2405,7 +2966,7 @@ scegli la cattura a istantanee</translation>
     </message>
     <message>
         <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella di salvataggio %1; stavolta si salva in %2.</translation>
     </message>
 </context>
 <context>
@@ -2419,18 +2980,18 @@ scegli la cattura a istantanee</translation>
     <name>SplashScreen</name>
     <message>
         <source>版本 </source>
-        <translation type="unfinished"></translation>
+        <translation>Versione </translation>
     </message>
 </context>
 <context>
     <name>SplashScreenClass</name>
     <message>
         <source>SplashScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio in corso</translation>
     </message>
     <message>
         <source>版本 2.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione 2.0.0</translation>
     </message>
 </context>
 <context>
@@ -2502,13 +3063,20 @@ scegli la cattura a istantanee</translation>
         <source>查看字幕 - %1</source>
         <translation>Visualizza sottotitoli - %1</translation>
     </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>Impossibile salvare il file dei sottotitoli:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TakeNote</name>
     <message>
         <source>上次录制未正常结束，录制的文件已加入列表：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultima registrazione non è terminata normalmente. Il suo file è stato aggiunto all&apos;elenco:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +3215,98 @@ scegli la cattura a istantanee</translation>
     </message>
 </context>
 <context>
+    <name>VoiceToTextDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Da voce a testo</translation>
+    </message>
+    <message>
+        <source>字幕识别失败
+字幕识别失败请检查网络状况后重试</source>
+        <translation>Riconoscimento dei sottotitoli non riuscito
+Controlla la connessione di rete e riprova</translation>
+    </message>
+    <message>
+        <source>字幕正在生成中</source>
+        <translation>Generazione dei sottotitoli in corso</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>Non annullare</translation>
+    </message>
+    <message>
+        <source>仅支持50兆以内的语音转文字，请调整语音文件大小或分段使用语音转文字</source>
+        <translation>La conversione da voce a testo accetta solo file inferiori a 50 MB. Riduci le dimensioni del file audio o convertilo in più parti.</translation>
+    </message>
+    <message>
+        <source>获取文件信息中</source>
+        <translation>Lettura delle informazioni sul file</translation>
+    </message>
+    <message>
+        <source>音频提取中</source>
+        <translation>Estrazione dell&apos;audio</translation>
+    </message>
+    <message>
+        <source>音频上传中</source>
+        <translation>Caricamento dell&apos;audio</translation>
+    </message>
+    <message>
+        <source>字幕生成中</source>
+        <translation>Generazione dei sottotitoli</translation>
+    </message>
+    <message>
+        <source>字幕识别完成</source>
+        <translation>Riconoscimento dei sottotitoli completato</translation>
+    </message>
+    <message>
+        <source>音频时长：</source>
+        <translation>Durata dell&apos;audio: </translation>
+    </message>
+    <message>
+        <source>提取音频失败，请重试。</source>
+        <translation>Estrazione dell&apos;audio non riuscita. Riprova.</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Crea video con sottotitoli</translation>
+    </message>
+    <message>
+        <source>查看字幕</source>
+        <translation>Visualizza sottotitoli</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>Sì, annulla</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextSuccessTipDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>Da voce a testo</translation>
+    </message>
+    <message>
+        <source>字幕文件已保存到视频存储目录</source>
+        <translation>I file dei sottotitoli sono stati salvati nella cartella dei video</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>Crea video con sottotitoli</translation>
+    </message>
+    <message>
+        <source>查看或修改字幕</source>
+        <translation>Visualizza o modifica i sottotitoli</translation>
+    </message>
+</context>
+<context>
     <name>VovizodiApp</name>
     <message>
         <source>拓沃</source>
@@ -2730,23 +3390,23 @@ scegli la cattura a istantanee</translation>
     </message>
     <message>
         <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di salvataggio %1 non esiste, non è una cartella o il suo percorso è troppo lungo; la cartella di salvataggio non cambia.</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Avviso</translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai effettuato l&apos;accesso come «%1». Accedere invece con l&apos;account del link?</translation>
     </message>
     <message>
         <source>切换账号</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia account</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,82 @@
     </message>
 </context>
 <context>
+    <name>AddSubtitleToVideoDialog</name>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>字幕付き動画を作成</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中，请耐心等待（%1/%2）</source>
+        <translation>字幕付きファイルを作成しています。しばらくお待ちください（%1/%2）</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成</source>
+        <translation>字幕付き動画を作成しました</translation>
+    </message>
+    <message>
+        <source>带字幕的文件生成中</source>
+        <translation>字幕付きファイルを作成しています</translation>
+    </message>
+    <message>
+        <source>是否取消生成？</source>
+        <translation>作成をキャンセルしますか？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频完成，%1个视频未能生成</source>
+        <translation>字幕付き動画を作成しました。%1 本は作成できませんでした</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>キャンセルする</translation>
+    </message>
+</context>
+<context>
+    <name>Audio</name>
+    <message>
+        <source>Audio</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>麦克风：</source>
+        <translation>マイク：</translation>
+    </message>
+    <message>
+        <source>系统麦克风设置</source>
+        <translation>システムのマイク設定</translation>
+    </message>
+    <message>
+        <source>系统声音：</source>
+        <translation>システム音声：</translation>
+    </message>
+    <message>
+        <source>系统声音设置</source>
+        <translation>システム音声の設定</translation>
+    </message>
+    <message>
+        <source>背景音降噪：</source>
+        <translation>ノイズ除去：</translation>
+    </message>
+    <message>
+        <source>消除你的键盘声，周围的敲
+击声等背景噪音，让录制过
+程中你的声音更清楚</source>
+        <translation>キーボードの音や周囲の物音などの背景ノイズを除去し、録画中のあなたの声をよりクリアにします</translation>
+    </message>
+</context>
+<context>
     <name>AudioWidget</name>
     <message>
         <source>麦克风选择</source>
@@ -44,6 +120,29 @@
     <message>
         <source>系统默认设备</source>
         <translation>システムの既定のデバイス</translation>
+    </message>
+</context>
+<context>
+    <name>Base</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>视频存储目录：</source>
+        <translation>動画の保存先：</translation>
+    </message>
+    <message>
+        <source>设置目录</source>
+        <translation>フォルダーを変更</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>截屏存储目录：</source>
+        <translation>スクリーンショットの保存先：</translation>
     </message>
 </context>
 <context>
@@ -536,26 +635,27 @@
     <message>
         <source>该账号检测到异地登录，当前账号下线。
 若不是本人操作请重新登录修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>このアカウントは別のコンピューターでログインされたため、ここではログアウトしました。
+お心当たりがない場合は、もう一度ログインしてパスワードを変更してください。</translation>
     </message>
     <message>
         <source>该账号最多支持 1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>このアカウントで同時にログインできるコンピューターは 1 台までです。</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを変更</translation>
     </message>
 </context>
 <context>
     <name>ForceLogoutDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished">お知らせ</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>该账号最多支持 %1 台电脑同时登录</source>
-        <translation type="unfinished"></translation>
+        <translation>このアカウントで同時にログインできるコンピューターは %1 台までです。</translation>
     </message>
 </context>
 <context>
@@ -586,6 +686,112 @@
     <message>
         <source>拓沃软件</source>
         <translation>Tolvo Software</translation>
+    </message>
+</context>
+<context>
+    <name>Function</name>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>修复黑屏：</source>
+        <translation>黒画面の修正：</translation>
+    </message>
+    <message>
+        <source>修复黑屏</source>
+        <translation>黒画面を修正</translation>
+    </message>
+    <message>
+        <source>(依然黑屏?)</source>
+        <translation>（まだ黒いですか？）</translation>
+    </message>
+    <message>
+        <source>倒计时：</source>
+        <translation>カウントダウン：</translation>
+    </message>
+    <message>
+        <source>开始录制时展示倒计时</source>
+        <translation>録画前にカウントダウンを表示</translation>
+    </message>
+    <message>
+        <source>倒计时时长</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>悬浮框：</source>
+        <translation>フローティングツールバー：</translation>
+    </message>
+    <message>
+        <source>自动隐藏</source>
+        <translation>自動的に隠す</translation>
+    </message>
+    <message>
+        <source>始终显示</source>
+        <translation>常に表示</translation>
+    </message>
+    <message>
+        <source>不显示</source>
+        <translation>表示しない</translation>
+    </message>
+    <message>
+        <source>提词器：</source>
+        <translation>プロンプター：</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>嵌入摄像头：</source>
+        <translation>カメラ映像：</translation>
+    </message>
+    <message>
+        <source>显示在预览区</source>
+        <translation>プレビュー内に表示</translation>
+    </message>
+    <message>
+        <source>显示在桌面</source>
+        <translation>デスクトップに表示</translation>
+    </message>
+    <message>
+        <source>启动：</source>
+        <translation>起動：</translation>
+    </message>
+    <message>
+        <source>软件开机自动启动</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>显示：</source>
+        <translation>表示：</translation>
+    </message>
+    <message>
+        <source>适配系统缩放比例（重启软件后生效）</source>
+        <translation>システムの拡大率に合わせる（再起動後に有効）</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSetting</name>
+    <message>
+        <source>设置-功能-修复黑屏</source>
+        <translation>設定-機能-黒画面の修正</translation>
+    </message>
+    <message>
+        <source>设置-功能-适应系统缩放比例</source>
+        <translation>設定-機能-システムの拡大率</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改悬浮框显示模式</source>
+        <translation>録画中はフローティングツールバーの表示モードを変更できません</translation>
+    </message>
+    <message>
+        <source>正在录制过程中，不允许修改提词器显示模式</source>
+        <translation>録画中はプロンプターの表示モードを変更できません</translation>
     </message>
 </context>
 <context>
@@ -753,6 +959,125 @@
     </message>
 </context>
 <context>
+    <name>KORLoginRegister</name>
+    <message>
+        <source>微信扫一扫，关注公众号绑定</source>
+        <translation>WeChatでスキャンし、公式アカウントをフォローして連携</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>登录-微信登录</source>
+        <translation>Sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.1</source>
+        <translation>9.1</translation>
+    </message>
+    <message>
+        <source>登录-账号登录</source>
+        <translation>Sign-in-Account sign-in</translation>
+    </message>
+    <message>
+        <source>9.2</source>
+        <translation>9.2</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-忘记密码</source>
+        <translation>Sign-in-Account sign-in-Forgot password</translation>
+    </message>
+    <message>
+        <source>9.4</source>
+        <translation>9.4</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-注册账号</source>
+        <translation>Sign-in-Account sign-in-Sign up</translation>
+    </message>
+    <message>
+        <source>9.5</source>
+        <translation>9.5</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-登录</source>
+        <translation>Sign-in-Account sign-in-Sign in</translation>
+    </message>
+    <message>
+        <source>9.6</source>
+        <translation>9.6</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-QQ登录</source>
+        <translation>Sign-in-Account sign-in-QQ sign-in</translation>
+    </message>
+    <message>
+        <source>9.7</source>
+        <translation>9.7</translation>
+    </message>
+    <message>
+        <source>登录-账号登录-微信登录</source>
+        <translation>Sign-in-Account sign-in-WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>9.8</source>
+        <translation>9.8</translation>
+    </message>
+    <message>
+        <source>登录-%1/%2</source>
+        <translation>Sign-in-%1/%2</translation>
+    </message>
+    <message>
+        <source>9.3</source>
+        <translation>9.3</translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation>パスワードを隠す</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>パスワードを表示</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>アカウントを入力してください</translation>
+    </message>
+    <message>
+        <source>账号长度不对</source>
+        <translation>アカウントが短すぎます</translation>
+    </message>
+    <message>
+        <source>账号格式不对</source>
+        <translation>電話番号、メール、またはアカウント番号を入力してください</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>正在登录，请不要重复点击</source>
+        <translation>ログイン中です。再度クリックしないでください</translation>
+    </message>
+    <message>
+        <source>登录失败，请检查网络状态</source>
+        <translation>ログインに失敗しました。ネットワークを確認してください</translation>
+    </message>
+    <message>
+        <source>登录失败，请重试</source>
+        <translation>ログインに失敗しました。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>密码已过期，请重新输入</source>
+        <translation>パスワードの有効期限が切れました。再入力してください</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>WeChatのQRコードを読み込み中…</translation>
+    </message>
+</context>
+<context>
     <name>KORMain</name>
     <message>
         <source>加载必要组件...</source>
@@ -825,6 +1150,13 @@
     </message>
 </context>
 <context>
+    <name>KORPersonalCentre</name>
+    <message>
+        <source>个人中心</source>
+        <translation>個人センター</translation>
+    </message>
+</context>
+<context>
     <name>KORUser</name>
     <message>
         <source>登录失败，请重试</source>
@@ -832,7 +1164,7 @@
     </message>
     <message>
         <source>请选择行业（可选）</source>
-        <translation>業種を選択（任意）</translation>
+        <translation>業種（任意）</translation>
     </message>
     <message>
         <source>教育培训</source>
@@ -887,7 +1219,7 @@
     <name>KORUserHandler</name>
     <message>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントにまだ携帯電話番号が登録されていません。携帯電話番号でログインしたりパスワードを再設定したりできるよう、マイページで登録してください。</translation>
     </message>
 </context>
 <context>
@@ -955,7 +1287,8 @@
     <message>
         <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダーのパスが長すぎるため、ファイルを保存できません。保存フォルダーは変更されていません：
+%1</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1336,101 @@
     <message>
         <source>截屏列表</source>
         <translation>スクリーンショット</translation>
+    </message>
+</context>
+<context>
+    <name>LoginRegister</name>
+    <message>
+        <source>(上次登录)</source>
+        <translation>(前回)</translation>
+    </message>
+    <message>
+        <source>微信登录</source>
+        <translation>WeChatログイン</translation>
+    </message>
+    <message>
+        <source>账号登录</source>
+        <translation>アカウントログイン</translation>
+    </message>
+    <message>
+        <source>手机/邮箱/拓沃号</source>
+        <translation>電話番号/メール/Tolvo ID</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>お忘れですか</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>パスワードを保存</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>自動ログイン</translation>
+    </message>
+    <message>
+        <source>登 录</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>アカウントを作成</translation>
+    </message>
+    <message>
+        <source>微信二维码加载中……</source>
+        <translation>WeChatのQRコードを読み込み中…</translation>
+    </message>
+    <message>
+        <source>微信扫一扫，关注公众号登录</source>
+        <translation>WeChatでスキャンし、公式アカウントをフォローしてログイン</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>携帯電話番号</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>認証コード</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>コードを取得</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>パスワードを表示</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>ニックネーム（任意）</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>同意する</translation>
+    </message>
+    <message>
+        <source>《拓沃用户协议》</source>
+        <translation>《利用規約》</translation>
+    </message>
+    <message>
+        <source>《拓沃隐私协议》</source>
+        <translation>《プライバシーポリシー》</translation>
+    </message>
+    <message>
+        <source>注 册</source>
+        <translation>登録</translation>
+    </message>
+    <message>
+        <source>使用已有账户登录</source>
+        <translation>既存のアカウントでログイン</translation>
     </message>
 </context>
 <context>
@@ -2297,6 +2725,139 @@
         <source>检测中...</source>
         <translation>確認中...</translation>
     </message>
+    <message>
+        <source>未接入设备</source>
+        <translation>デバイスが接続されていません</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavAudio</name>
+    <message>
+        <source>不开启</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>智能调节</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>手动调节</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>使用智能调节背景音降
+噪时，相对会占用更高
+的cpu使用，当cpu使
+用率过高时，请调整为
+手动调节或关闭。</source>
+        <translation>自動ノイズ除去は
+CPUをより多く使用します。
+CPU使用率が高すぎる場合は
+手動またはオフに
+切り替えてください。</translation>
+    </message>
+    <message>
+        <source>系统音量</source>
+        <translation>システム音量</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>マイク音量</translation>
+    </message>
+    <message>
+        <source>抑制程度</source>
+        <translation>抑制レベル</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavBase</name>
+    <message>
+        <source>录制过程中，不允许修改视频存储路径</source>
+        <translation>録画中は動画の保存フォルダーを変更できません</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改截屏存储路径</source>
+        <translation>録画中はスクリーンショットの保存フォルダーを変更できません</translation>
+    </message>
+    <message>
+        <source>新目录不能选在旧目录之下，请重新选择</source>
+        <translation>新しいフォルダーを現在のフォルダーの中にすることはできません。別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>このフォルダーのパスが長すぎるため、ファイルを保存できません。保存フォルダーは変更されていません：
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>このフォルダーにはファイルを書き込めません。保存フォルダーは変更されていません：
+%1</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavBaseVendle</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>存储路径：</source>
+        <translation>保存先：</translation>
+    </message>
+    <message>
+        <source>视频存储目录：</source>
+        <translation>動画の保存先：</translation>
+    </message>
+    <message>
+        <source>设置目录</source>
+        <translation>フォルダーを変更</translation>
+    </message>
+    <message>
+        <source>打开目录</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>截屏储存目录：</source>
+        <translation>スクリーンショットの保存先：</translation>
+    </message>
+    <message>
+        <source>语言：</source>
+        <translation>言語：</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改视频存储路径</source>
+        <translation>録画中は動画の保存フォルダーを変更できません</translation>
+    </message>
+    <message>
+        <source>录制过程中，不允许修改截屏存储路径</source>
+        <translation>録画中はスクリーンショットの保存フォルダーを変更できません</translation>
+    </message>
+    <message>
+        <source>新目录不能选在旧目录之下，请重新选择</source>
+        <translation>新しいフォルダーを現在のフォルダーの中にすることはできません。別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>该文件夹的路径过长，无法在其中保存文件，存储目录未修改：
+%1</source>
+        <translation>このフォルダーのパスが長すぎるため、ファイルを保存できません。保存フォルダーは変更されていません：
+%1</translation>
+    </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>このフォルダーにはファイルを書き込めません。保存フォルダーは変更されていません：
+%1</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>フォルダーを選択</translation>
+    </message>
 </context>
 <context>
     <name>SettingNavHotkey</name>
@@ -2405,7 +2966,7 @@
     </message>
     <message>
         <source>无法创建保存文件夹 %1，本次改为保存到 %2。</source>
-        <translation type="unfinished"></translation>
+        <translation>保存フォルダー %1 を作成できません。今回は %2 に保存します。</translation>
     </message>
 </context>
 <context>
@@ -2419,18 +2980,18 @@
     <name>SplashScreen</name>
     <message>
         <source>版本 </source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン </translation>
     </message>
 </context>
 <context>
     <name>SplashScreenClass</name>
     <message>
         <source>SplashScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>起動中</translation>
     </message>
     <message>
         <source>版本 2.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン 2.0.0</translation>
     </message>
 </context>
 <context>
@@ -2502,13 +3063,20 @@
         <source>查看字幕 - %1</source>
         <translation>字幕を表示 - %1</translation>
     </message>
+    <message>
+        <source>字幕文件保存失败：
+%1</source>
+        <translation>字幕ファイルを保存できませんでした：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TakeNote</name>
     <message>
         <source>上次录制未正常结束，录制的文件已加入列表：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>前回の録画は正常に終了しませんでした。録画ファイルはリストに追加されました：
+%1</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +3215,98 @@
     </message>
 </context>
 <context>
+    <name>VoiceToTextDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>音声テキスト変換</translation>
+    </message>
+    <message>
+        <source>字幕识别失败
+字幕识别失败请检查网络状况后重试</source>
+        <translation>字幕の認識に失敗しました
+ネットワークの状態を確認してから再試行してください</translation>
+    </message>
+    <message>
+        <source>字幕正在生成中</source>
+        <translation>字幕を生成しています</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>不取消</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>仅支持50兆以内的语音转文字，请调整语音文件大小或分段使用语音转文字</source>
+        <translation>音声テキスト変換は50MB未満のファイルのみ対応しています。音声ファイルを小さくするか、分割して変換してください。</translation>
+    </message>
+    <message>
+        <source>获取文件信息中</source>
+        <translation>ファイル情報を取得しています</translation>
+    </message>
+    <message>
+        <source>音频提取中</source>
+        <translation>音声を抽出しています</translation>
+    </message>
+    <message>
+        <source>音频上传中</source>
+        <translation>音声をアップロードしています</translation>
+    </message>
+    <message>
+        <source>字幕生成中</source>
+        <translation>字幕を生成しています</translation>
+    </message>
+    <message>
+        <source>字幕识别完成</source>
+        <translation>字幕の認識が完了しました</translation>
+    </message>
+    <message>
+        <source>音频时长：</source>
+        <translation>音声の長さ：</translation>
+    </message>
+    <message>
+        <source>提取音频失败，请重试。</source>
+        <translation>音声の抽出に失敗しました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>字幕付き動画を作成</translation>
+    </message>
+    <message>
+        <source>查看字幕</source>
+        <translation>字幕を表示</translation>
+    </message>
+    <message>
+        <source>确认取消</source>
+        <translation>キャンセルする</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceToTextSuccessTipDialog</name>
+    <message>
+        <source>语音转文字</source>
+        <translation>音声テキスト変換</translation>
+    </message>
+    <message>
+        <source>字幕文件已保存到视频存储目录</source>
+        <translation>字幕ファイルを動画の保存フォルダーに保存しました</translation>
+    </message>
+    <message>
+        <source>生成带字幕的视频</source>
+        <translation>字幕付き動画を作成</translation>
+    </message>
+    <message>
+        <source>查看或修改字幕</source>
+        <translation>字幕を表示・編集</translation>
+    </message>
+</context>
+<context>
     <name>VovizodiApp</name>
     <message>
         <source>拓沃</source>
@@ -2730,23 +3390,23 @@
     </message>
     <message>
         <source>保存文件夹 %1 不存在、不是文件夹或路径过长，存储目录未修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>保存フォルダー %1 が存在しないか、フォルダーではないか、パスが長すぎます。保存フォルダーは変更されていません。</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">お知らせ</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>当前已登录账号“%1”。是否改为登录链接中的账号？</source>
-        <translation type="unfinished"></translation>
+        <translation>現在「%1」でログインしています。リンクのアカウントでログインし直しますか？</translation>
     </message>
     <message>
         <source>切换账号</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントを切り替え</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,9 @@ public:
     int loginNum() const { return isLogin ? loginNumber : 0; }
     // The avatar scaled to fit width x height, aspect ratio kept (smooth).
     QPixmap headPic(int width, int height) const;
+    // A reply's "code" as a number (a number in a text counts); `missing`
+    // when it is absent or anything else.
+    static int replyCode(const QJsonObject &reply, int missing);
 
     // Applies a login reply {"code", "msg", "data", "user"} (the caller has
     // checked its code), fetches the avatar (blocking) and announces the
@@ -174,9 +177,6 @@ private:
     // Sends one login request (the common fields added) to `url` and
     // applies a reply of code 0.
     QJsonObject requestLogin(const QString &url, QMap<QString, QVariant> fields, bool post, bool fromRelogin);
-    // A reply's "code" as a number (a number in a text counts); `missing`
-    // when it is absent or anything else.
-    static int replyCode(const QJsonObject &reply, int missing);
     // Puts the default avatar into headImage, stretched to 64 x 64.
     void paintDefaultAvatar();
     // Downloads and decodes a picture for `caller`'s log lines. Only an

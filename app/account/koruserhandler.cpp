@@ -1,16 +1,23 @@
 #include "account/koruserhandler.h"
 
 #include "account/forcelogoutdialog.h"
+#include "account/korloginregister.h"
+#include "account/korpersonalcentre.h"
 #include "account/koruser.h"
+#include "core/api.h"
 #include "core/globalsignal.h"
 #include "core/korinfo.h"
 #include "core/settingstore.h"
 #include "main/vovizodiapp.h"
+#include "services/jsonhelper.h"
+#include "services/networkhelper.h"
 #include "widgets/korconfirmdialog.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QDebug>
+#include <QJsonObject>
+#include <QTimer>
 
 namespace {
 
@@ -20,10 +27,17 @@ void sendToHost(const QString &message, const QString &data)
         app->sendMessageToKOR(message, data);
 }
 
+// The service's answer to a token check when the account was signed in on
+// other computers.
+constexpr int kSignedInElsewhere = -1;
+
 } // namespace
 
 KORUserHandler::KORUserHandler()
 {
+    // Stopped and without an interval until a login starts it.
+    loginValidTimer = new QTimer(this);
+    loginValidTimer->setObjectName(QStringLiteral("loginValidTimer"));
     connectSlots();
 }
 
@@ -41,6 +55,11 @@ void KORUserHandler::connectSlots()
     connect(this, &KORUserHandler::logoutSignal, this, &KORUserHandler::onLogout);
     connect(this, &KORUserHandler::logoutSignal, GlobalSignal::g, &GlobalSignal::userLogout);
     connect(this, &KORUserHandler::popupLoginViewSignal, this, &KORUserHandler::onPopLoginView);
+    connect(loginValidTimer, &QTimer::timeout, this, &KORUserHandler::onLoginValidQuery);
+    KORUser *user = KORUser::Obj();
+    connect(this, &KORUserHandler::nicknameChangedSucceed, user, &KORUser::setNickName);
+    connect(this, &KORUserHandler::changePhoneSucceed, user, &KORUser::setPhone);
+    connect(this, &KORUserHandler::emailChangedSucceed, user, &KORUser::setEmail);
 }
 
 void KORUserHandler::popupPersonalCentre(int page)
@@ -54,7 +73,8 @@ void KORUserHandler::onPopupPersonalCentre(int page)
         sendToHost(QStringLiteral("popupPersonalCentre"), QString::number(page));
         return;
     }
-    qInfo() << "KORUserHandler::onPopupPersonalCentre personal centre requested, page" << page;
+    KORPersonalCentre centre(page);
+    centre.exec();
 }
 
 void KORUserHandler::popupLoginView(BackCall callback, int type)
@@ -72,15 +92,63 @@ void KORUserHandler::onPopLoginView(BackCall callback, int type)
         return;
     loginBackCall = std::move(callback);
     qInfo() << "KORUserHandler::onPopLoginView login requested, page" << type;
+    KORLoginRegister window(false, static_cast<KORLoginRegister::PageType>(type));
+    // A login made in the window has run the callback by the time the window
+    // says it closes; closing it without one drops the callback.
+    connect(
+        &window, &KORLoginRegister::closeSignal, &window, [this] { loginBackCall = nullptr; }, Qt::DirectConnection);
+    window.exec();
 }
 
 void KORUserHandler::onLoginSuccess()
 {
-    if (!loginBackCall)
+    pollingLogin();
+    if (loginBackCall) {
+        auto callback = std::move(loginBackCall);
+        loginBackCall = nullptr;
+        callback();
+    }
+    if (VovizodiApp *app = VovizodiApp::current())
+        app->sendGoogleAnalysisEvent(QStringLiteral("login"), QJsonObject{{QStringLiteral("method"), QString()}});
+}
+
+void KORUserHandler::pollingLogin()
+{
+    if (!loginValidTimer->isActive())
+        loginValidTimer->start(kLoginCheckIntervalMs);
+}
+
+void KORUserHandler::onLoginValidQuery()
+{
+    KORUser *user = KORUser::Obj();
+    const QString token = user->token;
+    if (token.isEmpty()) {
+        loginValidTimer->stop();
         return;
-    auto callback = std::move(loginBackCall);
-    loginBackCall = nullptr;
-    callback();
+    }
+    // The request's time-out is longer than the period: without this, a
+    // silent service would nest one check inside the next.
+    if (checkWaiting) {
+        qInfo().noquote() << "KORUserHandler::onLoginValidQuery skip: the last check still waits for its answer";
+        return;
+    }
+    checkWaiting = true;
+    const QString url = QStringLiteral("%1/%2").arg(API::URL_USER_CHECK_TOKEN).arg(API::URL_APP_TYPE);
+    const QString answer =
+        NetworkHelper::Obj()->get(url, {{QStringLiteral("bid"), user->bid}, {QStringLiteral("loginToken"), token}});
+    checkWaiting = false;
+    const QJsonObject reply = JsonHelper::toObject(answer);
+    if (reply.isEmpty())
+        return;
+    if (KORUser::replyCode(reply, 0) != kSignedInElsewhere)
+        return;
+    // The answer is about the login that was asked about: one that ended, or
+    // was replaced, while the check waited is not logged out again.
+    if (!user->isLogin || user->token != token) {
+        qInfo().noquote() << "KORUserHandler::onLoginValidQuery skip: the login checked has ended meanwhile";
+        return;
+    }
+    popupAccountSqueeze();
 }
 
 void KORUserHandler::logout()
@@ -94,6 +162,7 @@ void KORUserHandler::onLogout()
         sendToHost(QStringLiteral("login"), QString());
         return;
     }
+    loginValidTimer->stop();
     KORUser::Obj()->logout();
 }
 

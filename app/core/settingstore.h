@@ -112,7 +112,9 @@ public:
     // The same rule for screenshot_path (no media lists involved), the
     // same warning and question for a folder others can write or own.
     void setScreenshotPath(const QString &folder);
-    // screenshot_path, or USER_PATH + "/screenshot"; created when missing.
+    // screenshot_path, or USER_PATH + "/screenshot" while the user has chosen
+    // none; created when missing. The default is never stored, so that it
+    // follows the user root.
     QString getScreenshotPath();
     bool makedirs(const QString &folder);
 
@@ -151,10 +153,6 @@ private:
     // `copy`, the object about to be written.
     void storeCredentials(QJsonObject &copy);
     bool storeOne(const QString &itemKey, const QString &value);
-
-    // setScreenshotPath; the default folder under the user root is stored
-    // without a question (the user root was warned about already).
-    void storeScreenshotPath(const QString &folder, bool askWhenRisky);
 
     // A file that could not be used is kept aside before its first overwrite.
     void keepUnreadableFileAside();

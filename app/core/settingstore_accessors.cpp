@@ -275,18 +275,13 @@ QString SettingStore::userRootWarning(const QString &folder, const QString &risk
 
 void SettingStore::setScreenshotPath(const QString &folder)
 {
-    storeScreenshotPath(folder, true);
-}
-
-void SettingStore::storeScreenshotPath(const QString &folder, bool askWhenRisky)
-{
     const QString canonical =
         changedFolder(getOption(QStringLiteral("screenshot_path")), folder, "SettingStore::setScreenshotPath");
     if (canonical.isEmpty())
         return;
     // Screenshot names follow the clock: in a folder others can write, they
     // can plant links at the coming ones, or take and replace the pictures.
-    const QString risk = askWhenRisky ? PrivateFile::folderRisk(canonical) : QString();
+    const QString risk = PrivateFile::folderRisk(canonical);
     if (!risk.isEmpty()
         && !UserNotice::ask(userRootWarning(canonical, risk) + QLatin1Char('\n') + tr("仍要使用它吗？"))) {
         qWarning() << "SettingStore::setScreenshotPath skip: the user kept the current folder instead of" << canonical
@@ -305,7 +300,8 @@ QString SettingStore::getScreenshotPath()
         path = KORInfo::USER_PATH + QStringLiteral("/screenshot");
     if (!QDir(path).exists() && !QDir().mkpath(path))
         qWarning() << "SettingStore::getScreenshotPath cannot create" << path;
-    storeScreenshotPath(path, false);
+    // The default is not stored: a folder the user never chose follows the
+    // user root when that moves.
     return path;
 }
 

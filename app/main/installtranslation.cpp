@@ -66,15 +66,6 @@ QString installerLanguage()
     return value;
 }
 
-void writeLanguageFile(const QByteArray &content)
-{
-    const QString path = userLanguageFile();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        qWarning().noquote() << "installTranslation skip: cannot write" << path << file.errorString();
-}
-
 // The stored choice: the user's own file, else (once) the one an earlier
 // version left in the bundle, which then becomes the user's. Null when none.
 QByteArray storedLanguage()
@@ -89,7 +80,7 @@ QByteArray storedLanguage()
         return QByteArray();
     const QByteArray content = bundle.readAll();
     qInfo().noquote() << "installTranslation keeps the bundle's language file for this user:" << userLanguageFile();
-    writeLanguageFile(content);
+    writeUserLanguageFile(content);
     const int end = content.indexOf('\n');
     return present(end < 0 ? content : content.left(end + 1));
 }
@@ -99,7 +90,7 @@ QString firstStartLanguage(const QLocale &systemLocale)
     qInfo().noquote() << "installTranslation first install, local:" << localeText(systemLocale);
     if (systemLanguageAllowed() && LanguageType::ALL_LANGUAGE_QT.contains(systemLocale.language())) {
         const QString code = LanguageType::localSystemLanguage(systemLocale);
-        writeLanguageFile(code.toUtf8());
+        writeUserLanguageFile(code.toUtf8());
         qInfo().noquote() << "installTranslation first install, get by system local:" << code;
         return code;
     }
@@ -119,6 +110,18 @@ QString firstStartLanguage(const QLocale &systemLocale)
 QString userLanguageFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/lang.la");
+}
+
+bool writeUserLanguageFile(const QByteArray &content)
+{
+    const QString path = userLanguageFile();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        qWarning().noquote() << "writeUserLanguageFile skip: cannot write" << path << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 QPair<QString, QString> translationFilesFor(const QString &language)

@@ -23,6 +23,9 @@ void installTranslation(QApplication *app, const QString &launchLanguage, const 
 
 // Where the user's language choice is kept.
 QString userLanguageFile();
+// Replaces that file's content as a whole (QSaveFile): a failed write keeps
+// the file as it was. False when it could not be written.
+bool writeUserLanguageFile(const QByteArray &content);
 
 // The translation files of a language code: Qt's texts first, the program's
 // second. Any code outside the table gets the English pair.

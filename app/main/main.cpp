@@ -3,6 +3,7 @@
 
 #include "core/api.h"
 #include "core/korinfo.h"
+#include "core/nohdpiflag.h"
 #include "main/bundlefolder.h"
 #include "main/installtranslation.h"
 #include "main/isetup.h"
@@ -39,7 +40,7 @@ struct ModeSwitches
 // The side modes' high-DPI set-up, unless the flag file says no.
 void setUpHighDpiUnlessFlagged()
 {
-    if (QFileInfo::exists(KORInfo::NOT_HDPI_ENABLE_FLAG_FILE)) {
+    if (NoHdpiFlag::exists()) {
         qInfo().noquote() << "Disable High Dpi Scaling";
         return;
     }

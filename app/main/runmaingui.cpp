@@ -3,6 +3,7 @@
 #include "core/globalsignal.h"
 #include "core/korglobalvariant.h"
 #include "core/korinfo.h"
+#include "core/nohdpiflag.h"
 #include "main/bundlefolder.h"
 #include "main/installtranslation.h"
 #include "main/logredaction.h"
@@ -136,7 +137,7 @@ int run_main_gui(int &argc, char **argv)
 
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
-    const bool highDpi = !KORInfo::IS_TOLVO && !QFileInfo::exists(KORInfo::NOT_HDPI_ENABLE_FLAG_FILE);
+    const bool highDpi = !KORInfo::IS_TOLVO && !NoHdpiFlag::exists();
     if (highDpi) {
         qInfo().noquote() << "Enable High Dpi Scaling";
         setUpHighDpi();

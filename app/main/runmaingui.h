@@ -11,5 +11,6 @@
 int run_main_gui(int &argc, char **argv);
 
 // The high-DPI set-up made before an application object exists: the normal
-// start-up and the side modes call it unless "no_hdpi" exists.
+// start-up and the side modes call it unless the flag file "no_hdpi" is
+// set (NoHdpiFlag: the user's, or one left in the bundle).
 void setUpHighDpi();

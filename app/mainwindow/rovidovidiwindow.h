@@ -246,6 +246,11 @@ public slots:
     void setVoiceButtonStyleSheet(bool muted, bool hovered);
     void update_volume_info();
     void on_audio_only();
+    // The settings dialog's copy of the chosen microphone (empty without the
+    // dialog); the audio page sets it before loadVideoDevices(true), so that
+    // a newly chosen microphone is selected at once.
+    QString chosenMicrophone() const;
+    void setChosenMicrophone(const QString &name);
 
 public:
     // Read by tests.
@@ -256,9 +261,6 @@ public:
 private:
     // The sound part of the construction: volumes, devices and the stored source.
     void initAudio();
-    // The settings dialog's copy of the chosen microphone (empty without the dialog).
-    QString chosenMicrophone() const;
-    void setChosenMicrophone(const QString &name);
     // The mute toggle of the system sound or the microphone; `drag` leaves the
     // system slider where it is. False when there was no volume to restore
     // (nothing changed).

@@ -4,6 +4,11 @@
 #include <QPen>
 #include <algorithm>
 
+namespace {
+// Space between the icon and the first stroke.
+constexpr int kIconGap = 6;
+} // namespace
+
 VolumeControl::VolumeControl(QWidget *parent) : QFrame(parent) {}
 
 void VolumeControl::set_volume_value(int volumeId, QString name, int peak, int volume, bool muted)
@@ -17,12 +22,39 @@ void VolumeControl::set_volume_value(int volumeId, QString name, int peak, int v
         update();
 }
 
+void VolumeControl::setBarPitch(int pixels)
+{
+    m_step = std::max(pixels, 2);
+    update();
+}
+
+void VolumeControl::setIcon(const QImage &icon)
+{
+    m_icon = icon;
+    update();
+}
+
 void VolumeControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const int w = width();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const int h = height();
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+
+    // The strokes fill what the icon leaves, measured from the start.
+    int start = 0;
+    if (!m_icon.isNull() && h > 0) {
+        QSize size = m_icon.size();
+        if (size.height() > h)
+            size = size.scaled(size.width(), h, Qt::KeepAspectRatio);
+        const int x = rtl ? width() - size.width() : 0;
+        const QRect target(x, (h - size.height()) / 2, size.width(), size.height());
+        painter.drawImage(target, rtl ? m_icon.mirrored(true, false) : m_icon);
+        start = size.width() + kIconGap;
+    }
+    const int w = width() - start;
+
     const double half = m_step * 0.5;
     const QColor on("#0DA5EF");
     const QColor off("#EFEFEF");
@@ -33,11 +65,10 @@ void VolumeControl::paintEvent(QPaintEvent *)
     // Single precision on purpose: the fill edge of an odd width must land on
     // the same stroke the level meter of the settings page shows.
     const int fill = int(float(w) * (float(std::max(m_peak, 0)) / 100.0f));
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
     while (x <= w) {
         pen.setColor((!m_muted && x <= fill) ? on : off);
         painter.setPen(pen);
-        const int p = rtl ? w - x : x;
+        const int p = rtl ? w - x : start + x;
         painter.drawLine(p, 0, int(p + half), h);
         x += m_step;
     }

@@ -90,7 +90,7 @@ void FFmpegHelper::exeCmd(const QString &program, const QStringList &arguments)
     stopChild(process, "exeCmd", -1);
 }
 
-void FFmpegHelper::runConversion(const QStringList &arguments, int timeoutMs, const char *caller)
+bool FFmpegHelper::runConversion(const QStringList &arguments, int timeoutMs, const char *caller)
 {
     QProcess process;
     // Nothing reads ffmpeg's progress lines; they are dropped rather than
@@ -98,6 +98,7 @@ void FFmpegHelper::runConversion(const QStringList &arguments, int timeoutMs, co
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     startChild(process, getFFmpegFilePath(), arguments);
-    process.waitForFinished(timeoutMs);
+    const bool ended = process.waitForFinished(timeoutMs);
     stopChild(process, caller, timeoutMs);
+    return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }

@@ -92,8 +92,17 @@ public:
     void converToMp3(const QString &input, const QString &output, int gain);
     void cropImage(const QString &input, const QString &output, int x, int y, int width, int height, int outWidth,
                    int outHeight);
-    // A copy of video with subtitle as an extra track (MKV for SRT files).
-    void addSubtitleToVideo(const QString &video, const QString &output, const QString &subtitle);
+    // A copy of video with subtitle as an extra track (MKV for SRT files),
+    // both stream-copied. True only when ffmpeg exited with 0 within its
+    // limit and left a non-empty output; otherwise the output is deleted, so
+    // no truncated copy stays behind. The inputs are never written.
+    bool addSubtitleToVideo(const QString &video, const QString &output, const QString &subtitle);
+    // The copy's limit: one unit plus one unit per GiB of both inputs
+    // together, in proportion, so a long recording is not cut off.
+    static int addSubtitleToVideoLimitMs(const QString &video, const QString &subtitle);
+    // The unit, 30000 ms unless CAPDECK_SUBTITLE_COPY_UNIT_MS says otherwise;
+    // read at every call.
+    static int addSubtitleToVideoUnitMs();
 
 public slots:
     // Appends the sending process's available standard output to the buffer.
@@ -109,7 +118,8 @@ private:
     QString probeOneValue(const QStringList &arguments);
     float correctedLength(const QString &file, const QString &answer, const char *caller);
     // A conversion run: waits up to timeoutMs (-1: no limit), output unread.
-    void runConversion(const QStringList &arguments, int timeoutMs, const char *caller);
+    // True when the child exited by itself with code 0.
+    bool runConversion(const QStringList &arguments, int timeoutMs, const char *caller);
     void runMp3Conversion(const QString &input, const QString &output, const QString &volumeFilter);
 
     QByteArray m_output;

@@ -1,12 +1,20 @@
 // The ffmpeg side of FFmpegHelper: conversions whose result is a file.
 #include "media/ffmpeghelper.h"
 
+#include "services/environmentseam.h"
+
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 constexpr int kConversionMs = 30000;
+// A stream copy's limit grows with what it copies.
+constexpr double kGiB = 1024.0 * 1024.0 * 1024.0;
 
 QString generalNumber(double value) { return QString::number(value, 'g', 6); }
 } // namespace
@@ -128,11 +136,32 @@ void FFmpegHelper::cropImage(const QString &input, const QString &output, int x,
     runConversion(arguments, kConversionMs, "cropImage");
 }
 
-void FFmpegHelper::addSubtitleToVideo(const QString &video, const QString &output, const QString &subtitle)
+bool FFmpegHelper::addSubtitleToVideo(const QString &video, const QString &output, const QString &subtitle)
 {
+    const QString target = fileArgument(output);
     const QStringList arguments{QStringLiteral("-i"), fileArgument(video), QStringLiteral("-i"),
                                 fileArgument(subtitle), QStringLiteral("-c"), QStringLiteral("copy"),
-                                QStringLiteral("-y"), fileArgument(output)};
-    qDebug() << "FFmpegHelper::addSubtitleToVideo" << arguments;
-    runConversion(arguments, kConversionMs, "addSubtitleToVideo");
+                                QStringLiteral("-y"), target};
+    const int limitMs = addSubtitleToVideoLimitMs(video, subtitle);
+    qDebug() << "FFmpegHelper::addSubtitleToVideo" << arguments << "limit" << limitMs << "ms";
+    const bool ran = runConversion(arguments, limitMs, "addSubtitleToVideo");
+    if (ran && QFileInfo(target).size() > 0)
+        return true;
+    qWarning().noquote() << "FFmpegHelper::addSubtitleToVideo failed:" << (ran ? "no output" : "ffmpeg failed")
+                         << target;
+    if (QFileInfo::exists(target) && !QFile::remove(target))
+        qWarning().noquote() << "FFmpegHelper::addSubtitleToVideo cannot remove the partial output" << target;
+    return false;
+}
+
+int FFmpegHelper::addSubtitleToVideoUnitMs()
+{
+    return EnvironmentSeam::interval("CAPDECK_SUBTITLE_COPY_UNIT_MS", kConversionMs);
+}
+
+int FFmpegHelper::addSubtitleToVideoLimitMs(const QString &video, const QString &subtitle)
+{
+    const double unit = addSubtitleToVideoUnitMs();
+    const double gib = double(QFileInfo(video).size() + QFileInfo(subtitle).size()) / kGiB;
+    return int(std::min(unit + unit * gib, double(std::numeric_limits<int>::max())));
 }

@@ -4,8 +4,8 @@
 
 #include "core/globalsignal.h"
 #include "core/settingstore.h"
+#include "settings/settingpagehost.h"
 
-#include <QPalette>
 
 namespace {
 const QString StreamUrl = QStringLiteral("streamUrl");
@@ -31,10 +31,7 @@ BroadcastSetting::BroadcastSetting(QWidget *parent)
     // The help link has no page to open.
     ui->linkBtn->hide();
 
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(QStringLiteral("#FFFFFF")));
-    setPalette(background);
+    SettingPageHost::fillWhite(this);
 
     connect(GlobalSignal::g, &GlobalSignal::UpdateLiveSettingUiSig, this, &BroadcastSetting::updateUi);
 }

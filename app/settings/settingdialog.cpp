@@ -8,8 +8,12 @@
 #include "main/vovizodiapp.h"
 #include "settings/broadcastsetting.h"
 #include "settings/fingertabbarwidget.h"
+#include "settings/functionsetting.h"
 #include "settings/isettingnavbase.h"
 #include "settings/mytabwidget.h"
+#include "settings/settingnavaudio.h"
+#include "settings/settingnavbase.h"
+#include "settings/settingnavbasevendle.h"
 #include "settings/settingnavhotkey.h"
 #include "settings/settingnavmouse.h"
 #include "settings/settingnavrecord.h"
@@ -52,6 +56,8 @@ SettingDialog::SettingDialog(QWidget *parent)
     voiceDevice = optionText("recordVoiceDevice");
 
     connect(tabWidget, &QTabWidget::currentChanged, this, &SettingDialog::onCurrentIndexChanged);
+    connect(audioPage, &SettingNavAudio::changeVolume, this, &SettingDialog::changeVolume);
+    connect(audioPage, &SettingNavAudio::changeVoice, this, &SettingDialog::changeVoice);
     installReports();
 }
 
@@ -88,12 +94,16 @@ void SettingDialog::initUI()
     // Pages that are not part of the dialog hold an empty widget under
     // their title.
     recordPage = new SettingNavRecord(this);
+    audioPage = new SettingNavAudio(content);
+    functionPage = new FunctionSetting(content);
     broadcastPage = new BroadcastSetting(content);
+    storagePage = KORInfo::IS_VENDLE ? static_cast<ISettingNavBase *>(new SettingNavBaseVendle(content))
+                                     : new SettingNavBase(content);
     mousePage = new SettingNavMouse(content);
     hotkeyPage = new SettingNavHotkey(content);
     addPage(recordPage, QT_TR_NOOP("录制"));
-    addPage(nullptr, QT_TR_NOOP("音频"));
-    addPage(nullptr, QT_TR_NOOP("功能"));
+    addPage(audioPage, QT_TR_NOOP("音频"));
+    addPage(functionPage, QT_TR_NOOP("功能"));
     addPage(storagePage, QT_TR_NOOP("存储"));
     addPage(broadcastPage, QT_TR_NOOP("直播"));
     addPage(mousePage, QT_TR_NOOP("鼠标"));
@@ -154,12 +164,16 @@ void SettingDialog::refresh()
     // Record, audio, hotkeys, storage, live, function, mouse.
     if (recordPage)
         recordPage->refresh();
+    if (audioPage)
+        audioPage->refresh();
     if (hotkeyPage)
         hotkeyPage->refresh();
     if (storagePage)
         storagePage->refresh();
     if (broadcastPage)
         broadcastPage->refresh();
+    if (functionPage)
+        functionPage->refresh();
     if (mousePage)
         mousePage->refresh();
 }
@@ -188,23 +202,13 @@ QString SettingDialog::formatText() const { return recordPage ? recordPage->form
 
 QString SettingDialog::presetText() const { return recordPage ? recordPage->presetText() : QString(); }
 
-bool SettingDialog::isNoise() const
-{
-    // The audio page's choices are 0 off, 1 automatic, 2 manual; a negative
-    // level shows as off, and a level beyond the choices is one the
-    // recording controller does not apply either.
-    const int level = SettingStore::Obj()->getOption(QStringLiteral("audio_filter_level"), -1).toVariant().toInt();
-    return level == 1 || level == 2;
-}
+// The audio page's choice as its last refresh or the user left it.
+bool SettingDialog::isNoise() const { return audioPage && audioPage->isNoise(); }
 
 void SettingDialog::setVolumeValue(int volumeId, QString name, int peak, int volume, bool muted)
 {
-    // Goes to the audio page's meters once the page is part of the dialog.
-    Q_UNUSED(volumeId)
-    Q_UNUSED(name)
-    Q_UNUSED(peak)
-    Q_UNUSED(volume)
-    Q_UNUSED(muted)
+    if (audioPage)
+        audioPage->setVolumeValue(volumeId, std::move(name), peak, volume, muted);
 }
 
 bool SettingDialog::_Apply()
@@ -214,10 +218,14 @@ bool SettingDialog::_Apply()
     // through its check, on its own tab.
     if (recordPage && !recordPage->save())
         return false;
+    if (audioPage)
+        audioPage->save();
     if (storagePage)
         storagePage->save();
     if (hotkeyPage)
         hotkeyPage->save();
+    if (functionPage)
+        functionPage->save();
     if (mousePage)
         mousePage->save();
     voiceDevice = optionText("recordVoiceDevice");

@@ -6,6 +6,7 @@
 
 class BroadcastSetting;
 class FingerTabBarWidget;
+class FunctionSetting;
 class ISettingNavBase;
 class MyTabWidget;
 class ProgressDlg;
@@ -14,6 +15,7 @@ class QPushButton;
 class QShowEvent;
 class QTimer;
 class QWidget;
+class SettingNavAudio;
 class SettingNavHotkey;
 class SettingNavMouse;
 class SettingNavRecord;
@@ -32,8 +34,7 @@ class SettingNavRecord;
 // decides, and every end of the test stops that stream again.
 //
 // A tab whose page is not part of the dialog holds an empty widget; every
-// call on such a page is skipped. The audio page's noise answer comes from
-// the stored option meanwhile, which is what that page shows after a refresh.
+// call on such a page is skipped.
 //
 // GUI thread only; the stream results arrive queued from the status thread.
 class SettingDialog : public KORFrameTitleBar
@@ -131,10 +132,11 @@ private:
     QPushButton *cancelButton = nullptr;
     QPushButton *applyButton = nullptr;
 
-    // The pages, owned by the tab widget; null while a page is not part of
-    // the dialog. The audio, function, mouse and hotkeys pages take their
-    // places beside these, in the orders of refresh and _Apply.
+    // The pages, owned by the tab widget, in the orders of refresh and
+    // _Apply.
     SettingNavRecord *recordPage = nullptr;
+    SettingNavAudio *audioPage = nullptr;
+    FunctionSetting *functionPage = nullptr;
     ISettingNavBase *storagePage = nullptr;
     BroadcastSetting *broadcastPage = nullptr;
     SettingNavMouse *mousePage = nullptr;

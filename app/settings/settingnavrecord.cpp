@@ -14,6 +14,7 @@
 #include "services/korsystem.h"
 #include "settings/settingchoices.h"
 #include "settings/settingdialog.h"
+#include "settings/settingpagehost.h"
 #include "widgets/korwarningdialog.h"
 #include "widgets/recordhighpixeltipdialog.h"
 #include "widgets/recordpixellimitdialog.h"
@@ -23,7 +24,6 @@
 #include <QGuiApplication>
 #include <QIntValidator>
 #include <QListView>
-#include <QPalette>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -72,17 +72,6 @@ QString customFpsText() { return QString::number(qRound(store()->getOption(QStri
 // A flag of the settings model's top level; a missing one counts as false.
 bool tipFlag(const char *key) { return SettingsModel::Obj()->settings()->value(QLatin1String(key)).toBool(); }
 
-// The main window shows the definition on its button. Reached as the
-// dialog's parent: the dialog alone has none, and asking
-// RovidovidiWindow::getInstance would build one.
-RovidovidiWindow *mainWindowOf(const QWidget *page)
-{
-    const QWidget *dialog = page->parentWidget();
-    while (dialog && !qobject_cast<const SettingDialog *>(dialog))
-        dialog = dialog->parentWidget();
-    return dialog ? qobject_cast<RovidovidiWindow *>(dialog->parentWidget()) : nullptr;
-}
-
 void showModal(KORFrame &dialog, QWidget *owner)
 {
     dialog.showCenter(owner);
@@ -112,10 +101,7 @@ SettingNavRecord::SettingNavRecord(SettingDialog *dialog)
     for (QComboBox *box : {ui->comboBox_definition, ui->comboBox_fluency, ui->comboBox_rate, ui->comboBox_preset,
                            ui->comboBox_videoformat, ui->comboBox_codec_modle})
         box->setView(new QListView(box));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(QStringLiteral("#FFFFFF")));
-    setPalette(background);
+    SettingPageHost::fillWhite(this);
 
     connect(ui->comboBox_definition, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &SettingNavRecord::onDefinitionChanged);
@@ -202,7 +188,7 @@ void SettingNavRecord::refresh()
         _setDefinition();
         _onDefinitionChanged(true);
     }
-    if (RovidovidiWindow *window = mainWindowOf(this))
+    if (RovidovidiWindow *window = SettingPageHost::mainWindowOf(this))
         window->setRecordDefinition(valueOf(ui->comboBox_definition));
 
     initTooltipComboBox(ModelLocator::Get()->fpsList, ui->comboBox_fluency, QString(), Label, Value);
@@ -510,7 +496,7 @@ bool SettingNavRecord::save()
     if (quality == CustomValue)
         store()->setOption(QStringLiteral("customsize"),
                            QStringLiteral("%1:%2").arg(ui->lineEdit_x->text(), ui->lineEdit_y->text()));
-    if (RovidovidiWindow *window = mainWindowOf(this))
+    if (RovidovidiWindow *window = SettingPageHost::mainWindowOf(this))
         window->setRecordDefinition(quality);
     store()->setOption(QStringLiteral("capture_modle"), ui->comboBox_capture_modle->currentIndex());
     emit GlobalSignal::g->recordLogoChanged();

@@ -1,6 +1,9 @@
 #include "subtitles/subtitleviewdialog.h"
 
+#include "widgets/korwarningdialog.h"
+
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -8,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSpacerItem>
 #include <QWheelEvent>
 
@@ -114,23 +118,29 @@ void SubtitleViewDialog::_loadData()
     ui.plainTextEditContent->setPlainText(QString::fromUtf8(bytes));
 }
 
-void SubtitleViewDialog::_save()
+bool SubtitleViewDialog::_save()
 {
-    QFile file(m_subtitleFilename);
-    if (m_subtitleFilename.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qInfo() << "SubtitleViewDialog::_save skip: cannot write" << m_subtitleFilename;
-        return;
-    }
-    file.write(ui.plainTextEditContent->toPlainText().toUtf8());
-    file.close();
+    // Written aside and put in place whole: a failed save leaves the old file
+    // as it was, and the edits stay in the editor.
+    QSaveFile file(m_subtitleFilename);
+    const QByteArray bytes = ui.plainTextEditContent->toPlainText().toUtf8();
+    if (!m_subtitleFilename.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+        && file.commit())
+        return true;
+    qWarning().noquote() << "SubtitleViewDialog::_save failed:" << m_subtitleFilename << file.errorString();
+    KORWarningDialog warning(QString(), tr("字幕文件保存失败：\n%1").arg(QDir::toNativeSeparators(m_subtitleFilename)),
+                             QString(), nullptr, this);
+    warning.showCenter(this);
+    warning.exec();
+    return false;
 }
 
 void SubtitleViewDialog::onOpenButtonClicked() {}
 
 void SubtitleViewDialog::onOkButtonClicked()
 {
-    _save();
-    close();
+    if (_save())
+        close();
 }
 
 void SubtitleViewDialog::onCancelButtonClicked()
@@ -146,14 +156,18 @@ void SubtitleViewDialog::onFontSizeChanged(int value)
 
 void SubtitleViewDialog::onAddSubtitleToVideoClicked()
 {
-    _save();
-    done(1);
+    if (_save())
+        done(1);
 }
 
 void SubtitleViewDialog::wheelEvent(QWheelEvent *event)
 {
-    if (m_controlHeld)
-        onFontSizeChanged(m_fontSize + (event->pixelDelta().x() > 0 ? 1 : -1));
+    if (m_controlHeld) {
+        // Sideways movement of a touchpad when it reports pixels; an ordinary
+        // wheel on X11 reports none, so its turn decides.
+        const bool larger = event->pixelDelta().isNull() ? event->angleDelta().y() > 0 : event->pixelDelta().x() > 0;
+        onFontSizeChanged(m_fontSize + (larger ? 1 : -1));
+    }
     QWidget::wheelEvent(event);
 }
 

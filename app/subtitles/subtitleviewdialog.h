@@ -3,7 +3,9 @@
 // lets the user edit and save it, and offers to go on and add the subtitles
 // to a copy of the video (the modal run then returns 1; the caller starts
 // that job). It treats the file as text and never checks its format.
-// Control with the wheel's horizontal movement resizes the text. The caller
+// Control with the wheel resizes the text: a touchpad's sideways movement, or
+// an ordinary wheel's turn. A save that fails says so and keeps the dialog
+// open with the edits; the old file stays whole. The caller
 // keeps it on its stack for one modal run. GUI thread only.
 
 #include "widgets/korframetitlebar.h"
@@ -57,7 +59,8 @@ private:
     void _initUi();
     void _updateTextStyleSheet(const QColor &color, int size);
     void _loadData();
-    void _save();
+    // False (after a warning naming the file) when the file could not be written.
+    bool _save();
 
     Form ui;
     QString m_subtitleFilename;

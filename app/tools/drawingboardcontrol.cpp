@@ -23,15 +23,15 @@ const QSize SizeWithoutLogo(46, 440);
 
 const char *const ToolButtonStyle =
     "QToolButton {font-size: 10px;background-color: transparent;color: #FEFEFE;border-radius: 2px;padding:0px;}"
-    "QToolButton:hover {background-color: #transparent;color: #FEFEFE;}"
+    "QToolButton:hover {background-color: transparent;color: #FEFEFE;}"
     "QToolButton:pressed {background-color: #374054;color: #FEFEFE;}"
     "QToolButton:checked {background-color: #374054;color: #FEFEFE;}";
 const char *const CloseButtonStyle =
     "* {background-color:transparent; background:url('resources/vovizodi/icon/close_norma.png') center no-repeat;"
     "border-radius: 0px; }"
-    "*: hover{ background-color:transparent; background:url('resources/vovizodi/icon/close_hover.png') center "
+    "*:hover{ background-color:transparent; background:url('resources/vovizodi/icon/close_hover.png') center "
     "no-repeat;border-radius: 0px; }"
-    "*: pressed{ background-color:transparent; background:url('resources/vovizodi/icon/close_clicked.png') center "
+    "*:pressed{ background-color:transparent; background:url('resources/vovizodi/icon/close_clicked.png') center "
     "no-repeat;border-radius: 0px; }";
 const char *const SeparatorStyle = "QLabel{background-color: rgba(255, 255, 255, 100);}";
 

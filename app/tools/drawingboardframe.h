@@ -35,7 +35,7 @@ protected:
     {
         return QStringLiteral(
             "QPushButton {font-size: 10px;background-color: transparent;color: #FEFEFE;border-radius: 2px;padding:0px;}"
-            "QPushButton:hover {background-color: #transparent;color: #FEFEFE;}"
+            "QPushButton:hover {background-color: transparent;color: #FEFEFE;}"
             "QPushButton:pressed {background-color: #374054;color: #FEFEFE;}"
             "QPushButton:checked {background-color: #374054;color: #FEFEFE;}");
     }

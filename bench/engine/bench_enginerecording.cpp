@@ -516,7 +516,7 @@ QJsonObject runCapdeck(const QString &dir, const QJsonObject &s, QString *record
         if (!mainId.isEmpty())
             QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowmap"), mainId});
         capdeck.waitForLog(QRegularExpression(QStringLiteral("(?!)")), 500);
-        capdeck.click(QPoint(capdeck.mainWindow().right() - 101, capdeck.mainWindow().bottom() - 30));
+        CapdeckTest::clickAt(capdeck.recordButton());
         if (!capdeck.waitForLogAfter(from, stopped, kStopLimitMs).hasMatch()) {
             fprintf(stderr, "capdeck run: the take did not stop\n%s\n", qPrintable(capdeck.output.right(2000)));
             return {};

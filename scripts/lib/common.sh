@@ -20,7 +20,11 @@ CAPDECK_PACKAGES=(
   gnome-keyring libsecret-tools fonts-noto-cjk fonts-material-design-icons-iconfont xdotool
 )
 # What only the tests need.
-CAPDECK_TEST_PACKAGES=(qt6-httpserver-dev openssl trayer x11-xserver-utils nginx libnginx-mod-rtmp)
+# xserver-xorg-video-dummy (with Xorg): a test display that can change its
+# size, which Xvfb cannot. nginx with its RTMP module: a stream server the
+# live-page tests run from a configuration of their own.
+CAPDECK_TEST_PACKAGES=(qt6-httpserver-dev openssl trayer x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy
+                       nginx libnginx-mod-rtmp)
 # What only fuzzing needs (scripts/fuzz): clang and its libFuzzer runtime.
 CAPDECK_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

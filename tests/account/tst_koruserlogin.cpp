@@ -7,6 +7,7 @@
 // controller's signed-elsewhere notice and bind-phone tip.
 
 #include "../mainwindow/modaldriver.h"
+#include "accountservice.h"
 #include "avatarpictures.h"
 #include "logcapture.h"
 #include "secrettool.h"
@@ -38,6 +39,9 @@
 
 Q_DECLARE_METATYPE(CapdeckFake::Reply)
 
+using AccountTest::loginPath;
+using AccountTest::signedIn;
+using AccountTest::tokenPath;
 using CapdeckFake::Reply;
 using CapdeckFake::ServiceServer;
 
@@ -48,16 +52,6 @@ const QString kSecret = QStringLiteral("SECRET-91c2");
 const QByteArray kCookieValue = QByteArrayLiteral("COOKIE-5d1e");
 const QColor kGreen(0x2E, 0x7D, 0x32);
 const QColor kBlue(0x15, 0x65, 0xC0);
-
-QString tokenPath()
-{
-    return QStringLiteral("/pc/token/login/%1").arg(API::URL_APP_TYPE);
-}
-
-QString loginPath()
-{
-    return QStringLiteral("/pc/login/%1").arg(API::URL_APP_TYPE);
-}
 
 // The path an endpoint of the table reaches on the fake.
 QString pathOf(const QString &endpoint)
@@ -88,15 +82,6 @@ QString savedSecret(const QString &option)
     return CapdeckTest::secretToolLookup(
         CredentialStore::defaultServiceName(),
         QFileInfo(SettingStore::Obj()->_getSettingsFilename()).fileName() + QLatin1Char('/') + option);
-}
-
-// A successful login reply of the service.
-QJsonObject signedIn(const QString &bid, const QJsonObject &extraData = QJsonObject(), int loginNum = 2)
-{
-    QJsonObject data{{"userInfo", QJsonObject{{"bid", bid}, {"nickname", "Ann"}}}};
-    for (auto it = extraData.constBegin(); it != extraData.constEnd(); ++it)
-        data.insert(it.key(), it.value());
-    return QJsonObject{{"code", 0}, {"msg", "ok"}, {"data", data}, {"user", QJsonObject{{"loginNum", loginNum}}}};
 }
 
 QJsonObject entry(const QString &account, const QString &secret, const QJsonValue &tolvo = QJsonValue())

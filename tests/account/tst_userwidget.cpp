@@ -1,6 +1,7 @@
 // The head bar's account entry: what it shows signed out and signed in, the
 // red dot's rule, and where a click on the avatar or the name leads.
 
+#include "../mainwindow/modaldriver.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -107,9 +108,10 @@ private slots:
     }
 
     // Signed out, the avatar (a press on it, released anywhere) and the name
-    // ask for the login window; signed in, neither does.
+    // open the login window (closed here at once); signed in, neither does.
     void clicks()
     {
+        ModalDriver driver;
         UserWidget widget(nullptr);
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
@@ -131,12 +133,14 @@ private slots:
 
         name->click();
         QCOMPARE(login.count(), 2);
+        QCOMPARE(driver.seen.size(), 2);
 
         signIn(QStringLiteral("小明"), QStringLiteral("13800000000"));
         name->click();
         QTest::mouseClick(avatar, Qt::LeftButton);
         QCOMPARE(clicked.count(), 2);
         QCOMPARE(login.count(), 2);
+        QCOMPARE(driver.seen.size(), 2);
     }
 };
 

@@ -101,7 +101,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        const QStringList failed = log->linesWith(QStringLiteral("Could not create pixmap"));
+        const QStringList failed = log->failedPictures();
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
     }
 

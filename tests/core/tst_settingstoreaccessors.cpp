@@ -226,25 +226,33 @@ void TestSettingStoreAccessors::riskyRootNeedsTheUsersConsent()
         QCOMPARE(KORInfo::USER_PATH, changed ? canonical : before.toString());
 }
 
+// Until the user chooses a screenshot folder, the default one under the user
+// root is made but not stored, so that it moves with the root.
 void TestSettingStoreAccessors::screenshotPathDefaultsUnderTheUserRoot()
 {
     SettingStore *store = SettingStore::Obj();
     store->setOption(QStringLiteral("saveRootPath"), QString());
     store->refreshPath();
     store->setOption(QStringLiteral("screenshot_path"), QString());
+    QVERIFY(store->saveOption());
     const QString expected = KORInfo::USER_PATH + QStringLiteral("/screenshot");
     QVERIFY(!QFileInfo::exists(expected) || QDir(expected).removeRecursively());
 
     QSignalSpy changed(store, &SettingStore::settingChangeSignal);
+    const QByteArray before = fileBytes(settingsPath());
     QCOMPARE(store->getScreenshotPath(), expected);
     QVERIFY(QFileInfo(expected).isDir());
-    QCOMPARE(store->getOption(QStringLiteral("screenshot_path")), QJsonValue(QFileInfo(expected).canonicalFilePath()));
-    QCOMPARE(fileObject().value(QStringLiteral("screenshot_path")), QJsonValue(QFileInfo(expected).canonicalFilePath()));
-    QCOMPARE(changed.count(), 1);
+    QCOMPARE(store->getOption(QStringLiteral("screenshot_path")), QJsonValue(QString()));
+    QCOMPARE(fileBytes(settingsPath()), before);
+    QCOMPARE(changed.count(), 0);
 
-    // Stored now: a second call changes nothing.
-    store->getScreenshotPath();
-    QCOMPARE(changed.count(), 1);
+    const QString moved = QFileInfo(m_scratch.path()).canonicalFilePath() + QStringLiteral("/root for shots");
+    QVERIFY(QDir().mkpath(moved));
+    store->setUserPath(moved);
+    QCOMPARE(KORInfo::USER_PATH, moved);
+    QCOMPARE(store->getScreenshotPath(), moved + QStringLiteral("/screenshot"));
+    QVERIFY(QFileInfo(moved + QStringLiteral("/screenshot")).isDir());
+    QCOMPARE(store->getOption(QStringLiteral("screenshot_path")), QJsonValue(QString()));
 }
 
 void TestSettingStoreAccessors::hotkeyTexts_data()

@@ -10,15 +10,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include <obs-nix-platform.h>
+
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// Last: Xlib's macros would meet the Qt headers above.
+#include <X11/Xlib.h>
 
 using CapdeckTest::writeFile;
 
@@ -147,6 +153,23 @@ private Q_SLOTS:
         // Its streaming services are there all the same.
         QVERIFY2(log.contains(QStringLiteral("service name: Custom")), qPrintable(log));
         QVERIFY(QFileInfo(cache).isFile());
+    }
+
+    // libobs's OpenGL back end reads and frees every pending event of its X
+    // connection as it presents a frame: on the host's own connection it
+    // took the host's clicks and keys now and then. It has one of its own,
+    // to the host's server.
+    void libobsHasAnXConnectionOfItsOwn()
+    {
+        freshConfigRoot(QStringLiteral("display"));
+        QCOMPARE(engine.startup(), 0);
+        // The test links the same libobs the engine does.
+        auto *own = static_cast<Display *>(obs_get_nix_platform_display());
+        auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        QVERIFY(x11 && x11->display());
+        QVERIFY(own);
+        QVERIFY(own != x11->display());
+        QCOMPARE(QByteArray(DisplayString(own)), QByteArray(DisplayString(x11->display())));
     }
 
     void restartAndSecondStartup()

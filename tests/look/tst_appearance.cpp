@@ -1,10 +1,10 @@
 // What a user sees of the main window (record and list pages), the region
 // frame with its toolbar, the countdown, the floating toolbar, the settings
-// dialog on each tab that holds a page, and a common message dialog, each without and then with a compositing manager on this entry's own
-// display. Every view is saved as a PNG under the entry's folder for review,
-// and checked for what a machine can tell: no button draws nothing (one flat
-// colour, or all black), no two different buttons show the same picture, no
-// text is wider than its widget, and no picture failed to load.
+// dialog on each tab that holds a page and a common message dialog, each without and then with a compositing
+// manager on this entry's own display, and the drawing board's toolbar and popups (only with one: the board refuses
+// to show without). Every view is saved as a PNG under the entry's folder for review, and checked for what a machine
+// can tell: no button draws nothing (one flat colour, or all black), no two different buttons show the same picture,
+// no text is wider than its widget, no picture failed to load and no style sheet made Qt's parser complain.
 //
 // CAPDECK_TEST_LANGUAGE (for example "en_US") runs it in that translation.
 
@@ -13,6 +13,7 @@
 #include "testmain.h"
 #include "testpaths.h"
 
+#include "../mainwindow/modaldriver.h"
 #include "../recording/fakeengine.h"
 
 #include "ui_rovidovidimainwindow.h"
@@ -34,6 +35,10 @@
 #include "media/locallistview.h"
 #include "recording/obsvovizodi.h"
 #include "settings/settingdialog.h"
+#include "tools/drawingboard.h"
+#include "tools/drawingboardcolorcontrol.h"
+#include "tools/drawingboardcontrol.h"
+#include "tools/drawingboardsizecontrol.h"
 #include "tools/floatwindow.h"
 #include "tools/reciprocalwindow.h"
 #include "widgets/korwarningdialog.h"
@@ -223,14 +228,17 @@ class TestAppearance : public QObject
         QString name;
         std::function<QWidget *()> show;  // shows the view, returns its window
         std::function<void()> hide;
+        bool needsCompositor = false;
     };
     QList<View> viewList;
     std::unique_ptr<RedFrame> frame;
     std::unique_ptr<ReciprocalWindow> countdown;
     std::unique_ptr<FloatWindow> toolbar;
     std::unique_ptr<KORWarningDialog> warning;
+    std::unique_ptr<DrawingBoard> board;
 
     void checkView(QWidget *top, const QString &view);
+    DrawingBoard *showBoard();
 
 private slots:
     void initTestCase();
@@ -242,6 +250,7 @@ private slots:
     void loginTextReadable();
     void trayIconsTellStatesApart();
     void noPictureFailedToLoad();
+    void noStyleSheetWarning();
 };
 
 void TestAppearance::initTestCase()
@@ -268,6 +277,13 @@ void TestAppearance::initTestCase()
     window = RovidovidiWindow::getInstance();
     QVERIFY(window);
     window->recorder()->setDiskSpaceFunction([](const QString &) { return 100.0; });
+    // The first show runs the launch's login step, which ends in the login
+    // window without a signed-in user; it is closed here.
+    {
+        ModalDriver launchLogin;
+        window->onShowWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(launchLogin.sawWindowOf("KORLoginRegister"), 30000);
+    }
 
     // One recording in the list, so that its row (name field and buttons) shows.
     DataCenter::Obj()->refreshPath();
@@ -335,6 +351,22 @@ void TestAppearance::initTestCase()
              return warning.get();
          },
          [this] { warning.reset(); }},
+        // The drawing board's toolbar and its two popups, on a board shown
+        // as a user opens it.
+        {QStringLiteral("drawing_board_toolbar"), [this] { return showBoard()->control(); }, [this] { board.reset(); },
+         true},
+        {QStringLiteral("drawing_board_colours"),
+         [this]() -> QWidget * {
+             showBoard()->onShowColorControl();
+             return board->colorControl();
+         },
+         [this] { board.reset(); }, true},
+        {QStringLiteral("drawing_board_sizes"),
+         [this]() -> QWidget * {
+             showBoard()->onShowSizeControl();
+             return board->sizeControl();
+         },
+         [this] { board.reset(); }, true},
     };
     // The settings dialog on each tab that holds a page (an empty tab holds a
     // plain QWidget).
@@ -359,6 +391,15 @@ void TestAppearance::initTestCase()
     }
 }
 
+DrawingBoard *TestAppearance::showBoard()
+{
+    board = std::make_unique<DrawingBoard>();
+    board->setGeometry(QGuiApplication::primaryScreen()->geometry().adjusted(200, 100, -200, -100));
+    board->changeDrawType(Info::DRAW_PEN);
+    board->show();
+    return board.get();
+}
+
 void TestAppearance::cleanupTestCase()
 {
     compositor.stop();
@@ -370,7 +411,8 @@ void TestAppearance::views_data()
     QTest::addColumn<int>("view");
     for (bool composited : {false, true})
         for (int i = 0; i < viewList.size(); ++i)
-            QTest::addRow("%s %s", composited ? "composited" : "plain", qPrintable(viewList[i].name)) << composited << i;
+            if (composited || !viewList[i].needsCompositor)
+                QTest::addRow("%s %s", composited ? "composited" : "plain", qPrintable(viewList[i].name)) << composited << i;
 }
 
 void TestAppearance::views()
@@ -505,6 +547,12 @@ void TestAppearance::checkView(QWidget *top, const QString &view)
     for (const QList<QWidget *> &same : std::as_const(pictures)) {
         if (same.size() < 2)
             continue;
+        // Buttons that also share their tooltip do one thing on different
+        // rows (the storage page's folder buttons), and their rows tell them
+        // apart.
+        const QString tip = same.first()->toolTip();
+        if (!tip.isEmpty() && std::all_of(same.cbegin(), same.cend(), [&tip](QWidget *w) { return w->toolTip() == tip; }))
+            continue;
         QStringList names;
         for (QWidget *w : same)
             names.append(describe(w));
@@ -550,8 +598,17 @@ void TestAppearance::checkView(QWidget *top, const QString &view)
 
 void TestAppearance::noPictureFailedToLoad()
 {
-    const QStringList failed = log->linesWith(QStringLiteral("Could not create pixmap"));
+    const QStringList failed = log->failedPictures();
     QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
+}
+
+// A rule the parser drops (an unknown colour, a broken selector) leaves a
+// look other than the one written.
+void TestAppearance::noStyleSheetWarning()
+{
+    QStringList complaints = log->linesWith(QStringLiteral("QCssParser"));
+    complaints += log->linesWith(QStringLiteral("Could not parse"));
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char **argv)

@@ -3,8 +3,10 @@
 // files), with a local server of the test posing as the running instance.
 
 #include "testffmpeg.h"
+#include "core/nohdpiflag.h"
 #include "main/installtranslation.h"
 #include "otheruser.h"
+#include "capdeckprocess.h"
 #include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
@@ -32,7 +34,7 @@
 
 using CapdeckTest::writeFile;
 
-using CapdeckTest::waitForOutput;
+using CapdeckTest::CapdeckProcess;
 
 namespace {
 
@@ -89,10 +91,10 @@ private:
     // scrambled channel file and the catalogues, and an empty folder to start
     // in.
     Bundle makeBundle();
-    QProcess *start(const Bundle &bundle, const QStringList &args, const QProcessEnvironment &env);
+    std::unique_ptr<CapdeckProcess> start(const Bundle &bundle, const QStringList &args,
+                                          const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
     Finished runToEnd(const Bundle &bundle, const QStringList &args,
                       const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
-    void stop(QProcess *process);
     // What the fake instance received, one text per connection.
     QStringList takeHandOvers(QLocalServer *server);
 };
@@ -123,46 +125,26 @@ Bundle TestCapdeckProcess::makeBundle()
     return bundle;
 }
 
-QProcess *TestCapdeckProcess::start(const Bundle &bundle, const QStringList &args, const QProcessEnvironment &env)
+std::unique_ptr<CapdeckProcess> TestCapdeckProcess::start(const Bundle &bundle, const QStringList &args,
+                                                          const QProcessEnvironment &env)
 {
-    auto *process = new QProcess(this);
-    QProcessEnvironment childEnv = env;
-    childEnv.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
-    // The web-page mode's Chromium: in software, and without its sandbox only as root.
-    if (::geteuid() == 0)
-        childEnv.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-    childEnv.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu --disable-gpu-compositing"));
-    process->setProcessEnvironment(childEnv);
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->setWorkingDirectory(bundle.startFolder());
-    process->start(bundle.executable(), args);
-    return process;
+    auto capdeck = std::make_unique<CapdeckProcess>();
+    for (const QString &key : env.keys())
+        capdeck->environment.insert(key, env.value(key));
+    capdeck->program = bundle.executable();
+    capdeck->workingDirectory = bundle.startFolder();
+    capdeck->start(args);
+    return capdeck;
 }
 
 Finished TestCapdeckProcess::runToEnd(const Bundle &bundle, const QStringList &args, const QProcessEnvironment &env)
 {
-    QProcess *process = start(bundle, args, env);
-    Finished result;
     // The event loop keeps running, so the fake instance accepts meanwhile.
-    QDeadlineTimer deadline(120000);
-    while (process->state() != QProcess::NotRunning && !deadline.hasExpired())
-        QTest::qWait(20);
-    if (process->state() != QProcess::NotRunning) {
-        stop(process);
-        result.output = QString::fromUtf8(process->readAll());
-        return result;
-    }
-    result.exitCode = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -99;
-    result.output = QString::fromUtf8(process->readAll());
-    process->deleteLater();
+    const std::unique_ptr<CapdeckProcess> capdeck = start(bundle, args, env);
+    Finished result;
+    result.exitCode = capdeck->exitCodeAfter(120000);
+    result.output = capdeck->output;
     return result;
-}
-
-void TestCapdeckProcess::stop(QProcess *process)
-{
-    process->kill();
-    process->waitForFinished(30000);
-    process->deleteLater();
 }
 
 QStringList TestCapdeckProcess::takeHandOvers(QLocalServer *server)
@@ -268,18 +250,17 @@ void TestCapdeckProcess::dispatch()
     QLocalServer instance;
     QVERIFY(LocalSocketHelper::listen(&instance, kInstanceName));
     if (exitCode == kRunsOn) {
-        QProcess *process = start(bundle, args, QProcessEnvironment::systemEnvironment());
-        QString output;
-        QVERIFY2(waitForOutput(process, &output, markers.last()), qPrintable(output));
+        const std::unique_ptr<CapdeckProcess> capdeck = start(bundle, args);
+        QVERIFY2(capdeck->waitForText(markers.last(), 60000), qPrintable(capdeck->output));
         for (const QString &marker : markers)
-            QVERIFY2(output.contains(marker), qPrintable(marker + QStringLiteral(" not in:\n") + output));
-        QCOMPARE(process->state(), QProcess::Running);
+            QVERIFY2(capdeck->output.contains(marker), qPrintable(marker + QStringLiteral(" not in:\n") + capdeck->output));
+        QVERIFY(capdeck->isRunning());
         // Every mode keeps what it holds out of core files.
         const QString limits = QString::fromLatin1(
-            CapdeckTest::fileBytes(QStringLiteral("/proc/%1/limits").arg(process->processId())));
+            CapdeckTest::fileBytes(QStringLiteral("/proc/%1/limits").arg(capdeck->pid())));
         QVERIFY2(QRegularExpression(QStringLiteral("Max core file size\\s+0\\s+0\\s")).match(limits).hasMatch(),
                  qPrintable(limits));
-        stop(process);
+        capdeck->kill();
         QCOMPARE(takeHandOvers(&instance), handOvers);
         return;
     }
@@ -336,14 +317,12 @@ void TestCapdeckProcess::playerModeRunsWithoutWindow()
     Bundle bundle = makeBundle();
     QLocalServer instance;
     QVERIFY(LocalSocketHelper::listen(&instance, kInstanceName));
-    QProcess *process = start(bundle, {QStringLiteral("-player"), QStringLiteral("a"), QStringLiteral("b")},
-                              QProcessEnvironment::systemEnvironment());
-    QString output;
-    QVERIFY2(waitForOutput(process, &output, QStringLiteral("main: player mode")), qPrintable(output));
+    const std::unique_ptr<CapdeckProcess> capdeck =
+        start(bundle, {QStringLiteral("-player"), QStringLiteral("a"), QStringLiteral("b")});
+    QVERIFY2(capdeck->waitForText(QStringLiteral("main: player mode"), 60000), qPrintable(capdeck->output));
     // It stays, without a hand-over, until it is ended from outside.
-    QVERIFY(!process->waitForFinished(500));
-    QCOMPARE(process->state(), QProcess::Running);
-    stop(process);
+    QVERIFY(!capdeck->waitForExit(500));
+    capdeck->kill();
     QCOMPARE(takeHandOvers(&instance), QStringList());
 }
 
@@ -355,15 +334,17 @@ void TestCapdeckProcess::becomesTheInstance_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("channel");
     QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("noHdpi");
+    QTest::addColumn<QString>("noHdpi");          // where the flag file lies: "", "bundle", "user"
 
     QTest::newRow("shipped files") << updateXml("2.3.4") << "scrambled:beta" << QStringList() << "2.3.4" << "beta"
-                                   << "de_DE" << false;
-    QTest::newRow("files missing") << QByteArray() << "missing" << QStringList() << "9.9.9" << "official" << "de_DE" << false;
+                                   << "de_DE" << "";
+    QTest::newRow("files missing") << QByteArray() << "missing" << QStringList() << "9.9.9" << "official" << "de_DE" << "";
     QTest::newRow("plain channel file, no_hdpi") << QByteArray("<update/>") << "plain" << QStringList() << ""
-                                                 << "official" << "de_DE" << true;
+                                                 << "official" << "de_DE" << "bundle";
+    QTest::newRow("the user's no_hdpi") << updateXml("2.3.4") << "scrambled:beta" << QStringList() << "2.3.4" << "beta"
+                                        << "de_DE" << "user";
     QTest::newRow("launch language") << updateXml("1.0.0") << "scrambled:official" << QStringList{"tolvo://open?lang=jp"}
-                                     << "1.0.0" << "official" << "jp" << false;
+                                     << "1.0.0" << "official" << "jp" << "";
 }
 
 void TestCapdeckProcess::becomesTheInstance()
@@ -374,12 +355,16 @@ void TestCapdeckProcess::becomesTheInstance()
     QFETCH(QString, version);
     QFETCH(QString, channel);
     QFETCH(QString, language);
-    QFETCH(bool, noHdpi);
+    QFETCH(QString, noHdpi);
 
     Bundle bundle = makeBundle();
     // Looked up in Contents, after the start-up has moved there.
-    if (noHdpi)
+    QFile::remove(NoHdpiFlag::userFile());
+    if (noHdpi == QLatin1String("bundle"))
         QVERIFY(writeFile(bundle.contents() + QStringLiteral("/no_hdpi"), ""));
+    // Where the settings page puts it.
+    else if (noHdpi == QLatin1String("user"))
+        QVERIFY(writeFile(NoHdpiFlag::userFile(), "high dpi enable"));
     const QString updatePath = bundle.contents() + QStringLiteral("/update.xml");
     const QString channelPath = bundle.contents() + QStringLiteral("/resources/version.xml");
     QFile::remove(updatePath);
@@ -412,9 +397,9 @@ void TestCapdeckProcess::becomesTheInstance()
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
     env.insert(QStringLiteral("CAPDECK_SERVICE_BASE"), QStringLiteral("http://127.0.0.1:9"));
-    QProcess *process = start(bundle, args, env);
-    QString output;
-    QVERIFY2(waitForOutput(process, &output, QStringLiteral("VovizodiApp::init done")), qPrintable(output));
+    const std::unique_ptr<CapdeckProcess> capdeck = start(bundle, args, env);
+    QVERIFY2(capdeck->waitForText(QStringLiteral("VovizodiApp::init done"), 60000), qPrintable(capdeck->output));
+    const QString &output = capdeck->output;
     QVERIFY2(!output.contains(QStringLiteral("connected to tolvo")), qPrintable(output));
     QVERIFY2(output.contains(QStringLiteral("set current work dir done ") + QDir(bundle.contents()).absolutePath()),
              qPrintable(output));
@@ -424,7 +409,8 @@ void TestCapdeckProcess::becomesTheInstance()
     const QString displayName = language == QLatin1String("jp") ? QStringLiteral("Tolvo 画面録画")
                                                                  : QStringLiteral("Tolvo Bildschirmrekorder");
     QVERIFY2(output.contains(QStringLiteral("run_main_gui display name: ") + displayName), qPrintable(output));
-    const QString dpiLine = noHdpi ? QStringLiteral("Disable High Dpi Scaling") : QStringLiteral("Enable High Dpi Scaling");
+    const QString dpiLine = !noHdpi.isEmpty() ? QStringLiteral("Disable High Dpi Scaling")
+                                              : QStringLiteral("Enable High Dpi Scaling");
     QVERIFY2(output.contains(dpiLine), qPrintable(output));
     // The choice is kept for this user; nothing is written into the bundle.
     QFile langFile(userLanguageFile());
@@ -440,7 +426,8 @@ void TestCapdeckProcess::becomesTheInstance()
     QCOMPARE(second.exitCode, 0);
     QVERIFY2(second.output.contains(QStringLiteral("connected to tolvo")), qPrintable(second.output));
 
-    stop(process);
+    capdeck->kill();
+    QFile::remove(NoHdpiFlag::userFile());
 }
 
 void TestCapdeckProcess::startFolderOfOthers_data()
@@ -500,22 +487,18 @@ void TestCapdeckProcess::startFolderOfOthers()
     QLocalServer instance;
     if (!args.isEmpty())
         QVERIFY(LocalSocketHelper::listen(&instance, kInstanceName));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
-    auto *process = new QProcess(this);
-    process->setProcessEnvironment(env);
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->setWorkingDirectory(start);
+    CapdeckProcess capdeck;
+    capdeck.workingDirectory = start;
     // env finds "capdeck" through PATH, as a shell does: argv[0] is the bare name.
-    process->start(QStringLiteral("/usr/bin/env"),
-                   QStringList{QStringLiteral("PATH=") + bundle.contents() + QStringLiteral("/MacOS:/usr/bin:/bin"),
-                               QStringLiteral("capdeck")}
-                       + args);
-    QString output;
-    QVERIFY2(waitForOutput(process, &output, done), qPrintable(output));
+    capdeck.program = QStringLiteral("/usr/bin/env");
+    QVERIFY(capdeck.start(
+        QStringList{QStringLiteral("PATH=") + bundle.contents() + QStringLiteral("/MacOS:/usr/bin:/bin"), QStringLiteral("capdeck")}
+        + args));
+    QVERIFY2(capdeck.waitForText(done, 60000), qPrintable(capdeck.output));
     if (runsOn)
-        QCOMPARE(process->state(), QProcess::Running);
-    stop(process);
+        QVERIFY(capdeck.isRunning());
+    capdeck.kill();
+    const QString output = capdeck.output;
     QFile::remove(note);
     QVERIFY2(output.contains(QStringLiteral("set current work dir done ") + QDir(bundle.contents()).absolutePath()),
              qPrintable(output));
@@ -538,11 +521,11 @@ void TestCapdeckProcess::launchTokenLeavesTheCommandLine()
     Bundle bundle = makeBundle();
     QFile::remove(LocalSocketHelper::socketPath(kInstanceName));
     const QString url = QStringLiteral("tolvo://login?page=home&loginToken=SECRET-TOKEN-31&lang=jp#access_token=FRAG-9");
-    QProcess *process = start(bundle, {url}, QProcessEnvironment::systemEnvironment());
-    QString output;
-    QVERIFY2(waitForOutput(process, &output, QStringLiteral("VovizodiApp::init done")), qPrintable(output));
-    const QByteArray cmdline = CapdeckTest::fileBytes(QStringLiteral("/proc/%1/cmdline").arg(process->processId()));
-    stop(process);
+    const std::unique_ptr<CapdeckProcess> capdeck = start(bundle, {url});
+    QVERIFY2(capdeck->waitForText(QStringLiteral("VovizodiApp::init done"), 60000), qPrintable(capdeck->output));
+    const QByteArray cmdline = CapdeckTest::fileBytes(QStringLiteral("/proc/%1/cmdline").arg(capdeck->pid()));
+    capdeck->kill();
+    const QString output = capdeck->output;
     QVERIFY2(!cmdline.contains("SECRET-TOKEN-31") && !cmdline.contains("FRAG-9"), cmdline.constData());
     // What is no secret stays, and the URL keeps its shape.
     QVERIFY2(cmdline.contains("tolvo://login?page=home&loginToken=" + QByteArray(15, '*') + "&lang=jp#access_token="

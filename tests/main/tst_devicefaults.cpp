@@ -1,7 +1,7 @@
 // Devices that go away during a take, with the bundle's capdeck as a real
 // process on a display of its own and a sound server of the test's own: the
 // microphone's source unloaded, the screen's size changed. The take goes on
-// (or stops saying why) and its file plays.
+// and its file plays.
 
 #include "../mainwindow/privatepulse.h"
 #include "capdeckprocess.h"
@@ -95,10 +95,15 @@ private slots:
         QVERIFY2(capdeck.close(), qPrintable(capdeck.output.right(4000)));
     }
 
+    // The screen shrinks to three quarters and grows back during a take: the
+    // take goes on through both, and its file plays for the whole time.
     void screenSizeChangedDuringTake()
     {
-        // Xvfb's RandR has one mode, the size it was started with: where it
-        // refuses a change this case cannot be played here.
+        // Xvfb's RandR has one mode, the size it was started with; the entry
+        // runs on a server that can change it where one is installed.
+        const QString fixed = qEnvironmentVariable("CAPDECK_TEST_SCREEN_FIXED");
+        if (!fixed.isEmpty())
+            QSKIP(qPrintable(fixed));
         QString answer;
         QString current;
         QVERIFY(xrandr({}, &current));
@@ -107,10 +112,6 @@ private slots:
         QVERIFY2(size.hasMatch(), qPrintable(current));
         const QString smaller = QStringLiteral("%1x%2").arg(size.captured(1).toInt() * 3 / 4).arg(size.captured(2).toInt() * 3 / 4);
         const QString original = size.captured(1) + QLatin1Char('x') + size.captured(2);
-        if (!xrandr({QStringLiteral("-s"), smaller}, &answer))
-            QSKIP(qPrintable(QStringLiteral("this X server refuses a screen size change (xrandr -s %1: %2)")
-                                 .arg(smaller, answer.simplified())));
-        xrandr({QStringLiteral("-s"), original});
 
         CapdeckProcess capdeck;
         capdeck.environment.insert(QStringLiteral("PULSE_SERVER"), pulse.server());
@@ -121,14 +122,15 @@ private slots:
         QTest::qWait(kBeforeMs);
         QVERIFY2(xrandr({QStringLiteral("-s"), smaller}, &answer), qPrintable(answer));
         QTest::qWait(kAfterMs);
-        xrandr({QStringLiteral("-s"), original});
+        QVERIFY2(xrandr({QStringLiteral("-s"), original}, &answer), qPrintable(answer));
+        QTest::qWait(kAfterMs);
         QVERIFY2(capdeck.isRunning(), qPrintable(capdeck.output.right(4000)));
-        // Either the take went on or it stopped with a message; the file plays.
-        if (capdeck.output.contains(QStringLiteral("OBSVovizodi::stop")))
-            QVERIFY2(capdeck.output.contains(QStringLiteral("UserNotice")), qPrintable(capdeck.output.right(4000)));
-        else
-            QVERIFY2(capdeck.stopRecording(), qPrintable(capdeck.output.right(4000)));
-        verifyPlays(path, kBeforeMs / 1000.0);
+        QVERIFY2(!capdeck.output.contains(QStringLiteral("OBSVovizodi::stop")), qPrintable(capdeck.output.right(4000)));
+        int length = 0;
+        QVERIFY2(capdeck.stopRecording(&length), qPrintable(capdeck.output.right(4000)));
+        const int ran = (kBeforeMs + 2 * kAfterMs) / 1000;
+        QVERIFY2(length >= ran - 1, qPrintable(capdeck.output.right(4000)));
+        verifyPlays(path, ran - 1.0);
         QVERIFY2(capdeck.close(), qPrintable(capdeck.output.right(4000)));
     }
 };

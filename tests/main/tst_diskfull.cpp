@@ -8,7 +8,7 @@
 // settings and list files stay whole, and the program go on recording once
 // there is space again.
 
-#include "capdeckrun.h"
+#include "capdeckprocess.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -17,6 +17,7 @@
 #include "core/settingstore.h"
 #include "media/datacenter.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -30,15 +31,17 @@
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 
+using CapdeckTest::CapdeckProcess;
+
 namespace {
 
 // Above the program's 1 GiB needed to start a take; a tmpfs takes memory
 // only for what is written to it.
 constexpr quint64 kRoomyBytes = 1100ull << 20;
 
-// The take records this long before its space goes. Of it, at least this part
-// plays: the encoders' delay and the muxer's last half-second fragment may be
-// lost when the disk fills.
+// The take records this long before its space goes, and its file plays for
+// at least this part of it by then (the encoders' delay and the half-second
+// fragments hold back the rest). What the file held then plays afterwards.
 constexpr int kSecondsBeforeFull = 6;
 constexpr double kPlayedPart = 0.6;
 
@@ -89,20 +92,21 @@ class TestDiskFull : public QObject
     QString cannotMount;
 
     // The length the take was listed with; -1 when it was not listed.
-    static int listedLength(CapdeckRun &run, const QString &path, qsizetype from)
+    static int listedLength(CapdeckProcess &run, const QString &path, qsizetype from)
     {
-        const QRegularExpressionMatch added = run.waitForLog(
+        const QRegularExpressionMatch added = run.waitForLogAfter(
+            from,
             QRegularExpression(QStringLiteral("DataCenter::_addRecordVideo .*\"length\", QVariant\\(int, (\\d+)\\).*"
                                               "\"path\", QVariant\\(QString, \"")
                                + QRegularExpression::escape(path)),
-            120000, from);
+            120000);
         return added.hasMatch() ? added.captured(1).toInt() : -1;
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY2(CapdeckRun::missing().isEmpty(), qPrintable(CapdeckRun::missing()));
+        QVERIFY2(CapdeckProcess::missing().isEmpty(), qPrintable(CapdeckProcess::missing()));
         QVERIFY(QDir().mkpath(mountPoint()));
         // The namespace is this thread's; the program inherits it.
         if (::unshare(CLONE_NEWNS) != 0)
@@ -154,31 +158,44 @@ private slots:
         SettingStore::Obj()->refreshPath();
         QVERIFY(SettingStore::Obj()->saveOption());
 
-        CapdeckRun run;
-        QVERIFY2(run.start(), qPrintable(run.log()));
+        CapdeckProcess run;
+        QVERIFY(run.start());
+        QVERIFY2(!run.waitForMainWindow().isEmpty(), qPrintable(run.output.right(4000)));
         qsizetype from = run.log().size();
         const QString path = run.startTake(kSecondsBeforeFull);
         QVERIFY2(!path.isEmpty(), qPrintable(run.log().right(4000)));
         QVERIFY2(path.startsWith(root), qPrintable(path));
+
+        // On a busy machine the encoders run behind the clock, so the take's
+        // counted seconds say little of what its file holds: the space goes
+        // once the file plays for the part that must survive.
+        double held = 0;
+        const QDeadlineTimer filled(90000);
+        while ((held = CapdeckTest::formatDuration(CapdeckTest::probeMedia(path))) < kPlayedPart * kSecondsBeforeFull
+               && !filled.hasExpired())
+            run.pause(250);
+        QVERIFY2(held >= kPlayedPart * kSecondsBeforeFull,
+                 qPrintable(QStringLiteral("the file held %1 s after %2 s of take").arg(held).arg(kSecondsBeforeFull)));
 
         // The space goes while the take runs.
         const QString shrunk = mountTmpfs(usedBytes(mountPoint()) + leftBytes, true);
         QVERIFY2(shrunk.isEmpty(), qPrintable(shrunk));
         const int length = listedLength(run, path, from);
         QVERIFY2(length >= kSecondsBeforeFull, qPrintable(run.log().mid(from).right(8000)));
-        QVERIFY2(run.waitForLog(QStringLiteral("RovidovidiWindow::tip_no_space"), 30000, from),
+        QVERIFY2(run.waitForText(QStringLiteral("RovidovidiWindow::tip_no_space"), 30000, from),
                  qPrintable(run.log().mid(from).right(8000)));
         QTest::qWait(1000);
-        CapdeckRun::screenshot(CapdeckTest::testDir() + QStringLiteral("/disk-tip-%1.png").arg(QTest::currentDataTag()));
+        CapdeckTest::screenshot(CapdeckTest::testDir() + QStringLiteral("/disk-tip-%1.png").arg(QTest::currentDataTag()));
         QVERIFY2(!run.log().mid(from).contains(QLatin1String("RovidovidiWindow::onRecordFailed")),
                  qPrintable(run.log().mid(from).right(8000)));
 
         // Kept, and it plays: a picture stream of most of what was recorded.
-        const QJsonObject info = CapdeckRun::probe(path);
-        QVERIFY2(CapdeckRun::hasVideoStream(info), qPrintable(path + QLatin1Char(' ') + QString::number(QFileInfo(path).size())));
-        const double played = CapdeckRun::duration(info);
-        QVERIFY2(played >= kPlayedPart * kSecondsBeforeFull,
-                 qPrintable(QStringLiteral("%1 s played of %2 s before the disk filled").arg(played).arg(kSecondsBeforeFull)));
+        const QJsonObject info = CapdeckTest::probeMedia(path);
+        QVERIFY2(CapdeckTest::hasStream(info, QStringLiteral("video")), qPrintable(path + QLatin1Char(' ') + QString::number(QFileInfo(path).size())));
+        const double played = CapdeckTest::formatDuration(info);
+        // What the file held when the space went is never lost.
+        QVERIFY2(played >= held - 0.05,
+                 qPrintable(QStringLiteral("%1 s played of the %2 s the file held when the disk filled").arg(played).arg(held)));
         if (whole)
             QVERIFY2(played >= kPlayedPart * length, qPrintable(QStringLiteral("%1 s played of %2 s").arg(played).arg(length)));
 
@@ -187,18 +204,19 @@ private slots:
         const QString grown = mountTmpfs(kRoomyBytes, true);
         QVERIFY2(grown.isEmpty(), qPrintable(grown));
         from = run.log().size();
-        CapdeckRun::key(QStringLiteral("Return"));
-        QVERIFY2(run.waitForLog(QStringLiteral("非模态窗口关闭"), 30000, from), qPrintable(run.log().mid(from).right(4000)));
+        CapdeckTest::pressKeys(QStringLiteral("Return"));
+        QVERIFY2(run.waitForText(QStringLiteral("非模态窗口关闭"), 30000, from), qPrintable(run.log().mid(from).right(4000)));
         QTest::qWait(1000);
         from = run.log().size();
         const QString second = run.startTake(2);
         QVERIFY2(!second.isEmpty(), qPrintable(run.log().mid(from).right(6000)));
-        CapdeckRun::click(CapdeckRun::recordButton(CapdeckRun::mainWindowGeometry()));
+        QVERIFY(run.clickFor(run.recordButton(), QRegularExpression(QStringLiteral("RovidovidiWindow::_stopRecord")), 30000,
+                             "stop"));
         QVERIFY2(listedLength(run, second, from) >= 2, qPrintable(run.log().mid(from).right(6000)));
-        QVERIFY(CapdeckRun::hasVideoStream(CapdeckRun::probe(second)));
+        QVERIFY(CapdeckTest::hasStream(CapdeckTest::probeMedia(second), QStringLiteral("video")));
 
         QVERIFY2(run.signalAndWait(SIGTERM), qPrintable(run.log().right(4000)));
-        QCOMPARE(run.process().exitCode(), 0);
+        QCOMPARE(run.process.exitCode(), 0);
 
         // The settings and list files are whole and hold both takes.
         const QString broken =

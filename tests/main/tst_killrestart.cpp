@@ -9,7 +9,7 @@
 // stopped and kept, the engine shut down, exit code 0, with no question or
 // tip left waiting for a user who is not there.
 
-#include "capdeckrun.h"
+#include "capdeckprocess.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -27,6 +27,8 @@
 #include <QtTest>
 
 #include <signal.h>
+
+using CapdeckTest::CapdeckProcess;
 
 namespace {
 
@@ -79,7 +81,7 @@ class TestKillRestart : public QObject
     {
         QJsonObject info;
         QDeadlineTimer deadline(60000);
-        while ((info = CapdeckRun::probe(path)).isEmpty() && !deadline.hasExpired())
+        while ((info = CapdeckTest::probeMedia(path)).isEmpty() && !deadline.hasExpired())
             QTest::qWait(500);
         return info;
     }
@@ -87,7 +89,7 @@ class TestKillRestart : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(CapdeckRun::missing().isEmpty(), qPrintable(CapdeckRun::missing()));
+        QVERIFY2(CapdeckProcess::missing().isEmpty(), qPrintable(CapdeckProcess::missing()));
         QVERIFY(WindowTest::useRecordingOptions());
         QVERIFY(SettingStore::Obj()->saveOption());
     }
@@ -98,22 +100,24 @@ private slots:
     {
         QString path;
         {
-            CapdeckRun killed;
-            QVERIFY2(killed.start(), qPrintable(killed.log()));
+            CapdeckProcess killed;
+            QVERIFY(killed.start());
+            QVERIFY2(!killed.waitForMainWindow().isEmpty(), qPrintable(killed.output.right(4000)));
             path = killed.startTake(kTakeSeconds);
             QVERIFY2(!path.isEmpty(), qPrintable(killed.log().right(4000)));
             QVERIFY2(TakeNote::takes().contains(path), qPrintable(TakeNote::takes().join(QLatin1Char(' '))));
             QVERIFY(killed.signalAndWait(SIGKILL));
         }
         const QJsonObject info = probeWhenDone(path);
-        QVERIFY2(CapdeckRun::hasVideoStream(info), qPrintable(path));
+        QVERIFY2(CapdeckTest::hasStream(info, QStringLiteral("video")), qPrintable(path));
         QCOMPARE(listedCount(path), 0);
 
         {
             // What the killed program left (its instance socket) holds nothing up.
             QVERIFY(QFile::exists(LocalSocketHelper::socketPath(kInstanceName)));
-            CapdeckRun again;
-            QVERIFY2(again.start(), qPrintable(again.log()));
+            CapdeckProcess again;
+            QVERIFY(again.start());
+            QVERIFY2(!again.waitForMainWindow().isEmpty(), qPrintable(again.output.right(4000)));
             QVERIFY2(!again.log().contains(QLatin1String("hand-over")), qPrintable(again.log()));
             QVERIFY2(unreadableLine(again.log()).isEmpty(), qPrintable(unreadableLine(again.log())));
             // Listed with its probed length, and the user is told.
@@ -125,12 +129,12 @@ private slots:
             QVERIFY2(added.hasMatch(), qPrintable(again.log().right(6000)));
             // What the file holds is what the encoders had delivered by the
             // kill (less than the three seconds on a busy machine).
-            const double played = CapdeckRun::duration(info);
+            const double played = CapdeckTest::formatDuration(info);
             QVERIFY2(played > 0.5 && qAbs(added.captured(1).toInt() - played) <= 1.0,
                      qPrintable(QString::number(played) + QLatin1Char(' ') + added.captured(0)));
-            QVERIFY2(again.waitForLog(QStringLiteral("UserNotice::tell"), 10000), qPrintable(again.log().right(4000)));
+            QVERIFY2(again.waitForText(QStringLiteral("UserNotice::tell"), 10000), qPrintable(again.log().right(4000)));
             QTest::qWait(1000);
-            CapdeckRun::screenshot(CapdeckTest::testDir() + QStringLiteral("/recovery-notice.png"));
+            CapdeckTest::screenshot(CapdeckTest::testDir() + QStringLiteral("/recovery-notice.png"));
             QVERIFY2(again.log().count(QLatin1String("UserNotice::tell")) == 1, qPrintable(again.log().right(4000)));
             QVERIFY2(again.log().contains(QDir::toNativeSeparators(path)), qPrintable(again.log().right(4000)));
             // The new start is the instance: its channel answers.
@@ -140,22 +144,23 @@ private slots:
             socket.flush();
             socket.waitForBytesWritten(10000);
             socket.disconnectFromServer();
-            QVERIFY2(again.waitForLog(QStringLiteral("VovizodiApp::onNewConnection"), 30000),
+            QVERIFY2(again.waitForText(QStringLiteral("VovizodiApp::onNewConnection"), 30000),
                      qPrintable(again.log().right(4000)));
             QVERIFY2(again.signalAndWait(SIGTERM), qPrintable(again.log().right(4000)));
-            QCOMPARE(again.process().exitStatus(), QProcess::NormalExit);
-            QCOMPARE(again.process().exitCode(), 0);
+            QCOMPARE(again.process.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(again.process.exitCode(), 0);
         }
         QCOMPARE(listedCount(path), 1);
         QVERIFY2(TakeNote::takes().isEmpty(), qPrintable(TakeNote::takes().join(QLatin1Char(' '))));
 
         // Told once: the third start has nothing to say, and lists it once.
-        CapdeckRun third;
-        QVERIFY2(third.start(), qPrintable(third.log()));
+        CapdeckProcess third;
+        QVERIFY(third.start());
+        QVERIFY2(!third.waitForMainWindow().isEmpty(), qPrintable(third.output.right(4000)));
         QTest::qWait(2000);
         QVERIFY2(!third.log().contains(QLatin1String("UserNotice::tell")), qPrintable(third.log().right(4000)));
         QVERIFY2(third.signalAndWait(SIGINT), qPrintable(third.log().right(4000)));
-        QCOMPARE(third.process().exitCode(), 0);
+        QCOMPARE(third.process.exitCode(), 0);
         QCOMPARE(listedCount(path), 1);
     }
 
@@ -178,20 +183,21 @@ private slots:
         QFETCH(bool, tipOpen);
         setFirstQuitTip(firstQuit);
 
-        CapdeckRun run;
-        QVERIFY2(run.start(), qPrintable(run.log()));
+        CapdeckProcess run;
+        QVERIFY(run.start());
+        QVERIFY2(!run.waitForMainWindow().isEmpty(), qPrintable(run.output.right(4000)));
         const QString path = run.startTake(kTakeSeconds);
         QVERIFY2(!path.isEmpty(), qPrintable(run.log().right(4000)));
         if (tipOpen) {
-            CapdeckRun::click(CapdeckRun::closeButton(CapdeckRun::mainWindowGeometry()));
-            QVERIFY2(run.waitForLog(QStringLiteral("VovizodiApp::closeApp"), 30000), qPrintable(run.log().right(4000)));
+            QVERIFY(run.clickFor(run.closeButton(), QRegularExpression(QStringLiteral("VovizodiApp::closeApp")), 30000,
+                                 "close"));
             // The offer is up once its window is.
             QTest::qWait(1500);
         }
         QVERIFY2(run.signalAndWait(signal), qPrintable(run.log().right(6000)));
         const QString log = run.log();
-        QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
-        QVERIFY2(run.process().exitCode() == 0, qPrintable(log.right(6000)));
+        QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(run.process.exitCode() == 0, qPrintable(log.right(6000)));
         QVERIFY2(log.contains(QStringLiteral("VovizodiApp::stopRecordingsBeforeExit stop and keep ") + path),
                  qPrintable(log.right(6000)));
         QVERIFY2(log.contains(QLatin1String("DataCenter::_addRecordVideo")), qPrintable(log.right(6000)));
@@ -202,9 +208,9 @@ private slots:
         else
             QVERIFY2(!log.contains(QLatin1String("closing the modal")), qPrintable(log.right(6000)));
 
-        const QJsonObject info = CapdeckRun::probe(path);
-        QVERIFY2(CapdeckRun::hasVideoStream(info), qPrintable(path));
-        QVERIFY2(CapdeckRun::duration(info) >= 2.0, qPrintable(QString::number(CapdeckRun::duration(info))));
+        const QJsonObject info = CapdeckTest::probeMedia(path);
+        QVERIFY2(CapdeckTest::hasStream(info, QStringLiteral("video")), qPrintable(path));
+        QVERIFY2(CapdeckTest::formatDuration(info) >= 2.0, qPrintable(QString::number(CapdeckTest::formatDuration(info))));
         QCOMPARE(listedCount(path), 1);
         QVERIFY2(!TakeNote::takes().contains(path), qPrintable(TakeNote::takes().join(QLatin1Char(' '))));
         // The offer still waits for the user's own first quit.

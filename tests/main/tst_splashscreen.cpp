@@ -3,7 +3,8 @@
 // window, and the executable in splash mode as a process: the announcement on
 // the instance channel, showing from standard input and its three ends.
 
-#include "capdeckchild.h"
+#include "capdeckprocess.h"
+#include "instancerecorder.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -203,52 +204,48 @@ private slots:
     void announcesAndQuitsOnCommand()
     {
         InstanceRecorder instance(kInstanceName);
-        QProcess *process = startCapdeck(this, {QStringLiteral("-SplashScreen")}, m_folder.path());
-        QString output;
-        QVERIFY2(waitForOutput(process, &output, QStringLiteral("SplashScreen::_announce connected"), 60000,
-                               CapdeckTest::WhileWaiting::RunEventLoop),
-                 qPrintable(output));
+        CapdeckProcess splash;
+        splash.workingDirectory = m_folder.path();
+        QVERIFY(splash.start({QStringLiteral("-SplashScreen")}));
+        QVERIFY2(splash.waitForText(QStringLiteral("SplashScreen::_announce connected"), 60000), qPrintable(splash.output));
         QTRY_COMPARE_WITH_TIMEOUT(instance.allConnections(), QList<QByteArray>{"SplashScreen"}, 10000);
         QCOMPARE(instance.openConnections(), 1);
-        QVERIFY(visibleWindowOf(process->processId()).isNull());
+        QVERIFY(splash.findWindow().isNull());
 
         // Junk and half frames change nothing; the process keeps reading.
-        process->write("not a frame\n<12>{\"task\"\n<5>[1,2]\n");
-        process->write(frame("{\"task\":\"show\"}") + frame("{\"task\":\"move\",\"x\":40,\"y\":50}") + '\n');
+        splash.process.write("not a frame\n<12>{\"task\"\n<5>[1,2]\n");
+        splash.process.write(frame("{\"task\":\"show\"}") + frame("{\"task\":\"move\",\"x\":40,\"y\":50}") + '\n');
         QRect shown;
-        QTRY_VERIFY_WITH_TIMEOUT((shown = visibleWindowOf(process->processId())).isValid(), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(visibleWindowOf(process->processId()).topLeft(), QPoint(40, 50), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((shown = splash.findWindow()).isValid(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(splash.findWindow().topLeft(), QPoint(40, 50), 10000);
         QCOMPARE(shown.size(), QSize(664, 381));
 
-        process->write(frame("{\"task\":\"quit\"}") + '\n');
-        QCOMPARE(waitForExit(process, &output, 30000), 0);
-        process->deleteLater();
+        splash.process.write(frame("{\"task\":\"quit\"}") + '\n');
+        QCOMPARE(splash.exitCodeAfter(30000), 0);
     }
 
     void endsWithTheInstance()
     {
         InstanceRecorder instance(kInstanceName);
-        QProcess *process = startCapdeck(this, {QStringLiteral("-SplashScreen")}, m_folder.path());
-        QString output;
-        QVERIFY2(waitForOutput(process, &output, QStringLiteral("SplashScreen::_announce connected"), 60000,
-                               CapdeckTest::WhileWaiting::RunEventLoop),
-                 qPrintable(output));
+        CapdeckProcess splash;
+        splash.workingDirectory = m_folder.path();
+        QVERIFY(splash.start({QStringLiteral("-SplashScreen")}));
+        QVERIFY2(splash.waitForText(QStringLiteral("SplashScreen::_announce connected"), 60000), qPrintable(splash.output));
         QTRY_COMPARE_WITH_TIMEOUT(instance.openConnections(), 1, 10000);
         // Still there while the instance is.
-        QVERIFY(!process->waitForFinished(500));
+        QVERIFY(!splash.waitForExit(500));
         instance.closeOpenConnections();
-        QCOMPARE(waitForExit(process, &output, 30000), 0);
-        process->deleteLater();
+        QCOMPARE(splash.exitCodeAfter(30000), 0);
     }
 
     void endsWithoutInstance()
     {
         QFile::remove(LocalSocketHelper::socketPath(kInstanceName));
-        QProcess *process = startCapdeck(this, {QStringLiteral("-SplashScreen")}, m_folder.path());
-        QString output;
-        QCOMPARE(waitForExit(process, &output, 30000), 0);
-        QVERIFY2(output.contains(QStringLiteral("SplashScreen::_announce skip: no instance")), qPrintable(output));
-        process->deleteLater();
+        CapdeckProcess splash;
+        splash.workingDirectory = m_folder.path();
+        QVERIFY(splash.start({QStringLiteral("-SplashScreen")}));
+        QCOMPARE(splash.exitCodeAfter(30000), 0);
+        QVERIFY2(splash.output.contains(QStringLiteral("SplashScreen::_announce skip: no instance")), qPrintable(splash.output));
     }
 };
 

@@ -3,7 +3,8 @@
 // pointer events on the test's own display, and the exact bytes of every
 // connection to a test server posing as the running instance.
 
-#include "capdeckchild.h"
+#include "capdeckprocess.h"
+#include "instancerecorder.h"
 #include "testfiles.h"
 #include "testmain.h"
 #include "testpaths.h"
@@ -75,11 +76,11 @@ private:
         QFile::link(bundleDir() + QStringLiteral("/translations"), contents + QStringLiteral("/translations"));
         return dir;
     }
-    // The update check of the bundle runFolder made, started in its folder.
-    QProcess *startUpdateCheck(const QTemporaryDir &folder)
+    // The program of the bundle runFolder made, started in its folder.
+    static void useBundleOf(CapdeckProcess &process, const QTemporaryDir &folder)
     {
-        return startCapdeckAt(this, folder.filePath(QStringLiteral("Contents/MacOS/capdeck")),
-                              {QStringLiteral("-update")}, folder.path());
+        process.program = folder.filePath(QStringLiteral("Contents/MacOS/capdeck"));
+        process.workingDirectory = folder.path();
     }
 
 private slots:
@@ -132,24 +133,24 @@ private slots:
         InstanceRecorder instance(kInstanceName);
         QVERIFY(instance.isListening());
         const auto folder = runFolder();
-        QProcess *process = startUpdateCheck(*folder);
-        QString output;
+        CapdeckProcess update;
+        useBundleOf(update, *folder);
+        QVERIFY(update.start({QStringLiteral("-update")}));
 
         if (click != NoClick) {
             // Codes 1 and 3 arrive while the dialog is open.
             QTRY_COMPARE_WITH_TIMEOUT(instance.closedConnections().size(), 2, 60000);
             QRect dialog;
-            QTRY_VERIFY_WITH_TIMEOUT((dialog = visibleWindowOf(process->processId())).isValid(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT((dialog = update.findWindow()).isValid(), 30000);
             QCOMPARE(dialog.size(), QSize(575, 362));
             clickAt(dialog.topLeft() + (click == CloseButton ? kCloseButton : kUpdateButton));
         }
-        const int exitCode = waitForExit(process, &output);
-        QCOMPARE(exitCode, 0);
-        QVERIFY2(output.contains(QStringLiteral("start app: update")), qPrintable(output));
+        // The click ends the process: one that went unanswered leaves it running.
+        QCOMPARE(update.exitCodeAfter(), 0);
+        QVERIFY2(update.output.contains(QStringLiteral("start app: update")), qPrintable(update.output));
         QTRY_COMPARE_WITH_TIMEOUT(instance.closedConnections().size(), messages.size(), 10000);
         QCOMPARE(instance.closedConnections(), messages);
         QCOMPARE(instance.openConnections(), 0);
-        process->deleteLater();
     }
 
     void noInstance()
@@ -158,11 +159,12 @@ private slots:
         m_server.setFallbackReply(Reply::json({{"is_update", 0}}));
         QFile::remove(QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(kInstanceName));
         const auto folder = runFolder();
-        QProcess *process = startUpdateCheck(*folder);
-        QString output;
-        QCOMPARE(waitForExit(process, &output), 0);
-        QVERIFY2(output.contains(QStringLiteral("VOVedoRoroziRiz::_connectToServiceAndData failed")), qPrintable(output));
-        process->deleteLater();
+        CapdeckProcess update;
+        useBundleOf(update, *folder);
+        QVERIFY(update.start({QStringLiteral("-update")}));
+        QCOMPARE(update.exitCodeAfter(), 0);
+        QVERIFY2(update.output.contains(QStringLiteral("VOVedoRoroziRiz::_connectToServiceAndData failed")),
+                 qPrintable(update.output));
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "../mainwindow/modaldriver.h"
 #include "testmain.h"
+#include "testpaths.h"
 
 #include "core/api.h"
 #include "core/globalsignal.h"
@@ -19,6 +20,7 @@
 #include "serviceserver/fakeserviceserver.h"
 #include "services/localsockethelper.h"
 
+#include <QDir>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -59,6 +61,7 @@ class TestVovizodiApp : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
 
     void startUpRanOnce();
     void modalWindowCount();
@@ -76,11 +79,16 @@ private:
     bool waitForReport(const Report &report, int timeoutMs = 30000);
 
     ServiceServer m_server;
+    std::unique_ptr<CapdeckTest::LogCapture> log;
 };
 
 void TestVovizodiApp::initTestCase()
 {
     QVERIFY(vApp());
+    // The program's pictures are named relative to Contents, its working
+    // folder.
+    QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
+    log = std::make_unique<CapdeckTest::LogCapture>();
     QVERIFY2(m_server.start(), qPrintable(m_server.errorText()));
     m_server.setFallbackReply(CapdeckFake::Reply::text("ok"));
     m_server.exportServiceBase();
@@ -88,11 +96,23 @@ void TestVovizodiApp::initTestCase()
     // Batches leave a moment after each click instead of every five minutes.
     qputenv(StatisticsConfig::BatchIntervalEnv, "300");
     KORInfo::IS_TOLVO = false;
+    // A user who has seen the tutorial: its modal player would wait over the
+    // window after the launch-time login.
+    SettingStore::Obj()->setOption(QStringLiteral("_isShowedGuidemap"), true);
     // No engine runs here: a fresh user's source takes the system sound, and
     // with no output to take it from the sound-driver tip waits for a click.
     ModalDriver tips;
     vApp()->init();
     QVERIFY(tips.sawText(QStringLiteral("未检测到声音驱动！")));
+    // Without a signed-in user the launch's login step ends in the login
+    // window, which is closed here too.
+    QTRY_VERIFY_WITH_TIMEOUT(tips.sawWindowOf("KORLoginRegister"), 30000);
+}
+
+void TestVovizodiApp::cleanupTestCase()
+{
+    const QStringList failed = log->failedPictures();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
 }
 
 QList<Report> TestVovizodiApp::uploadedReports()
@@ -241,6 +261,8 @@ void TestVovizodiApp::clickReportsReachTheService()
     uploaded.removeAll({QStringLiteral("启动"), QStringLiteral("1.0.1")});
     // The start-up selects a fresh user's audio source on the options page.
     QVERIFY(uploaded.removeOne({QStringLiteral("首页-功能-选择录制音频-麦克风和系统"), QStringLiteral("2.17.1")}));
+    // The launch's login window counted its showing.
+    QVERIFY(uploaded.removeOne({QStringLiteral("登录-0/0"), QStringLiteral("9.3")}));
     QCOMPARE(uploaded, expected);
 }
 

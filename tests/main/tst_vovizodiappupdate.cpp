@@ -563,6 +563,8 @@ void TestVovizodiAppUpdate::linkingResult()
 
 void TestVovizodiAppUpdate::popupSchedulerFlags()
 {
+    // Each login dialog asked for opens, and is closed here.
+    ModalDriver driver;
     KORPopupDialogManager *manager = KORPopupDialogManager::Obj();
     QCOMPARE(KORPopupDialogManager::Obj(), manager);
     QSignalSpy loginAsked(KORUserHandler::Obj(), &KORUserHandler::popupLoginViewSignal);
@@ -580,6 +582,7 @@ void TestVovizodiAppUpdate::popupSchedulerFlags()
     manager->TolvoShow();
     manager->TolvoShow();
     QCOMPARE(loginAsked.count(), 2);
+    QCOMPARE(driver.seen.size(), 2);
 
     // Every reading getter clears its flag.
     manager->setLogin(true);
@@ -630,10 +633,12 @@ void TestVovizodiAppUpdate::loginPopupQuery()
     QSignalSpy loginAsked(KORUserHandler::Obj(), &KORUserHandler::popupLoginViewSignal);
     m_log->clear();
 
+    ModalDriver driver;
     vApp()->queryLoginPopup();
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count("VovizodiApp::onAutoLoginWhileLaunchApp result:"), 1, 15000);
     NetworkHelper::Obj()->setTimeOut(NetworkHelper::DefaultTimeOut);
     QCOMPARE(loginAsked.count(), loginShown ? 1 : 0);
+    QCOMPARE(driver.seen.size(), loginShown ? 1 : 0);
     // The popups ran in every case: the mark is used up.
     QVERIFY(!KORPopupDialogManager::Obj()->getLogin());
     const QList<CapdeckFake::Request> requests = m_server.requests(path);
@@ -703,6 +708,8 @@ void TestVovizodiAppUpdate::launchLoginStep()
 
 void TestVovizodiAppUpdate::loginDialogRequest()
 {
+    // The login window and the personal centre open, and are closed here.
+    ModalDriver driver;
     QSignalSpy centre(KORUserHandler::Obj(), &KORUserHandler::popupPersonalCentreSignal);
     QSignalSpy login(KORUserHandler::Obj(), &KORUserHandler::popupLoginViewSignal);
     KORUser *user = KORUser::Obj();
@@ -712,11 +719,13 @@ void TestVovizodiAppUpdate::loginDialogRequest()
     QCOMPARE(login.count(), 1);
     QCOMPARE(login.first().at(1).toInt(), 0);
     QCOMPARE(centre.count(), 0);
+    QCOMPARE(driver.seen.size(), 1);
 
     user->analyseData(signedInReply("42"), false);
     vApp()->onPopupLoginDialog();
     QCOMPARE(centre.count(), 1);
     QCOMPARE(centre.first().at(0).toInt(), 0);
+    QCOMPARE(driver.seen.size(), 2);
 
     // Embedded: the host owns the login.
     KORInfo::IS_TOLVO = true;
@@ -935,6 +944,8 @@ static int runLoginChild(int argc, char **argv)
         KORUser::Obj()->analyseData(signedInReply("42"), false);
     KORInfo::IS_TOLVO = kind == "embedded";
     QObject::connect(&app, &VovizodiApp::afterAutoLoginWhileLuanchApp, []() { qInfo() << "child: step ended"; });
+    // The login dialog the step asks for opens; it is closed at once.
+    ModalDriver driver;
     QTimer::singleShot(0, &app, [&app]() {
         app.onAutoLoginWhileLaunchApp();
         app.onAutoLoginWhileLaunchApp();

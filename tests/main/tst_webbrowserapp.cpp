@@ -3,7 +3,7 @@
 // the fake service server load the web-channel script and call the "webview"
 // bridge, and links reach a recording stand-in for xdg-open first on PATH.
 
-#include "capdeckchild.h"
+#include "capdeckprocess.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -17,6 +17,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -70,8 +72,7 @@ private:
     QTemporaryDir m_folder{testDir() + QStringLiteral("/browser-XXXXXX")};
     std::unique_ptr<LocalSocketServer> m_driver;
     QList<QJsonObject> m_received;
-    QProcess *m_process = nullptr;
-    QString m_output;
+    std::unique_ptr<CapdeckProcess> m_browser;
 
     void listen()
     {
@@ -83,9 +84,12 @@ private:
         });
     }
 
-    QProcess *startBrowser(const QString &serverName, const QUrl &page)
+    std::unique_ptr<CapdeckProcess> startBrowser(const QString &serverName, const QUrl &page)
     {
-        return startCapdeck(this, {QStringLiteral("-browser"), serverName, page.toString()}, m_folder.path());
+        auto browser = std::make_unique<CapdeckProcess>();
+        browser->workingDirectory = m_folder.path();
+        browser->start({QStringLiteral("-browser"), serverName, page.toString()});
+        return browser;
     }
 
     // Waits for the next message of that task after `from`; its index, or -1.
@@ -170,15 +174,15 @@ private slots:
     void firstLoad()
     {
         const QUrl start = m_own.url(QStringLiteral("/page.html"));
-        m_process = startBrowser(m_driver->serverName(), start);
+        m_browser = startBrowser(m_driver->serverName(), start);
         const int finished = waitForTask(QStringLiteral("loadFinished"));
-        QVERIFY2(finished >= 0, qPrintable(m_output + QString::fromUtf8(m_process->readAll())));
+        QVERIFY2(finished >= 0, qPrintable(m_browser->log()));
         QCOMPARE(tasksFrom(0), (QStringList{"urlChanged", "bind", "loadFinished"}));
         QCOMPARE(m_received.at(0).value(QStringLiteral("url")).toString(), start.toString());
         QVERIFY(m_received.at(1).value(QStringLiteral("winId")).toInteger() > 0);
         QCOMPARE(m_received.at(2).value(QStringLiteral("result")).toBool(), true);
 
-        const QRect window = visibleWindowOf(m_process->processId());
+        const QRect window = m_browser->findWindow();
         QVERIFY(window.isValid());
         QCOMPARE(window.size(), QSize(800, 600));
     }
@@ -250,9 +254,9 @@ private slots:
     {
         m_driver->write(json({{"task", "resize"}, {"width", 640}, {"height", 480}}));
         m_driver->write(json({{"task", "move"}, {"x", 30}, {"y", 40}}));
-        QTRY_COMPARE_WITH_TIMEOUT(visibleWindowOf(m_process->processId()), QRect(30, 40, 640, 480), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_browser->findWindow(), QRect(30, 40, 640, 480), 20000);
         m_driver->write(json({{"task", "move"}}));
-        QTRY_COMPARE_WITH_TIMEOUT(visibleWindowOf(m_process->processId()).topLeft(), QPoint(0, 0), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_browser->findWindow().topLeft(), QPoint(0, 0), 20000);
     }
 
     void pageAsksForLogin()
@@ -276,7 +280,7 @@ private slots:
                  qPrintable(links.join(QLatin1Char('|'))));
         QVERIFY2(links.filter(QStringLiteral("https://pages.capdeck.invalid/more?channel=")).size() == 1,
                  qPrintable(links.join(QLatin1Char('|'))));
-        QCOMPARE(m_process->state(), QProcess::Running);
+        QVERIFY(m_browser->isRunning());
     }
 
     void foreignPageGetsNothing()
@@ -289,39 +293,33 @@ private slots:
         QTest::qWait(1500);
         QVERIFY(!tasksFrom(from).contains(QStringLiteral("login")));
         QVERIFY(opened().isEmpty());
-        QCOMPARE(m_process->state(), QProcess::Running);
-        m_output += QString::fromUtf8(m_process->readAll());
-        QVERIFY2(m_output.contains(QStringLiteral("WebBrowserApp::close_dialog skip: page not of the service")),
-                 qPrintable(m_output));
+        QVERIFY(m_browser->isRunning());
+        QVERIFY2(m_browser->log().contains(QStringLiteral("WebBrowserApp::close_dialog skip: page not of the service")),
+                 qPrintable(m_browser->output));
     }
 
     void pageCloses()
     {
         m_driver->write(json({{"task", "load"}, {"url", m_own.url(QStringLiteral("/close.html")).toString()}}));
-        QCOMPARE(waitForExit(m_process, &m_output), 0);
-        m_process->deleteLater();
-        m_process = nullptr;
+        QCOMPARE(m_browser->exitCodeAfter(), 0);
+        m_browser.reset();
     }
 
     void serverCloses()
     {
         listen();
-        QProcess *process = startBrowser(m_driver->serverName(), m_own.url(QStringLiteral("/page.html")));
+        const auto browser = startBrowser(m_driver->serverName(), m_own.url(QStringLiteral("/page.html")));
         QVERIFY(waitForTask(QStringLiteral("bind")) >= 0);
         m_driver.reset();
-        QString output;
-        QCOMPARE(waitForExit(process, &output, 30000), 0);
-        process->deleteLater();
+        QCOMPARE(browser->exitCodeAfter(30000), 0);
     }
 
     void withoutServer()
     {
         // Nobody listens: the page still works, and its close ends the process.
-        QProcess *process = startBrowser(QStringLiteral("nobody-listens"), m_own.url(QStringLiteral("/close.html")));
-        QString output;
-        QCOMPARE(waitForExit(process, &output), 0);
-        QVERIFY2(output.contains(QStringLiteral("WebBrowserApp::close_dialog")), qPrintable(output));
-        process->deleteLater();
+        const auto browser = startBrowser(QStringLiteral("nobody-listens"), m_own.url(QStringLiteral("/close.html")));
+        QCOMPARE(browser->exitCodeAfter(), 0);
+        QVERIFY2(browser->output.contains(QStringLiteral("WebBrowserApp::close_dialog")), qPrintable(browser->output));
     }
 };
 

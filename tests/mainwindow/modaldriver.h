@@ -44,6 +44,10 @@ public:
 
     // Every modal seen, one entry each: its visible label texts joined by "\n".
     QStringList seen;
+    // And its class name.
+    QStringList classes;
+
+    bool sawWindowOf(const char *className) const { return classes.contains(QLatin1String(className)); }
 
     bool sawText(const QString &text) const
     {
@@ -65,6 +69,7 @@ private:
             if (!label->text().isEmpty())
                 texts << label->text();
         seen << texts.join(QLatin1Char('\n'));
+        classes << QString::fromLatin1(modal->metaObject()->className());
         Answer answer = answers.isEmpty() ? Answer([](QWidget *w) { w->close(); }) : answers.takeFirst();
         // The answer may open further modal loops; run it from a timer of its
         // own, since Qt does not fire this one again while its slot runs.

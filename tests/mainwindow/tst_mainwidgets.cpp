@@ -1,5 +1,5 @@
-// The small widgets of the main window: level bar, line edit, page column and
-// icon buttons.
+// The small widgets of the main window: level bar (also as the settings
+// page's, with its icon and pitch), line edit, page column and icon buttons.
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -126,6 +126,50 @@ private slots:
         QCOMPARE(s.blue, 10);
         for (int start : s.blueStarts)
             QVERIFY2(start >= 40, qPrintable(QString::number(start)));
+    }
+
+    // The settings page's meters: the icon at the start (mirrored right to
+    // left), then strokes every pitch pixels over the rest, filled to the
+    // peak's share of that rest. 100 px, a 14 px icon and 6 px after it
+    // leave 80 px: strokes at 1, 8, ..., 78, blue up to 40.
+    void levelBarWithIcon_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void levelBarWithIcon()
+    {
+        QFETCH(bool, rightToLeft);
+        // Red on its left half, green on its right half.
+        QImage icon(14, 14, QImage::Format_ARGB32);
+        icon.fill(Qt::red);
+        QPainter(&icon).fillRect(7, 0, 7, 14, Qt::green);
+        VolumeControl bar;
+        bar.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        bar.resize(100, 20);
+        bar.setBarPitch(7);
+        bar.setIcon(icon);
+        bar.set_volume_value(1, "mic", 50, 100, false);
+
+        QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        bar.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        const QColor outer = image.pixelColor(rightToLeft ? 97 : 2, 10);
+        const QColor inner = image.pixelColor(rightToLeft ? 88 : 11, 10);
+        QVERIFY2(outer.red() > 200 && outer.green() < 50, qPrintable(outer.name()));
+        QVERIFY2(inner.green() > 200 && inner.red() < 50, qPrintable(inner.name()));
+
+        const Strokes s = readStrokes(bar);
+        // The icon reads as one run of its own.
+        QCOMPARE(s.total, 12 + 1);
+        QCOMPARE(s.blue, 6);
+        for (int start : s.blueStarts) {
+            if (rightToLeft)
+                QVERIFY2(start >= 38 && start < 80, qPrintable(QString::number(start)));
+            else
+                QVERIFY2(start >= 20 && start <= 61, qPrintable(QString::number(start)));
+        }
     }
 
     void levelBarHiddenStoresWithoutPainting()

@@ -274,9 +274,14 @@ void TestRovidovidiWindow::firstShowRunsOnce()
 {
     QSignalSpy events(GlobalSignal::g, &GlobalSignal::sendDataEvent);
     fake->clearCalls();
+    // Without a signed-in user the launch's login step ends in the login
+    // window (not in the embedded edition, whose host owns the login).
+    ModalDriver launchLogin;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_VERIFY(events.contains(QVariantList{QStringLiteral("enter_record")}));
+    if (!KORInfo::IS_TOLVO)
+        QTRY_VERIFY_WITH_TIMEOUT(launchLogin.sawWindowOf("KORLoginRegister"), 30000);
 
     // Centred on the desktop (the available area's origin left out).
     const QRect available = window->screen()->availableGeometry();

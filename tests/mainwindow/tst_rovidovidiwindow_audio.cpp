@@ -129,12 +129,7 @@ private slots:
         setOption("recordVolume", 70);
         setOption("recordVoice", 40);
         scriptOutputs({"Default", "Lautsprecher Süd", "Head \"set\" \\ B"});
-        fake.setText("obs_tolvo_get_volume_control_property:audiolist",
-                     "[{\"Basic.AuxDevice1\":\"0\"},{\"Basic.DesktopDevice1\":\"1\"}]");
-        fake.setText("obs_tolvo_get_volume_control_property:peak:0", "0|73|0|0");
-        fake.setText("obs_tolvo_get_volume_control_property:peak:1", "0|41|0|0");
-        fake.setText("obs_tolvo_get_volume_control_property:volume", "1.0");
-        fake.setText("obs_tolvo_get_volume_control_property:muted", "0");
+        fake.setLevels(73, 41);
         if (mutedStart()) {
             scriptInputs({"Default", "Mic \"A\" \\ 1"});
             setOption("recordVoiceFlag", false);

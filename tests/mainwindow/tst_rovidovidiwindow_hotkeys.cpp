@@ -37,6 +37,9 @@
 #include <QTimer>
 
 #include <X11/keysym.h>
+// Last: Xlib's macros (None, Bool, ...) would meet the Qt headers above.
+// XStringToKeysym reads X's own key names.
+#include <X11/Xlib.h>
 
 #include <functional>
 #include <memory>
@@ -529,23 +532,42 @@ private slots:
     }
 
     // Every key the codec stores with a code of its own (not a modifier)
-    // registers as the key the shared keysym table gives for that code, and
-    // fires when typed.
+    // registers as the X key named in its row, and fires when typed. The
+    // names are written out here (Carbon's kVK_ codes against X's key names),
+    // so a wrong row of the shared keysym table cannot pass by agreeing with
+    // itself.
     void everyCodecKey_data()
     {
         QTest::addColumn<int>("code");
-        const int codes[] = {57, 51, 125, 119, 36, 53, 122, 120, 99, 118, 96, 97, 98, 100, 101, 109, 103, 111, 105,
-                             107, 113, 115, 123, 29, 18, 19, 20, 21, 23, 22, 26, 28, 25, 121, 116, 124, 49, 48, 126,
-                             0, 11, 8, 2, 14, 3, 5, 4, 34, 38, 40, 37, 46, 45, 31, 35, 12, 15, 1, 17, 32, 9, 13,
-                             7, 16, 6, 82, 83, 84, 85, 86, 87, 88, 89, 91, 92, 65, 67, 78, 75};
-        for (const int code : codes)
-            QTest::addRow("%d %s", code, qPrintable(SettingStore::keyTextForCode(code))) << code;
+        QTest::addColumn<QString>("xKey");
+        const struct
+        {
+            int code;
+            const char *xKey;
+        } keys[] = {
+            {57, "Caps_Lock"}, {51, "Delete"}, {125, "Down"}, {119, "End"}, {36, "Return"}, {53, "Escape"},
+            {122, "F1"}, {120, "F2"}, {99, "F3"}, {118, "F4"}, {96, "F5"}, {97, "F6"}, {98, "F7"}, {100, "F8"},
+            {101, "F9"}, {109, "F10"}, {103, "F11"}, {111, "F12"}, {105, "F13"}, {107, "F14"}, {113, "F15"},
+            {115, "Home"}, {123, "Left"}, {29, "0"}, {18, "1"}, {19, "2"}, {20, "3"}, {21, "4"}, {23, "5"},
+            {22, "6"}, {26, "7"}, {28, "8"}, {25, "9"}, {121, "Next"}, {116, "Prior"}, {124, "Right"},
+            {49, "space"}, {48, "Tab"}, {126, "Up"}, {0, "a"}, {11, "b"}, {8, "c"}, {2, "d"}, {14, "e"},
+            {3, "f"}, {5, "g"}, {4, "h"}, {34, "i"}, {38, "j"}, {40, "k"}, {37, "l"}, {46, "m"}, {45, "n"},
+            {31, "o"}, {35, "p"}, {12, "q"}, {15, "r"}, {1, "s"}, {17, "t"}, {32, "u"}, {9, "v"}, {13, "w"},
+            {7, "x"}, {16, "y"}, {6, "z"}, {82, "KP_0"}, {83, "KP_1"}, {84, "KP_2"}, {85, "KP_3"},
+            {86, "KP_4"}, {87, "KP_5"}, {88, "KP_6"}, {89, "KP_7"}, {91, "KP_8"}, {92, "KP_9"},
+            {65, "KP_Decimal"}, {67, "KP_Multiply"}, {78, "KP_Subtract"}, {75, "KP_Divide"},
+        };
+        for (const auto &key : keys)
+            QTest::addRow("%d %s %s", key.code, qPrintable(SettingStore::keyTextForCode(key.code)), key.xKey)
+                << key.code << QString::fromLatin1(key.xKey);
     }
     void everyCodecKey()
     {
         QFETCH(int, code);
-        const unsigned long keysym = MacKeyCodes::toKeysym(code);
-        QVERIFY(keysym);
+        QFETCH(QString, xKey);
+        const unsigned long keysym = XStringToKeysym(qPrintable(xKey));
+        QVERIFY2(keysym != NoSymbol, qPrintable(xKey));
+        QCOMPARE(MacKeyCodes::toKeysym(code), keysym);
         QVERIFY(other->ensureKeysym(keysym));
         // Ctrl+Shift: the server itself takes Ctrl+Alt+F1 to F12 (console switches).
         save("hotkey_zoom", option(true, false, true, QString::number(code)));

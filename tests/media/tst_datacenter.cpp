@@ -7,11 +7,11 @@
 #include "media/screenshotlistfile.h"
 #include "media/xmlhelper.h"
 #include "services/localsockethelper.h"
-#include "services/remotedevice.h"
 #include "services/privatefile.h"
 #include "services/securityhelper.h"
 #include "services/usernotice.h"
 
+#include "embeddedhost.h"
 #include "otheruser.h"
 #include "testffmpeg.h"
 #include "testfiles.h"
@@ -888,24 +888,7 @@ private slots:
         store.add_screenshot(shot, true, true, false, QString());
 
         const QStringList expected{"addVovizodiFile " + video, "addVovizodiFile " + m_clip2, "addScreenshotFile " + shot};
-        QByteArray buffer;
-        QStringList received;
-        // The greeting comes bare, then the link's own two requests.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                peer->waitForReadyRead(100);
-                buffer += peer->readAll();
-                QByteArray rest = buffer;
-                received.clear();
-                if (rest.startsWith("tolvo_new_vovizodi"))
-                    rest.remove(0, int(qstrlen("tolvo_new_vovizodi")));
-                for (const QString &message : RemoteDevice::takeMessages(rest))
-                    if (message.startsWith("add"))
-                        received << message;
-                return received.size() >= expected.size();
-            }(),
-            kWaitMs);
-        QCOMPARE(received, expected);
+        QCOMPARE(CapdeckTest::hostMessages(peer, "add", expected.size(), kWaitMs), expected);
         QCOMPARE(storedVideos(root("video/record_list.vz")).size(), 3);
     }
 };

@@ -19,12 +19,14 @@
 #include "media/screenshotlistfile.h"
 #include "media/xmlhelper.h"
 #include "services/localsockethelper.h"
-#include "services/remotedevice.h"
 #include "widgets/deletefiletipdialog.h"
 #include "widgets/elidedpushbutton.h"
 #include "widgets/korfiledialog.h"
 #include "widgets/korwarningdialog.h"
 
+#include "dialogdriver.h"
+#include "openerstandin.h"
+#include "embeddedhost.h"
 #include "testffmpeg.h"
 #include "testfiles.h"
 #include "testmain.h"
@@ -54,8 +56,9 @@
 #include <functional>
 #include <memory>
 
+using CapdeckTest::chooseFolder;
+using CapdeckTest::DialogDriver;
 using CapdeckTest::writeFile;
-using CapdeckTest::writeExecutable;
 
 namespace {
 constexpr int kWaitMs = 20000;
@@ -63,22 +66,10 @@ constexpr int kWaitMs = 20000;
 const QString kVideo = QStringLiteral("video");
 const QString kScreenshot = QStringLiteral("screenshot");
 
-QString g_log; // what the xdg-open stand-in was given, one argument a line
-
 // The local files the opener stand-in was asked to open.
 QStringList opened()
 {
-    QFile f(g_log);
-    QStringList paths;
-    if (!f.open(QIODevice::ReadOnly))
-        return paths;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.isEmpty())
-            continue;
-        const QUrl url(QString::fromUtf8(line));
-        paths << QDir::cleanPath(url.isLocalFile() ? url.toLocalFile() : QString::fromUtf8(line));
-    }
-    return paths;
+    return CapdeckTest::openedByStandIn();
 }
 
 QStringList labelTexts(const QWidget *widget)
@@ -103,49 +94,6 @@ QString nameOf(const QString &type, const QString &id)
     return item ? item->value("name").toString() : QString();
 }
 
-// Answers dialogs from the event loop: each waiter looks for a visible
-// top-level widget of its type (the active modal widget first) and hands it
-// to its action once.
-class DialogDriver
-{
-public:
-    ~DialogDriver() { qDeleteAll(m_timers); }
-
-    template <class T>
-    void when(std::function<void(T *)> act)
-    {
-        auto *timer = new QTimer;
-        timer->setInterval(20);
-        m_timers << timer;
-        QObject::connect(timer, &QTimer::timeout, [timer, act] {
-            QList<QWidget *> candidates{QApplication::activeModalWidget()};
-            candidates += QApplication::topLevelWidgets();
-            for (QWidget *widget : candidates) {
-                auto *dialog = qobject_cast<T *>(widget);
-                if (dialog && dialog->isVisible()) {
-                    timer->stop();
-                    act(dialog);
-                    return;
-                }
-            }
-        });
-        timer->start();
-    }
-
-    // Every waiter has acted.
-    bool done() const
-    {
-        for (const QTimer *timer : m_timers) {
-            if (timer->isActive())
-                return false;
-        }
-        return true;
-    }
-
-private:
-    QList<QTimer *> m_timers;
-};
-
 // Closes the next warning, keeping its texts.
 void answerWarning(DialogDriver &driver, QStringList *texts)
 {
@@ -155,22 +103,6 @@ void answerWarning(DialogDriver &driver, QStringList *texts)
     });
 }
 
-// Picks `folder` in the next folder chooser; `before` runs first.
-void chooseFolder(DialogDriver &driver, const QString &folder, std::function<void()> before = {})
-{
-    driver.when<KORFileDialog>([folder, before](KORFileDialog *dialog) {
-        if (before)
-            before();
-        // The folder shown, nothing picked inside it: the chooser answers
-        // the shown folder.
-        dialog->setDirectory(folder);
-        if (auto *name = dialog->findChild<QLineEdit *>("fileNameEdit"))
-            name->clear();
-        for (QAbstractItemView *view : dialog->findChildren<QAbstractItemView *>())
-            view->clearSelection();
-        dialog->accept();
-    });
-}
 // Types `path` into the name field of the next folder chooser and confirms it.
 void typeFolder(DialogDriver &driver, const QString &path)
 {
@@ -225,6 +157,22 @@ private:
         emit GlobalSignal::g->UpdateRecordVideoListSignal(type);
         return id;
     }
+    // `count` takes listed by hand, "take 0" (length 0 s) first, and the
+    // list's change announced.
+    void listTakes(int count)
+    {
+        for (int i = count - 1; i >= 0; --i) {
+            auto item = MediaItemPtr::create(QVariantMap{{"id", QUuid::createUuid().toString()},
+                                                         {"media_type", kVideo},
+                                                         {"path", QString("/v/take-%1.mp4").arg(i)},
+                                                         {"name", QString("take %1").arg(i)},
+                                                         {"size", 2048},
+                                                         {"length", i},
+                                                         {"date", 1}});
+            store()->videoList()->prepend(item);
+        }
+        emit GlobalSignal::g->UpdateRecordVideoListSignal(kVideo);
+    }
     EditorWidget *rowOf(LocalListView *view, const QString &id) const
     {
         for (int row = 0; row < view->rowWidgetCount(); ++row) {
@@ -273,7 +221,7 @@ private slots:
         store()->refreshPath();
         for (const QString &type : {kVideo, kScreenshot})
             store()->deleteItems(type, ids(store()->list(type)), false);
-        QFile::remove(g_log);
+        CapdeckTest::clearOpenedByStandIn();
         m_page = std::make_unique<ListWidgetPage>(nullptr);
         m_page->resize(900, 600);
         m_page->show();
@@ -388,10 +336,10 @@ private slots:
         const QString file = KORInfo::USER_VIDEO_PATH + "/take 1 \"x\".mp4";
         row->playButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{file}, kWaitMs);
-        QFile::remove(g_log);
+        CapdeckTest::clearOpenedByStandIn();
         menuEntry(rowOf(videoView(), id), 1)->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{KORInfo::USER_VIDEO_PATH}, kWaitMs);
-        QFile::remove(g_log);
+        CapdeckTest::clearOpenedByStandIn();
         QTest::mouseDClick(rowOf(videoView(), id)->dateLabel(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{file}, kWaitMs);
     }
@@ -561,17 +509,7 @@ private slots:
     void rowsReachedLateShowTheirItems()
     {
         constexpr int count = 80;
-        for (int i = count - 1; i >= 0; --i) {
-            auto item = MediaItemPtr::create(QVariantMap{{"id", QUuid::createUuid().toString()},
-                                                         {"media_type", kVideo},
-                                                         {"path", QString("/v/take-%1.mp4").arg(i)},
-                                                         {"name", QString("take %1").arg(i)},
-                                                         {"size", 2048},
-                                                         {"length", i},
-                                                         {"date", 1}});
-            store()->videoList()->prepend(item);
-        }
-        emit GlobalSignal::g->UpdateRecordVideoListSignal(kVideo);
+        listTakes(count);
         LocalListView *view = videoView();
         QCOMPARE(view->rowWidgetCount(), count);
         const auto lastRowShows = [view](int row, const QString &name) {
@@ -648,6 +586,53 @@ private slots:
             return;
         QVERIFY(view->rowWidget(count - 2)->isEditingName());
         QCOMPARE(view->rowWidget(count - 2)->nameEdit()->selectedText(), QString("take 79"));
+    }
+
+    // A long list makes the row widgets of the rows near the viewport only:
+    // after the first paint, after End and after a delete (which reloads the
+    // list), the widgets that exist stay near a screenful, counted as the
+    // viewport's children rather than through the view's own bookkeeping.
+    void longListMakesOnlyRowsNearTheView()
+    {
+        constexpr int count = 3000;
+        listTakes(count);
+        LocalListView *view = videoView();
+        QCOMPARE(view->model()->rowCount(), count);
+        const auto made = [view] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return int(view->viewport()->findChildren<EditorWidget *>(Qt::FindDirectChildrenOnly).size());
+        };
+        // A page above and below the viewport, and a row cut at each edge.
+        const int rowHeight = view->visualRect(view->model()->index(0, 0)).height();
+        QVERIFY(rowHeight > 0);
+        const int screenful = view->viewport()->height() / rowHeight + 1;
+        const int nearView = 3 * screenful + 2;
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QTest::qWait(200);
+        const QString counts = QString("%1 rows of %2 px in %3 px").arg(count).arg(rowHeight).arg(view->viewport()->height());
+        QVERIFY2(made() >= screenful - 1 && made() <= nearView, qPrintable(QString("%1 made after the first paint, %2")
+                                                                               .arg(made()).arg(counts)));
+        QCOMPARE(view->madeRowWidgetCount(), made());
+
+        QTest::keyClick(view, Qt::Key_Home);
+        QTest::keyClick(view, Qt::Key_End);
+        QTest::qWait(200);
+        QCOMPARE(view->currentIndex().row(), count - 1);
+        // The rows of the top stay until the next reload.
+        QVERIFY2(made() <= 2 * nearView, qPrintable(QString("%1 made after End, %2").arg(made()).arg(counts)));
+
+        EditorWidget *last = view->rowWidget(count - 1);
+        QVERIFY(last);
+        const QString gone = last->itemId();
+        DialogDriver driver;
+        driver.when<DeleteFileTipDialog>([](DeleteFileTipDialog *dialog) { dialog->deleteButton()->click(); });
+        last->deleteItem();
+        QVERIFY(driver.done());
+        QVERIFY(!store()->itemById(kVideo, gone));
+        QCOMPARE(view->model()->rowCount(), count - 1);
+        QTest::qWait(200);
+        QVERIFY2(made() <= nearView, qPrintable(QString("%1 made after the delete, %2").arg(made()).arg(counts)));
+        QCOMPARE(view->madeRowWidgetCount(), made());
     }
 
     // --- Selection and deleting -------------------------------------------------
@@ -1151,7 +1136,7 @@ private slots:
     {
         m_page->videoPane()->openFolderButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{m_root + "/video"}, kWaitMs);
-        QFile::remove(g_log);
+        CapdeckTest::clearOpenedByStandIn();
         const QString plain = m_root + "/plain";
         QVERIFY(QDir().mkpath(plain));
         ListWidget::openDirectory(plain);
@@ -1196,41 +1181,19 @@ private slots:
         QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), m_root);
 
         const QStringList expected{"changeUserPath " + videoTarget, "changeScreenshotPath " + shotTarget};
-        QByteArray buffer;
-        QStringList received;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                peer->waitForReadyRead(100);
-                buffer += peer->readAll();
-                QByteArray rest = buffer;
-                if (rest.startsWith("tolvo_new_vovizodi"))
-                    rest.remove(0, int(qstrlen("tolvo_new_vovizodi")));
-                received.clear();
-                for (const QString &message : RemoteDevice::takeMessages(rest))
-                    if (message.startsWith("change"))
-                        received << message;
-                return received.size() >= expected.size();
-            }(),
-            kWaitMs);
-        QTest::qWait(300);
-        buffer += peer->readAll();
+        // The wait covers no further message: none may follow these two.
+        QStringList received = CapdeckTest::hostMessages(peer, "change", expected.size(), kWaitMs);
         QCOMPARE(received, expected);
+        QTest::qWait(300);
+        QCOMPARE(CapdeckTest::hostMessages(peer, "change", 0, 0), QStringList());
     }
 };
 
 int main(int argc, char **argv)
 {
     CapdeckTest::setApplicationNames();
-    const QString root = QDir(CapdeckTest::testDir()).filePath(QStringLiteral("filelist-opener"));
-    QDir(root).removeRecursively();
-    g_log = root + QStringLiteral("/xdg-open.log");
-    if (!writeExecutable(root + QStringLiteral("/bin/xdg-open"),
-                         "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + g_log.toUtf8() + "\"\n"))
+    if (!CapdeckTest::installOpenerStandIn(QDir(CapdeckTest::testDir()).filePath(QStringLiteral("filelist-opener"))))
         return 1;
-    qputenv("PATH", root.toUtf8() + "/bin:" + qgetenv("PATH"));
-    // Desktop detection would otherwise pick a desktop's own opener.
-    for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
-        qunsetenv(name);
     VovizodiApp app(argc, argv);
     TstFileListPage tc;
     QTEST_SET_MAIN_SOURCE_PATH

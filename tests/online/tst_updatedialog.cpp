@@ -2,7 +2,9 @@
 // ending it, the change notes' form, and the details link against the fake
 // service server (the address it names, or the home page).
 
+#include "logcapture.h"
 #include "testmain.h"
+#include "testpaths.h"
 #include "urlcatcher.h"
 
 #include "serviceserver/fakeserviceserver.h"
@@ -11,11 +13,14 @@
 #include "core/korinfo.h"
 #include "online/updatedialog.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <memory>
 
 Q_DECLARE_METATYPE(CapdeckFake::Reply)
 
@@ -39,13 +44,24 @@ class TestUpdateDialog : public QObject
 
 private:
     ServiceServer m_server;
+    std::unique_ptr<CapdeckTest::LogCapture> log;
 
 private slots:
     void initTestCase()
     {
+        // The dialogs' pictures are named relative to Contents, the
+        // program's working folder.
+        QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
+        log = std::make_unique<CapdeckTest::LogCapture>();
         QVERIFY2(m_server.start(), qPrintable(m_server.errorText()));
         m_server.exportServiceBase();
         API::loadDefaults();
+    }
+
+    void cleanupTestCase()
+    {
+        const QStringList failed = log->failedPictures();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
     }
 
     void answers_data()

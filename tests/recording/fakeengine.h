@@ -6,6 +6,7 @@
 
 #include "recording/obstolvo.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +53,19 @@ public:
     void setSize(const char *function, int cx, int cy)
     {
         call<void (*)(const char *, int, int)>("fake_kestrel_set_size", function, cx, cy);
+    }
+    // The engine's two level meters, the microphone's ("Basic.AuxDevice1")
+    // and the system sound's ("Basic.DesktopDevice1"), at these peaks, at
+    // full volume and not muted.
+    void setLevels(int microphonePeak, int systemPeak)
+    {
+        setText("obs_tolvo_get_volume_control_property:audiolist",
+                "[{\"Basic.AuxDevice1\":\"0\"},{\"Basic.DesktopDevice1\":\"1\"}]");
+        const auto peak = [](int value) { return "0|" + QByteArray::number(value) + "|0|0"; };
+        setText("obs_tolvo_get_volume_control_property:peak:0", peak(microphonePeak).constData());
+        setText("obs_tolvo_get_volume_control_property:peak:1", peak(systemPeak).constData());
+        setText("obs_tolvo_get_volume_control_property:volume", "1.0");
+        setText("obs_tolvo_get_volume_control_property:muted", "0");
     }
     void pushStreamState(int state) { call<void (*)(int)>("fake_kestrel_push_stream_state", state); }
     int pendingStreamStates() { return resolve<int (*)()>("fake_kestrel_pending_stream_states")(); }

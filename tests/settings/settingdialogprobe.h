@@ -54,14 +54,13 @@ inline QString result(SettingDialog *dialog)
     return b->findChild<QLabel *>("msg_label")->text();
 }
 
-// The bundle's engine, the bundle as the working folder and a save folder of
-// the entry's own, recordings without the watermark and without sound cues:
-// what a test needs before it builds the main window on the real engine.
-inline bool prepareEngineRun()
+// The bundle as the working folder and a save folder of the entry's own,
+// recordings without the watermark and without sound cues: what a test
+// needs before it builds the main window (on the engine it has chosen).
+inline bool prepareWindowRun()
 {
-    if (!QFileInfo::exists(CapdeckTest::engineLibraryPath()) || !QDir::setCurrent(CapdeckTest::bundleDir()))
+    if (!QDir::setCurrent(CapdeckTest::bundleDir()))
         return false;
-    OBSTolvo::setLibraryPath(CapdeckTest::engineLibraryPath());
     const QString root = CapdeckTest::testDir() + QStringLiteral("/save");
     if (!QDir().mkpath(root))
         return false;
@@ -71,5 +70,14 @@ inline bool prepareEngineRun()
     store->setOption(QStringLiteral("hotkeySound"), false);
     store->refreshPath();
     return true;
+}
+
+// The same with the bundle's engine.
+inline bool prepareEngineRun()
+{
+    if (!QFileInfo::exists(CapdeckTest::engineLibraryPath()))
+        return false;
+    OBSTolvo::setLibraryPath(CapdeckTest::engineLibraryPath());
+    return prepareWindowRun();
 }
 } // namespace SettingDialogProbe

@@ -1,6 +1,6 @@
 // The settings dialog as the main window uses it: tabs chosen by title (also
 // under a translation), the global hotkeys off exactly while it is shown, the
-// texts of the current record and audio choices read from the option store,
+// texts of the current record and audio choices after a refresh from the store,
 // and the buttons; the live page's fields and its own save rules.
 
 #include "testmain.h"
@@ -237,6 +237,8 @@ private slots:
         QFETCH(bool, noise);
         SettingDialog dialog(nullptr);
         SettingStore::Obj()->setOption(QStringLiteral("audio_filter_level"), level);
+        // The audio page's choice, as the dialog's opening shows it.
+        dialog.refresh();
         QCOMPARE(dialog.isNoise(), noise);
     }
 

@@ -1,11 +1,16 @@
 // The subtitle viewer on files made by the test: the title's cut name, what
-// each button leaves on disk and returns, Escape, and the text size by
-// Control and the wheel's horizontal movement.
+// each button leaves on disk and returns, a save that fails, Escape, and the
+// text size by Control and the wheel.
 #include "testmain.h"
+
+#include "../mainwindow/modaldriver.h"
 
 #include "subtitles/subtitleviewdialog.h"
 
+#include <QDir>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -95,6 +100,49 @@ private slots:
         QCOMPARE(readAll(path), saved ? QStringLiteral("edited ü").toUtf8() : kText);
     }
 
+    // The folder went away after loading: the save says so and names the
+    // file; the dialog stays open with the edits and returns no 1.
+    void failedSaveKeepsDialog_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("save") << "pushButtonOk";
+        QTest::newRow("add to video") << "pushButtonAddSubtitleToVideo";
+    }
+    void failedSaveKeepsDialog()
+    {
+        QFETCH(QString, button);
+        QTemporaryDir folder(dir.filePath("gone-XXXXXX"));
+        const QString path = folder.filePath("take.srt");
+        QVERIFY(write(path, kText));
+        SubtitleViewDialog d;
+        d.setSubtitleFilename(2, path);
+        QVERIFY(folder.remove());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        ModalDriver driver; // closes the warning
+        d.form().plainTextEditContent->setPlainText(QStringLiteral("edited"));
+        d.findChild<QPushButton *>(button)->click(); // returns once the warning is answered
+        QVERIFY(d.isVisible());
+        QVERIFY(d.result() != 1);
+        QCOMPARE(d.form().plainTextEditContent->toPlainText(), QStringLiteral("edited"));
+        QVERIFY2(driver.sawText(path), qPrintable(driver.seen.join(" | ")));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // A save replaces the file whole; an empty editor leaves an empty file.
+    void saveReplacesWhole()
+    {
+        const QString path = dir.filePath("whole.srt");
+        QVERIFY(write(path, kText));
+        SubtitleViewDialog d;
+        d.setSubtitleFilename(0, path);
+        d.form().plainTextEditContent->clear();
+        QTimer::singleShot(0, &d, [&]() { d.form().pushButtonOk->click(); });
+        QCOMPARE(d.exec(), 0);
+        QCOMPARE(readAll(path), QByteArray());
+        QCOMPARE(QDir(dir.path()).entryList({"whole.srt*"}, QDir::Files | QDir::Hidden), QStringList{"whole.srt"});
+    }
+
     void missingFileLeavesEditor()
     {
         SubtitleViewDialog d;
@@ -103,29 +151,37 @@ private slots:
         QCOMPARE(d.form().plainTextEditContent->toPlainText(), QStringLiteral("kept"));
     }
 
+    // A touchpad's sideways movement when the event has pixels; an ordinary
+    // wheel on X11 has none, so its turn decides; neither shrinks.
     void fontSize_data()
     {
         QTest::addColumn<int>("start");
         QTest::addColumn<bool>("control");
-        QTest::addColumn<int>("dx");
+        QTest::addColumn<QPoint>("pixels");
+        QTest::addColumn<QPoint>("angle");
         QTest::addColumn<int>("size");
-        QTest::newRow("right") << 14 << true << 5 << 15;
-        QTest::newRow("at most 40") << 40 << true << 5 << 40;
-        QTest::newRow("no sideways") << 14 << true << 0 << 13;
-        QTest::newRow("at least 10") << 10 << true << -5 << 10;
-        QTest::newRow("without control") << 14 << false << 5 << 14;
+        QTest::newRow("right") << 14 << true << QPoint(5, 0) << QPoint(0, -120) << 15;
+        QTest::newRow("at most 40") << 40 << true << QPoint(5, 0) << QPoint(0, 120) << 40;
+        QTest::newRow("pixels without sideways") << 14 << true << QPoint(0, 7) << QPoint(0, 120) << 13;
+        QTest::newRow("at least 10") << 10 << true << QPoint(-5, 0) << QPoint(0, 120) << 10;
+        QTest::newRow("without control") << 14 << false << QPoint(5, 0) << QPoint(0, 120) << 14;
+        QTest::newRow("wheel up") << 14 << true << QPoint() << QPoint(0, 120) << 15;
+        QTest::newRow("wheel down") << 14 << true << QPoint() << QPoint(0, -120) << 13;
+        QTest::newRow("wheel sideways only") << 14 << true << QPoint() << QPoint(120, 0) << 13;
+        QTest::newRow("wheel without control") << 14 << false << QPoint() << QPoint(0, 120) << 14;
     }
     void fontSize()
     {
         QFETCH(int, start);
         QFETCH(bool, control);
-        QFETCH(int, dx);
+        QFETCH(QPoint, pixels);
+        QFETCH(QPoint, angle);
         QFETCH(int, size);
         SubtitleViewDialog d;
         d.onFontSizeChanged(start);
         if (control)
             QTest::keyPress(&d, Qt::Key_Control);
-        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(dx, 0), QPoint(0, 120), Qt::NoButton,
+        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), pixels, angle, Qt::NoButton,
                           control ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&d, &wheel);
         QCOMPARE(d.fontSize(), size);

@@ -130,7 +130,7 @@ private slots:
         m_log = new CapdeckTest::LogCapture;
         m_startDir = QDir::currentPath();
         // The job probes each file's length with the bundle's ffprobe.
-        QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
+        QVERIFY(CapdeckTest::workWithToolsIn(CapdeckTest::bundleDir()));
         QVERIFY2(m_server.start(), qPrintable(m_server.errorText()));
         m_server.exportServiceBase();
         API::loadDefaults();
@@ -156,7 +156,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        QDir::setCurrent(m_startDir);
+        CapdeckTest::stopWorkingWithTools(m_startDir);
         delete m_log;
     }
 

@@ -20,8 +20,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <csignal>
-
 using CapdeckTest::fileBytes;
 using CapdeckTest::writeBytes;
 using Pairs = QList<QPair<qint64, qint64>>;
@@ -40,29 +38,12 @@ QString md5sum(const QString &path)
     return QString::fromLatin1(process.readAllStandardOutput().left(32));
 }
 
-// A sparse file of `size` bytes with marks in its first and last bytes, so
-// that the last block's contents matter to the digest.
-bool sparseFile(const QString &path, qint64 size)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !file.resize(size))
-        return false;
-    if (size == 0)
-        return true;
-    return file.write("h", 1) == 1 && file.seek(size - 1) && file.write("t", 1) == 1;
-}
-
 Pairs pairsOf(const QSignalSpy &spy)
 {
     Pairs pairs;
     for (const QList<QVariant> &arguments : spy)
         pairs << qMakePair(arguments.at(0).toLongLong(), arguments.at(1).toLongLong());
     return pairs;
-}
-
-bool alive(qint64 pid)
-{
-    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
 }
 } // namespace
 
@@ -88,9 +69,7 @@ private slots:
         m_fake = path("fake");
         QVERIFY(CapdeckTest::installScriptedTools(m_fake));
         m_clip = path("clip.mp4");
-        QVERIFY(CapdeckTest::runFFmpeg({"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=3", "-f", "lavfi",
-                                        "-i", "sine=frequency=440:duration=3", "-c:v", "libx264", "-preset",
-                                        "ultrafast", "-c:a", "aac", "-shortest", m_clip}));
+        QVERIFY(CapdeckTest::makeTestClip(m_clip));
     }
     void init()
     {
@@ -159,7 +138,7 @@ private slots:
         QFETCH(qint64, size);
         QFETCH(Pairs, parts);
         const QString file = path(QString("hash-%1.bin").arg(size));
-        QVERIFY(sparseFile(file, size));
+        QVERIFY(CapdeckTest::writeSparseFile(file, size));
         GetFileHashJob job;
         job.appendFile(file);
         QSignalSpy index(&job, &GetFileHashJob::getHashIndexChanged);
@@ -220,7 +199,7 @@ private slots:
     void stopMidFile()
     {
         const QString big = path("big.bin");
-        QVERIFY(sparseFile(big, 5 * kBlock));
+        QVERIFY(CapdeckTest::writeSparseFile(big, 5 * kBlock));
         GetFileHashJob job;
         job.appendFile(big);
         job.appendFile(path("never.bin"));
@@ -402,7 +381,7 @@ private slots:
         } else {
             job->stop();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!CapdeckTest::processAlive(pid), 30000);
         QTest::qWait(200);
         QCOMPARE(progress.size(), 1);
         QCOMPARE(finish.size() + error.size(), 0);

@@ -2,11 +2,13 @@
 
 namespace CapdeckTest {
 namespace {
+// The newest capture; each one knows the one it was made in.
 LogCapture *g_capture = nullptr;
 } // namespace
 
 LogCapture::LogCapture()
 {
+    outer = g_capture;
     g_capture = this;
     previous = qInstallMessageHandler(&LogCapture::handle);
 }
@@ -14,20 +16,22 @@ LogCapture::LogCapture()
 LogCapture::~LogCapture()
 {
     qInstallMessageHandler(previous);
-    g_capture = nullptr;
+    g_capture = outer;
 }
 
 void LogCapture::handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    LogCapture *capture = g_capture;
-    if (!capture)
-        return;
-    {
-        QMutexLocker locker(&capture->lock);
-        capture->kept << message;
+    // Every living capture keeps it; then the handler from before the first.
+    QtMessageHandler next = nullptr;
+    for (LogCapture *capture = g_capture; capture; capture = capture->outer) {
+        {
+            QMutexLocker locker(&capture->lock);
+            capture->kept << message;
+        }
+        next = capture->previous;
     }
-    if (capture->previous)
-        capture->previous(type, context, message);
+    if (next)
+        next(type, context, message);
 }
 
 QStringList LogCapture::lines() const

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <csignal>
+
 namespace CapdeckTest {
 
 namespace {
@@ -22,6 +24,7 @@ case "$CAPDECK_FAKE_TOOL_MODE" in
   sleep) echo partial; exec sleep 300 ;;
   stdin) cat > /dev/null; echo "stdin closed"; exit 0 ;;
   fail) for last in "$@"; do :; done; echo "partial output" > "$last"; exit 1 ;;
+  stall) for last in "$@"; do :; done; echo "partial output" > "$last"; exec sleep 300 ;;
 esac
 if [ "$tool" = ffmpeg ]; then f="$d/ffmpeg.out"
 else case " $* " in *" -show_entries "*) f="$d/csv" ;; *) f="$d/json" ;; esac
@@ -46,6 +49,16 @@ bool runFFmpeg(const QStringList &arguments, QByteArray *output)
     if (output)
         *output = process.readAllStandardOutput();
     return true;
+}
+
+bool makeTestClip(const QString &path)
+{
+    return runFFmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("testsrc=size=160x120:rate=25:duration=3"), QStringLiteral("-f"),
+                      QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=3"),
+                      QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                      QStringLiteral("ultrafast"), QStringLiteral("-c:a"), QStringLiteral("aac"),
+                      QStringLiteral("-shortest"), path});
 }
 
 bool installScriptedTools(const QString &dir)
@@ -88,6 +101,20 @@ void stopWorkingWithTools(const QString &folder)
 {
     qunsetenv("CAPDECK_TOOLS_DIR");
     QDir::setCurrent(folder);
+}
+
+bool installWrappedTools(const QString &dir, const QByteArray &prelude)
+{
+    const QByteArray real = (bundleDir() + QStringLiteral("/MacOS/")).toUtf8();
+    return writeExecutable(dir + QStringLiteral("/MacOS/ffmpeg"),
+                           "#!/bin/sh\n" + prelude + "\nexec '" + real + "ffmpeg' \"$@\"\n")
+           && writeExecutable(dir + QStringLiteral("/MacOS/ffprobe"),
+                              "#!/bin/sh\nexec '" + real + "ffprobe' \"$@\"\n");
+}
+
+bool processAlive(qint64 pid)
+{
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
 }
 
 } // namespace CapdeckTest

@@ -29,6 +29,16 @@ bool writeFile(const QString &path, const QByteArray &bytes, QFile::Permissions 
     return permissions == QFile::Permissions() || file.setPermissions(permissions);
 }
 
+bool writeSparseFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !file.resize(size))
+        return false;
+    if (size == 0)
+        return true;
+    return file.write("h", 1) == 1 && file.seek(size - 1) && file.write("t", 1) == 1;
+}
+
 bool writeExecutable(const QString &path, const QByteArray &bytes)
 {
     if (!writeFile(path, bytes))

@@ -17,6 +17,10 @@ bool writeBytes(const QString &path, const QByteArray &bytes);
 // are given, sets the file's permissions exactly (whatever the umask).
 bool writeFile(const QString &path, const QByteArray &bytes, QFile::Permissions permissions = QFile::Permissions());
 
+// A sparse file of `size` bytes with marks in its first and last bytes, so
+// that the last block's contents matter to a digest; false on any failure.
+bool writeSparseFile(const QString &path, qint64 size);
+
 // writeFile, then adds execute for the owner: scripts the tests run as stand-ins.
 bool writeExecutable(const QString &path, const QByteArray &bytes);
 

@@ -2,8 +2,11 @@
 // Entry point of every QtTest executable: the application's Qt names are set
 // before anything asks QStandardPaths for a folder, as the program's main does.
 
+#include "testpaths.h"
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QtTest>
 
 #include <unistd.h>
@@ -22,6 +25,21 @@ inline void setApplicationNames()
     {                                                                   \
         CapdeckTest::setApplicationNames();                             \
         QApplication app(argc, argv);                                   \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                        \
+        TestObject tc;                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                      \
+        return QTest::qExec(&tc, argc, argv);                           \
+    }
+
+// Widgets tests with the program's own application object (which reads the
+// application style sheet from the working folder as it is built): the
+// working folder is the bundle's Contents first, as for the program.
+#define CAPDECK_TEST_MAIN_APP(TestObject, ApplicationClass)             \
+    int main(int argc, char **argv)                                     \
+    {                                                                   \
+        CapdeckTest::setApplicationNames();                             \
+        QDir::setCurrent(CapdeckTest::bundleDir());                     \
+        ApplicationClass app(argc, argv);                               \
         app.setAttribute(Qt::AA_Use96Dpi, true);                        \
         TestObject tc;                                                  \
         QTEST_SET_MAIN_SOURCE_PATH                                      \

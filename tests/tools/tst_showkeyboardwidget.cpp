@@ -11,6 +11,7 @@
 #include "tools/showkeyboarditem.h"
 #include "tools/showkeyboardwidget.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFontMetrics>
 #include <QLabel>
@@ -23,6 +24,11 @@
 #include <QtTest>
 
 #include <X11/keysym.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <memory>
 
@@ -110,6 +116,59 @@ bool runXdotool(const QStringList &args)
     xdotool.start(QStringLiteral("xdotool"), args);
     return xdotool.waitForFinished(20000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
+
+// Everything the process writes to its standard output and error while it
+// lives, at the descriptors (printf, std::cerr and libraries' own prints as
+// well as Qt's handler), kept in a file; finish() hands the lines back and
+// passes them on to the streams they were meant for.
+class StreamCapture
+{
+public:
+    explicit StreamCapture(const QString &path)
+        : m_path(path)
+    {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        m_file = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (m_file < 0)
+            return;
+        m_out = ::dup(STDOUT_FILENO);
+        m_err = ::dup(STDERR_FILENO);
+        ::dup2(m_file, STDOUT_FILENO);
+        ::dup2(m_file, STDERR_FILENO);
+    }
+    ~StreamCapture() { finish(); }
+    StreamCapture(const StreamCapture &) = delete;
+    StreamCapture &operator=(const StreamCapture &) = delete;
+
+    QStringList finish()
+    {
+        if (m_file < 0)
+            return {};
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::dup2(m_out, STDOUT_FILENO);
+        ::dup2(m_err, STDERR_FILENO);
+        ::close(m_out);
+        ::close(m_err);
+        ::close(m_file);
+        m_file = -1;
+        QFile file(m_path);
+        QByteArray all;
+        if (file.open(QIODevice::ReadOnly))
+            all = file.readAll();
+        file.remove();
+        std::fwrite(all.constData(), 1, size_t(all.size()), stdout);
+        std::fflush(stdout);
+        return QString::fromUtf8(all).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QString m_path;
+    int m_file = -1;
+    int m_out = -1;
+    int m_err = -1;
+};
 
 } // namespace
 
@@ -525,41 +584,68 @@ void TestShowKeyboardWidget::typedKeysMakeBubbles()
     QCOMPARE(recorder.texts().size(), 4);
 }
 
+// While a secret is typed, nothing the process prints holds one of its keys:
+// no line of any source (Qt's messages of every category of ours, and
+// whatever reaches the standard output and error, libraries' own prints
+// included), whatever its prefix or quoting, holds one of the typed
+// characters as a word of its own, or its keysym in hex. Its letters are
+// ones that stand alone in no message of the program. Nor does any file
+// written during the run hold the secret.
 void TestShowKeyboardWidget::typedSecretIsNowhereElse()
 {
-    const QString secret = QStringLiteral("zebra7quokka");
+    const QString secret = QStringLiteral("vjqzwk");
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+    QString keys;
+    QStringList keysyms;
+    for (const QChar c : secret) {
+        keys += c;
+        keysyms << QStringLiteral("0x%1").arg(c.unicode(), 0, 16) << QStringLiteral("0x%1").arg(c.toUpper().unicode(), 0, 16);
+    }
+    const QRegularExpression keyWord(
+        QStringLiteral("(?<![\\p{L}\\p{N}_])([%1]|%2)(?![\\p{L}\\p{N}_])").arg(keys, keysyms.join(QLatin1Char('|'))),
+        QRegularExpression::CaseInsensitiveOption);
+    QVERIFY(keyWord.isValid());
+
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true\nqt.*.debug=false"));
     CapdeckTest::LogCapture log;
+    QStringList printed;
     {
         ShowKeyboardWidget *window = makeWindow();
         window->changeFontSize(8);
         BubbleRecorder recorder(window);
-        QVERIFY(runXdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), secret}));
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.texts().join(QString()), secret.toUpper(), 20000);
+        log.clear();
+        StreamCapture streams(CapdeckTest::testDir() + QStringLiteral("/typed-streams.txt"));
+        const bool typed =
+            runXdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), secret});
+        const bool shown = QTest::qWaitFor([&] { return recorder.texts().join(QString()) == secret.toUpper(); }, 20000);
         window->close();
         m_window.reset();
+        printed = streams.finish();
+        QVERIFY(typed);
+        QVERIFY2(shown, qPrintable(recorder.texts().join(QLatin1Char('|'))));
     }
     QLoggingCategory::setFilterRules(QString());
-    const QStringList lines = log.lines();
-    QVERIFY(!lines.isEmpty());
+    const QStringList lines = log.lines() + printed;
+    // The window's own messages of the time are among them.
+    QVERIFY(!log.lines().isEmpty());
     for (const QString &line : lines) {
         QVERIFY2(!line.contains(secret, Qt::CaseInsensitive), qPrintable(line));
-        // Nor the keys one by one, as names or keysyms.
-        if (line.startsWith(QLatin1String("ShowKeyboardWidget")) || line.startsWith(QLatin1String("KORWindowsHookObject")))
-            QVERIFY2(!line.contains(QStringLiteral("\"Q\"")) && !line.contains(QString::number(XK_q)), qPrintable(line));
+        const QRegularExpressionMatch word = keyWord.match(line);
+        QVERIFY2(!word.hasMatch(), qPrintable(QStringLiteral("the typed key \"%1\" in: %2").arg(word.captured(1), line)));
     }
     // Nothing the process wrote holds it.
     const QStringList roots{CapdeckTest::testDir(), QDir::homePath(), QDir::tempPath(),
-                            QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)};
+                            QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+                            QStringLiteral("/dev/shm")};
+    const QByteArray needle = secret.toLower().toUtf8();
     for (const QString &root : roots) {
         QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
-            if (file.size() > 64 * 1024 * 1024 || !file.open(QIODevice::ReadOnly))
+            if (QFileInfo(file).lastModified() < started || file.size() > 64 * 1024 * 1024
+                || !file.open(QIODevice::ReadOnly))
                 continue;
-            const QByteArray data = file.readAll();
-            QVERIFY2(!data.contains(secret.toUtf8()) && !data.contains(secret.toUpper().toUtf8()),
-                     qPrintable(file.fileName()));
+            QVERIFY2(!file.readAll().toLower().contains(needle), qPrintable(file.fileName()));
         }
     }
 }

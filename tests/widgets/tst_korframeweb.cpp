@@ -3,11 +3,13 @@
 // HTTP client, the browser and the frame's jar.
 
 #include "embeddedhost.h"
+#include "../mainwindow/modaldriver.h"
 #include "testmain.h"
 #include "urlcatcher.h"
 
 #include "serviceserver/fakeserviceserver.h"
 
+#include "account/korloginregister.h"
 #include "account/koruser.h"
 #include "account/koruserhandler.h"
 #include "core/api.h"
@@ -300,21 +302,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(cookieNames(frame.jar()->getCookies()).contains("only_page"), 20000);
 
         QSignalSpy asked(KORUserHandler::Obj(), &KORUserHandler::popupLoginViewSignal);
+        QSignalSpy reloaded(&frame, &KORFrameWeb::loadFinished);
         const int pageLoads = own.requestCount(QStringLiteral("/page.html"));
+        // The login window opens over the frame (itself modal, so passed
+        // over); the user signs in while it is open, and it closes.
+        ModalDriver driver;
+        bool signedIn = false;
+        std::function<void(QWidget *)> signInThere = [&](QWidget *window) {
+            if (!qobject_cast<KORLoginRegister *>(window)) {
+                driver.queue(signInThere);
+                return;
+            }
+            QNetworkCookie token("capdeck_login", "t0k3n");
+            token.setDomain(QStringLiteral("127.0.0.1"));
+            token.setPath(QStringLiteral("/"));
+            NetworkHelper::Obj()->setCookies({token});
+            KORUser::Obj()->isLogin = true;
+            emit KORUser::Obj()->loginSuccesed();
+            signedIn = true;
+            window->close();
+        };
+        driver.queue(signInThere);
         js(frame, QStringLiteral("bridge.update_login_qr_code()"));
         QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, 10000);
         QCOMPARE(asked.first().at(1).toInt(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(signedIn, 10000);
 
-        // The sign-in succeeds: the page gets the client's cookies, replacing
-        // its own, and reloads.
-        QNetworkCookie token("capdeck_login", "t0k3n");
-        token.setDomain(QStringLiteral("127.0.0.1"));
-        token.setPath(QStringLiteral("/"));
-        NetworkHelper::Obj()->setCookies({token});
-        QSignalSpy reloaded(&frame, &KORFrameWeb::loadFinished);
-        KORUser::Obj()->isLogin = true;
-        emit KORUser::Obj()->loginSuccesed();
-        QVERIFY(reloaded.wait(60000));
+        // The sign-in succeeded: the page gets the client's cookies,
+        // replacing its own, and reloads.
+        QVERIFY(!reloaded.isEmpty() || reloaded.wait(60000));
         QTRY_COMPARE_WITH_TIMEOUT(frame.view()->title(), QStringLiteral("ready"), 30000);
         QCOMPARE(own.requestCount(QStringLiteral("/page.html")), pageLoads + 1);
         const QString seen = js(frame, QStringLiteral("document.cookie")).toString();

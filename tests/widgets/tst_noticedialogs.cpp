@@ -3,6 +3,7 @@
 // in the bundle.
 
 #include "dialogtesthelpers.h"
+#include "logcapture.h"
 #include "testmain.h"
 #include "testpaths.h"
 #include "urlcatcher.h"
@@ -13,11 +14,14 @@
 #include "widgets/hintdialog.h"
 #include "widgets/korwechataccountswidget.h"
 
+#include <QDir>
 #include <QDesktopServices>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <memory>
 
 using DialogTest::execWith;
 
@@ -26,11 +30,22 @@ class TstNoticeDialogs : public QObject
     Q_OBJECT
 
     CapdeckTest::UrlCatcher catcher;
+    std::unique_ptr<CapdeckTest::LogCapture> log;
 
 private slots:
     void initTestCase()
     {
+        // The dialogs' pictures are named relative to Contents, the
+        // program's working folder.
+        QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
+        log = std::make_unique<CapdeckTest::LogCapture>();
         QVERIFY(!API::URL_QQ_HELP.isEmpty());
+    }
+
+    void cleanupTestCase()
+    {
+        const QStringList failed = log->failedPictures();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
     }
 
     void init() { catcher.urls.clear(); }

@@ -2,15 +2,20 @@
 // time after each show, and clicks over either tip reach the window
 // underneath (real X input: this entry has a display of its own).
 
+#include "logcapture.h"
 #include "testmain.h"
+#include "testpaths.h"
 
 #include "widgets/transparenttipdialog.h"
 #include "widgets/tryrecordtipdialog.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -35,7 +40,23 @@ class TstTipDialogs : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<CapdeckTest::LogCapture> log;
+
 private slots:
+    void initTestCase()
+    {
+        // The dialogs' pictures are named relative to Contents, the
+        // program's working folder.
+        QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
+        log = std::make_unique<CapdeckTest::LogCapture>();
+    }
+
+    void cleanupTestCase()
+    {
+        const QStringList failed = log->failedPictures();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
+    }
+
     void hidesAfterDisplayTime_data()
     {
         QTest::addColumn<int>("msec");

@@ -1,7 +1,10 @@
-// The program in English: the language set-up on an English system locale
-// (no language file yet, the language service unreachable) picks English, and
-// the real windows then read in English: the main window's record button and
-// every other text it holds, a confirmation dialog's buttons and the tray menu.
+// The program in the system's language, for each language the entries are
+// registered with (English, German): the language set-up on that system
+// locale (no language file yet, the language service unreachable) picks it,
+// and the real windows then read in it, without a Chinese character left: the
+// main window's record button and every other text it holds, a confirmation
+// dialog's buttons and the tray menu. The expected texts are written out here,
+// not read from the catalogues under test.
 
 #include "../mainwindow/modaldriver.h"
 #include "testmain.h"
@@ -32,6 +35,39 @@ namespace {
 VovizodiApp *vApp()
 {
     return VovizodiApp::current();
+}
+
+// What a user of that system language reads.
+struct Language
+{
+    QLocale::Language locale;
+    QString code;
+    QString appName;
+    QString soundTip;
+    QString record;
+    QStringList confirmButtons; // sorted
+    QStringList trayMenu;
+};
+
+const Language &expected()
+{
+    static const QList<Language> languages{
+        {QLocale::English, LanguageType::English, QStringLiteral("Tolvo Screen Recorder"),
+         QStringLiteral("No sound driver found!"), QStringLiteral("Start recording"),
+         {QStringLiteral("Cancel"), QStringLiteral("OK")},
+         {QStringLiteral("Start recording"), QStringLiteral("Open main window"), QStringLiteral("Settings"),
+          QStringLiteral("Quit Tolvo")}},
+        {QLocale::German, LanguageType::Deutsch, QStringLiteral("Tolvo Bildschirmrekorder"),
+         QStringLiteral("Kein Audiotreiber gefunden!"), QStringLiteral("Aufnahme starten"),
+         {QStringLiteral("Abbrechen"), QStringLiteral("OK")},
+         {QStringLiteral("Aufnahme starten"), QStringLiteral("Hauptfenster öffnen"), QStringLiteral("Einstellungen"),
+          QStringLiteral("Tolvo beenden")}},
+    };
+    for (const Language &language : languages)
+        if (language.locale == QLocale::system().language())
+            return language;
+    qFatal("TestLanguageWindows: no expected texts for the system language %s",
+           qPrintable(QLocale::languageToString(QLocale::system().language())));
 }
 
 QStringList actionTexts(const QMenu *menu)
@@ -80,74 +116,77 @@ QStringList chineseTexts(QWidget *window)
 
 } // namespace
 
-class TestEnglishWindows : public QObject
+class TestLanguageWindows : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void mainWindowReadsInEnglish();
+    void mainWindowReadsInItsLanguage();
     void confirmationButtons();
     void trayMenu();
     void tutorialPicture();
 };
 
-void TestEnglishWindows::initTestCase()
+void TestLanguageWindows::initTestCase()
 {
     QVERIFY(vApp());
     // The program reads its catalogues and pictures relative to the bundle.
     QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
     LanguageType::DEAFAULT_LANGUAGE = LanguageType::Chinese; // as the process's first step sets it
-    QCOMPARE(QLocale::system().language(), QLocale::English);
     KORInfo::IS_TOLVO = false;
     // As the normal start-up does: translators first, then the name again in that language.
     installTranslation(vApp(), QString());
-    QCOMPARE(KORInfo::APP_LANGUAGE, LanguageType::English);
+    QCOMPARE(KORInfo::APP_LANGUAGE, expected().code);
     KORInfo::DISPLAY_APPNAME = KORInfo::displayAppName(KORInfo::IS_TOLVO, KORInfo::IS_VENDLE);
-    QCOMPARE(KORInfo::DISPLAY_APPNAME, QStringLiteral("Tolvo Screen Recorder"));
+    QCOMPARE(KORInfo::DISPLAY_APPNAME, expected().appName);
 
     // A user who has seen the tutorial: its modal player would come up over
     // the window after the launch-time login (its picture is checked below).
     SettingStore::Obj()->setOption(QStringLiteral("_isShowedGuidemap"), true);
-    // No engine runs here, so the sound-driver tip comes up; in English too.
+    // No engine runs here, so the sound-driver tip comes up; in that language too.
     ModalDriver tips;
     vApp()->init();
     QTRY_VERIFY_WITH_TIMEOUT(RovidovidiWindow::getInstance()->isVisible(), 30000);
-    QVERIFY2(tips.sawText(QStringLiteral("No sound driver found!")), qPrintable(tips.seen.join(QLatin1Char('|'))));
+    QVERIFY2(tips.sawText(expected().soundTip), qPrintable(tips.seen.join(QLatin1Char('|'))));
 }
 
-void TestEnglishWindows::mainWindowReadsInEnglish()
+void TestLanguageWindows::mainWindowReadsInItsLanguage()
 {
     RovidovidiWindow *window = RovidovidiWindow::getInstance();
     auto *footBar = window->findChild<FootBarWidget *>();
     QVERIFY(footBar);
-    QCOMPARE(footBar->recordButton->text(), QStringLiteral("Start recording"));
+    QCOMPARE(footBar->recordButton->text(), expected().record);
     // The main window and every other window the start-up made (toolbars,
     // frames, tips, menus).
     QStringList chinese;
     for (QWidget *top : QApplication::topLevelWidgets())
         chinese << chineseTexts(top);
-    QVERIFY2(chinese.isEmpty(), qPrintable(QStringLiteral("Chinese in the English windows:\n  ")
+    QVERIFY2(chinese.isEmpty(), qPrintable(QStringLiteral("Chinese in the %1 windows:\n  ")
+                                               .arg(QLocale::languageToString(expected().locale))
                                            + chinese.join(QStringLiteral("\n  "))));
 
-    // The English texts fit where the widths are fixed: the whole name in the
-    // head bar (beside its 35 px logo) and every tool tile's caption.
+    // The texts fit where the widths are fixed: the whole name in the head
+    // bar (beside its 35 px logo) and every tool tile's caption.
     QLabel *title = window->form()->logo_label;
-    QCOMPARE(title->text(), QStringLiteral("Tolvo Screen Recorder"));
+    QCOMPARE(title->text(), expected().appName);
     QVERIFY2(title->width() >= title->fontMetrics().horizontalAdvance(title->text()) + 35,
              qPrintable(QStringLiteral("title %1 px wide").arg(title->width())));
     int tiles = 0;
+    QStringList cut;
     for (IconBotton *tile : window->findChildren<IconBotton *>()) {
         if (!tile->isVisibleTo(window) || tile->text().isEmpty())
             continue;
         ++tiles;
-        QVERIFY2(tile->fontMetrics().horizontalAdvance(tile->text()) <= tile->width() - 2,
-                 qPrintable(QStringLiteral("tile caption cut: ") + tile->text()));
+        const int needed = tile->fontMetrics().horizontalAdvance(tile->text());
+        if (needed > tile->width() - 2)
+            cut << QStringLiteral("%1 (%2 px in %3)").arg(tile->text()).arg(needed).arg(tile->width() - 2);
     }
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("tile captions cut: ") + cut.join(QStringLiteral(", "))));
     QVERIFY(tiles >= 8);
 }
 
-void TestEnglishWindows::confirmationButtons()
+void TestLanguageWindows::confirmationButtons()
 {
     ConfirmDialog dialog(QStringLiteral("Delete it?"), RovidovidiWindow::getInstance());
     dialog.show();
@@ -157,24 +196,23 @@ void TestEnglishWindows::confirmationButtons()
         if (button->isVisible() && !button->text().isEmpty())
             captions << button->text();
     captions.sort();
-    QCOMPARE(captions, (QStringList{QStringLiteral("Cancel"), QStringLiteral("OK")}));
+    QCOMPARE(captions, expected().confirmButtons);
     const QStringList chinese = chineseTexts(&dialog);
     QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(QStringLiteral("\n  "))));
     dialog.close();
 }
 
-void TestEnglishWindows::trayMenu()
+void TestLanguageWindows::trayMenu()
 {
     VovizodiApp *app = vApp();
     QVERIFY(app->trayMenu());
-    QCOMPARE(actionTexts(app->trayMenu()), (QStringList{QStringLiteral("Start recording"),
-                                                        QStringLiteral("Open main window"),
-                                                        QStringLiteral("Settings"), QStringLiteral("Quit Tolvo")}));
+    QCOMPARE(actionTexts(app->trayMenu()), expected().trayMenu);
 }
 
-void TestEnglishWindows::tutorialPicture()
+void TestLanguageWindows::tutorialPicture()
 {
-    // The tutorial's pages hold text: English names its own picture, which the bundle has.
+    // The tutorial's pages hold text: every language but Chinese names the
+    // English picture, which the bundle has.
     const QString picture =
         QCoreApplication::translate("RovidovidiWindow", "resources/vovizodi/guidemap/vovizodi_guide.gif");
     QCOMPARE(picture, QStringLiteral("resources/vovizodi/guidemap/vovizodi_guide_en.gif"));
@@ -185,9 +223,9 @@ int main(int argc, char **argv)
 {
     CapdeckTest::setApplicationNames();
     VovizodiApp app(argc, argv);
-    TestEnglishWindows tc;
+    TestLanguageWindows tc;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);
 }
 
-#include "tst_englishwindows.moc"
+#include "tst_languagewindows.moc"
