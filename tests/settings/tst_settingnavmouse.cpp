@@ -345,6 +345,9 @@ private slots:
             picker->setCurrentColor(QColor(Qt::yellow));
             picker->reject();
         });
+        // The buttons are enabled with the key display.
+        store()->setOption("enableKeyboard", true);
+        dialog->refresh();
         child<QPushButton>("pushButtonFontColor")->click();
         QCOMPARE(driver.classes, QStringList({"QColorDialog"}));
         QCOMPARE(child("pushButtonFontColor")->styleSheet(), colorButtonStyle("#a0b1c2"));
