@@ -119,6 +119,15 @@ class TestSettingNavHotkey : public QObject
     // the keyboard's focus.
     void open()
     {
+        // Without a window manager nothing takes the focus from a hidden
+        // dialog: Qt would still count its window as the focused one and
+        // take the next focus-in there as no change, so the dialog would
+        // never become active again. The main window takes the focus first,
+        // as a manager gives it back when the dialog closes.
+        const QString main = QString::number(window->winId());
+        QTRY_VERIFY_WITH_TIMEOUT(QProcess::execute("xdotool", {"windowfocus", "--sync", main}) == 0
+                                     && window->isActiveWindow(),
+                                 kWaitMs);
         window->onSettingBtnClick();
         dialog->setCurrentTab(text("热键"));
         QVERIFY(dialog->isVisible());
@@ -241,7 +250,7 @@ private slots:
                                 << "ESCAPE";
         QTest::newRow("Return") << "hotkey_zoom" << "Return" << "ENTER" << option(false, false, false, "36")
                                 << "ENTER";
-        QTest::newRow("the second of two") << "hotkey_zoom" << "ctrl+k alt+j" << "Alt+J"
+        QTest::newRow("the second of two") << "hotkey_zoom" << "ctrl+g alt+j" << "Alt+J"
                                            << option(false, true, false, "38") << "Alt+J";
     }
     void capture()
@@ -281,7 +290,9 @@ private slots:
         QTest::newRow("Alt alone") << "Alt_L" << "";
         QTest::newRow("Super alone") << "Super_L" << "SettingNavHotkey::keyPressEvent";
         QTest::newRow("Super held") << "super+5" << "skip: Super held";
-        QTest::newRow("Super with Ctrl") << "ctrl+super+j" << "skip: Super held";
+        QTest::newRow("Super with Ctrl") << "ctrl+super+m" << "skip: Super held";
+        // The read-only box takes Ctrl+K itself (delete to the line's end).
+        QTest::newRow("the box's own key") << "ctrl+k" << "";
         QTest::newRow("Insert") << "Insert" << "key / code: INSERT -3";
         QTest::newRow("a key without a text") << "ctrl+bracketleft" << "key / code:  -1";
     }
@@ -291,15 +302,15 @@ private slots:
         QFETCH(QString, said);
         open();
         clickBox("hotkey_zoom");
-        type("ctrl+k");
-        QTRY_COMPARE_WITH_TIMEOUT(box("hotkey_zoom")->text(), QString("Ctrl+K"), kWaitMs);
+        type("ctrl+j");
+        QTRY_COMPARE_WITH_TIMEOUT(box("hotkey_zoom")->text(), QString("Ctrl+J"), kWaitMs);
         log->clear();
         type(keys);
         if (said.isEmpty())
             QTest::qWait(kNoKeyMs);
         else
             QTRY_VERIFY_WITH_TIMEOUT(log->count(said) >= 1, kWaitMs);
-        QCOMPARE(box("hotkey_zoom")->text(), QString("Ctrl+K"));
+        QCOMPARE(box("hotkey_zoom")->text(), QString("Ctrl+J"));
         QCOMPARE(log->count("SettingNavHotkey::checkHotkeyTxt"), 0);
     }
 
@@ -436,8 +447,11 @@ private slots:
         QTest::newRow("Shift+8 by its key") << int(Qt::Key_Asterisk) << shift << qulonglong(XK_8) << "Shift+8" << true;
         QTest::newRow("Shift+8 synthetic") << int(Qt::Key_Asterisk) << shift << 0ull << "Ctrl+K" << true;
         QTest::newRow("Ctrl+9 synthetic") << int(Qt::Key_9) << ctrl << 0ull << "Ctrl+9" << true;
+        // NumLock on: the key's Qt key is its digit.
         QTest::newRow("keypad 7 by its key")
-            << int(Qt::Key_Home) << keypad << qulonglong(XK_KP_7) << "NumPad 7" << true;
+            << int(Qt::Key_7) << keypad << qulonglong(XK_KP_7) << "NumPad 7" << true;
+        // NumLock off: the box takes it as its own Home key.
+        QTest::newRow("keypad Home") << int(Qt::Key_Home) << keypad << qulonglong(XK_KP_7) << "Ctrl+K" << true;
         QTest::newRow("keypad 7 synthetic") << int(Qt::Key_7) << keypad << 0ull << "NumPad 7" << true;
         QTest::newRow("F12 synthetic") << int(Qt::Key_F12) << shift << 0ull << "Shift+F12" << true;
         QTest::newRow("Shift alone") << int(Qt::Key_Shift) << shift << qulonglong(XK_Shift_L) << "Ctrl+K" << false;
