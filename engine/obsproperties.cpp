@@ -567,9 +567,23 @@ std::string joinQuoted(const char *opening, const std::vector<std::string> &entr
 void OBSProperties::ListDshowDevice(std::string &out) const
 {
     blog(LOG_DEBUG, "====ListDshowDevice====");
+    // No camera is an answer, not a failure: the earlier list would keep a
+    // camera that was unplugged on offer.
+    if (dshowValues.format != 0 && dshowValues.count() == 0) {
+        blog(LOG_INFO, "ListDshowDevice: no camera");
+        out = "{ \"device\" : [ ], \"id\" : [ ] }";
+        return;
+    }
     if (!checkList(dshowValues, "error video_device_id list format", "video_device_id_list count is zero"))
         return;
-    out = joinQuoted("{ \"device\" : [ ", jsonEscapedAll(dshowNames));
+    // The ids are the ones the camera source opens (its "device" values), in
+    // the same order as the names, so the host can tell cameras apart.
+    std::vector<std::string> ids;
+    for (size_t i = 0; i < dshowNames.size(); i++)
+        ids.push_back(jsonEscaped(i < dshowValues.stringValues.size() ? dshowValues.stringValues[i] : std::string()));
+    std::string names = joinQuoted("{ \"device\" : [ ", jsonEscapedAll(dshowNames));
+    names.resize(names.size() - 1); // the closing brace
+    out = names + joinQuoted(", \"id\" : [ ", ids);
 }
 
 void OBSProperties::ListInputAudioDevice(std::string &out) const

@@ -146,6 +146,13 @@
     </message>
 </context>
 <context>
+    <name>BaseWebLogin</name>
+    <message>
+        <source>登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BlankScreen</name>
     <message>
         <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Microsoft YaHei&apos;; font-size:12px; color:#333333;&quot;&gt;&lt;pre&gt;可尝试以下方式解决您黑屏的问题：&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（1）鼠标右键点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;桌面-图形处理器（显卡设置）-集成（Intel(R) UHD Graphics）&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;span style=&quot;color:#0da5ef;&quot;&gt;图形运行/独显图形&lt;/span&gt;运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（2）点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;设置-控制面板-NVIDIA 控制面板-3D 设置 -程序设置-添加拓沃录屏程序，&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;然后选择集成（Intel(R) UHD Graphics）图形图形/独显图形运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（3）下载安装“驱动精灵/驱动人生/鲁大师”等驱动软件，&lt;span style=&quot;color:#0da5ef;&quot;&gt;更新升级您的电脑显卡驱动&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（4）当游戏模式录制时，如&lt;span style=&quot;color:#0da5ef;&quot;&gt;游戏录制卡顿，请关闭修复黑屏功能&lt;/span&gt;；关闭修复黑屏后，&lt;/pre&gt;&lt;pre&gt;录制黑屏，为了不卡顿，请确保拓沃录屏和录制游戏的&lt;span style=&quot;color:#0da5ef;&quot;&gt;启动显卡一致&lt;/span&gt;，可通过（1）（2）&lt;/pre&gt;&lt;pre&gt;方法保持一致；或者联系客服解决：QQ 800000000，电话 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -214,9 +221,55 @@
     </message>
 </context>
 <context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>发送验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新发送(%1s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChangeLanguageTipDialog</name>
     <message>
         <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChangePhoneDialog</name>
+    <message>
+        <source>手机绑定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机换绑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新手机号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -300,16 +353,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
+        <source>画笔颜色</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation type="unfinished"></translation>
@@ -374,11 +423,15 @@
         <source>大小</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
+        <source>画笔大小</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -479,6 +532,37 @@
     </message>
     <message>
         <source>已复制</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmailChangeDialog</name>
+    <message>
+        <source>邮箱绑定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱换绑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -922,6 +1006,13 @@
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IntSpinBoxWidget</name>
     <message>
         <source>IntSpinBox</source>
@@ -1072,6 +1163,74 @@
         <source>微信二维码加载中……</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>图片错误，请重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请求错误，请重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该账号已被绑定！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络错误，请重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码已发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取验证码(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阅读相关协议，同意后请勾选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先获取验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知错误，请重试</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KORMain</name>
@@ -1217,6 +1376,55 @@
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>是否解除绑定的微信？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否解除绑定的QQ？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未绑定手机号，无法解绑！
+请绑定手机号后重试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码修改成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该邮箱已被绑定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码错误，请重新输入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>你的昵称含有敏感词，请换一个昵称。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KORWarningDialog</name>
@@ -1282,6 +1490,11 @@
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetPage</name>
@@ -1327,6 +1540,50 @@
     </message>
     <message>
         <source>截屏列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocalListView</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前选中文件暂不支持生成字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用生成字幕需要登录账号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语音转文字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下列字幕文件未能保存，原有文件保持不变：
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频文件或字幕文件已丢失</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频文件文件已损坏或不支持添加字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1451,23 +1708,19 @@
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1632,6 +1885,25 @@
     </message>
 </context>
 <context>
+    <name>NickNameChangeDialog</name>
+    <message>
+        <source>修改昵称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入新的昵称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入昵称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>昵称长度超过了8位限制</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OpenEditorTipDialog</name>
     <message>
         <source>提示</source>
@@ -1697,6 +1969,25 @@
     <name>PopupFontSlider</name>
     <message>
         <source>设置字体</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopupUserInfo</name>
+    <message>
+        <source>头像-个人中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>头像-访问官网</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>头像-注销登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拓沃号：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3133,6 +3424,33 @@
     </message>
 </context>
 <context>
+    <name>UserInfoDialog</name>
+    <message>
+        <source>UserInfo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>昵称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拓沃号: 123456</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个人中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>访问官网</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注销登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>
@@ -3171,6 +3489,10 @@
     </message>
     <message>
         <source>登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您确定要退出该账号吗？</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3554,6 +3876,18 @@
         <source>关闭提词器</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WarningDialog</name>
@@ -3688,6 +4022,14 @@
     </message>
     <message>
         <source>删除选中文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加字幕到视频</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

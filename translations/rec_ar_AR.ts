@@ -146,6 +146,13 @@
     </message>
 </context>
 <context>
+    <name>BaseWebLogin</name>
+    <message>
+        <source>登录</source>
+        <translation> – تسجيل الدخول</translation>
+    </message>
+</context>
+<context>
     <name>BlankScreen</name>
     <message>
         <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Microsoft YaHei&apos;; font-size:12px; color:#333333;&quot;&gt;&lt;pre&gt;可尝试以下方式解决您黑屏的问题：&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（1）鼠标右键点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;桌面-图形处理器（显卡设置）-集成（Intel(R) UHD Graphics）&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;span style=&quot;color:#0da5ef;&quot;&gt;图形运行/独显图形&lt;/span&gt;运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（2）点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;设置-控制面板-NVIDIA 控制面板-3D 设置 -程序设置-添加拓沃录屏程序，&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;然后选择集成（Intel(R) UHD Graphics）图形图形/独显图形运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（3）下载安装“驱动精灵/驱动人生/鲁大师”等驱动软件，&lt;span style=&quot;color:#0da5ef;&quot;&gt;更新升级您的电脑显卡驱动&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（4）当游戏模式录制时，如&lt;span style=&quot;color:#0da5ef;&quot;&gt;游戏录制卡顿，请关闭修复黑屏功能&lt;/span&gt;；关闭修复黑屏后，&lt;/pre&gt;&lt;pre&gt;录制黑屏，为了不卡顿，请确保拓沃录屏和录制游戏的&lt;span style=&quot;color:#0da5ef;&quot;&gt;启动显卡一致&lt;/span&gt;，可通过（1）（2）&lt;/pre&gt;&lt;pre&gt;方法保持一致；或者联系客服解决：QQ 800000000，电话 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -214,10 +221,56 @@
     </message>
 </context>
 <context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>发送验证码</source>
+        <translation>إرسال الرمز</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>重新发送(%1s)</source>
+        <translation>إعادة الإرسال (%1 ث)</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>إعادة الإرسال</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLanguageTipDialog</name>
     <message>
         <source>提示</source>
         <translation>تنبيه</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePhoneDialog</name>
+    <message>
+        <source>手机绑定</source>
+        <translation>ربط رقم الهاتف</translation>
+    </message>
+    <message>
+        <source>手机换绑</source>
+        <translation>تغيير رقم الهاتف</translation>
+    </message>
+    <message>
+        <source>新手机号</source>
+        <translation>رقم الهاتف الجديد</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>رمز التحقق</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>يرجى إدخال رقم هاتف صحيح</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>يرجى إدخال رمز تحقق صحيح</translation>
     </message>
 </context>
 <context>
@@ -301,16 +354,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>الألوان</translation>
+        <source>画笔颜色</source>
+        <translation>لون القلم</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>أدوات الرسم</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>الفأرة</translation>
@@ -375,12 +424,16 @@
         <source>大小</source>
         <translation>الحجم</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>أدوات التعليم</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>أحجام القلم</translation>
+        <source>画笔大小</source>
+        <translation>حجم القلم</translation>
     </message>
 </context>
 <context>
@@ -483,6 +536,37 @@
     <message>
         <source>已复制</source>
         <translation>تم النسخ</translation>
+    </message>
+</context>
+<context>
+    <name>EmailChangeDialog</name>
+    <message>
+        <source>邮箱绑定</source>
+        <translation>ربط البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>邮箱换绑</source>
+        <translation>تغيير البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>البريد الإلكتروني الجديد</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>رمز التحقق</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱地址</source>
+        <translation>يرجى إدخال عنوان بريد إلكتروني صحيح</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱</source>
+        <translation>يرجى إدخال بريد إلكتروني صحيح</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>يرجى إدخال رمز تحقق صحيح</translation>
     </message>
 </context>
 <context>
@@ -926,6 +1010,13 @@
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
     <name>IntSpinBoxWidget</name>
     <message>
         <source>IntSpinBox</source>
@@ -1076,6 +1167,74 @@
         <source>微信二维码加载中……</source>
         <translation>جارٍ تحميل رمز QR لـ WeChat…</translation>
     </message>
+    <message>
+        <source>图片错误，请重试</source>
+        <translation>خطأ في الصورة، يرجى المحاولة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>请求错误，请重试</source>
+        <translation>خطأ في الطلب، يرجى المحاولة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>该账号已被绑定！</source>
+        <translation>حساب WeChat هذا مرتبط بحساب آخر بالفعل!</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>تم ربط حسابك بنجاح!</translation>
+    </message>
+    <message>
+        <source>请重试</source>
+        <translation>يرجى المحاولة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>يرجى إدخال رقم جوال صحيح</translation>
+    </message>
+    <message>
+        <source>网络错误，请重试</source>
+        <translation>خطأ في الشبكة، يرجى المحاولة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>验证码已发送</source>
+        <translation>تم إرسال الرمز</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>رقم الجوال هذا مرتبط بحساب بالفعل</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>الحصول على الرمز</translation>
+    </message>
+    <message>
+        <source>获取验证码(%1)</source>
+        <translation>الحصول على الرمز (%1)</translation>
+    </message>
+    <message>
+        <source>阅读相关协议，同意后请勾选</source>
+        <translation>يرجى قراءة الاتفاقيات ووضع علامة في المربع للموافقة عليها</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>يرجى إدخال رقم جوالك</translation>
+    </message>
+    <message>
+        <source>请先获取验证码</source>
+        <translation>يرجى الحصول على رمز التحقق أولاً</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>يرجى إدخال رمز التحقق</translation>
+    </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>8 أحرف على الأقل من ثلاثة أنواع: A–Z وa–z و0–9 والرموز</translation>
+    </message>
+    <message>
+        <source>未知错误，请重试</source>
+        <translation>خطأ غير معروف، يرجى المحاولة مرة أخرى</translation>
+    </message>
 </context>
 <context>
     <name>KORMain</name>
@@ -1221,6 +1380,56 @@
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
         <translation>لا يحتوي حسابك على رقم جوال بعد. أضف رقمًا في المركز الشخصي لتسجّل الدخول به وتستعيد كلمة المرور.</translation>
     </message>
+    <message>
+        <source>是否解除绑定的微信？</source>
+        <translation>هل تريد إلغاء ربط حساب WeChat؟</translation>
+    </message>
+    <message>
+        <source>是否解除绑定的QQ？</source>
+        <translation>هل تريد إلغاء ربط حساب QQ؟</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>تم ربط حسابك بنجاح!</translation>
+    </message>
+    <message>
+        <source>网络错误</source>
+        <translation>خطأ في الشبكة</translation>
+    </message>
+    <message>
+        <source>未绑定手机号，无法解绑！
+请绑定手机号后重试。</source>
+        <translation>لا يوجد رقم هاتف مرتبط بالحساب، لذا لا يمكن إلغاء الربط!
+يرجى ربط رقم هاتف ثم المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>تغيير كلمة المرور</translation>
+    </message>
+    <message>
+        <source>密码修改成功！</source>
+        <translation>تم تغيير كلمة المرور!</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>رقم الهاتف هذا مرتبط بالفعل</translation>
+    </message>
+    <message>
+        <source>无效的验证码</source>
+        <translation>رمز التحقق غير صالح</translation>
+    </message>
+    <message>
+        <source>该邮箱已被绑定</source>
+        <translation>هذا البريد الإلكتروني مرتبط بالفعل</translation>
+    </message>
+    <message>
+        <source>验证码错误，请重新输入。</source>
+        <translation>رمز التحقق غير صحيح، يرجى إدخاله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>你的昵称含有敏感词，请换一个昵称。</source>
+        <translation>يحتوي اسمك المستعار على كلمة حساسة، يرجى اختيار اسم آخر.</translation>
+    </message>
 </context>
 <context>
     <name>KORWarningDialog</name>
@@ -1290,6 +1499,12 @@
         <translation>مسار هذا المجلد أطول من أن تُحفظ فيه الملفات؛ لم يتغير مجلد الحفظ:
 %1</translation>
     </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>لا يمكن كتابة الملفات في هذا المجلد؛ لم يتغير مجلد الحفظ:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetPage</name>
@@ -1336,6 +1551,51 @@
     <message>
         <source>截屏列表</source>
         <translation>لقطات الشاشة</translation>
+    </message>
+</context>
+<context>
+    <name>LocalListView</name>
+    <message>
+        <source>提示</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>当前选中文件暂不支持生成字幕</source>
+        <translation>لا يمكن إنشاء ترجمة للملفات المحددة</translation>
+    </message>
+    <message>
+        <source>使用生成字幕需要登录账号</source>
+        <translation>سجّل الدخول لإنشاء الترجمة</translation>
+    </message>
+    <message>
+        <source>立即登录</source>
+        <translation>تسجيل الدخول الآن</translation>
+    </message>
+    <message>
+        <source>语音转文字</source>
+        <translation>تحويل الكلام إلى نص</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>لم يتم التعرف على أي كلام</translation>
+    </message>
+    <message>
+        <source>下列字幕文件未能保存，原有文件保持不变：
+%1</source>
+        <translation>تعذّر حفظ ملفات الترجمة التالية، وبقيت الملفات الموجودة كما هي:
+%1</translation>
+    </message>
+    <message>
+        <source>视频文件或字幕文件已丢失</source>
+        <translation>ملف الفيديو أو ملف ترجمته مفقود</translation>
+    </message>
+    <message>
+        <source>视频文件文件已损坏或不支持添加字幕</source>
+        <translation>ملف الفيديو تالف أو لا يقبل إضافة ترجمة</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
+        <translation>إضافة الترجمة ميزة تجريبية: تنشئ ملف SRT ثم فيديو MKV جديدًا يحمل الترجمة في مسار منفصل (لا تُرسم داخل الصورة). استخدم مشغلاً يعرض مسارات الترجمة.</translation>
     </message>
 </context>
 <context>
@@ -1459,24 +1719,20 @@
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>تثبيت التعريف</translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation>لم يُعثر على تعريف صوت!</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>يلزم تعريف صوت لتسجيل صوت النظام </translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>لا يستجيب أي خادم صوت!</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>لذلك لا يمكن تسجيل صوت النظام.</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1896,25 @@
     </message>
 </context>
 <context>
+    <name>NickNameChangeDialog</name>
+    <message>
+        <source>修改昵称</source>
+        <translation>تغيير الاسم المستعار</translation>
+    </message>
+    <message>
+        <source>输入新的昵称</source>
+        <translation>أدخل اسمًا مستعارًا جديدًا</translation>
+    </message>
+    <message>
+        <source>请输入昵称</source>
+        <translation>يرجى إدخال اسم مستعار</translation>
+    </message>
+    <message>
+        <source>昵称长度超过了8位限制</source>
+        <translation>الاسم المستعار أطول من 8 أحرف</translation>
+    </message>
+</context>
+<context>
     <name>OpenEditorTipDialog</name>
     <message>
         <source>提示</source>
@@ -1706,6 +1981,25 @@
     <message>
         <source>设置字体</source>
         <translation>حجم الخط</translation>
+    </message>
+</context>
+<context>
+    <name>PopupUserInfo</name>
+    <message>
+        <source>头像-个人中心</source>
+        <translation>Avatar-Personal centre</translation>
+    </message>
+    <message>
+        <source>头像-访问官网</source>
+        <translation>Avatar-Website</translation>
+    </message>
+    <message>
+        <source>头像-注销登录</source>
+        <translation>Avatar-Sign out</translation>
+    </message>
+    <message>
+        <source>拓沃号：%1</source>
+        <translation>معرّف Tolvo: %1</translation>
     </message>
 </context>
 <context>
@@ -3171,6 +3465,33 @@
     </message>
 </context>
 <context>
+    <name>UserInfoDialog</name>
+    <message>
+        <source>UserInfo</source>
+        <translation>UserInfo</translation>
+    </message>
+    <message>
+        <source>昵称</source>
+        <translation>الاسم المستعار</translation>
+    </message>
+    <message>
+        <source>拓沃号: 123456</source>
+        <translation>معرّف Tolvo: 123456</translation>
+    </message>
+    <message>
+        <source>个人中心</source>
+        <translation>المركز الشخصي</translation>
+    </message>
+    <message>
+        <source>访问官网</source>
+        <translation>الموقع الرسمي</translation>
+    </message>
+    <message>
+        <source>注销登录</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>
@@ -3210,6 +3531,10 @@
     <message>
         <source>登录</source>
         <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>您确定要退出该账号吗？</source>
+        <translation>هل أنت متأكد أنك تريد تسجيل الخروج من هذا الحساب؟</translation>
     </message>
 </context>
 <context>
@@ -3593,6 +3918,18 @@
         <source>关闭提词器</source>
         <translation>الملقّن</translation>
     </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>يبقى شريط الأدوات العائم مخفيًا أثناء التسجيل</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>يظهر شريط الأدوات العائم دائمًا أثناء التسجيل</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>يظهر شريط الأدوات العائم أثناء التسجيل وينطوي تلقائيًا عند إرسائه على حافة الشاشة</translation>
+    </message>
 </context>
 <context>
     <name>WarningDialog</name>
@@ -3729,6 +4066,14 @@
     <message>
         <source>删除选中文件</source>
         <translation>حذف الملفات المحددة</translation>
+    </message>
+    <message>
+        <source>生成字幕</source>
+        <translation>إنشاء ترجمة</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频</source>
+        <translation>إضافة الترجمة إلى الفيديو</translation>
     </message>
 </context>
 </TS>

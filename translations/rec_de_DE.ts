@@ -146,6 +146,13 @@
     </message>
 </context>
 <context>
+    <name>BaseWebLogin</name>
+    <message>
+        <source>登录</source>
+        <translation> – Anmeldung</translation>
+    </message>
+</context>
+<context>
     <name>BlankScreen</name>
     <message>
         <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Microsoft YaHei&apos;; font-size:12px; color:#333333;&quot;&gt;&lt;pre&gt;可尝试以下方式解决您黑屏的问题：&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（1）鼠标右键点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;桌面-图形处理器（显卡设置）-集成（Intel(R) UHD Graphics）&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;span style=&quot;color:#0da5ef;&quot;&gt;图形运行/独显图形&lt;/span&gt;运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（2）点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;设置-控制面板-NVIDIA 控制面板-3D 设置 -程序设置-添加拓沃录屏程序，&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;然后选择集成（Intel(R) UHD Graphics）图形图形/独显图形运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（3）下载安装“驱动精灵/驱动人生/鲁大师”等驱动软件，&lt;span style=&quot;color:#0da5ef;&quot;&gt;更新升级您的电脑显卡驱动&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（4）当游戏模式录制时，如&lt;span style=&quot;color:#0da5ef;&quot;&gt;游戏录制卡顿，请关闭修复黑屏功能&lt;/span&gt;；关闭修复黑屏后，&lt;/pre&gt;&lt;pre&gt;录制黑屏，为了不卡顿，请确保拓沃录屏和录制游戏的&lt;span style=&quot;color:#0da5ef;&quot;&gt;启动显卡一致&lt;/span&gt;，可通过（1）（2）&lt;/pre&gt;&lt;pre&gt;方法保持一致；或者联系客服解决：QQ 800000000，电话 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -214,10 +221,56 @@
     </message>
 </context>
 <context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>发送验证码</source>
+        <translation>Code senden</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>重新发送(%1s)</source>
+        <translation>Erneut senden (%1 s)</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>Erneut senden</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLanguageTipDialog</name>
     <message>
         <source>提示</source>
         <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePhoneDialog</name>
+    <message>
+        <source>手机绑定</source>
+        <translation>Telefonnummer verknüpfen</translation>
+    </message>
+    <message>
+        <source>手机换绑</source>
+        <translation>Telefonnummer ändern</translation>
+    </message>
+    <message>
+        <source>新手机号</source>
+        <translation>Neue Telefonnummer</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Bitte geben Sie eine gültige Telefonnummer ein</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Bitte geben Sie einen gültigen Bestätigungscode ein</translation>
     </message>
 </context>
 <context>
@@ -301,16 +354,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Farben</translation>
+        <source>画笔颜色</source>
+        <translation>Stiftfarbe</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>Zeichenwerkzeuge</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>Maus</translation>
@@ -375,12 +424,16 @@
         <source>大小</source>
         <translation>Größe</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>Markierwerkzeuge</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Stiftgrößen</translation>
+        <source>画笔大小</source>
+        <translation>Stiftgröße</translation>
     </message>
 </context>
 <context>
@@ -483,6 +536,37 @@ Sie wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
     <message>
         <source>已复制</source>
         <translation>Kopiert</translation>
+    </message>
+</context>
+<context>
+    <name>EmailChangeDialog</name>
+    <message>
+        <source>邮箱绑定</source>
+        <translation>E-Mail-Adresse verknüpfen</translation>
+    </message>
+    <message>
+        <source>邮箱换绑</source>
+        <translation>E-Mail-Adresse ändern</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>Neue E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱地址</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱</source>
+        <translation>Bitte geben Sie eine gültige E-Mail ein</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Bitte geben Sie einen gültigen Bestätigungscode ein</translation>
     </message>
 </context>
 <context>
@@ -926,6 +1010,13 @@ Waren Sie das nicht, melden Sie sich erneut an und ändern Sie Ihr Passwort.</tr
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>IntSpinBoxWidget</name>
     <message>
         <source>IntSpinBox</source>
@@ -1076,6 +1167,74 @@ Waren Sie das nicht, melden Sie sich erneut an und ändern Sie Ihr Passwort.</tr
         <source>微信二维码加载中……</source>
         <translation>WeChat-QR-Code wird geladen…</translation>
     </message>
+    <message>
+        <source>图片错误，请重试</source>
+        <translation>Bildfehler, bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>请求错误，请重试</source>
+        <translation>Anfragefehler, bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>该账号已被绑定！</source>
+        <translation>Dieses WeChat-Konto ist bereits mit einem anderen Konto verknüpft!</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>Ihr Konto wurde verknüpft!</translation>
+    </message>
+    <message>
+        <source>请重试</source>
+        <translation>Bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Bitte eine gültige Mobilnummer eingeben</translation>
+    </message>
+    <message>
+        <source>网络错误，请重试</source>
+        <translation>Netzwerkfehler, bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>验证码已发送</source>
+        <translation>Der Code wurde gesendet</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>Diese Mobilnummer ist bereits mit einem Konto verknüpft</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Code anfordern</translation>
+    </message>
+    <message>
+        <source>获取验证码(%1)</source>
+        <translation>Code anfordern (%1)</translation>
+    </message>
+    <message>
+        <source>阅读相关协议，同意后请勾选</source>
+        <translation>Bitte die Vereinbarungen lesen und zum Zustimmen ankreuzen</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>Bitte geben Sie Ihre Mobilnummer ein</translation>
+    </message>
+    <message>
+        <source>请先获取验证码</source>
+        <translation>Bitte fordern Sie zuerst einen Code an</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Bitte geben Sie den SMS-Code ein</translation>
+    </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>Mind. 8 Zeichen, davon drei Arten: A–Z, a–z, 0–9, Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>未知错误，请重试</source>
+        <translation>Unbekannter Fehler, bitte erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>KORMain</name>
@@ -1221,6 +1380,56 @@ Waren Sie das nicht, melden Sie sich erneut an und ändern Sie Ihr Passwort.</tr
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
         <translation>Ihr Konto hat noch keine Mobilnummer. Fügen Sie im persönlichen Bereich eine hinzu, um sich damit anzumelden und Ihr Passwort wiederherzustellen.</translation>
     </message>
+    <message>
+        <source>是否解除绑定的微信？</source>
+        <translation>Verknüpfung mit dem WeChat-Konto aufheben?</translation>
+    </message>
+    <message>
+        <source>是否解除绑定的QQ？</source>
+        <translation>Verknüpfung mit dem QQ-Konto aufheben?</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>Ihr Konto wurde erfolgreich verknüpft!</translation>
+    </message>
+    <message>
+        <source>网络错误</source>
+        <translation>Netzwerkfehler</translation>
+    </message>
+    <message>
+        <source>未绑定手机号，无法解绑！
+请绑定手机号后重试。</source>
+        <translation>Ohne hinterlegte Mobilnummer kann die Verknüpfung nicht aufgehoben werden!
+Bitte fügen Sie eine Mobilnummer hinzu und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>密码修改成功！</source>
+        <translation>Passwort geändert!</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>Diese Telefonnummer ist bereits verknüpft</translation>
+    </message>
+    <message>
+        <source>无效的验证码</source>
+        <translation>Ungültiger Bestätigungscode</translation>
+    </message>
+    <message>
+        <source>该邮箱已被绑定</source>
+        <translation>Diese E-Mail-Adresse ist bereits verknüpft</translation>
+    </message>
+    <message>
+        <source>验证码错误，请重新输入。</source>
+        <translation>Falscher Bestätigungscode, bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>你的昵称含有敏感词，请换一个昵称。</source>
+        <translation>Ihr Spitzname enthält ein unzulässiges Wort, bitte wählen Sie einen anderen.</translation>
+    </message>
 </context>
 <context>
     <name>KORWarningDialog</name>
@@ -1290,6 +1499,12 @@ für Neuigkeiten und Anleitungen</translation>
         <translation>Der Pfad dieses Ordners ist zu lang, um darin Dateien zu speichern; der Speicherordner bleibt unverändert:
 %1</translation>
     </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>In diesem Ordner können keine Dateien geschrieben werden; der Speicherordner bleibt unverändert:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetPage</name>
@@ -1336,6 +1551,51 @@ für Neuigkeiten und Anleitungen</translation>
     <message>
         <source>截屏列表</source>
         <translation>Screenshots</translation>
+    </message>
+</context>
+<context>
+    <name>LocalListView</name>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>当前选中文件暂不支持生成字幕</source>
+        <translation>Für die ausgewählten Dateien können keine Untertitel erstellt werden</translation>
+    </message>
+    <message>
+        <source>使用生成字幕需要登录账号</source>
+        <translation>Melden Sie sich an, um Untertitel zu erstellen</translation>
+    </message>
+    <message>
+        <source>立即登录</source>
+        <translation>Jetzt anmelden</translation>
+    </message>
+    <message>
+        <source>语音转文字</source>
+        <translation>Sprache zu Text</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>Es wurde keine Sprache erkannt</translation>
+    </message>
+    <message>
+        <source>下列字幕文件未能保存，原有文件保持不变：
+%1</source>
+        <translation>Diese Untertiteldateien wurden nicht gespeichert; die alten bleiben erhalten:
+%1</translation>
+    </message>
+    <message>
+        <source>视频文件或字幕文件已丢失</source>
+        <translation>Die Videodatei oder ihre Untertiteldatei fehlt</translation>
+    </message>
+    <message>
+        <source>视频文件文件已损坏或不支持添加字幕</source>
+        <translation>Die Videodatei ist beschädigt oder kann keine Untertitel aufnehmen</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
+        <translation>Untertitel hinzufügen ist eine Beta-Funktion: Es entsteht eine SRT-Datei, dann ein neues MKV-Video mit den Untertiteln als eigener Spur (nicht ins Bild gezeichnet). Verwenden Sie einen Player, der Untertitelspuren zeigt.</translation>
     </message>
 </context>
 <context>
@@ -1459,24 +1719,20 @@ für Neuigkeiten und Anleitungen</translation>
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>Treiber installieren</translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation>Kein Audiotreiber gefunden!</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>Zum Aufnehmen des Systemtons wird ein Audiotreiber benötigt </translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>Kein Soundserver antwortet!</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>Daher kann der Systemton nicht aufgenommen werden.</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1896,25 @@ für Neuigkeiten und Anleitungen</translation>
     </message>
 </context>
 <context>
+    <name>NickNameChangeDialog</name>
+    <message>
+        <source>修改昵称</source>
+        <translation>Spitznamen ändern</translation>
+    </message>
+    <message>
+        <source>输入新的昵称</source>
+        <translation>Neuen Spitznamen eingeben</translation>
+    </message>
+    <message>
+        <source>请输入昵称</source>
+        <translation>Bitte geben Sie einen Spitznamen ein</translation>
+    </message>
+    <message>
+        <source>昵称长度超过了8位限制</source>
+        <translation>Der Spitzname ist länger als 8 Zeichen</translation>
+    </message>
+</context>
+<context>
     <name>OpenEditorTipDialog</name>
     <message>
         <source>提示</source>
@@ -1706,6 +1981,25 @@ für Neuigkeiten und Anleitungen</translation>
     <message>
         <source>设置字体</source>
         <translation>Schriftgröße</translation>
+    </message>
+</context>
+<context>
+    <name>PopupUserInfo</name>
+    <message>
+        <source>头像-个人中心</source>
+        <translation>Avatar-Personal centre</translation>
+    </message>
+    <message>
+        <source>头像-访问官网</source>
+        <translation>Avatar-Website</translation>
+    </message>
+    <message>
+        <source>头像-注销登录</source>
+        <translation>Avatar-Sign out</translation>
+    </message>
+    <message>
+        <source>拓沃号：%1</source>
+        <translation>Tolvo-ID: %1</translation>
     </message>
 </context>
 <context>
@@ -3173,6 +3467,33 @@ Ohne Rahmen: Bildschirmfoto-Aufnahme</translation>
     </message>
 </context>
 <context>
+    <name>UserInfoDialog</name>
+    <message>
+        <source>UserInfo</source>
+        <translation>UserInfo</translation>
+    </message>
+    <message>
+        <source>昵称</source>
+        <translation>Spitzname</translation>
+    </message>
+    <message>
+        <source>拓沃号: 123456</source>
+        <translation>Tolvo-ID: 123456</translation>
+    </message>
+    <message>
+        <source>个人中心</source>
+        <translation>Persönlicher Bereich</translation>
+    </message>
+    <message>
+        <source>访问官网</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>注销登录</source>
+        <translation>Abmelden</translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>
@@ -3212,6 +3533,10 @@ Ohne Rahmen: Bildschirmfoto-Aufnahme</translation>
     <message>
         <source>登录</source>
         <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>您确定要退出该账号吗？</source>
+        <translation>Möchten Sie sich wirklich von diesem Konto abmelden?</translation>
     </message>
 </context>
 <context>
@@ -3595,6 +3920,18 @@ Bitte prüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut</translati
         <source>关闭提词器</source>
         <translation>Prompter</translation>
     </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>Die schwebende Werkzeugleiste bleibt während der Aufnahme verborgen</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>Die schwebende Werkzeugleiste ist während der Aufnahme immer sichtbar</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>Die schwebende Werkzeugleiste erscheint während der Aufnahme und klappt sich am Bildschirmrand von selbst ein</translation>
+    </message>
 </context>
 <context>
     <name>WarningDialog</name>
@@ -3731,6 +4068,14 @@ Bitte prüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut</translati
     <message>
         <source>删除选中文件</source>
         <translation>Ausgewählte Dateien löschen</translation>
+    </message>
+    <message>
+        <source>生成字幕</source>
+        <translation>Untertitel erstellen</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频</source>
+        <translation>Untertitel zum Video hinzufügen</translation>
     </message>
 </context>
 </TS>

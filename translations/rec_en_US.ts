@@ -146,6 +146,13 @@
     </message>
 </context>
 <context>
+    <name>BaseWebLogin</name>
+    <message>
+        <source>登录</source>
+        <translation> sign-in</translation>
+    </message>
+</context>
+<context>
     <name>BlankScreen</name>
     <message>
         <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Microsoft YaHei&apos;; font-size:12px; color:#333333;&quot;&gt;&lt;pre&gt;可尝试以下方式解决您黑屏的问题：&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（1）鼠标右键点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;桌面-图形处理器（显卡设置）-集成（Intel(R) UHD Graphics）&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;span style=&quot;color:#0da5ef;&quot;&gt;图形运行/独显图形&lt;/span&gt;运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（2）点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;设置-控制面板-NVIDIA 控制面板-3D 设置 -程序设置-添加拓沃录屏程序，&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;然后选择集成（Intel(R) UHD Graphics）图形图形/独显图形运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（3）下载安装“驱动精灵/驱动人生/鲁大师”等驱动软件，&lt;span style=&quot;color:#0da5ef;&quot;&gt;更新升级您的电脑显卡驱动&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（4）当游戏模式录制时，如&lt;span style=&quot;color:#0da5ef;&quot;&gt;游戏录制卡顿，请关闭修复黑屏功能&lt;/span&gt;；关闭修复黑屏后，&lt;/pre&gt;&lt;pre&gt;录制黑屏，为了不卡顿，请确保拓沃录屏和录制游戏的&lt;span style=&quot;color:#0da5ef;&quot;&gt;启动显卡一致&lt;/span&gt;，可通过（1）（2）&lt;/pre&gt;&lt;pre&gt;方法保持一致；或者联系客服解决：QQ 800000000，电话 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -214,10 +221,56 @@
     </message>
 </context>
 <context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>发送验证码</source>
+        <translation>Send code</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>重新发送(%1s)</source>
+        <translation>Resend (%1s)</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>Resend</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLanguageTipDialog</name>
     <message>
         <source>提示</source>
         <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePhoneDialog</name>
+    <message>
+        <source>手机绑定</source>
+        <translation>Bind phone number</translation>
+    </message>
+    <message>
+        <source>手机换绑</source>
+        <translation>Change phone number</translation>
+    </message>
+    <message>
+        <source>新手机号</source>
+        <translation>New phone number</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Please enter a valid phone number</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Please enter a valid verification code</translation>
     </message>
 </context>
 <context>
@@ -301,16 +354,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Colors</translation>
+        <source>画笔颜色</source>
+        <translation>Pen color</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>Drawing tools</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>Point</translation>
@@ -375,12 +424,16 @@
         <source>大小</source>
         <translation>Size</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>Marking tools</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Pen sizes</translation>
+        <source>画笔大小</source>
+        <translation>Pen size</translation>
     </message>
 </context>
 <context>
@@ -483,6 +536,37 @@ It may have been moved, renamed or deleted.</translation>
     <message>
         <source>已复制</source>
         <translation>Copied</translation>
+    </message>
+</context>
+<context>
+    <name>EmailChangeDialog</name>
+    <message>
+        <source>邮箱绑定</source>
+        <translation>Bind e-mail address</translation>
+    </message>
+    <message>
+        <source>邮箱换绑</source>
+        <translation>Change e-mail address</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>New e-mail address</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱地址</source>
+        <translation>Please enter a valid e-mail address</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱</source>
+        <translation>Please enter a valid e-mail</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Please enter a valid verification code</translation>
     </message>
 </context>
 <context>
@@ -926,6 +1010,13 @@ If that was not you, sign in again and change your password.</translation>
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>IntSpinBoxWidget</name>
     <message>
         <source>IntSpinBox</source>
@@ -1076,6 +1167,74 @@ If that was not you, sign in again and change your password.</translation>
         <source>微信二维码加载中……</source>
         <translation>Loading the WeChat QR code…</translation>
     </message>
+    <message>
+        <source>图片错误，请重试</source>
+        <translation>Picture error, please try again</translation>
+    </message>
+    <message>
+        <source>请求错误，请重试</source>
+        <translation>Request error, please try again</translation>
+    </message>
+    <message>
+        <source>该账号已被绑定！</source>
+        <translation>This WeChat account is already linked to another account!</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>Your account has been linked!</translation>
+    </message>
+    <message>
+        <source>请重试</source>
+        <translation>Please try again</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Please enter a valid mobile number</translation>
+    </message>
+    <message>
+        <source>网络错误，请重试</source>
+        <translation>Network error, please try again</translation>
+    </message>
+    <message>
+        <source>验证码已发送</source>
+        <translation>The code has been sent</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>This mobile number is already linked to an account</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Get code</translation>
+    </message>
+    <message>
+        <source>获取验证码(%1)</source>
+        <translation>Get code (%1)</translation>
+    </message>
+    <message>
+        <source>阅读相关协议，同意后请勾选</source>
+        <translation>Please read the agreements and tick the box to accept them</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>Please enter your mobile number</translation>
+    </message>
+    <message>
+        <source>请先获取验证码</source>
+        <translation>Please get a verification code first</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Please enter the verification code</translation>
+    </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>At least 8 characters, with three of: A–Z, a–z, 0–9, symbols</translation>
+    </message>
+    <message>
+        <source>未知错误，请重试</source>
+        <translation>Unknown error, please try again</translation>
+    </message>
 </context>
 <context>
     <name>KORMain</name>
@@ -1221,6 +1380,56 @@ If that was not you, sign in again and change your password.</translation>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
         <translation>Your account has no mobile number yet. Add one in the personal centre to sign in and recover your password with it.</translation>
     </message>
+    <message>
+        <source>是否解除绑定的微信？</source>
+        <translation>Unlink your WeChat account?</translation>
+    </message>
+    <message>
+        <source>是否解除绑定的QQ？</source>
+        <translation>Unlink your QQ account?</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>Your account has been linked.</translation>
+    </message>
+    <message>
+        <source>网络错误</source>
+        <translation>Network error</translation>
+    </message>
+    <message>
+        <source>未绑定手机号，无法解绑！
+请绑定手机号后重试。</source>
+        <translation>No mobile number is linked to the account, so it cannot be unlinked.
+Please add a mobile number and try again.</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>密码修改成功！</source>
+        <translation>Password changed!</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>This phone number is already bound</translation>
+    </message>
+    <message>
+        <source>无效的验证码</source>
+        <translation>Invalid verification code</translation>
+    </message>
+    <message>
+        <source>该邮箱已被绑定</source>
+        <translation>This e-mail address is already bound</translation>
+    </message>
+    <message>
+        <source>验证码错误，请重新输入。</source>
+        <translation>Wrong verification code, please enter it again.</translation>
+    </message>
+    <message>
+        <source>你的昵称含有敏感词，请换一个昵称。</source>
+        <translation>Your nickname contains a sensitive word, please choose another one.</translation>
+    </message>
 </context>
 <context>
     <name>KORWarningDialog</name>
@@ -1290,6 +1499,12 @@ for news and tutorials</translation>
         <translation>The folder&apos;s path is too long to save files in it; the save folder was not changed:
 %1</translation>
     </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>Files cannot be written in this folder; the save folder was not changed:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetPage</name>
@@ -1336,6 +1551,51 @@ for news and tutorials</translation>
     <message>
         <source>截屏列表</source>
         <translation>Screenshots</translation>
+    </message>
+</context>
+<context>
+    <name>LocalListView</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>当前选中文件暂不支持生成字幕</source>
+        <translation>Subtitles cannot be created for the selected files</translation>
+    </message>
+    <message>
+        <source>使用生成字幕需要登录账号</source>
+        <translation>Sign in to create subtitles</translation>
+    </message>
+    <message>
+        <source>立即登录</source>
+        <translation>Sign in now</translation>
+    </message>
+    <message>
+        <source>语音转文字</source>
+        <translation>Speech to Text</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>No speech was recognised</translation>
+    </message>
+    <message>
+        <source>下列字幕文件未能保存，原有文件保持不变：
+%1</source>
+        <translation>These subtitle files could not be saved; the existing files were kept:
+%1</translation>
+    </message>
+    <message>
+        <source>视频文件或字幕文件已丢失</source>
+        <translation>The video file or its subtitle file is missing</translation>
+    </message>
+    <message>
+        <source>视频文件文件已损坏或不支持添加字幕</source>
+        <translation>The video file is damaged or cannot take subtitles</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
+        <translation>Adding subtitles to a video is a beta feature: it creates an SRT file, then a new MKV video that carries the subtitles as a separate track (not drawn into the picture). Use a player that shows subtitle tracks.</translation>
     </message>
 </context>
 <context>
@@ -1459,24 +1719,20 @@ for news and tutorials</translation>
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>未检测到声音驱动！</source>
-        <translation>No sound driver found!</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>A sound driver is needed to record the system sound </translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>Install driver</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Notice</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>No sound server answers!</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>So the system sound cannot be recorded.</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1896,25 @@ for news and tutorials</translation>
     </message>
 </context>
 <context>
+    <name>NickNameChangeDialog</name>
+    <message>
+        <source>修改昵称</source>
+        <translation>Change nickname</translation>
+    </message>
+    <message>
+        <source>输入新的昵称</source>
+        <translation>Enter a new nickname</translation>
+    </message>
+    <message>
+        <source>请输入昵称</source>
+        <translation>Please enter a nickname</translation>
+    </message>
+    <message>
+        <source>昵称长度超过了8位限制</source>
+        <translation>The nickname is longer than 8 characters</translation>
+    </message>
+</context>
+<context>
     <name>OpenEditorTipDialog</name>
     <message>
         <source>提示</source>
@@ -1706,6 +1981,25 @@ for news and tutorials</translation>
     <message>
         <source>设置字体</source>
         <translation>Font size</translation>
+    </message>
+</context>
+<context>
+    <name>PopupUserInfo</name>
+    <message>
+        <source>头像-个人中心</source>
+        <translation>Avatar-Personal centre</translation>
+    </message>
+    <message>
+        <source>头像-访问官网</source>
+        <translation>Avatar-Website</translation>
+    </message>
+    <message>
+        <source>头像-注销登录</source>
+        <translation>Avatar-Sign out</translation>
+    </message>
+    <message>
+        <source>拓沃号：%1</source>
+        <translation>Tolvo ID: %1</translation>
     </message>
 </context>
 <context>
@@ -3172,6 +3466,33 @@ choose screenshot capture</translation>
     </message>
 </context>
 <context>
+    <name>UserInfoDialog</name>
+    <message>
+        <source>UserInfo</source>
+        <translation>UserInfo</translation>
+    </message>
+    <message>
+        <source>昵称</source>
+        <translation>Nickname</translation>
+    </message>
+    <message>
+        <source>拓沃号: 123456</source>
+        <translation>Tolvo ID: 123456</translation>
+    </message>
+    <message>
+        <source>个人中心</source>
+        <translation>Personal centre</translation>
+    </message>
+    <message>
+        <source>访问官网</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>注销登录</source>
+        <translation>Sign out</translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>
@@ -3211,6 +3532,10 @@ choose screenshot capture</translation>
     <message>
         <source>登录</source>
         <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>您确定要退出该账号吗？</source>
+        <translation>Are you sure you want to sign out of this account?</translation>
     </message>
 </context>
 <context>
@@ -3572,15 +3897,15 @@ Please check your network connection and try again</translation>
     </message>
     <message>
         <source>悬浮窗(关)</source>
-        <translation>Bar off</translation>
+        <translation>Toolbar off</translation>
     </message>
     <message>
         <source>悬浮窗(开)</source>
-        <translation>Bar on</translation>
+        <translation>Toolbar on</translation>
     </message>
     <message>
         <source>悬浮窗(自动)</source>
-        <translation>Bar auto</translation>
+        <translation>Auto-hide</translation>
     </message>
     <message>
         <source>关闭标记</source>
@@ -3593,6 +3918,18 @@ Please check your network connection and try again</translation>
     <message>
         <source>关闭提词器</source>
         <translation>Prompter</translation>
+    </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>The floating toolbar stays hidden while recording</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>The floating toolbar always shows while recording</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>The floating toolbar shows while recording and tucks itself away when docked at a screen edge</translation>
     </message>
 </context>
 <context>
@@ -3730,6 +4067,14 @@ Please check your network connection and try again</translation>
     <message>
         <source>删除选中文件</source>
         <translation>Delete selected files</translation>
+    </message>
+    <message>
+        <source>生成字幕</source>
+        <translation>Create subtitles</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频</source>
+        <translation>Add subtitles to video</translation>
     </message>
 </context>
 </TS>

@@ -146,6 +146,13 @@
     </message>
 </context>
 <context>
+    <name>BaseWebLogin</name>
+    <message>
+        <source>登录</source>
+        <translation> – inicio de sesión</translation>
+    </message>
+</context>
+<context>
     <name>BlankScreen</name>
     <message>
         <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Microsoft YaHei&apos;; font-size:12px; color:#333333;&quot;&gt;&lt;pre&gt;可尝试以下方式解决您黑屏的问题：&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（1）鼠标右键点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;桌面-图形处理器（显卡设置）-集成（Intel(R) UHD Graphics）&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;span style=&quot;color:#0da5ef;&quot;&gt;图形运行/独显图形&lt;/span&gt;运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（2）点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;设置-控制面板-NVIDIA 控制面板-3D 设置 -程序设置-添加拓沃录屏程序，&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;然后选择集成（Intel(R) UHD Graphics）图形图形/独显图形运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（3）下载安装“驱动精灵/驱动人生/鲁大师”等驱动软件，&lt;span style=&quot;color:#0da5ef;&quot;&gt;更新升级您的电脑显卡驱动&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（4）当游戏模式录制时，如&lt;span style=&quot;color:#0da5ef;&quot;&gt;游戏录制卡顿，请关闭修复黑屏功能&lt;/span&gt;；关闭修复黑屏后，&lt;/pre&gt;&lt;pre&gt;录制黑屏，为了不卡顿，请确保拓沃录屏和录制游戏的&lt;span style=&quot;color:#0da5ef;&quot;&gt;启动显卡一致&lt;/span&gt;，可通过（1）（2）&lt;/pre&gt;&lt;pre&gt;方法保持一致；或者联系客服解决：QQ 800000000，电话 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -214,10 +221,56 @@
     </message>
 </context>
 <context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>发送验证码</source>
+        <translation>Enviar código</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>重新发送(%1s)</source>
+        <translation>Reenviar (%1 s)</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>Reenviar</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLanguageTipDialog</name>
     <message>
         <source>提示</source>
         <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePhoneDialog</name>
+    <message>
+        <source>手机绑定</source>
+        <translation>Vincular teléfono</translation>
+    </message>
+    <message>
+        <source>手机换绑</source>
+        <translation>Cambiar teléfono</translation>
+    </message>
+    <message>
+        <source>新手机号</source>
+        <translation>Nuevo número de teléfono</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Introduzca un número de teléfono válido</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Introduzca un código de verificación válido</translation>
     </message>
 </context>
 <context>
@@ -301,16 +354,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Colores</translation>
+        <source>画笔颜色</source>
+        <translation>Color del lápiz</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>Herramientas de dibujo</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>Ratón</translation>
@@ -375,12 +424,16 @@
         <source>大小</source>
         <translation>Tamaño</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>Herramientas de marcado</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Tamaños de lápiz</translation>
+        <source>画笔大小</source>
+        <translation>Tamaño del lápiz</translation>
     </message>
 </context>
 <context>
@@ -483,6 +536,37 @@ Puede que se haya movido, renombrado o eliminado.</translation>
     <message>
         <source>已复制</source>
         <translation>Copiado</translation>
+    </message>
+</context>
+<context>
+    <name>EmailChangeDialog</name>
+    <message>
+        <source>邮箱绑定</source>
+        <translation>Vincular correo electrónico</translation>
+    </message>
+    <message>
+        <source>邮箱换绑</source>
+        <translation>Cambiar correo electrónico</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>Nuevo correo electrónico</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱地址</source>
+        <translation>Introduzca una dirección de correo válida</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱</source>
+        <translation>Introduzca un correo válido</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Introduzca un código de verificación válido</translation>
     </message>
 </context>
 <context>
@@ -926,6 +1010,13 @@ Si no fue usted, inicie sesión de nuevo y cambie su contraseña.</translation>
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>IntSpinBoxWidget</name>
     <message>
         <source>IntSpinBox</source>
@@ -1076,6 +1167,74 @@ Si no fue usted, inicie sesión de nuevo y cambie su contraseña.</translation>
         <source>微信二维码加载中……</source>
         <translation>Cargando el código QR de WeChat…</translation>
     </message>
+    <message>
+        <source>图片错误，请重试</source>
+        <translation>Error de imagen, inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>请求错误，请重试</source>
+        <translation>Error de solicitud, inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>该账号已被绑定！</source>
+        <translation>¡Esta cuenta de WeChat ya está vinculada a otra cuenta!</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>¡Tu cuenta se ha vinculado!</translation>
+    </message>
+    <message>
+        <source>请重试</source>
+        <translation>Inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Introduce un número de móvil válido</translation>
+    </message>
+    <message>
+        <source>网络错误，请重试</source>
+        <translation>Error de red, inténtalo de nuevo</translation>
+    </message>
+    <message>
+        <source>验证码已发送</source>
+        <translation>Se ha enviado el código</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>Este número de móvil ya está vinculado a una cuenta</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Obtener código</translation>
+    </message>
+    <message>
+        <source>获取验证码(%1)</source>
+        <translation>Obtener código (%1)</translation>
+    </message>
+    <message>
+        <source>阅读相关协议，同意后请勾选</source>
+        <translation>Lee los acuerdos y marca la casilla para aceptarlos</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>Introduce tu número de móvil</translation>
+    </message>
+    <message>
+        <source>请先获取验证码</source>
+        <translation>Obtén primero un código de verificación</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Introduce el código SMS</translation>
+    </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>Mínimo 8 caracteres de tres tipos: A–Z, a–z, 0–9, símbolos</translation>
+    </message>
+    <message>
+        <source>未知错误，请重试</source>
+        <translation>Error desconocido, inténtalo de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>KORMain</name>
@@ -1221,6 +1380,56 @@ Si no fue usted, inicie sesión de nuevo y cambie su contraseña.</translation>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
         <translation>Su cuenta aún no tiene un número de móvil. Añada uno en el centro personal para iniciar sesión y recuperar su contraseña con él.</translation>
     </message>
+    <message>
+        <source>是否解除绑定的微信？</source>
+        <translation>¿Desvincular la cuenta de WeChat?</translation>
+    </message>
+    <message>
+        <source>是否解除绑定的QQ？</source>
+        <translation>¿Desvincular la cuenta de QQ?</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>¡Su cuenta se ha vinculado correctamente!</translation>
+    </message>
+    <message>
+        <source>网络错误</source>
+        <translation>Error de red</translation>
+    </message>
+    <message>
+        <source>未绑定手机号，无法解绑！
+请绑定手机号后重试。</source>
+        <translation>Sin un número de móvil vinculado no se puede desvincular.
+Vincule un número de móvil e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Cambiar la contraseña</translation>
+    </message>
+    <message>
+        <source>密码修改成功！</source>
+        <translation>¡Contraseña cambiada!</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>Este número de teléfono ya está vinculado</translation>
+    </message>
+    <message>
+        <source>无效的验证码</source>
+        <translation>Código de verificación no válido</translation>
+    </message>
+    <message>
+        <source>该邮箱已被绑定</source>
+        <translation>Este correo electrónico ya está vinculado</translation>
+    </message>
+    <message>
+        <source>验证码错误，请重新输入。</source>
+        <translation>Código de verificación incorrecto, introdúzcalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>你的昵称含有敏感词，请换一个昵称。</source>
+        <translation>Su apodo contiene una palabra sensible, elija otro.</translation>
+    </message>
 </context>
 <context>
     <name>KORWarningDialog</name>
@@ -1290,6 +1499,12 @@ para novedades y tutoriales</translation>
         <translation>La ruta de esta carpeta es demasiado larga para guardar archivos en ella; la carpeta de guardado no cambia:
 %1</translation>
     </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>No se pueden escribir archivos en esta carpeta; la carpeta de guardado no cambia:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetPage</name>
@@ -1336,6 +1551,51 @@ para novedades y tutoriales</translation>
     <message>
         <source>截屏列表</source>
         <translation>Capturas</translation>
+    </message>
+</context>
+<context>
+    <name>LocalListView</name>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>当前选中文件暂不支持生成字幕</source>
+        <translation>No se pueden crear subtítulos para los archivos seleccionados</translation>
+    </message>
+    <message>
+        <source>使用生成字幕需要登录账号</source>
+        <translation>Inicia sesión para crear subtítulos</translation>
+    </message>
+    <message>
+        <source>立即登录</source>
+        <translation>Iniciar sesión ahora</translation>
+    </message>
+    <message>
+        <source>语音转文字</source>
+        <translation>Voz a texto</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>No se reconoció ninguna voz</translation>
+    </message>
+    <message>
+        <source>下列字幕文件未能保存，原有文件保持不变：
+%1</source>
+        <translation>No se pudieron guardar estos archivos de subtítulos; se conservaron los archivos existentes:
+%1</translation>
+    </message>
+    <message>
+        <source>视频文件或字幕文件已丢失</source>
+        <translation>Falta el archivo de vídeo o su archivo de subtítulos</translation>
+    </message>
+    <message>
+        <source>视频文件文件已损坏或不支持添加字幕</source>
+        <translation>El archivo de vídeo está dañado o no admite subtítulos</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
+        <translation>Añadir subtítulos es una función beta: crea un archivo SRT y después un vídeo MKV nuevo con los subtítulos en una pista aparte (no dibujados en la imagen). Usa un reproductor que muestre las pistas de subtítulos.</translation>
     </message>
 </context>
 <context>
@@ -1459,24 +1719,20 @@ para novedades y tutoriales</translation>
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>Instalar controlador</translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation>¡No se encontró ningún controlador de sonido!</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>Se necesita un controlador de sonido para grabar el sonido del sistema </translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>¡No responde ningún servidor de sonido!</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>Por eso no se puede grabar el sonido del sistema.</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1896,25 @@ para novedades y tutoriales</translation>
     </message>
 </context>
 <context>
+    <name>NickNameChangeDialog</name>
+    <message>
+        <source>修改昵称</source>
+        <translation>Cambiar apodo</translation>
+    </message>
+    <message>
+        <source>输入新的昵称</source>
+        <translation>Introduzca un nuevo apodo</translation>
+    </message>
+    <message>
+        <source>请输入昵称</source>
+        <translation>Introduzca un apodo</translation>
+    </message>
+    <message>
+        <source>昵称长度超过了8位限制</source>
+        <translation>El apodo supera los 8 caracteres</translation>
+    </message>
+</context>
+<context>
     <name>OpenEditorTipDialog</name>
     <message>
         <source>提示</source>
@@ -1706,6 +1981,25 @@ para novedades y tutoriales</translation>
     <message>
         <source>设置字体</source>
         <translation>Tamaño de fuente</translation>
+    </message>
+</context>
+<context>
+    <name>PopupUserInfo</name>
+    <message>
+        <source>头像-个人中心</source>
+        <translation>Avatar-Personal centre</translation>
+    </message>
+    <message>
+        <source>头像-访问官网</source>
+        <translation>Avatar-Website</translation>
+    </message>
+    <message>
+        <source>头像-注销登录</source>
+        <translation>Avatar-Sign out</translation>
+    </message>
+    <message>
+        <source>拓沃号：%1</source>
+        <translation>ID de Tolvo: %1</translation>
     </message>
 </context>
 <context>
@@ -3173,6 +3467,33 @@ la captura por capturas de pantalla</translation>
     </message>
 </context>
 <context>
+    <name>UserInfoDialog</name>
+    <message>
+        <source>UserInfo</source>
+        <translation>UserInfo</translation>
+    </message>
+    <message>
+        <source>昵称</source>
+        <translation>Apodo</translation>
+    </message>
+    <message>
+        <source>拓沃号: 123456</source>
+        <translation>ID de Tolvo: 123456</translation>
+    </message>
+    <message>
+        <source>个人中心</source>
+        <translation>Centro personal</translation>
+    </message>
+    <message>
+        <source>访问官网</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>注销登录</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>
@@ -3212,6 +3533,10 @@ la captura por capturas de pantalla</translation>
     <message>
         <source>登录</source>
         <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>您确定要退出该账号吗？</source>
+        <translation>¿Seguro que desea cerrar la sesión de esta cuenta?</translation>
     </message>
 </context>
 <context>
@@ -3595,6 +3920,18 @@ Compruebe su conexión de red e inténtelo de nuevo</translation>
         <source>关闭提词器</source>
         <translation>Prompter</translation>
     </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>La barra de herramientas flotante permanece oculta durante la grabación</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>La barra de herramientas flotante se muestra siempre durante la grabación</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>La barra de herramientas flotante se muestra durante la grabación y se recoge sola al acoplarse a un borde de la pantalla</translation>
+    </message>
 </context>
 <context>
     <name>WarningDialog</name>
@@ -3731,6 +4068,14 @@ Compruebe su conexión de red e inténtelo de nuevo</translation>
     <message>
         <source>删除选中文件</source>
         <translation>Eliminar archivos seleccionados</translation>
+    </message>
+    <message>
+        <source>生成字幕</source>
+        <translation>Crear subtítulos</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频</source>
+        <translation>Añadir subtítulos al vídeo</translation>
     </message>
 </context>
 </TS>

@@ -146,6 +146,13 @@
     </message>
 </context>
 <context>
+    <name>BaseWebLogin</name>
+    <message>
+        <source>登录</source>
+        <translation> – connexion</translation>
+    </message>
+</context>
+<context>
     <name>BlankScreen</name>
     <message>
         <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Microsoft YaHei&apos;; font-size:12px; color:#333333;&quot;&gt;&lt;pre&gt;可尝试以下方式解决您黑屏的问题：&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（1）鼠标右键点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;桌面-图形处理器（显卡设置）-集成（Intel(R) UHD Graphics）&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;span style=&quot;color:#0da5ef;&quot;&gt;图形运行/独显图形&lt;/span&gt;运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（2）点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;设置-控制面板-NVIDIA 控制面板-3D 设置 -程序设置-添加拓沃录屏程序，&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;然后选择集成（Intel(R) UHD Graphics）图形图形/独显图形运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（3）下载安装“驱动精灵/驱动人生/鲁大师”等驱动软件，&lt;span style=&quot;color:#0da5ef;&quot;&gt;更新升级您的电脑显卡驱动&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（4）当游戏模式录制时，如&lt;span style=&quot;color:#0da5ef;&quot;&gt;游戏录制卡顿，请关闭修复黑屏功能&lt;/span&gt;；关闭修复黑屏后，&lt;/pre&gt;&lt;pre&gt;录制黑屏，为了不卡顿，请确保拓沃录屏和录制游戏的&lt;span style=&quot;color:#0da5ef;&quot;&gt;启动显卡一致&lt;/span&gt;，可通过（1）（2）&lt;/pre&gt;&lt;pre&gt;方法保持一致；或者联系客服解决：QQ 800000000，电话 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -214,10 +221,56 @@
     </message>
 </context>
 <context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>发送验证码</source>
+        <translation>Envoyer le code</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>重新发送(%1s)</source>
+        <translation>Renvoyer (%1 s)</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>Renvoyer</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLanguageTipDialog</name>
     <message>
         <source>提示</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePhoneDialog</name>
+    <message>
+        <source>手机绑定</source>
+        <translation>Associer un numéro</translation>
+    </message>
+    <message>
+        <source>手机换绑</source>
+        <translation>Changer de numéro</translation>
+    </message>
+    <message>
+        <source>新手机号</source>
+        <translation>Nouveau numéro</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Veuillez saisir un numéro de téléphone valide</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Veuillez saisir un code de vérification valide</translation>
     </message>
 </context>
 <context>
@@ -301,16 +354,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Couleurs</translation>
+        <source>画笔颜色</source>
+        <translation>Couleur du stylo</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>Outils de dessin</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>Souris</translation>
@@ -375,12 +424,16 @@
         <source>大小</source>
         <translation>Taille</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>Outils d&apos;annotation</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Tailles du stylo</translation>
+        <source>画笔大小</source>
+        <translation>Taille du stylo</translation>
     </message>
 </context>
 <context>
@@ -483,6 +536,37 @@ Il a peut-être été déplacé, renommé ou supprimé.</translation>
     <message>
         <source>已复制</source>
         <translation>Copié</translation>
+    </message>
+</context>
+<context>
+    <name>EmailChangeDialog</name>
+    <message>
+        <source>邮箱绑定</source>
+        <translation>Associer une adresse e-mail</translation>
+    </message>
+    <message>
+        <source>邮箱换绑</source>
+        <translation>Changer d’adresse e-mail</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>Nouvelle adresse e-mail</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱地址</source>
+        <translation>Veuillez saisir une adresse e-mail valide</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱</source>
+        <translation>Veuillez saisir un e-mail valide</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Veuillez saisir un code de vérification valide</translation>
     </message>
 </context>
 <context>
@@ -926,6 +1010,13 @@ Si ce n&apos;était pas vous, reconnectez-vous et changez votre mot de passe.</t
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>IntSpinBoxWidget</name>
     <message>
         <source>IntSpinBox</source>
@@ -1076,6 +1167,74 @@ Si ce n&apos;était pas vous, reconnectez-vous et changez votre mot de passe.</t
         <source>微信二维码加载中……</source>
         <translation>Chargement du code QR WeChat…</translation>
     </message>
+    <message>
+        <source>图片错误，请重试</source>
+        <translation>Erreur d&apos;image, veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>请求错误，请重试</source>
+        <translation>Erreur de requête, veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>该账号已被绑定！</source>
+        <translation>Ce compte WeChat est déjà lié à un autre compte !</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>Votre compte a été lié !</translation>
+    </message>
+    <message>
+        <source>请重试</source>
+        <translation>Veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Veuillez saisir un numéro de mobile valide</translation>
+    </message>
+    <message>
+        <source>网络错误，请重试</source>
+        <translation>Erreur réseau, veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>验证码已发送</source>
+        <translation>Le code a été envoyé</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>Ce numéro de mobile est déjà lié à un compte</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Obtenir le code</translation>
+    </message>
+    <message>
+        <source>获取验证码(%1)</source>
+        <translation>Obtenir le code (%1)</translation>
+    </message>
+    <message>
+        <source>阅读相关协议，同意后请勾选</source>
+        <translation>Lisez les conditions et cochez la case pour les accepter</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>Veuillez saisir votre numéro de mobile</translation>
+    </message>
+    <message>
+        <source>请先获取验证码</source>
+        <translation>Veuillez d&apos;abord obtenir un code de vérification</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Veuillez saisir le code SMS</translation>
+    </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>Au moins 8 caractères de trois types : A–Z, a–z, 0–9, symboles</translation>
+    </message>
+    <message>
+        <source>未知错误，请重试</source>
+        <translation>Erreur inconnue, veuillez réessayer</translation>
+    </message>
 </context>
 <context>
     <name>KORMain</name>
@@ -1221,6 +1380,56 @@ Si ce n&apos;était pas vous, reconnectez-vous et changez votre mot de passe.</t
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
         <translation>Votre compte n&apos;a pas encore de numéro de mobile. Ajoutez-en un dans l&apos;espace personnel pour vous connecter et récupérer votre mot de passe avec.</translation>
     </message>
+    <message>
+        <source>是否解除绑定的微信？</source>
+        <translation>Dissocier le compte WeChat ?</translation>
+    </message>
+    <message>
+        <source>是否解除绑定的QQ？</source>
+        <translation>Dissocier le compte QQ ?</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>Votre compte a bien été associé !</translation>
+    </message>
+    <message>
+        <source>网络错误</source>
+        <translation>Erreur réseau</translation>
+    </message>
+    <message>
+        <source>未绑定手机号，无法解绑！
+请绑定手机号后重试。</source>
+        <translation>Aucun numéro de mobile associé : impossible de dissocier !
+Associez un numéro de mobile et réessayez.</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>密码修改成功！</source>
+        <translation>Mot de passe modifié !</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>Ce numéro est déjà associé</translation>
+    </message>
+    <message>
+        <source>无效的验证码</source>
+        <translation>Code de vérification non valide</translation>
+    </message>
+    <message>
+        <source>该邮箱已被绑定</source>
+        <translation>Cette adresse e-mail est déjà associée</translation>
+    </message>
+    <message>
+        <source>验证码错误，请重新输入。</source>
+        <translation>Code de vérification incorrect, veuillez le ressaisir.</translation>
+    </message>
+    <message>
+        <source>你的昵称含有敏感词，请换一个昵称。</source>
+        <translation>Votre pseudo contient un mot sensible, veuillez en choisir un autre.</translation>
+    </message>
 </context>
 <context>
     <name>KORWarningDialog</name>
@@ -1290,6 +1499,12 @@ pour les nouveautés et les tutoriels</translation>
         <translation>Le chemin de ce dossier est trop long pour y enregistrer des fichiers ; le dossier d&apos;enregistrement est inchangé :
 %1</translation>
     </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>Impossible d&apos;écrire des fichiers dans ce dossier ; le dossier d&apos;enregistrement est inchangé :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetPage</name>
@@ -1336,6 +1551,51 @@ pour les nouveautés et les tutoriels</translation>
     <message>
         <source>截屏列表</source>
         <translation>Captures d&apos;écran</translation>
+    </message>
+</context>
+<context>
+    <name>LocalListView</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>当前选中文件暂不支持生成字幕</source>
+        <translation>Impossible de créer des sous-titres pour les fichiers sélectionnés</translation>
+    </message>
+    <message>
+        <source>使用生成字幕需要登录账号</source>
+        <translation>Connectez-vous pour créer des sous-titres</translation>
+    </message>
+    <message>
+        <source>立即登录</source>
+        <translation>Se connecter maintenant</translation>
+    </message>
+    <message>
+        <source>语音转文字</source>
+        <translation>Parole en texte</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>Aucune parole n’a été reconnue</translation>
+    </message>
+    <message>
+        <source>下列字幕文件未能保存，原有文件保持不变：
+%1</source>
+        <translation>Ces sous-titres n’ont pas pu être enregistrés ; les anciens fichiers restent&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>视频文件或字幕文件已丢失</source>
+        <translation>Le fichier vidéo ou son fichier de sous-titres est introuvable</translation>
+    </message>
+    <message>
+        <source>视频文件文件已损坏或不支持添加字幕</source>
+        <translation>Le fichier vidéo est endommagé ou ne peut pas recevoir de sous-titres</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
+        <translation>L’ajout de sous-titres est une fonction bêta : il crée un fichier SRT, puis une nouvelle vidéo MKV avec les sous-titres sur une piste à part (non incrustés dans l’image). Utilisez un lecteur qui affiche les pistes de sous-titres.</translation>
     </message>
 </context>
 <context>
@@ -1459,24 +1719,20 @@ pour les nouveautés et les tutoriels</translation>
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>Installer le pilote</translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation>Aucun pilote audio trouvé !</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>Un pilote audio est nécessaire pour enregistrer le son du système </translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>Aucun serveur de son ne répond !</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>Le son du système ne peut donc pas être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1896,25 @@ pour les nouveautés et les tutoriels</translation>
     </message>
 </context>
 <context>
+    <name>NickNameChangeDialog</name>
+    <message>
+        <source>修改昵称</source>
+        <translation>Changer de pseudo</translation>
+    </message>
+    <message>
+        <source>输入新的昵称</source>
+        <translation>Saisissez un nouveau pseudo</translation>
+    </message>
+    <message>
+        <source>请输入昵称</source>
+        <translation>Veuillez saisir un pseudo</translation>
+    </message>
+    <message>
+        <source>昵称长度超过了8位限制</source>
+        <translation>Le pseudo dépasse 8 caractères</translation>
+    </message>
+</context>
+<context>
     <name>OpenEditorTipDialog</name>
     <message>
         <source>提示</source>
@@ -1706,6 +1981,25 @@ pour les nouveautés et les tutoriels</translation>
     <message>
         <source>设置字体</source>
         <translation>Taille de police</translation>
+    </message>
+</context>
+<context>
+    <name>PopupUserInfo</name>
+    <message>
+        <source>头像-个人中心</source>
+        <translation>Avatar-Personal centre</translation>
+    </message>
+    <message>
+        <source>头像-访问官网</source>
+        <translation>Avatar-Website</translation>
+    </message>
+    <message>
+        <source>头像-注销登录</source>
+        <translation>Avatar-Sign out</translation>
+    </message>
+    <message>
+        <source>拓沃号：%1</source>
+        <translation>ID Tolvo : %1</translation>
     </message>
 </context>
 <context>
@@ -3173,6 +3467,33 @@ la capture par captures d’écran</translation>
     </message>
 </context>
 <context>
+    <name>UserInfoDialog</name>
+    <message>
+        <source>UserInfo</source>
+        <translation>UserInfo</translation>
+    </message>
+    <message>
+        <source>昵称</source>
+        <translation>Pseudo</translation>
+    </message>
+    <message>
+        <source>拓沃号: 123456</source>
+        <translation>ID Tolvo : 123456</translation>
+    </message>
+    <message>
+        <source>个人中心</source>
+        <translation>Espace personnel</translation>
+    </message>
+    <message>
+        <source>访问官网</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>注销登录</source>
+        <translation>Se déconnecter</translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>
@@ -3212,6 +3533,10 @@ la capture par captures d’écran</translation>
     <message>
         <source>登录</source>
         <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>您确定要退出该账号吗？</source>
+        <translation>Voulez-vous vraiment vous déconnecter de ce compte ?</translation>
     </message>
 </context>
 <context>
@@ -3595,6 +3920,18 @@ Vérifiez votre connexion réseau et réessayez</translation>
         <source>关闭提词器</source>
         <translation>Prompteur</translation>
     </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>La barre d&apos;outils flottante reste masquée pendant l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>La barre d&apos;outils flottante reste affichée pendant l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>La barre d&apos;outils flottante s&apos;affiche pendant l&apos;enregistrement et se replie d&apos;elle-même contre un bord de l&apos;écran</translation>
+    </message>
 </context>
 <context>
     <name>WarningDialog</name>
@@ -3731,6 +4068,14 @@ Vérifiez votre connexion réseau et réessayez</translation>
     <message>
         <source>删除选中文件</source>
         <translation>Supprimer les fichiers sélectionnés</translation>
+    </message>
+    <message>
+        <source>生成字幕</source>
+        <translation>Créer des sous-titres</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频</source>
+        <translation>Ajouter les sous-titres à la vidéo</translation>
     </message>
 </context>
 </TS>

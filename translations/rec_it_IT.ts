@@ -146,6 +146,13 @@
     </message>
 </context>
 <context>
+    <name>BaseWebLogin</name>
+    <message>
+        <source>登录</source>
+        <translation> – accesso</translation>
+    </message>
+</context>
+<context>
     <name>BlankScreen</name>
     <message>
         <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Microsoft YaHei&apos;; font-size:12px; color:#333333;&quot;&gt;&lt;pre&gt;可尝试以下方式解决您黑屏的问题：&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（1）鼠标右键点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;桌面-图形处理器（显卡设置）-集成（Intel(R) UHD Graphics）&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;span style=&quot;color:#0da5ef;&quot;&gt;图形运行/独显图形&lt;/span&gt;运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（2）点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;设置-控制面板-NVIDIA 控制面板-3D 设置 -程序设置-添加拓沃录屏程序，&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;然后选择集成（Intel(R) UHD Graphics）图形图形/独显图形运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（3）下载安装“驱动精灵/驱动人生/鲁大师”等驱动软件，&lt;span style=&quot;color:#0da5ef;&quot;&gt;更新升级您的电脑显卡驱动&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（4）当游戏模式录制时，如&lt;span style=&quot;color:#0da5ef;&quot;&gt;游戏录制卡顿，请关闭修复黑屏功能&lt;/span&gt;；关闭修复黑屏后，&lt;/pre&gt;&lt;pre&gt;录制黑屏，为了不卡顿，请确保拓沃录屏和录制游戏的&lt;span style=&quot;color:#0da5ef;&quot;&gt;启动显卡一致&lt;/span&gt;，可通过（1）（2）&lt;/pre&gt;&lt;pre&gt;方法保持一致；或者联系客服解决：QQ 800000000，电话 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -214,10 +221,56 @@
     </message>
 </context>
 <context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>发送验证码</source>
+        <translation>Invia codice</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>重新发送(%1s)</source>
+        <translation>Invia di nuovo (%1 s)</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>Invia di nuovo</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLanguageTipDialog</name>
     <message>
         <source>提示</source>
         <translation>Avviso</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePhoneDialog</name>
+    <message>
+        <source>手机绑定</source>
+        <translation>Associa numero di telefono</translation>
+    </message>
+    <message>
+        <source>手机换绑</source>
+        <translation>Cambia numero di telefono</translation>
+    </message>
+    <message>
+        <source>新手机号</source>
+        <translation>Nuovo numero di telefono</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Inserisci un numero di telefono valido</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Inserisci un codice di verifica valido</translation>
     </message>
 </context>
 <context>
@@ -301,16 +354,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Colori</translation>
+        <source>画笔颜色</source>
+        <translation>Colore della penna</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>Strumenti di disegno</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>Mouse</translation>
@@ -375,12 +424,16 @@
         <source>大小</source>
         <translation>Dimensione</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>Strumenti di annotazione</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>Dimensioni penna</translation>
+        <source>画笔大小</source>
+        <translation>Dimensione della penna</translation>
     </message>
 </context>
 <context>
@@ -483,6 +536,37 @@ Potrebbe essere stato spostato, rinominato o eliminato.</translation>
     <message>
         <source>已复制</source>
         <translation>Copiato</translation>
+    </message>
+</context>
+<context>
+    <name>EmailChangeDialog</name>
+    <message>
+        <source>邮箱绑定</source>
+        <translation>Associa indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>邮箱换绑</source>
+        <translation>Cambia indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>Nuovo indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱地址</source>
+        <translation>Inserisci un indirizzo e-mail valido</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱</source>
+        <translation>Inserisci un’e-mail valida</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>Inserisci un codice di verifica valido</translation>
     </message>
 </context>
 <context>
@@ -926,6 +1010,13 @@ Se non sei stato tu, accedi di nuovo e cambia la password.</translation>
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>IntSpinBoxWidget</name>
     <message>
         <source>IntSpinBox</source>
@@ -1076,6 +1167,74 @@ Se non sei stato tu, accedi di nuovo e cambia la password.</translation>
         <source>微信二维码加载中……</source>
         <translation>Caricamento del codice QR WeChat…</translation>
     </message>
+    <message>
+        <source>图片错误，请重试</source>
+        <translation>Errore dell&apos;immagine, riprova</translation>
+    </message>
+    <message>
+        <source>请求错误，请重试</source>
+        <translation>Errore di richiesta, riprova</translation>
+    </message>
+    <message>
+        <source>该账号已被绑定！</source>
+        <translation>Questo account WeChat è già collegato a un altro account!</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>Il tuo account è stato collegato!</translation>
+    </message>
+    <message>
+        <source>请重试</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Inserisci un numero di cellulare valido</translation>
+    </message>
+    <message>
+        <source>网络错误，请重试</source>
+        <translation>Errore di rete, riprova</translation>
+    </message>
+    <message>
+        <source>验证码已发送</source>
+        <translation>Il codice è stato inviato</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>Questo numero di cellulare è già collegato a un account</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Ottieni codice</translation>
+    </message>
+    <message>
+        <source>获取验证码(%1)</source>
+        <translation>Ottieni codice (%1)</translation>
+    </message>
+    <message>
+        <source>阅读相关协议，同意后请勾选</source>
+        <translation>Leggi gli accordi e spunta la casella per accettarli</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>Inserisci il tuo numero di cellulare</translation>
+    </message>
+    <message>
+        <source>请先获取验证码</source>
+        <translation>Ottieni prima un codice di verifica</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Inserisci il codice SMS</translation>
+    </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>Almeno 8 caratteri di tre tipi: A–Z, a–z, 0–9, simboli</translation>
+    </message>
+    <message>
+        <source>未知错误，请重试</source>
+        <translation>Errore sconosciuto, riprova</translation>
+    </message>
 </context>
 <context>
     <name>KORMain</name>
@@ -1221,6 +1380,56 @@ Se non sei stato tu, accedi di nuovo e cambia la password.</translation>
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
         <translation>Il tuo account non ha ancora un numero di cellulare. Aggiungine uno nell&apos;area personale per accedere e recuperare la password con esso.</translation>
     </message>
+    <message>
+        <source>是否解除绑定的微信？</source>
+        <translation>Scollegare l&apos;account WeChat?</translation>
+    </message>
+    <message>
+        <source>是否解除绑定的QQ？</source>
+        <translation>Scollegare l&apos;account QQ?</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>Il tuo account è stato collegato!</translation>
+    </message>
+    <message>
+        <source>网络错误</source>
+        <translation>Errore di rete</translation>
+    </message>
+    <message>
+        <source>未绑定手机号，无法解绑！
+请绑定手机号后重试。</source>
+        <translation>Nessun numero di cellulare collegato: impossibile scollegare!
+Collega un numero di cellulare e riprova.</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Cambia password</translation>
+    </message>
+    <message>
+        <source>密码修改成功！</source>
+        <translation>Password modificata!</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>Questo numero di telefono è già associato</translation>
+    </message>
+    <message>
+        <source>无效的验证码</source>
+        <translation>Codice di verifica non valido</translation>
+    </message>
+    <message>
+        <source>该邮箱已被绑定</source>
+        <translation>Questo indirizzo e-mail è già associato</translation>
+    </message>
+    <message>
+        <source>验证码错误，请重新输入。</source>
+        <translation>Codice di verifica errato, inseriscilo di nuovo.</translation>
+    </message>
+    <message>
+        <source>你的昵称含有敏感词，请换一个昵称。</source>
+        <translation>Il tuo nickname contiene una parola non consentita, scegline un altro.</translation>
+    </message>
 </context>
 <context>
     <name>KORWarningDialog</name>
@@ -1290,6 +1499,12 @@ per novità e tutorial</translation>
         <translation>Il percorso di questa cartella è troppo lungo per salvarvi dei file; la cartella di salvataggio non cambia:
 %1</translation>
     </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>Non è possibile scrivere file in questa cartella; la cartella di salvataggio non cambia:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetPage</name>
@@ -1336,6 +1551,51 @@ per novità e tutorial</translation>
     <message>
         <source>截屏列表</source>
         <translation>Screenshot</translation>
+    </message>
+</context>
+<context>
+    <name>LocalListView</name>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>当前选中文件暂不支持生成字幕</source>
+        <translation>Impossibile creare sottotitoli per i file selezionati</translation>
+    </message>
+    <message>
+        <source>使用生成字幕需要登录账号</source>
+        <translation>Accedi per creare i sottotitoli</translation>
+    </message>
+    <message>
+        <source>立即登录</source>
+        <translation>Accedi ora</translation>
+    </message>
+    <message>
+        <source>语音转文字</source>
+        <translation>Da voce a testo</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>Nessun parlato riconosciuto</translation>
+    </message>
+    <message>
+        <source>下列字幕文件未能保存，原有文件保持不变：
+%1</source>
+        <translation>Impossibile salvare questi sottotitoli; i file esistenti restano:
+%1</translation>
+    </message>
+    <message>
+        <source>视频文件或字幕文件已丢失</source>
+        <translation>Manca il file video o il suo file dei sottotitoli</translation>
+    </message>
+    <message>
+        <source>视频文件文件已损坏或不支持添加字幕</source>
+        <translation>Il file video è danneggiato o non può ricevere sottotitoli</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
+        <translation>L’aggiunta di sottotitoli è una funzione beta: crea un file SRT, poi un nuovo video MKV con i sottotitoli su una traccia separata (non disegnati nell’immagine). Usa un lettore che mostri le tracce dei sottotitoli.</translation>
     </message>
 </context>
 <context>
@@ -1459,24 +1719,20 @@ per novità e tutorial</translation>
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>Installa driver</translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation>Nessun driver audio trovato!</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>Serve un driver audio per registrare l&apos;audio di sistema </translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>Nessun server audio risponde!</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>Quindi non è possibile registrare l&apos;audio di sistema.</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1896,25 @@ per novità e tutorial</translation>
     </message>
 </context>
 <context>
+    <name>NickNameChangeDialog</name>
+    <message>
+        <source>修改昵称</source>
+        <translation>Cambia nickname</translation>
+    </message>
+    <message>
+        <source>输入新的昵称</source>
+        <translation>Inserisci un nuovo nickname</translation>
+    </message>
+    <message>
+        <source>请输入昵称</source>
+        <translation>Inserisci un nickname</translation>
+    </message>
+    <message>
+        <source>昵称长度超过了8位限制</source>
+        <translation>Il nickname supera gli 8 caratteri</translation>
+    </message>
+</context>
+<context>
     <name>OpenEditorTipDialog</name>
     <message>
         <source>提示</source>
@@ -1706,6 +1981,25 @@ per novità e tutorial</translation>
     <message>
         <source>设置字体</source>
         <translation>Dimensione carattere</translation>
+    </message>
+</context>
+<context>
+    <name>PopupUserInfo</name>
+    <message>
+        <source>头像-个人中心</source>
+        <translation>Avatar-Personal centre</translation>
+    </message>
+    <message>
+        <source>头像-访问官网</source>
+        <translation>Avatar-Website</translation>
+    </message>
+    <message>
+        <source>头像-注销登录</source>
+        <translation>Avatar-Sign out</translation>
+    </message>
+    <message>
+        <source>拓沃号：%1</source>
+        <translation>ID Tolvo: %1</translation>
     </message>
 </context>
 <context>
@@ -3173,6 +3467,33 @@ scegli la cattura a istantanee</translation>
     </message>
 </context>
 <context>
+    <name>UserInfoDialog</name>
+    <message>
+        <source>UserInfo</source>
+        <translation>UserInfo</translation>
+    </message>
+    <message>
+        <source>昵称</source>
+        <translation>Nickname</translation>
+    </message>
+    <message>
+        <source>拓沃号: 123456</source>
+        <translation>ID Tolvo: 123456</translation>
+    </message>
+    <message>
+        <source>个人中心</source>
+        <translation>Area personale</translation>
+    </message>
+    <message>
+        <source>访问官网</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>注销登录</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>
@@ -3212,6 +3533,10 @@ scegli la cattura a istantanee</translation>
     <message>
         <source>登录</source>
         <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>您确定要退出该账号吗？</source>
+        <translation>Vuoi davvero uscire da questo account?</translation>
     </message>
 </context>
 <context>
@@ -3595,6 +3920,18 @@ Controlla la connessione di rete e riprova</translation>
         <source>关闭提词器</source>
         <translation>Gobbo</translation>
     </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>La barra degli strumenti mobile resta nascosta durante la registrazione</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>La barra degli strumenti mobile è sempre visibile durante la registrazione</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>La barra degli strumenti mobile appare durante la registrazione e si ritira da sola quando è agganciata a un bordo dello schermo</translation>
+    </message>
 </context>
 <context>
     <name>WarningDialog</name>
@@ -3731,6 +4068,14 @@ Controlla la connessione di rete e riprova</translation>
     <message>
         <source>删除选中文件</source>
         <translation>Elimina file selezionati</translation>
+    </message>
+    <message>
+        <source>生成字幕</source>
+        <translation>Crea sottotitoli</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频</source>
+        <translation>Aggiungi sottotitoli al video</translation>
     </message>
 </context>
 </TS>

@@ -146,6 +146,13 @@
     </message>
 </context>
 <context>
+    <name>BaseWebLogin</name>
+    <message>
+        <source>登录</source>
+        <translation> ログイン</translation>
+    </message>
+</context>
+<context>
     <name>BlankScreen</name>
     <message>
         <source>&lt;html&gt;&lt;body style=&quot;font-family:&apos;Microsoft YaHei&apos;; font-size:12px; color:#333333;&quot;&gt;&lt;pre&gt;可尝试以下方式解决您黑屏的问题：&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（1）鼠标右键点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;桌面-图形处理器（显卡设置）-集成（Intel(R) UHD Graphics）&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;span style=&quot;color:#0da5ef;&quot;&gt;图形运行/独显图形&lt;/span&gt;运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（2）点击&lt;span style=&quot;color:#0da5ef;&quot;&gt;设置-控制面板-NVIDIA 控制面板-3D 设置 -程序设置-添加拓沃录屏程序，&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;然后选择集成（Intel(R) UHD Graphics）图形图形/独显图形运行&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（3）下载安装“驱动精灵/驱动人生/鲁大师”等驱动软件，&lt;span style=&quot;color:#0da5ef;&quot;&gt;更新升级您的电脑显卡驱动&lt;/span&gt;&lt;/pre&gt;&lt;pre&gt;&lt;/pre&gt;&lt;pre&gt;（4）当游戏模式录制时，如&lt;span style=&quot;color:#0da5ef;&quot;&gt;游戏录制卡顿，请关闭修复黑屏功能&lt;/span&gt;；关闭修复黑屏后，&lt;/pre&gt;&lt;pre&gt;录制黑屏，为了不卡顿，请确保拓沃录屏和录制游戏的&lt;span style=&quot;color:#0da5ef;&quot;&gt;启动显卡一致&lt;/span&gt;，可通过（1）（2）&lt;/pre&gt;&lt;pre&gt;方法保持一致；或者联系客服解决：QQ 800000000，电话 400-000-0000&lt;/pre&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -214,10 +221,56 @@
     </message>
 </context>
 <context>
+    <name>ChangeDialog</name>
+    <message>
+        <source>发送验证码</source>
+        <translation>コードを送信</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>重新发送(%1s)</source>
+        <translation>再送信（%1秒）</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>再送信</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLanguageTipDialog</name>
     <message>
         <source>提示</source>
         <translation>お知らせ</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePhoneDialog</name>
+    <message>
+        <source>手机绑定</source>
+        <translation>電話番号を登録</translation>
+    </message>
+    <message>
+        <source>手机换绑</source>
+        <translation>電話番号を変更</translation>
+    </message>
+    <message>
+        <source>新手机号</source>
+        <translation>新しい電話番号</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>認証コード</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>正しい電話番号を入力してください</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>正しい認証コードを入力してください</translation>
     </message>
 </context>
 <context>
@@ -301,16 +354,12 @@
 <context>
     <name>DrawingBoardColorControl</name>
     <message>
-        <source>DrawingBoardControl</source>
-        <translation>色</translation>
+        <source>画笔颜色</source>
+        <translation>ペンの色</translation>
     </message>
 </context>
 <context>
     <name>DrawingBoardControl</name>
-    <message>
-        <source>DrawingBoardControl</source>
-        <translation>描画ツール</translation>
-    </message>
     <message>
         <source>鼠标</source>
         <translation>マウス</translation>
@@ -375,11 +424,15 @@
         <source>大小</source>
         <translation>サイズ</translation>
     </message>
+    <message>
+        <source>标记工具</source>
+        <translation>マークツール</translation>
+    </message>
 </context>
 <context>
     <name>DrawingBoardSizeControl</name>
     <message>
-        <source>DrawingBoardControl</source>
+        <source>画笔大小</source>
         <translation>ペンのサイズ</translation>
     </message>
 </context>
@@ -483,6 +536,37 @@
     <message>
         <source>已复制</source>
         <translation>コピーしました</translation>
+    </message>
+</context>
+<context>
+    <name>EmailChangeDialog</name>
+    <message>
+        <source>邮箱绑定</source>
+        <translation>メールアドレスを登録</translation>
+    </message>
+    <message>
+        <source>邮箱换绑</source>
+        <translation>メールアドレスを変更</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>新しいメールアドレス</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>認証コード</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱地址</source>
+        <translation>正しいメールアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱</source>
+        <translation>正しいメールを入力してください</translation>
+    </message>
+    <message>
+        <source>请输入正确的验证码</source>
+        <translation>正しい認証コードを入力してください</translation>
     </message>
 </context>
 <context>
@@ -926,6 +1010,13 @@
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>IntSpinBoxWidget</name>
     <message>
         <source>IntSpinBox</source>
@@ -1076,6 +1167,74 @@
         <source>微信二维码加载中……</source>
         <translation>WeChatのQRコードを読み込み中…</translation>
     </message>
+    <message>
+        <source>图片错误，请重试</source>
+        <translation>画像エラーです。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>请求错误，请重试</source>
+        <translation>リクエストエラーです。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>该账号已被绑定！</source>
+        <translation>このWeChatアカウントは既に別のアカウントと連携されています！</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>アカウントの連携が完了しました！</translation>
+    </message>
+    <message>
+        <source>请重试</source>
+        <translation>もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>正しい携帯電話番号を入力してください</translation>
+    </message>
+    <message>
+        <source>网络错误，请重试</source>
+        <translation>ネットワークエラーです。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>验证码已发送</source>
+        <translation>認証コードを送信しました</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>この携帯電話番号は既にアカウントと連携されています</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>コードを取得</translation>
+    </message>
+    <message>
+        <source>获取验证码(%1)</source>
+        <translation>コードを取得(%1)</translation>
+    </message>
+    <message>
+        <source>阅读相关协议，同意后请勾选</source>
+        <translation>規約をお読みになり、同意する場合はチェックを入れてください</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>携帯電話番号を入力してください</translation>
+    </message>
+    <message>
+        <source>请先获取验证码</source>
+        <translation>先に認証コードを取得してください</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>認証コードを入力してください</translation>
+    </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>8文字以上で、大文字・小文字・数字・記号のうち3種類を含めてください</translation>
+    </message>
+    <message>
+        <source>未知错误，请重试</source>
+        <translation>不明なエラーです。もう一度お試しください</translation>
+    </message>
 </context>
 <context>
     <name>KORMain</name>
@@ -1221,6 +1380,56 @@
         <source>您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。</source>
         <translation>アカウントにまだ携帯電話番号が登録されていません。携帯電話番号でログインしたりパスワードを再設定したりできるよう、マイページで登録してください。</translation>
     </message>
+    <message>
+        <source>是否解除绑定的微信？</source>
+        <translation>WeChatの連携を解除しますか？</translation>
+    </message>
+    <message>
+        <source>是否解除绑定的QQ？</source>
+        <translation>QQの連携を解除しますか？</translation>
+    </message>
+    <message>
+        <source>您的账号已经绑定成功！</source>
+        <translation>アカウントの連携が完了しました！</translation>
+    </message>
+    <message>
+        <source>网络错误</source>
+        <translation>ネットワークエラー</translation>
+    </message>
+    <message>
+        <source>未绑定手机号，无法解绑！
+请绑定手机号后重试。</source>
+        <translation>携帯電話番号が登録されていないため、解除できません！
+携帯電話番号を登録してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>パスワードを変更</translation>
+    </message>
+    <message>
+        <source>密码修改成功！</source>
+        <translation>パスワードを変更しました！</translation>
+    </message>
+    <message>
+        <source>该手机号已被绑定</source>
+        <translation>この電話番号はすでに登録されています</translation>
+    </message>
+    <message>
+        <source>无效的验证码</source>
+        <translation>無効な認証コードです</translation>
+    </message>
+    <message>
+        <source>该邮箱已被绑定</source>
+        <translation>このメールアドレスはすでに登録されています</translation>
+    </message>
+    <message>
+        <source>验证码错误，请重新输入。</source>
+        <translation>認証コードが正しくありません。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>你的昵称含有敏感词，请换一个昵称。</source>
+        <translation>ニックネームに不適切な語句が含まれています。別のニックネームにしてください。</translation>
+    </message>
 </context>
 <context>
     <name>KORWarningDialog</name>
@@ -1290,6 +1499,12 @@
         <translation>このフォルダーのパスが長すぎるため、ファイルを保存できません。保存フォルダーは変更されていません：
 %1</translation>
     </message>
+    <message>
+        <source>无法在该文件夹中写入文件，存储目录未修改：
+%1</source>
+        <translation>このフォルダーにはファイルを書き込めません。保存フォルダーは変更されていません：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ListWidgetPage</name>
@@ -1336,6 +1551,51 @@
     <message>
         <source>截屏列表</source>
         <translation>スクリーンショット</translation>
+    </message>
+</context>
+<context>
+    <name>LocalListView</name>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>当前选中文件暂不支持生成字幕</source>
+        <translation>選択したファイルには字幕を作成できません</translation>
+    </message>
+    <message>
+        <source>使用生成字幕需要登录账号</source>
+        <translation>字幕を作成するにはログインしてください</translation>
+    </message>
+    <message>
+        <source>立即登录</source>
+        <translation>今すぐログイン</translation>
+    </message>
+    <message>
+        <source>语音转文字</source>
+        <translation>音声テキスト変換</translation>
+    </message>
+    <message>
+        <source>未识别到文字</source>
+        <translation>音声を認識できませんでした</translation>
+    </message>
+    <message>
+        <source>下列字幕文件未能保存，原有文件保持不变：
+%1</source>
+        <translation>次の字幕ファイルを保存できませんでした。既存のファイルは残っています：
+%1</translation>
+    </message>
+    <message>
+        <source>视频文件或字幕文件已丢失</source>
+        <translation>動画ファイルまたは字幕ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>视频文件文件已损坏或不支持添加字幕</source>
+        <translation>動画ファイルが壊れているか、字幕を追加できません</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频是测试版功能：先生成SRT字幕文件，再生成新的MKV视频，字幕作为单独的字幕轨道保存在其中（不画进画面）。建议使用能显示字幕轨道的播放器观看。</source>
+        <translation>字幕の追加はベータ機能です。SRTファイルを作成し、字幕を別トラックとして持つ新しいMKV動画を作成します（映像には描き込みません）。字幕トラックを表示できるプレーヤーで再生してください。</translation>
     </message>
 </context>
 <context>
@@ -1459,24 +1719,20 @@
 <context>
     <name>MacSystemSoundTipDialog</name>
     <message>
-        <source>取消</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>安装驱动</source>
-        <translation>ドライバーをインストール</translation>
-    </message>
-    <message>
-        <source>未检测到声音驱动！</source>
-        <translation>サウンドドライバーが見つかりません！</translation>
-    </message>
-    <message>
-        <source>需要安装声音驱动来录制系统声音 </source>
-        <translation>システム音を録音するにはサウンドドライバーが必要です </translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>没有声音服务响应！</source>
+        <translation>サウンドサーバーが応答しません！</translation>
+    </message>
+    <message>
+        <source>因此无法录制系统声音。</source>
+        <translation>そのため、システム音声を録音できません。</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1896,25 @@
     </message>
 </context>
 <context>
+    <name>NickNameChangeDialog</name>
+    <message>
+        <source>修改昵称</source>
+        <translation>ニックネームを変更</translation>
+    </message>
+    <message>
+        <source>输入新的昵称</source>
+        <translation>新しいニックネームを入力</translation>
+    </message>
+    <message>
+        <source>请输入昵称</source>
+        <translation>ニックネームを入力してください</translation>
+    </message>
+    <message>
+        <source>昵称长度超过了8位限制</source>
+        <translation>ニックネームが8文字を超えています</translation>
+    </message>
+</context>
+<context>
     <name>OpenEditorTipDialog</name>
     <message>
         <source>提示</source>
@@ -1706,6 +1981,25 @@
     <message>
         <source>设置字体</source>
         <translation>フォントサイズ</translation>
+    </message>
+</context>
+<context>
+    <name>PopupUserInfo</name>
+    <message>
+        <source>头像-个人中心</source>
+        <translation>Avatar-Personal centre</translation>
+    </message>
+    <message>
+        <source>头像-访问官网</source>
+        <translation>Avatar-Website</translation>
+    </message>
+    <message>
+        <source>头像-注销登录</source>
+        <translation>Avatar-Sign out</translation>
+    </message>
+    <message>
+        <source>拓沃号：%1</source>
+        <translation>Tolvo ID：%1</translation>
     </message>
 </context>
 <context>
@@ -3173,6 +3467,33 @@ CPU使用率が高すぎる場合は
     </message>
 </context>
 <context>
+    <name>UserInfoDialog</name>
+    <message>
+        <source>UserInfo</source>
+        <translation>UserInfo</translation>
+    </message>
+    <message>
+        <source>昵称</source>
+        <translation>ニックネーム</translation>
+    </message>
+    <message>
+        <source>拓沃号: 123456</source>
+        <translation>Tolvo ID：123456</translation>
+    </message>
+    <message>
+        <source>个人中心</source>
+        <translation>個人センター</translation>
+    </message>
+    <message>
+        <source>访问官网</source>
+        <translation>公式サイト</translation>
+    </message>
+    <message>
+        <source>注销登录</source>
+        <translation>ログアウト</translation>
+    </message>
+</context>
+<context>
     <name>UserSettingWidget</name>
     <message>
         <source>新手教程</source>
@@ -3212,6 +3533,10 @@ CPU使用率が高すぎる場合は
     <message>
         <source>登录</source>
         <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>您确定要退出该账号吗？</source>
+        <translation>このアカウントからログアウトしてもよろしいですか？</translation>
     </message>
 </context>
 <context>
@@ -3595,6 +3920,18 @@ CPU使用率が高すぎる場合は
         <source>关闭提词器</source>
         <translation>台本表示</translation>
     </message>
+    <message>
+        <source>录制时不显示悬浮工具栏</source>
+        <translation>録画中はフローティングツールバーを表示しません</translation>
+    </message>
+    <message>
+        <source>录制时一直显示悬浮工具栏</source>
+        <translation>録画中は常にフローティングツールバーを表示します</translation>
+    </message>
+    <message>
+        <source>录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起</source>
+        <translation>録画中にフローティングツールバーを表示し、画面の端に寄せると自動的に収納します</translation>
+    </message>
 </context>
 <context>
     <name>WarningDialog</name>
@@ -3731,6 +4068,14 @@ CPU使用率が高すぎる場合は
     <message>
         <source>删除选中文件</source>
         <translation>選択したファイルを削除</translation>
+    </message>
+    <message>
+        <source>生成字幕</source>
+        <translation>字幕を作成</translation>
+    </message>
+    <message>
+        <source>添加字幕到视频</source>
+        <translation>動画に字幕を追加</translation>
     </message>
 </context>
 </TS>

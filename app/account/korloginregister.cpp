@@ -10,6 +10,7 @@
 #include "core/globalsignal.h"
 #include "core/settingstore.h"
 #include "main/vovizodiapp.h"
+#include "services/environmentseam.h"
 #include "services/korweb.h"
 
 #include <QCloseEvent>
@@ -117,7 +118,7 @@ KORLoginRegister::KORLoginRegister(bool bindMode, PageType page)
         button->setText(QString());
 
     registerTipTimer = new QTimer(this);
-    registerTipTimer->setInterval(kRegisterTipMs);
+    registerTipTimer->setInterval(EnvironmentSeam::interval("CAPDECK_REGISTER_TIP_MS", kRegisterTipMs));
     registerTipTimer->setSingleShot(true);
     verifyCodeTimer = new QTimer(this);
     verifyCodeTimer->setInterval(kVerifyCodeTickMs);

@@ -12,7 +12,7 @@
 // Files: korloginregister.cpp (construction, pages, tabs, check boxes,
 // events, ending), korloginregister_account.cpp (password and token login,
 // saved accounts), korloginregister_wechat.cpp (WeChat QR tab),
-// korloginregister_signup.cpp (sign-up page), korloginregister_weblogin.cpp
+// korloginregister_signup.cpp (sign-up page, the window's clock), korloginregister_weblogin.cpp
 // (QQ and Douyin buttons).
 
 #include "widgets/korframe.h"
@@ -21,6 +21,9 @@
 #include <QJsonObject>
 #include <QPixmap>
 #include <QString>
+#include <QVariantMap>
+
+#include <functional>
 
 class DropDownMenu;
 class QTimer;
@@ -72,6 +75,29 @@ public:
 
     // One poll of the WeChat login (korloginregister_wechat.cpp).
     void checkWechatLogin();
+
+    // Sign-up page (korloginregister_signup.cpp).
+    // Checks the number and asks for a code to be texted to it; true when
+    // the code request reached the gateway, whatever it answered.
+    bool getVerifyCode(const QString &phone);
+    // True when the service accepts the code; otherwise the failure has gone
+    // out as GlobalSignal::registerResult.
+    bool registerVerifyCheck(const QString &mobile, const QString &code);
+    // Reads and checks the fields into the request's fields and the raw
+    // input; on false the first failure has gone out as registerResult.
+    bool registerParamsCheck(QVariantMap &fields, QVariantMap &rawInput);
+    // The whole sign-up: field check, code check, request, result.
+    void registerTolvo();
+    // Shows `text` in the page's tip for 5 s; an empty text hides the tip.
+    void setRegisterTip(const QString &text);
+    void startGetVerifyCodeTimer();
+    void stopGetVerifyCodeTimer();
+
+    // The millisecond clock (since the epoch) of the code countdown and the
+    // QR code's expiry, for every window; tests replace it, an empty one
+    // restores the wall clock.
+    using Clock = std::function<qint64()>;
+    static void setClock(Clock clock);
 
 signals:
     // The service's reply after a successful password or WeChat login.
@@ -128,6 +154,10 @@ private:
     // The login page on one of its tabs, the marker under it; the WeChat tab
     // shows the QR sub-page, the account tab the account sub-page.
     void showLoginTab(bool wechat);
+    static qint64 now();
+    // One chain of the QR poll's requests; true when it handed out a login
+    // token, which ends the polling.
+    bool pollWechatLogin();
     // Account tab (korloginregister_account.cpp): one key of the account's
     // entry changed and the list written; nothing for an account not listed.
     void setEntryValue(const QString &account, const QString &key, const QJsonValue &value);
@@ -146,4 +176,6 @@ private:
     QJsonArray accountList;
     bool closed = false;
     bool signUpOnShow = false;
+    // A QR poll is waiting for the service.
+    bool wechatPollBusy = false;
 };

@@ -3,6 +3,7 @@
 #include "account/forcelogoutdialog.h"
 #include "account/korloginregister.h"
 #include "account/korpersonalcentre.h"
+#include "account/qqlogin.h"
 #include "account/koruser.h"
 #include "core/api.h"
 #include "core/globalsignal.h"
@@ -12,6 +13,7 @@
 #include "services/jsonhelper.h"
 #include "services/networkhelper.h"
 #include "widgets/korconfirmdialog.h"
+#include "widgets/korwarningdialog.h"
 
 #include <QApplication>
 #include <QDate>
@@ -194,4 +196,108 @@ void KORUserHandler::checkBindMobile()
     KORConfirmDialog tip(tr("您的账号还未绑定手机号，请在个人中心绑定，以便用手机号登录和找回密码。"), false,
                          QApplication::activeModalWidget());
     tip.exec();
+}
+
+// --- Linked accounts ---------------------------------------------------------
+
+namespace {
+
+// Service numbers of the unlink request.
+constexpr int kWechatService = 1;
+constexpr int kQQService = 2;
+// The service's refusal to unlink an account that has no mobile number.
+constexpr int kNoMobileBound = 5000;
+
+// The confirmation before a link is removed; OK runs `unlink` once the
+// dialog has ended.
+void confirmUnlink(const QString &question, std::function<void()> unlink)
+{
+    KORConfirmDialog confirm(QString(), question, QString(), QString(), std::move(unlink), nullptr, nullptr);
+    confirm.exec();
+}
+
+void showLinkMessage(const QString &text)
+{
+    KORWarningDialog message(QString(), text, QString(), nullptr, nullptr);
+    message.exec();
+}
+
+} // namespace
+
+void KORUserHandler::popupLinkWeahctDialog()
+{
+    if (KORUser::Obj()->isWxBin) {
+        confirmUnlink(tr("是否解除绑定的微信？"), [this] { unlinkThirdAccount(kWechatService); });
+        return;
+    }
+    // The link window signs nobody out, and a check answering meanwhile
+    // could log the user out under it.
+    loginValidTimer->stop();
+    {
+        KORLoginRegister window(true, KORLoginRegister::Login);
+        connect(&window, &KORLoginRegister::closeSignal, this, &KORUserHandler::accountLinkEnd);
+        window.exec();
+    }
+    pollingLogin();
+}
+
+void KORUserHandler::popupLinkQQDialog()
+{
+    if (KORUser::Obj()->isQqBin) {
+        confirmUnlink(tr("是否解除绑定的QQ？"), [this] { unlinkThirdAccount(kQQService); });
+        return;
+    }
+    loginValidTimer->stop();
+    {
+        QQLogin frame(false, nullptr);
+        frame.setLink(true);
+        connect(&frame, &QQLogin::linkFinished, this, &KORUserHandler::analysisLinkData);
+        // The page opens as the signed-in user.
+        frame.loadUrl(QUrl(QStringLiteral("%1/%2?isBin=1").arg(API::URL_QQ_LOGIN).arg(API::URL_APP_TYPE)),
+                      NetworkHelper::Obj()->getCookies());
+        frame.exec();
+    }
+    pollingLogin();
+}
+
+void KORUserHandler::analysisLinkData(const QVariantMap &data)
+{
+    const int code = KORUser::replyCode(QJsonObject::fromVariantMap(data), -1);
+    QString text;
+    if (code == 0) {
+        emit accountLinkEnd();
+        text = tr("您的账号已经绑定成功！");
+    } else {
+        text = data.value(QStringLiteral("msg")).toString();
+    }
+    qInfo().noquote() << "KORUserHandler::analysisLinkData QQ link, code" << code;
+    showLinkMessage(text);
+}
+
+void KORUserHandler::unlinkThirdAccount(int type)
+{
+    const KORUser *user = KORUser::Obj();
+    const QString answer = NetworkHelper::Obj()->post(API::URL_UNLINK_ACCOUNT,
+                                                      {{QStringLiteral("bid"), user->bid},
+                                                       {QStringLiteral("loginToken"), user->token},
+                                                       {QStringLiteral("loginType"), API::URL_APP_TYPE},
+                                                       {QStringLiteral("type"), type}});
+    const QJsonObject reply = JsonHelper::toObject(answer);
+    QString text;
+    if (reply.isEmpty()) {
+        // Saying nothing would leave the user believing the link is gone.
+        qWarning().noquote() << "KORUserHandler::unlinkThirdAccount no usable answer; service" << type;
+        text = tr("网络错误");
+    } else {
+        const int code = KORUser::replyCode(reply, -1);
+        qInfo().noquote() << "KORUserHandler::unlinkThirdAccount service" << type << "code" << code;
+        if (code == 0) {
+            emit accountLinkEnd();
+            return;
+        }
+        text = code == kNoMobileBound ? tr("未绑定手机号，无法解绑！\n请绑定手机号后重试。")
+                                      : reply.value(QStringLiteral("msg")).toString();
+    }
+    if (!text.isEmpty())
+        showLinkMessage(text);
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -51,6 +52,33 @@ public slots:
     // Starts the login validity check unless it runs.
     void pollingLogin();
 
+    // Linking WeChat and QQ to the signed-in account (the personal centre's
+    // buttons). A linked service: the user is asked, then the link removed.
+    // Otherwise the service's sign-in opens in link mode (the login window on
+    // its QR page, or the QQ web frame), the validity check paused meanwhile.
+    void popupLinkWeahctDialog();
+    void popupLinkQQDialog();
+    // Removes the link to WeChat (1) or QQ (2); a refusal or no answer is
+    // shown, a success announced as accountLinkEnd.
+    void unlinkThirdAccount(int type);
+    // Shows the QQ frame's link result (its "code" and "msg").
+    void analysisLinkData(const QVariantMap &data);
+    // Profile changes of the signed-in user (koruserhandler_profile.cpp).
+    // Each blocks in the HTTP client's nested wait and then emits exactly one
+    // of its two outcome signals below; a failure carries the text to show
+    // and changes nothing in KORUser. The passwords go out as typed: only the
+    // transport protects them, and no log line holds one, a code or a token.
+    void changePassword(const QString &oldPwd, const QString &newPwd);
+    void sendPhoneCode(const QString &phone);
+    void changePhone(const QString &newPhone, const QString &code);
+    void sendEmailCode(const QString &email);
+    void changeEmail(const QString &email, const QString &code);
+    void changeNickName(const QString &newName);
+    // The change dialogs, run modally over the active modal window.
+    void popupChangePhoneDialog();
+    void popupChangeEmailDialog();
+    void popupChangeNickNameDialog();
+
 signals:
     void popupPersonalCentreSignal(int page);
     void popupLoginViewSignal(KORUserHandler::BackCall callback, int type);
@@ -66,7 +94,7 @@ signals:
     void sendPhoneCodeSucceed();
     void changePhoneSucceed(QString phone);
     void changePhoneFailed(QString error);
-    // A window that links another account to this one has closed.
+    // A link window closed, a QQ link succeeded or a link was removed.
     void accountLinkEnd();
     void passwordChangedFailed(QString error);
     void passwordChangedSucceed();
@@ -81,6 +109,10 @@ private:
     // One tick of the validity check; a tick while a check still waits for
     // its answer is skipped.
     void onLoginValidQuery();
+    // The request token of a profile change: MD5 of the cookies "b", "at"
+    // and "t" of the current login and the shared salt, with "@V2"
+    // appended. Computed per request, never stored or logged.
+    QString _getAToken() const;
 
     BackCall loginBackCall;
     QTimer *loginValidTimer = nullptr;

@@ -4,8 +4,13 @@
 
 #include "account/koruser.h"
 #include "account/koruserhandler.h"
+#include "account/popupuserinfo.h"
+#include "core/api.h"
 #include "core/korglobalvariant.h"
 #include "main/vovizodiapp.h"
+#include "services/filepathhelper.h"
+#include "services/korweb.h"
+#include "widgets/korconfirmdialog.h"
 
 #include <QEvent>
 #include <QFont>
@@ -14,6 +19,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 QFont nickNameFont()
@@ -23,7 +29,9 @@ QFont nickNameFont()
     return font;
 }
 
-const char *const DefaultAvatar = "resources/user/default_user_icon.png";
+// The avatar as the model gives it, and as the head bar draws it.
+constexpr int kAvatarSource = 128;
+constexpr int kAvatarShown = 32;
 } // namespace
 
 UserWidget::UserWidget(QWidget *parent)
@@ -32,6 +40,7 @@ UserWidget::UserWidget(QWidget *parent)
     , fontMetrics(nickNameFont())
 {
     ui->setupUi(this);
+    popup = new PopupUserInfo(ui->headPix_lb, this);
 
     redDot = new QLabel(this);
     redDot->setObjectName(QStringLiteral("redDot"));
@@ -57,6 +66,10 @@ UserWidget::UserWidget(QWidget *parent)
     connect(ui->nickName_btn, &QPushButton::clicked, this, &UserWidget::onClicked);
     connect(KORUser::Obj(), &KORUser::dataChanged, this, &UserWidget::onDataChanged);
     connect(KORUser::Obj(), &KORUser::dataChanged, this, &UserWidget::checkRedDot);
+    connect(KORUser::Obj(), &KORUser::nickNameChanged, this, &UserWidget::onUpdateNickName);
+    connect(popup, &PopupUserInfo::openPersonalCentreSignal, this, &UserWidget::onPopupPersonalCentre);
+    connect(popup, &PopupUserInfo::openHomePageSignal, this, &UserWidget::onHomePage);
+    connect(popup, &PopupUserInfo::logoutSignal, this, &UserWidget::onLogout);
     connect(KORGlobalVariant::Obj(), &KORGlobalVariant::showRedDotFlagChanged, this, &UserWidget::checkRedDot);
 
     onDataChanged();
@@ -76,12 +89,11 @@ void UserWidget::onDataChanged()
     const KORUser *user = KORUser::Obj();
     QPicture picture;
     QPainter painter(&picture);
-    // Until the model carries the downloaded avatar, a signed-in user shows
-    // the default one, at the avatar's 32 x 32.
-    const QImage avatar(QString::fromLatin1(DefaultAvatar));
     if (user->isLogin) {
         ui->nickName_btn->show();
-        painter.drawImage(QRect(0, 0, 32, 32), avatar);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRect(0, 0, kAvatarShown, kAvatarShown), user->headPic(kAvatarSource, kAvatarSource),
+                           QRect(0, 0, kAvatarSource, kAvatarSource));
         painter.end();
         ui->headPix_lb->setPicture(picture);
         ui->headPix_lb->setToolTip(QString());
@@ -89,12 +101,13 @@ void UserWidget::onDataChanged()
     } else {
         ui->nickName_btn->show();
         ui->nickName_btn->setText(tr("登录"));
-        painter.drawImage(QPoint(0, 0), avatar);
+        painter.drawImage(QPoint(0, 0), QImage(FilePathHelper::defaultUserIconFilename()));
         painter.end();
         ui->headPix_lb->setPicture(picture);
         ui->headPix_lb->setToolTip(tr("登录"));
         eventButton->setProperty("未登录", true);
     }
+    popup->updateUserInfo();
 }
 
 void UserWidget::onUpdateNickName(const QString &nickname)
@@ -105,11 +118,29 @@ void UserWidget::onUpdateNickName(const QString &nickname)
 
 void UserWidget::onClicked()
 {
-    // Signed in, the user popup opens here once it is part of the account
-    // widget; signed out, the login window.
-    if (!KORUser::Obj()->isLogin)
+    if (KORUser::Obj()->isLogin)
+        popup->show();
+    else
         KORUserHandler::Obj()->popupLoginView(nullptr, 0);
     eventButton->click();
+}
+
+void UserWidget::onLogout()
+{
+    KORConfirmDialog dialog(QString(), tr("您确定要退出该账号吗？"), QString(), QString(),
+                            [] { KORUserHandler::Obj()->logout(); }, nullptr, nullptr);
+    dialog.stressCancelShow(nullptr);
+    dialog.exec();
+}
+
+void UserWidget::onHomePage()
+{
+    KOR::openUrl(QUrl(API::URL_HOME_PAGE, QUrl::TolerantMode));
+}
+
+void UserWidget::onPopupPersonalCentre()
+{
+    KORUserHandler::Obj()->popupPersonalCentre(0);
 }
 
 void UserWidget::checkRedDot()

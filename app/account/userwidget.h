@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QString>
 
+class PopupUserInfo;
 class QLabel;
 class QPushButton;
 
@@ -13,9 +14,10 @@ class UserWidget;
 
 // The account entry of the main window's head bar: the signed-in user's
 // avatar and nickname, or the default avatar and "登录". A click while signed
-// out asks the account controller for the login window. The red dot on the
-// avatar asks a signed-in user to look at the account (new messages flagged
-// by the application, or no phone number bound yet).
+// out asks the account controller for the login window; signed in, it opens
+// the user popup, whose personal centre, home page and sign-out requests
+// land here. The red dot on the avatar asks a signed-in user to look at the
+// account (an update announced, or no phone number bound yet).
 class UserWidget : public QFrame
 {
     Q_OBJECT
@@ -27,6 +29,10 @@ public:
 
 public slots:
     void onDataChanged();
+    // Asks before signing out; a refused question keeps the user signed in.
+    void onLogout();
+    void onHomePage();
+    void onPopupPersonalCentre();
     void onClicked();
     // The text comes from the user model; the argument is not used.
     void onUpdateNickName(const QString &nickname);
@@ -36,6 +42,7 @@ public:
 
 private:
     Ui::UserWidget *ui = nullptr;
+    PopupUserInfo *popup = nullptr;
     QLabel *redDot = nullptr;
     QFontMetrics fontMetrics;
     // Carries the click's usage report; its "未登录" property picks the

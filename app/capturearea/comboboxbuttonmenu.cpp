@@ -9,6 +9,8 @@ namespace {
 
 const int kEntryWidth = 143;
 const int kEntryHeight = 30;
+// The entries' left padding (entryStyle), and as much on the right.
+const int kEntryPadding = 12;
 
 QString entryStyle(const QString &radius)
 {
@@ -47,6 +49,22 @@ ComboBoxButtonMenu::ComboBoxButtonMenu(QWidget *parent)
     for (const auto &p : presets)
         create_btn(QCoreApplication::translate("ComboBoxButtonMenu", p.text), p.w, p.h, id++);
     connect(group, &QButtonGroup::buttonClicked, this, &ComboBoxButtonMenu::on_clicked);
+    fitToEntries();
+}
+
+void ComboBoxButtonMenu::fitToEntries()
+{
+    // As wide as the longest entry needs in the style sheet's font: the
+    // largest size's text is cut in a wider font, and a translation may run
+    // longer than the original.
+    int width = kEntryWidth;
+    for (QAbstractButton *button : std::as_const(entries)) {
+        button->ensurePolished();
+        width = qMax(width, button->fontMetrics().horizontalAdvance(button->text()) + 2 * kEntryPadding);
+    }
+    for (int i = 0; i < entries.size(); ++i)
+        entries[i]->setGeometry(0, kEntryHeight * i, width, kEntryHeight);
+    setFixedSize(width, kEntryHeight * int(entries.size()));
 }
 
 void ComboBoxButtonMenu::create_btn(QString text, int w, int h, int id)

@@ -1,7 +1,8 @@
 #pragma once
-// The region frame's size menu: a column of 143 x 30 entries under the size
-// button (custom region, full screen and nine fixed sizes). A child window of
-// the frame that closes itself, through the frame, when it loses activation.
+// The region frame's size menu: a column of 30-high entries (143 wide, or as
+// wide as the longest needs) under the size button (custom region, full
+// screen and nine fixed sizes). A child window of the frame that closes
+// itself, through the frame, when it loses activation.
 
 #include <QDialog>
 #include <QList>
@@ -39,6 +40,8 @@ protected:
 
 private:
     void restyle();
+    // Widens the menu to its longest entry.
+    void fitToEntries();
 
     QWidget *parentWidget_ = nullptr;
     QButtonGroup *group = nullptr;

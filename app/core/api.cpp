@@ -37,6 +37,7 @@ QString URL_WECHAT_QR_CODE;
 QString URL_CHECK_WECHAT_LOGIN;
 QString URL_QQ_LOGIN;
 QString URL_TIKTOK_LOGIN;
+QString URL_WEB_LOGIN_DOMAIN;
 
 QString URL_CHECK_UPDATE;
 QString URL_UPDATE_LINK;
@@ -87,6 +88,7 @@ const char *placeholderOrigin(Host role)
     case Host::QQService: return "https://qq.capdeck.invalid";
     case Host::DocumentService: return "https://docs.capdeck.invalid";
     case Host::SpeechService: return "https://voice.capdeck.invalid";
+    case Host::WebDomain: return "https://capdeck.invalid";
     }
     return "https://www.capdeck.invalid";
 }
@@ -179,6 +181,7 @@ void setTableDefaults()
     URL_CHECK_WECHAT_LOGIN = centre("/pc/third/getLoginData");
     URL_QQ_LOGIN = platform("/pc/qq/login/authorize");
     URL_TIKTOK_LOGIN = platform("/pc/douyin/login/authorize");
+    URL_WEB_LOGIN_DOMAIN = url(Host::WebDomain, QString());
 
     URL_CHECK_UPDATE = defaultCheckUpdate();
     URL_UPDATE_LINK = second("/api/updateLink");

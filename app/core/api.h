@@ -44,6 +44,10 @@ extern QString URL_WECHAT_QR_CODE;
 extern QString URL_CHECK_WECHAT_LOGIN;
 extern QString URL_QQ_LOGIN;
 extern QString URL_TIKTOK_LOGIN;
+// The account service's web domain as an origin ("https://capdeck.invalid"):
+// a web login's reply page is a page of this scheme on this host or a host
+// under it.
+extern QString URL_WEB_LOGIN_DOMAIN;
 
 // Updates, messages and advertisements.
 extern QString URL_CHECK_UPDATE;
@@ -91,6 +95,7 @@ enum class Host {
     QQService,
     DocumentService,
     SpeechService, // speech recognition: audio uploads and result polling
+    WebDomain,     // the account service's web domain (the parent of its hosts)
 };
 
 // Name of the environment variable whose scheme, host and port replace those

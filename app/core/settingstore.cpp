@@ -155,6 +155,7 @@ void SettingStore::buildDefaults()
     d.insert(QStringLiteral("autoRun"), false);
     d.insert(QStringLiteral("tip_game_mode"), true);
     d.insert(QStringLiteral("tip_win_capture_mode"), false);
+    d.insert(QStringLiteral("hasTipUsingAddSubtitle"), false);
 
     // Live streaming and messages.
     d.insert(QStringLiteral("streamUrl"), QString());

@@ -109,6 +109,8 @@ public:
     // exist or can be made, and the longest path the program writes under it
     // stays within the system's limit.
     static bool canHoldFiles(const QString &root);
+    // The last of those rules alone: the paths under the root would be too long.
+    static bool isPathTooLong(const QString &root);
     // The same rule for screenshot_path (no media lists involved), the
     // same warning and question for a folder others can write or own.
     void setScreenshotPath(const QString &folder);

@@ -257,12 +257,17 @@ void SettingStore::setUserPath(const QString &folder)
     emit settingChangeSignal();
 }
 
-bool SettingStore::canHoldFiles(const QString &root)
+bool SettingStore::isPathTooLong(const QString &root)
 {
     // The longest name under the root: a screenshot with its time stamp, or
     // a list file's numbered copy kept aside.
     constexpr int kLongestName = 48;
-    if (QFile::encodeName(QDir::cleanPath(root)).size() + kLongestName >= PATH_MAX)
+    return QFile::encodeName(QDir::cleanPath(root)).size() + kLongestName >= PATH_MAX;
+}
+
+bool SettingStore::canHoldFiles(const QString &root)
+{
+    if (isPathTooLong(root))
         return false;
     return PrivateFile::makeFolder(root) && PrivateFile::makeFolder(root + QStringLiteral("/video"));
 }

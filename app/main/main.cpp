@@ -117,6 +117,14 @@ int main(int argc, char **argv)
 
     ISetup().setup();
 
+    // Chromium, which draws the web pages, refuses to start as root with its
+    // sandbox and takes the whole program down at the first page: as root
+    // the pages are shown without it, and the log says so.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        qWarning().noquote() << "main: running as root, web pages are shown without Chromium's sandbox";
+    }
+
     // Every mode reads its files (translations, style sheet, version files,
     // flag files, libobs's effects) by relative paths: from here on they name
     // the bundle's, never the files of the folder the program was started in.

@@ -214,9 +214,9 @@ bool VovizodiApp::notify(QObject *receiver, QEvent *event)
 {
     // Every event of the process passes here: the cheap tests come first.
     const QEvent::Type type = event->type();
-    // A quit by signal has nobody to answer: a modal window that comes up
-    // meanwhile (one the close sequence itself brings up) goes as it comes.
-    if (quitBySignal && type == QEvent::Show && receiver && receiver->isWidgetType()) {
+    // A close nobody asked for has nobody to answer: a modal window that comes
+    // up meanwhile (one the close sequence itself brings up) goes as it comes.
+    if (closingUnasked && type == QEvent::Show && receiver && receiver->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(receiver);
         if (widget->isWindow() && widget->windowModality() != Qt::NonModal)
             closeModalLater(widget);

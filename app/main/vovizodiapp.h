@@ -160,11 +160,14 @@ public slots:
     void closeApp();
     void fourceExipApp();
     void onRestartNow();
-    // SIGTERM or SIGINT: the close sequence without its questions (nobody may
-    // be there to answer): open modal windows are closed, the first quit's
-    // start-at-login offer waits for a quit by the user, and a running
-    // recording is stopped and kept.
+    // SIGTERM or SIGINT: a close the user did not ask for (closeUnasked).
     void onQuitSignal(int signal);
+    // A close the user did not ask for (a quit signal, the host leaving): the
+    // close sequence without its questions, since nobody may be there to
+    // answer: open modal windows are closed, the first quit's start-at-login
+    // offer waits for a quit by the user, and a running recording is stopped
+    // and kept. `why` is for the log.
+    void closeUnasked(const QString &why);
 
     // Tray slots.
     void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
@@ -249,8 +252,8 @@ signals:
     void updateResultReceived(const QString &result);
 
 private slots:
-    // onQuitSignal's close sequence, once no stop is in progress.
-    void closeOnSignal();
+    // closeUnasked's close sequence, once no stop is in progress.
+    void closeUnaskedWhenNoStopRuns();
 
 private:
     // Rejects (or closes) a modal window once its loop runs.
@@ -311,6 +314,6 @@ private:
     // Set when the close sequence or the forced exit is past its point of no
     // return; a second exit request within the closing second does nothing.
     bool exitStarted = false;
-    // Set by onQuitSignal: the close sequence asks nothing.
-    bool quitBySignal = false;
+    // Set by closeUnasked: the close sequence asks nothing.
+    bool closingUnasked = false;
 };

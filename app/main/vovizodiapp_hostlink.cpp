@@ -193,8 +193,10 @@ void VovizodiApp::onKORSocketDisconnected()
         return;
     disconnect(hostSocket, &QLocalSocket::disconnected, this, &VovizodiApp::onKORSocketDisconnected);
     hostSocket = nullptr;
-    qInfo().noquote() << "VovizodiApp::onKORSocketDisconnected the host has gone; closing";
-    closeApp();
+    // Nobody asked this recorder to close: no question or tip may wait for
+    // an answer, or it would never end and the host's next start would find
+    // the instance channel held.
+    closeUnasked(QStringLiteral("the host has gone"));
 }
 
 void VovizodiApp::onNewConnection()

@@ -120,25 +120,25 @@ void VovizodiApp::closeApp()
         qInfo().noquote() << "VovizodiApp::closeApp skip: the application is already closing";
         return;
     }
-    qInfo().noquote() << "VovizodiApp::closeApp" << (quitBySignal ? "on a signal" : "");
+    qInfo().noquote() << "VovizodiApp::closeApp" << (closingUnasked ? "unasked" : "");
     // Once per installation, in both modes: the offer to start at login.
     QSettings *ini = SettingsModel::Obj()->settings();
-    if (!quitBySignal && ini && ini->value(QStringLiteral("firstTipAutoRun"), true).toBool()) {
+    if (!closingUnasked && ini && ini->value(QStringLiteral("firstTipAutoRun"), true).toBool()) {
         SettingsModel::Obj()->setValue(QString(), QStringLiteral("firstTipAutoRun"), false);
         MacAutoRunTipDialog tip(nullptr);
         tip.exec();
-        // A signal came while the offer was open: its close sequence follows.
-        if (exitStarted || quitBySignal)
+        // An unasked close came while the offer was open: its sequence follows.
+        if (exitStarted || closingUnasked)
             return;
     }
 
-    if (!quitBySignal && !KORInfo::IS_TOLVO && mainWindow && GlobalSignal::g->isRecording()) {
+    if (!closingUnasked && !KORInfo::IS_TOLVO && mainWindow && GlobalSignal::g->isRecording()) {
         KORConfirmDialog dialog(QString(), tr("当前录制文件未保存，您是否要保存文件？"), tr("是"), tr("否"),
                                 nullptr, nullptr, mainWindow);
         dialog.stressOkShow(mainWindow);
         const int result = dialog.exec();
-        if (exitStarted || quitBySignal) {
-            qInfo().noquote() << "VovizodiApp::closeApp skip: a signal's close sequence took over";
+        if (exitStarted || closingUnasked) {
+            qInfo().noquote() << "VovizodiApp::closeApp skip: an unasked close took over";
             return;
         }
         if (result == 0) {
@@ -175,12 +175,17 @@ void VovizodiApp::closeApp()
 
 void VovizodiApp::onQuitSignal(int signal)
 {
+    closeUnasked(QStringLiteral("signal %1").arg(signal));
+}
+
+void VovizodiApp::closeUnasked(const QString &why)
+{
     if (exitStarted) {
-        qInfo().noquote() << "VovizodiApp::onQuitSignal skip: the application is already closing, signal" << signal;
+        qInfo().noquote() << "VovizodiApp::closeUnasked skip: the application is already closing," << why;
         return;
     }
-    qInfo().noquote() << "VovizodiApp::onQuitSignal signal" << signal << ": closing";
-    quitBySignal = true;
+    qInfo().noquote() << "VovizodiApp::closeUnasked" << why << ": closing";
+    closingUnasked = true;
     // Each modal window runs a loop of its own below this call; closed, they
     // return once this slot has, and the close sequence runs after them.
     // Bounded: a window may refuse to close.
@@ -188,7 +193,7 @@ void VovizodiApp::onQuitSignal(int signal)
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal)
             break;
-        qInfo().noquote() << "VovizodiApp::onQuitSignal closing the modal" << modal->metaObject()->className();
+        qInfo().noquote() << "VovizodiApp::closeUnasked closing the modal" << modal->metaObject()->className();
         if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->reject();
         else
@@ -196,16 +201,16 @@ void VovizodiApp::onQuitSignal(int signal)
         if (modal == QApplication::activeModalWidget())
             break;
     }
-    QTimer::singleShot(0, this, &VovizodiApp::closeOnSignal);
+    QTimer::singleShot(0, this, &VovizodiApp::closeUnaskedWhenNoStopRuns);
 }
 
-void VovizodiApp::closeOnSignal()
+void VovizodiApp::closeUnaskedWhenNoStopRuns()
 {
     // A stop in progress owns the engine until its file is finished; the
     // close sequence would shut the engine down under it.
     if (GlobalSignal::g->stoppingRecord) {
-        qInfo().noquote() << "VovizodiApp::closeOnSignal waits for the running stop";
-        QTimer::singleShot(kStopWaitPollMs, this, &VovizodiApp::closeOnSignal);
+        qInfo().noquote() << "VovizodiApp::closeUnaskedWhenNoStopRuns waits for the running stop";
+        QTimer::singleShot(kStopWaitPollMs, this, &VovizodiApp::closeUnaskedWhenNoStopRuns);
         return;
     }
     closeApp();

@@ -2,7 +2,8 @@
 #include <QLineEdit>
 
 // A line edit that reports the end of editing once, when it loses focus;
-// Return and Enter end editing by giving the focus away.
+// Return and Enter end editing by giving the focus away (or, in a window that
+// is not active, by reporting it at once).
 class MyLineEdit : public QLineEdit
 {
     Q_OBJECT

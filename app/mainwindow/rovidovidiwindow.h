@@ -30,6 +30,7 @@ class CameraDialog;
 class EditorPage;
 class FloatWindow;
 class KORWarningDialog;
+class MacSystemSoundTipDialog;
 class ListWidgetPage;
 class OBSTolvo;
 class OBSVovizodi;
@@ -224,6 +225,9 @@ public slots:
     void init_mic_devices_menu(QStringList names);
     void set_current_vovizodi_voice_dev();
     QStringList load_output_audio_devices();
+    // The tip that system sound cannot be recorded: shown without a modal
+    // loop, and only once the window has shown (at once when it has).
+    void showSystemSoundTip();
     void set_output_device(QString name);
     void init_sys_audio_devices_menu(QStringList names);
     void on_about_popup_mode_menu_audio();
@@ -403,6 +407,7 @@ private:
     RecordTimerDialog *recordTimerDialog = nullptr;
     TransparentTipDialog *tipDialog = nullptr;
     QPointer<TryRecordTipDialog> tryTipDialog;
+    QPointer<MacSystemSoundTipDialog> systemSoundTip;
     KORWarningDialog *noSpaceDialog = nullptr;
     WindowCaptureDialog *windowCaptureDialog = nullptr;
     TeleprompterDialog *teleprompterDialog = nullptr;
@@ -434,6 +439,10 @@ private:
 
     // State.
     bool firstShow = true;
+    // The system-sound tip waits for the window's first show.
+    bool systemSoundTipPending = false;
+    // The take's start minimised the window (not the user before it).
+    bool minimisedForTake = false;
     int recordModeKey = 0;
     int audioModeKey = 0;
     int areaModeIndex = 0;
@@ -484,6 +493,9 @@ private:
     static QString unwritableSaveFolder(const QString &saveRoot);
     // The idle look after a take: controls unlocked, times and icons reset.
     void restoreIdleLook(bool showWindow);
+    // After a take that leaves the window as it is: a window still on screen
+    // loses the minimised state the take's start gave it.
+    void settleMinimisedState();
     // Hides the camera box when it shows (leaving a mode with a camera).
     void dropPipCamera();
     // The wait between a scheduled stop and the exit it asks for: 3000 ms,

@@ -133,8 +133,7 @@ void RovidovidiWindow::onAudioComboxIndexChanged(int type)
     case kAudioBoth:
         if (load_output_audio_devices().size() <= 1) {
             // Nothing to take the system sound from; the choice holds anyway.
-            MacSystemSoundTipDialog tip(nullptr);
-            tip.exec();
+            showSystemSoundTip();
         }
         if (type == kAudioSystemOnly)
             foot->setAudioState(kFootSystem, false);
@@ -167,6 +166,28 @@ void RovidovidiWindow::onAudioComboxIndexChanged(int type)
     load_output_audio_devices();
     SettingStore::Obj()->setOption(QStringLiteral("recordVoiceIndex"), type);
     saveAudioOptions();
+}
+
+void RovidovidiWindow::showSystemSoundTip()
+{
+    if (firstShow) {
+        // Chosen while the window is being built (the stored choice at
+        // start): a modal tip then would hold the start, and in the embedded
+        // edition the host's hand-over, until someone answered it.
+        systemSoundTipPending = true;
+        return;
+    }
+    systemSoundTipPending = false;
+    if (systemSoundTip)
+        return;
+    qInfo() << "RovidovidiWindow::showSystemSoundTip no system sound to capture";
+    auto *tip = new MacSystemSoundTipDialog(nullptr);
+    tip->setAttribute(Qt::WA_DeleteOnClose);
+    tip->setWindowModality(Qt::NonModal);
+    // It has no parent: it goes with the window.
+    connect(this, &QObject::destroyed, tip, &QObject::deleteLater);
+    systemSoundTip = tip;
+    tip->showCenter(this);
 }
 
 void RovidovidiWindow::readConf()

@@ -25,6 +25,7 @@
 #include "recording/recordpreview.h"
 #include "recording/statusthread.h"
 #include "services/korweb.h"
+#include "services/platformwindows.h"
 #include "services/remoteserver.h"
 #include "services/screenhelper.h"
 #include "settings/settingdialog.h"
@@ -113,6 +114,8 @@ void RovidovidiWindow::showEvent(QShowEvent *event)
                 QTimer::singleShot(0, app, &VovizodiApp::onAutoLoginWhileLaunchApp);
         }
         emit GlobalSignal::g->sendDataEvent(QStringLiteral("enter_record"));
+        if (systemSoundTipPending)
+            QTimer::singleShot(0, this, &RovidovidiWindow::showSystemSoundTip);
     }
     QTimer::singleShot(0, this, [this]() { applyCaptureExclusion(this); });
     if (RecordPreview *p = preview()) {
@@ -256,11 +259,29 @@ void RovidovidiWindow::onShowWindow()
         raise();
     }
     minimizedByButton = false;
+    minimisedForTake = false;
     sendPreviewMove(pos(), QPoint(0, 0));
+}
+
+void RovidovidiWindow::settleMinimisedState()
+{
+    // The take's start minimised the window. Where no window manager
+    // iconifies it, it never left the screen, but Qt still counts it
+    // minimised, and the engine draws no preview into a minimised window: the
+    // preview would stay on its last frame. Such a window is normal again;
+    // one the window manager did iconify stays so until the user restores it,
+    // and so does one the user minimised before the take.
+    const bool byTake = minimisedForTake;
+    minimisedForTake = false;
+    if (!byTake || !isMinimized() || !PlatformWindows::isVisible(PlatformWindows::WindowId(winId())))
+        return;
+    qInfo() << "RovidovidiWindow::settleMinimisedState the window stayed on screen: no longer minimised";
+    setWindowState(windowState() & ~Qt::WindowMinimized);
 }
 
 void RovidovidiWindow::onMinBtnClick()
 {
+    minimisedForTake = false;
     if (KORInfo::IS_TOLVO)
         sendToHost(QStringLiteral("message_minWindow"));
     else
@@ -270,7 +291,9 @@ void RovidovidiWindow::onMinBtnClick()
 
 void RovidovidiWindow::hide_home()
 {
+    const bool wasMinimised = isMinimized();
     onMinBtnClick();
+    minimisedForTake = !wasMinimised;
     QSettings *settings = SettingsModel::Obj()->settings();
     const int count = settings->value(QStringLiteral("record_count"), 0).toInt();
     SettingsModel::Obj()->setValue(QString(), QStringLiteral("record_count"), count + 1);

@@ -400,8 +400,13 @@ void RovidovidiWindow::on_main_mode_main_menu_clicked(qint32 key)
         QTimer::singleShot(kAreaEntryDelayMs, this, [this] {
             if (!redFrame)
                 onSwitchRecordType(true);
+            // Entry 0 is the region picker, which runs modally here and puts
+            // the frame where the user dragged it: centring it afterwards
+            // would record another place than the one chosen.
+            const bool picked = areaModeIndex == 0;
             redFrame->set_geometry_index(areaModeIndex);
-            redFrame->move_to_screen_center();
+            if (!picked)
+                redFrame->move_to_screen_center();
         });
         return;
     }

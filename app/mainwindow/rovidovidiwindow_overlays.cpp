@@ -6,8 +6,6 @@
 // re-fit when the recorded region changes.
 
 #include "core/globalsignal.h"
-#include "core/info.h"
-#include "core/modellocator.h"
 #include "core/settingsmodel.h"
 #include "core/settingstore.h"
 #include "mainwindow/iconbotton.h"
@@ -16,11 +14,11 @@
 #include "recording/obsvovizodi.h"
 #include "recording/recordpreview.h"
 #include "services/jsonhelper.h"
-#include "services/screenhelper.h"
 #include "tools/overlaypictures.h"
 #include "tools/overlayrecord.h"
 #include "tools/textsetting.h"
 #include "widgets/korfiledialog.h"
+
 
 #include <QAbstractButton>
 #include <QCursor>
@@ -33,6 +31,7 @@
 #include <QMetaObject>
 #include <QSettings>
 #include <QShortcut>
+#include <QSizeF>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -42,8 +41,9 @@ namespace {
 
 // Scale -100 selects the item in the preview instead of scaling it.
 constexpr float kSelectItem = -100.0f;
-// The re-fit factor when the region grew.
-constexpr float kGrownFactor = 1.1f;
+// A text brought back into a smaller captured area keeps at least this much
+// of the area's width and height (canvas pixels) from its corner on.
+constexpr float kTextShownAtLeast = 40.0f;
 // Selected-item answers of the engine.
 constexpr int kNoSelection = -1;
 constexpr int kCameraItem = 0;
@@ -61,10 +61,6 @@ float textScale(const QVariant &stored)
     const float s = stored.toFloat();
     return std::trunc(s) == 0.0f ? 1.0f : s;
 }
-
-float oneDecimal(float value) { return QString::asprintf("%.1f", double(value)).toFloat(); }
-
-bool sameScale(float a, float b) { return qAbs(a - b) * 100000.f <= qMin(qAbs(a), qAbs(b)); }
 
 // "x=y" split into two numbers; false unless there are exactly two parts.
 bool splitPos(const QString &pos, float *x, float *y)
@@ -98,8 +94,12 @@ void RovidovidiWindow::dropOverlay(int id)
     const int i = indexOfOverlay(id);
     if (i < 0)
         return;
+    qInfo().noquote() << "RovidovidiWindow::dropOverlay item" << id << overlays.at(i).value(OverlayKey::type).toString();
     deleteEditor(overlays.at(i));
     overlays.removeAt(i);
+    // The stored list is otherwise written only by the record button: a
+    // deleted overlay would come back at the next start.
+    saveTextAndImage(&overlays);
 }
 
 QString RovidovidiWindow::overlayPos(int id)
@@ -198,18 +198,17 @@ bool RovidovidiWindow::addImageOverlay(const QString &path)
         return false;
     }
     QString scale = QStringLiteral("1.0");
-    int w = 0;
-    int h = 0;
-    if (OBSTolvo *engine = OBSTolvo::get())
-        engine->getOutputResolution(&w, &h);
-    const QMap<QString, int> m = ModelLocator::Get()->getRecordWindowSize();
-    const int roomW = w - m.value(QStringLiteral("right")) - m.value(QStringLiteral("left"));
-    const int roomH = h - m.value(QStringLiteral("bottom")) - m.value(QStringLiteral("top"));
+    // The captured area, not the engine's output size: that is the last
+    // take's, which after a region take is the region less its margins again.
+    const QSize room = OBSVovizodi::capturedAreaSize();
+    const int roomW = room.width();
+    const int roomH = room.height();
     if (image.width() > roomW || image.height() > roomH)
         scale = QString::number(qMin(double(roomW) / image.width(), double(roomH) / image.height()), 'g', 6);
 
     RecordPreview *p = preview();
     const int id = p ? p->record_add_image(copy.toUtf8().constData()) : 0;
+    qInfo().noquote() << "RovidovidiWindow::addImageOverlay item" << id << "scale" << scale << path;
     if (OBSVovizodi *rec = recorder())
         rec->set_item_scale(id, scale.toFloat());
     OverlayRecord record;
@@ -283,6 +282,7 @@ void RovidovidiWindow::loadTextAndImage(QList<QVariantMap> *list)
         }
         loaded.append(record);
     }
+    qInfo().noquote() << "RovidovidiWindow::loadTextAndImage re-created" << loaded.size() << "overlays";
     overlays = loaded;
 }
 
@@ -313,57 +313,57 @@ void RovidovidiWindow::saveTextAndImage(QList<QVariantMap> *list)
 
 void RovidovidiWindow::resetTextAndImage(QList<QVariantMap> *list)
 {
+    // The engine's canvas is the captured area itself (the whole screen, a
+    // region or a picked window), and an item keeps its canvas place and
+    // scale when the area changes: so an overlay keeps its size and its place
+    // from the area's top-left corner in every capture kind. Only an overlay
+    // that would no longer show is brought back: a picture larger than the
+    // area is scaled down to fit it (as when it is added), and an overlay
+    // that lies beyond the area's right or bottom edge is moved in.
     QList<QVariantMap> work = list ? *list : overlays;
-    const QRect screen = ScreenHelper::get_screen_geom(GlobalSignal::g->screenIndex);
-    const QMap<QString, int> m = ModelLocator::Get()->getRecordWindowSize();
-    const int W = screen.width();
-    const int H = screen.height();
-    if (W <= 0 || H <= 0)
+    const QSize area = OBSVovizodi::capturedAreaSize();
+    const int RW = area.width();
+    const int RH = area.height();
+    if (RW <= 0 || RH <= 0)
         return;
-    const int RW = W - m.value(QStringLiteral("right")) - m.value(QStringLiteral("left"));
-    const int RH = H - m.value(QStringLiteral("bottom")) - m.value(QStringLiteral("top"));
-    const bool grown = Info::Get()->RECORD_AREA_WIDTH < RW || Info::Get()->RECORD_AREA_HEIGHT < RH;
     OBSVovizodi *rec = recorder();
-
-    auto moveBy = [this, rec](int id, float n) {
-        float x = 0;
-        float y = 0;
-        if (rec && splitPos(overlayPos(id), &x, &y))
-            rec->set_item_pos(id, x * n * 0.5f, y * n * 0.5f);
-    };
 
     QList<QVariantMap> fitted;
     for (OverlayRecord record : std::as_const(work)) {
         const QString type = record.value(OverlayKey::type).toString();
         const int id = record.value(OverlayKey::id).toInt();
-        if (type == OverlayType::text) {
-            const float s = textScale(record.value(OverlayKey::scale));
-            const float f = grown ? kGrownFactor : qMin(float(RW) / W, float(RH) / H);
-            const float n = oneDecimal(f);
-            if (!sameScale(n, s)) {
-                moveBy(id, n);
-                if (rec)
-                    rec->set_item_scale(id, s);
-                record.insert(OverlayKey::scale, s);
-            }
-        } else if (type == OverlayType::image) {
+        // What of the overlay must stay inside the area: a whole picture, the
+        // start of a text (its drawn size is the engine's alone).
+        QSizeF kept(kTextShownAtLeast, kTextShownAtLeast);
+        if (type == OverlayType::image) {
             const QString path = record.value(OverlayKey::path).toString();
             if (!QFileInfo::exists(path)) {
                 deleteEditor(record);
                 continue;
             }
             const QSize image = OverlayPictures::Obj()->pictureSize(path);
-            const float s = record.value(OverlayKey::scale).toFloat();
-            float r = image.isEmpty() ? s : qMin(float(RW) / image.width(), float(RH) / image.height());
-            if ((image.width() < RW || image.height() < RH) && grown)
-                r = kGrownFactor;
-            const float n = oneDecimal(r);
-            if (!sameScale(n, s)) {
-                moveBy(id, n);
-                if (rec)
-                    rec->set_item_scale(id, n);
-                record.insert(OverlayKey::scale, s);
+            float s = rec ? rec->get_item_scale(id) : record.value(OverlayKey::scale).toFloat();
+            if (!image.isEmpty() && s > 0.0f) {
+                const float fit = qMin(float(RW) / image.width(), float(RH) / image.height());
+                if (s > fit) {
+                    s = fit;
+                    if (rec)
+                        rec->set_item_scale(id, s);
+                    record.insert(OverlayKey::scale, s);
+                }
+                kept = QSizeF(image.width() * s, image.height() * s);
             }
+        } else if (type != OverlayType::text) {
+            fitted.append(record);
+            continue;
+        }
+        float x = 0;
+        float y = 0;
+        if (rec && splitPos(overlayPos(id), &x, &y)) {
+            const float nx = qMax(0.0f, qMin(x, float(RW - kept.width())));
+            const float ny = qMax(0.0f, qMin(y, float(RH - kept.height())));
+            if (nx != x || ny != y)
+                rec->set_item_pos(id, nx, ny);
         }
         fitted.append(record);
     }
@@ -505,6 +505,7 @@ void RovidovidiWindow::on_removed_text_by_dialog(int id)
     // The editor that sent this is still running its own slot.
     deleteEditor(overlays.at(i));
     overlays.removeAt(i);
+    saveTextAndImage(&overlays);
 }
 
 void RovidovidiWindow::connectOverlays()

@@ -433,6 +433,8 @@ void RovidovidiWindow::restoreIdleLook(bool showWindow)
         floatWindow->hide();
     if (showWindow)
         onShowWindow();
+    else
+        settleMinimisedState();
 
     ui->widget_head_bar->setEnabled(true);
     ui->widget_main->setEnabled(true);
@@ -522,6 +524,8 @@ void RovidovidiWindow::onRecordCanceled()
         floatWindow->hide();
     if (!property("cancelFrmHotkey").toBool())
         onShowWindow();
+    else
+        settleMinimisedState();
 
     FootBarWidget *foot = ui->widget_foot_bar;
     foot->changeStartRec(true);

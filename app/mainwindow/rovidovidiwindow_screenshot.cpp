@@ -11,6 +11,7 @@
 #include "mainwindow/vovizodiwidget.h"
 #include "media/datacenter.h"
 #include "recording/recordpreview.h"
+#include "services/environmentseam.h"
 #include "services/privatefile.h"
 #include "tools/floatwindow.h"
 #include "tools/reciprocalwindow.h"
@@ -27,6 +28,14 @@ constexpr qint64 kScreenshotDebounceMs = 1000;
 // A task is checked no earlier than this after it was queued, so that an
 // engine writing the file on its own threads has had time to finish.
 constexpr qint64 kScreenshotSettleMs = 500;
+// A file still empty is waited for this long before the shot counts as
+// failed: on a busy machine the engine's writing takes seconds.
+constexpr int kScreenshotGiveUpMs = 10000;
+
+qint64 screenshotGiveUpMs()
+{
+    return EnvironmentSeam::interval("CAPDECK_SCREENSHOT_GIVE_UP_MS", kScreenshotGiveUpMs, int(kScreenshotSettleMs));
+}
 constexpr int kScreenshotCheckMs = 50;
 constexpr int kScreenshotQuality = 100;
 
@@ -112,6 +121,10 @@ void RovidovidiWindow::checkTakeScreenShotTask()
         return;
     }
     if (!PrivateFile::isFilled(path)) {
+        if (monotonicMs() - queued <= screenshotGiveUpMs()) {
+            screenshotTasks.append(task);
+            return;
+        }
         qWarning().noquote() << "RovidovidiWindow::checkTakeScreenShotTask 截图失败:" << path;
         PrivateFile::dropUnfilled(path);
         return;

@@ -265,7 +265,6 @@ void VovizodiWidget::buildTools()
     screenshotBtn = makeTool(tr("截图"), screenshotToolTip(), "record_screensh");
     teleprompterBtn = makeTool(tr("开启提词器"), tr("开启提词器"), "record_teleprompter");
     floatWindowBtn = makeTool(QString(), QString(), "record_float_window");
-    floatWindowBtn->setToolTip(tr("开启录制后根据当前设置状态判断是否显示右上角悬浮窗"));
     setFloatWindowText(SettingStore::Obj()->getOption("suspension", 0).toInt());
     drawingBtn = makeTool(tr("开启标记"), tr("开启标记"), "record_drawing_board");
     connect(GlobalSignal::g, &GlobalSignal::drawingBoardIsVisibleChanged, this,
@@ -445,16 +444,23 @@ void VovizodiWidget::set_pip_btn_style(bool embed)
 
 void VovizodiWidget::setFloatWindowText(int suspension)
 {
+    // The caption names the state; the tip says what it does.
     QString text;
-    if (suspension == 2)
+    QString what;
+    if (suspension == 2) {
         text = tr("悬浮窗(关)");
-    else if (suspension == 1)
+        what = tr("录制时不显示悬浮工具栏");
+    } else if (suspension == 1) {
         text = tr("悬浮窗(开)");
-    else
+        what = tr("录制时一直显示悬浮工具栏");
+    } else {
         text = tr("悬浮窗(自动)");
+        what = tr("录制时显示悬浮工具栏，停靠在屏幕边缘时自动收起");
+    }
     floatWindowBtn->selected = suspension == 2;
     floatWindowBtn->updateStyle();
     floatWindowBtn->setText(text);
+    floatWindowBtn->setToolTip(tr("开启录制后根据当前设置状态判断是否显示右上角悬浮窗") + QLatin1Char('\n') + what);
 }
 
 void VovizodiWidget::onDrawingBoardVisibleChanged(bool visible)

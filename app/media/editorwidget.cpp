@@ -36,7 +36,14 @@ constexpr int kNameWidth = 214;
 constexpr int kNameWidthMultiSelect = 201;
 
 // Menu entries by their data.
-enum MenuEntry { PlayEntry = 0, FolderEntry = 1, RenameEntry = 2, DeleteEntry = 4 };
+enum MenuEntry {
+    PlayEntry = 0,
+    FolderEntry = 1,
+    RenameEntry = 2,
+    DeleteEntry = 4,
+    CreateSubtitleEntry = 5,
+    AddSubtitleEntry = 6,
+};
 
 QString tr_(const char *context, const char *text)
 {
@@ -241,6 +248,22 @@ void EditorWidget::buildMenu()
     connect(entry(tr_("ui_ListView", "重命名"), RenameEntry), &QAction::triggered, this, [this] { editName(true); });
     connect(entry(tr_("ui_ListView", "删除选中文件"), DeleteEntry), &QAction::triggered, this,
             &EditorWidget::deleteItem);
+    // Only recordings take subtitles; the view refuses audio and subtitled
+    // copies with a message rather than the menu hiding why.
+    if (m_mediaType.toString() == kVideo) {
+        connect(entry(tr_("ui_ListView", "生成字幕"), CreateSubtitleEntry), &QAction::triggered, this, [this] {
+            if (m_multiSelect)
+                emit createSubtitles();
+            else
+                emit createSubtitle(m_index.row());
+        });
+        connect(entry(tr_("ui_ListView", "添加字幕到视频"), AddSubtitleEntry), &QAction::triggered, this, [this] {
+            if (m_multiSelect)
+                emit addSubtitleToVideos();
+            else
+                emit addSubtitleToVideo(m_index.row());
+        });
+    }
     m_moreButton->setMenu(m_menu);
 }
 
@@ -342,7 +365,10 @@ void EditorWidget::onAboutToShowMenu(bool isSingle)
     const bool single = isSingle || m_selectedCount == 1;
     for (QAction *action : std::as_const(m_actions)) {
         const int data = action->data().toInt();
-        action->setVisible(data == DeleteEntry || !m_multiSelect || single);
+        // Deleting and the subtitle entries act on the selection in
+        // multi-select mode, so they stay whatever is selected.
+        const bool onSelection = data == DeleteEntry || data == CreateSubtitleEntry || data == AddSubtitleEntry;
+        action->setVisible(onSelection || !m_multiSelect || single);
     }
 }
 
@@ -351,6 +377,11 @@ void EditorWidget::editName(bool state)
     if (state) {
         m_nameButton->hide();
         m_nameEdit->show();
+        // After the refusal's warning the row's window may not have the focus
+        // back yet (no window manager hands it back): asked for, so the field
+        // the user types into really has it.
+        if (!m_nameEdit->window()->isActiveWindow())
+            m_nameEdit->window()->activateWindow();
         m_nameEdit->setFocus(Qt::OtherFocusReason);
         m_nameEdit->selectAll();
         return;

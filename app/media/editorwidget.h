@@ -4,7 +4,8 @@
 // item (name, length, size, date) read through the list model's roles, and
 // lets the user select or tick the row, rename the item in place, play the
 // file with the desktop's default application, reveal it in the file manager
-// and delete it after a confirmation.
+// and delete it after a confirmation. A video row's menu also asks the view
+// to create its subtitles or to add them to a copy of the video.
 //
 // A row widget lives until the next reload of its view, and a reload can come
 // at any time, also while one of its dialogs runs (a recording finishing, a
@@ -101,6 +102,13 @@ signals:
     // Asks the view, synchronously, for the ids of its selected items; a
     // multi-select delete takes them before its confirmation opens.
     void collectSelectedIds(QStringList *ids);
+    // The subtitle entries of a video row's menu: the selected rows in
+    // multi-select mode, this row otherwise. The view checks what each row
+    // can take.
+    void addSubtitleToVideos();
+    void createSubtitles();
+    void addSubtitleToVideo(int index);
+    void createSubtitle(int index);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;

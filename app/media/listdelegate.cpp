@@ -24,6 +24,10 @@ QWidget *ListDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     connect(editor, &EditorWidget::selectIndex, self, &ListDelegate::onSelectIndex);
     connect(editor, &EditorWidget::checkIndex, self, &ListDelegate::onCheckIndex);
     connect(editor, &EditorWidget::collectSelectedIds, self, &ListDelegate::collectSelectedIds);
+    connect(editor, &EditorWidget::addSubtitleToVideos, self, &ListDelegate::addSubtitleToVideos);
+    connect(editor, &EditorWidget::createSubtitles, self, &ListDelegate::createSubtitles);
+    connect(editor, &EditorWidget::addSubtitleToVideo, self, &ListDelegate::addSubtitleToVideo);
+    connect(editor, &EditorWidget::createSubtitle, self, &ListDelegate::createSubtitle);
     emit createdEditorSignal(index.row(), editor);
     qInfo().noquote() << "创建编辑器: " + nameOf(index);
     return editor;

@@ -26,6 +26,10 @@ signals:
     void checkIndex(int index, bool value);
     void createdEditorSignal(int index, EditorWidget *editor) const;
     void collectSelectedIds(QStringList *ids);
+    void addSubtitleToVideos();
+    void createSubtitles();
+    void addSubtitleToVideo(int index);
+    void createSubtitle(int index);
 
 public slots:
     void onSelectIndex(int index);

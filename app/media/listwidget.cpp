@@ -154,9 +154,9 @@ void ListWidget::buildListHead()
     m_multiSelectButton = new QPushButton(tr_("ListWidget", "多选操作"), m_listHead);
     m_multiSelectButton->setCheckable(true);
     m_multiSelectButton->setChecked(false);
-    m_multiSelectButton->setMinimumHeight(20);
-    m_multiSelectButton->setMaximumWidth(72);
-    m_multiSelectButton->setStyleSheet(QStringLiteral("QPushButton{padding: 2px 0px 2px 0px;}"));
+    // The dialogs' secondary button look, as wide as its text needs ("多选操作"
+    // and its translations were cut in a fixed 72 pixels).
+    m_multiSelectButton->setProperty("state", QStringLiteral("dialog_transparent_big_button_12"));
     m_multiSelectButton->setCursor(Qt::PointingHandCursor);
     head->addWidget(m_multiSelectButton);
 }
@@ -263,8 +263,12 @@ void ListWidget::onSelectPath()
         return;
     }
     if (video && !SettingStore::canHoldFiles(chosen)) {
-        qWarning().noquote() << "ListWidget::onSelectPath skip: no files can be saved in" << chosen;
-        const char *text = QT_TRANSLATE_NOOP("ListWidget", "该文件夹的路径过长，无法在其中保存文件，存储目录未修改：\n%1");
+        const bool tooLong = SettingStore::isPathTooLong(chosen);
+        qWarning().noquote() << "ListWidget::onSelectPath skip: no files can be saved in" << chosen
+                             << (tooLong ? "(its paths would be too long)" : "(it cannot be written)");
+        const char *text =
+            tooLong ? QT_TRANSLATE_NOOP("ListWidget", "该文件夹的路径过长，无法在其中保存文件，存储目录未修改：\n%1")
+                    : QT_TRANSLATE_NOOP("ListWidget", "无法在该文件夹中写入文件，存储目录未修改：\n%1");
         FileListDialogs::warn(QString(), tr_("ListWidget", text).arg(QDir::toNativeSeparators(chosen)),
                               FileListDialogs::mainWindow());
         return;
@@ -319,4 +323,10 @@ void ListWidget::openDirectory(QString path)
         return;
     }
     FileListDialogs::warn(tr_("RovidovidiWindow", "提示"), tr_("RovidovidiWindow", "该导出目录不存在!"), nullptr);
+}
+
+void ListWidget::onAddSubtitleToVideo(int index)
+{
+    if (m_listView)
+        m_listView->onAddSubtitleToVideo(m_listView->takeViewedSubtitleRow(index));
 }

@@ -52,6 +52,9 @@ public slots:
     void onSelectPath();
     void onSettingChanged();
     void on_path_line_edit_text_changed();
+    // The subtitle viewer's add choice for a row of this pane's view: the
+    // view finds the item the viewer was opened for, wherever it is now.
+    void onAddSubtitleToVideo(int index);
 
 private:
     void buildFolderBar();

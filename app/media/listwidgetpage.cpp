@@ -1,5 +1,6 @@
 #include "media/listwidgetpage.h"
 
+#include "core/globalsignal.h"
 #include "main/vovizodiapp.h"
 #include "mainwindow/lriconbotton.h"
 #include "media/listwidget.h"
@@ -49,6 +50,7 @@ ListWidgetPage::ListWidgetPage(QWidget *parent) : QWidget(parent)
 
     connect(pushButton_video, &QPushButton::clicked, this, [this] { showPane(0); });
     connect(pushButton_picture, &QPushButton::clicked, this, [this] { showPane(1); });
+    connect(GlobalSignal::g, &GlobalSignal::addSubtitleToVideoByIndex, m_videoPane, &ListWidget::onAddSubtitleToVideo);
 
     if (auto *app = VovizodiApp::current()) {
         const auto report = [app](QAbstractButton *button, const char *label, const char *code) {

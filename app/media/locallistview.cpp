@@ -35,6 +35,10 @@ LocalListView::LocalListView(QString type, QWidget *parent) : QListView(parent),
     connect(GlobalSignal::g, &GlobalSignal::UpdateRecordVideoListSignal, this, &LocalListView::setUploadedDatas);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    connect(m_delegate, &ListDelegate::addSubtitleToVideos, this, &LocalListView::onAddSubtitleToVideos);
+    connect(m_delegate, &ListDelegate::createSubtitles, this, &LocalListView::onCreateSubtitles);
+    connect(m_delegate, &ListDelegate::createSubtitle, this, &LocalListView::onCreateSubtitle);
+    connect(m_delegate, &ListDelegate::addSubtitleToVideo, this, &LocalListView::onAddSubtitleToVideo);
 }
 
 EditorWidget *LocalListView::rowWidget(int row)
@@ -271,6 +275,15 @@ QStringList LocalListView::selectedIds() const
             ids << id;
     }
     return ids;
+}
+
+int LocalListView::rowOfItem(const QString &id) const
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_model->get(row, QByteArrayLiteral("id")).toString() == id)
+            return row;
+    }
+    return -1;
 }
 
 void LocalListView::onCollectSelectedIds(QStringList *ids)

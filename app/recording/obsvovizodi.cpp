@@ -26,6 +26,16 @@
 #include <cstdlib>
 
 namespace {
+
+// The recorded monitor, in device pixels, less the region frame's insets.
+QSize areaWithin(int left, int right, int top, int bottom)
+{
+    const int screen = GlobalSignal::g->screenIndex;
+    const QRect g = ScreenHelper::get_screen_geom(screen);
+    const double s = ScreenHelper::get_screen_scale(screen);
+    return QSize(int(std::trunc(g.width() * s - left - right)), int(std::trunc(g.height() * s - top - bottom)));
+}
+
 // A screen matches an engine monitor when every edge is this close (pixels):
 // the engine and Qt round fractional scale factors differently.
 constexpr double kMonitorTolerance = 2.0;
@@ -360,11 +370,9 @@ void OBSVovizodi::onRecordSizeChanged(QString size)
     const int top = part(2);
     const int bottom = part(3);
     engine->move_monitor(left, top);
-    const int screen = GlobalSignal::g->screenIndex;
-    const QRect g = ScreenHelper::get_screen_geom(screen);
-    const double s = ScreenHelper::get_screen_scale(screen);
-    const int width = int(std::trunc(g.width() * s - left - right));
-    const int height = int(std::trunc(g.height() * s - top - bottom));
+    const QSize area = areaWithin(left, right, top, bottom);
+    const int width = area.width();
+    const int height = area.height();
     engine->set_base_resolution(width, height);
     engine->resize_preview(width, height, Info::Get()->PREVIEW_WIDTH, Info::Get()->PREVIEW_HEIGHT);
     if (RecordingOptions::boolOption(QStringLiteral("recordLogo"))) {
@@ -373,6 +381,13 @@ void OBSVovizodi::onRecordSizeChanged(QString size)
         const QByteArray logo = KORInfo::APP_WATERMARK.toUtf8();
         engine->set_string("LogoPath", logo.constData());
     }
+}
+
+QSize OBSVovizodi::capturedAreaSize()
+{
+    const QMap<QString, int> m = ModelLocator::Get()->getRecordWindowSize();
+    return areaWithin(m.value(QStringLiteral("left")), m.value(QStringLiteral("right")), m.value(QStringLiteral("top")),
+                      m.value(QStringLiteral("bottom")));
 }
 
 void OBSVovizodi::_onRecordSizeChanged(QString margins)

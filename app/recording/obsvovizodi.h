@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QRect>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -96,6 +97,10 @@ public:
     void set_item_pos(int id, float x, float y);
     float get_item_scale(int id);
     void set_item_scale(int id, float scale);
+    // The captured area in canvas pixels: the monitor less the region
+    // frame's margins (none on the whole screen), as the canvas is given
+    // them when they change. Overlays are placed and fitted in it.
+    static QSize capturedAreaSize();
     void addLogo();
     void removeLogo();
 

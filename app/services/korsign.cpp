@@ -1,6 +1,7 @@
 #include "services/korsign.h"
 
 #include "services/jsonhelper.h"
+#include "services/requesttokensalt.h"
 #include "services/securityhelper.h"
 #include "services/servicenonce.h"
 #include "services/textuitility.h"
@@ -15,19 +16,32 @@ namespace KOR {
 namespace {
 const QString kVerificationTable = QStringLiteral("resources/encryption_table.txt");
 constexpr int kKeyEntries = 4;
+
+// The build's value, unless the variable holds another `length` letters and
+// digits. A malformed override is named in the log, never its value: the
+// value is shared with the service.
+QString builtOrOverride(const char *variable, const char *built, int length, const char *caller)
+{
+    const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9]{%1}$").arg(length));
+    const QString fromEnvironment = qEnvironmentVariable(variable);
+    if (!fromEnvironment.isEmpty()) {
+        if (shape.match(fromEnvironment).hasMatch())
+            return fromEnvironment;
+        qWarning().noquote() << caller << "skip:" << variable << "is not" << length << "letters and digits";
+    }
+    return QString::fromLatin1(built);
+}
 } // namespace
 
 QString serviceNonce()
 {
-    static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9]{16}$"));
-    const QString fromEnvironment = qEnvironmentVariable("CAPDECK_SERVICE_NONCE");
-    if (!fromEnvironment.isEmpty()) {
-        if (shape.match(fromEnvironment).hasMatch())
-            return fromEnvironment;
-        // Never the value itself: it is shared with the service.
-        qWarning() << "KOR::serviceNonce skip: CAPDECK_SERVICE_NONCE is not 16 letters and digits";
-    }
-    return QString::fromLatin1(CAPDECK_SERVICE_NONCE_VALUE);
+    return builtOrOverride("CAPDECK_SERVICE_NONCE", CAPDECK_SERVICE_NONCE_VALUE, 16, "KOR::serviceNonce");
+}
+
+QString requestTokenSalt()
+{
+    return builtOrOverride("CAPDECK_REQUEST_TOKEN_SALT", CAPDECK_REQUEST_TOKEN_SALT_VALUE, 8,
+                           "KOR::requestTokenSalt");
 }
 
 QString getVerifyRandomKey()

@@ -25,4 +25,10 @@ QString buildNonceHash(QString bid, QString hash, QString time);
 // name holds another 16 letters and digits (for a service with another one).
 QString serviceNonce();
 
+// The salt the account service shares with the application for the request
+// token of profile changes: the build setting CAPDECK_REQUEST_TOKEN_SALT,
+// unless the environment variable of the same name holds another 8 letters
+// and digits.
+QString requestTokenSalt();
+
 } // namespace KOR

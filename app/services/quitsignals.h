@@ -7,7 +7,8 @@
 // quitsignals_linux.cpp is the POSIX back end.
 //
 // One watcher per process, created on the GUI thread; destroying it gives
-// both signals back their default action.
+// both signals back their default action, or, once either has asked the
+// program to quit, leaves them ignored until the process ends.
 
 #include <QObject>
 
@@ -32,4 +33,5 @@ private:
     void readPending();
 
     QSocketNotifier *m_notifier = nullptr;
+    bool m_quitRequested = false;
 };

@@ -75,8 +75,11 @@ QuitSignals::~QuitSignals()
 {
     if (!m_notifier)
         return;
+    // After a quit request the program is on its way out: a later signal
+    // (a script's clean-up after Ctrl+C) must not turn that clean exit into
+    // a kill.
     for (const int signal : kWatched)
-        setAction(signal, SIG_DFL);
+        setAction(signal, m_quitRequested ? SIG_IGN : SIG_DFL);
     delete m_notifier;
     m_notifier = nullptr;
     for (int &fd : g_pipe) {
@@ -94,6 +97,7 @@ void QuitSignals::readPending()
             return;
         for (ssize_t i = 0; i < count; ++i) {
             qInfo() << "QuitSignals::readPending signal" << numbers[i];
+            m_quitRequested = true;
             emit quitRequested(numbers[i]);
         }
     }

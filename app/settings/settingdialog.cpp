@@ -123,7 +123,11 @@ void SettingDialog::initUI()
 
     // The strip is the dialog's own child, placed over the content's bottom.
     buttonWidget = new QWidget(this);
-    buttonWidget->setGeometry(rightToLeft ? m + 20 : m + 120, m + 350, width() - (m + 120) - m, 24);
+    // As high as the buttons' style makes them: a fixed 24 cut off their
+    // lower edge.
+    okButton->ensurePolished();
+    const int stripHeight = qMax(24, okButton->sizeHint().height());
+    buttonWidget->setGeometry(rightToLeft ? m + 20 : m + 120, m + 350, width() - (m + 120) - m, stripHeight);
     auto *buttonLayout = new QHBoxLayout(buttonWidget);
     buttonLayout->setSpacing(10);
     buttonLayout->setContentsMargins(0, 0, 40, 0);

@@ -22,6 +22,11 @@ struct VoiceToTextInfo
     // jobs by this path.
     QString audioFilename;
     int index = -1; // row in the media list view
+    // The media library item of that row, when the job was made from one: a
+    // reload of the list moves items to other rows while a job's dialogs
+    // run, and the follow-ups find the item's row again by it. Neither
+    // initialiser touches it.
+    QString itemId;
 
     // The second and third paths come in opposite orders in the two forms;
     // each lands in the same field either way.

@@ -19,7 +19,7 @@ DrawingBoardColorControl::DrawingBoardColorControl(QWidget *parent)
 void DrawingBoardColorControl::setupForm()
 {
     setObjectName(QStringLiteral("DrawingBoardColorControl"));
-    setWindowTitle(tr("DrawingBoardControl"));
+    setWindowTitle(tr("画笔颜色"));
     setFixedSize(38, 168);
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(7, 6, 7, 8);

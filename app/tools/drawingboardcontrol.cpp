@@ -11,15 +11,21 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSpacerItem>
+#include <QFontMetrics>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 const char *const DrawDir = "resources/vovizodi/draw/";
-// With and without the logo row.
+// With and without the logo row; wider when a caption needs it.
 const QSize SizeWithLogo(46, 466);
 const QSize SizeWithoutLogo(46, 440);
+// The form's side margins, and the room a caption keeps to the button's edges.
+constexpr int kSideMargins = 16;
+constexpr int kCaptionRoom = 6;
+// The tool buttons' caption size (ToolButtonStyle).
+constexpr int kCaptionPixels = 10;
 
 const char *const ToolButtonStyle =
     "QToolButton {font-size: 10px;background-color: transparent;color: #FEFEFE;border-radius: 2px;padding:0px;}"
@@ -55,8 +61,7 @@ DrawingBoardControl::DrawingBoardControl(QWidget *parent)
 void DrawingBoardControl::setupForm()
 {
     setObjectName(QStringLiteral("DrawingBoardControl"));
-    setWindowTitle(tr("DrawingBoardControl"));
-    setFixedSize(SizeWithLogo);
+    setWindowTitle(tr("标记工具"));
 
     ui.gridLayout = new QGridLayout(this);
     ui.gridLayout->setContentsMargins(8, 6, 8, 8);
@@ -171,6 +176,22 @@ void DrawingBoardControl::setupForm()
         b->setToolTip(QStringLiteral("%1 (%2)").arg(b->text(), b->toolTip()));
     ui.color_btn->setToolTip(ui.color_btn->text());
     ui.size_btn->setToolTip(ui.size_btn->text());
+
+    // The column is as wide as its longest caption needs ("Rectangle" and
+    // the like run longer than the Chinese two characters).
+    QFont caption = font();
+    caption.setPixelSize(kCaptionPixels);
+    const QFontMetrics metrics(caption);
+    const QList<QToolButton *> captioned{ui.select_tbtn, ui.move_btn,   ui.pen_tbtn,   ui.highlight_btn, ui.arrow_btn,
+                                         ui.rect_btn,   ui.eraser_tbtn, ui.color_btn, ui.size_btn};
+    int widest = 0;
+    for (QToolButton *b : captioned)
+        widest = qMax(widest, metrics.horizontalAdvance(b->text()));
+    m_width = qMax(SizeWithLogo.width(), widest + kSideMargins + kCaptionRoom);
+    // The buttons fill the column, so that their captions get its width.
+    for (QToolButton *b : captioned)
+        b->setMinimumWidth(m_width - kSideMargins);
+    setFixedSize(m_width, SizeWithLogo.height());
 }
 
 void DrawingBoardControl::setupStyles()
@@ -315,10 +336,10 @@ void DrawingBoardControl::_updateHeightByLogo()
     const bool logo = SettingStore::Obj()->getOption(QStringLiteral("recordLogo")).toBool(false);
     if (logo && ui.widget_2->isHidden()) {
         ui.widget_2->show();
-        setFixedSize(SizeWithLogo);
+        setFixedSize(m_width, SizeWithLogo.height());
     } else if (!logo && !ui.widget_2->isHidden()) {
         ui.widget_2->hide();
-        setFixedSize(SizeWithoutLogo);
+        setFixedSize(m_width, SizeWithoutLogo.height());
     }
 }
 

@@ -78,4 +78,6 @@ private:
 
     Form ui;
     QButtonGroup *m_group = nullptr;
+    // The column's width, fitted to the captions.
+    int m_width = 46;
 };

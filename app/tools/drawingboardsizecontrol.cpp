@@ -22,7 +22,7 @@ DrawingBoardSizeControl::DrawingBoardSizeControl(QWidget *parent)
 void DrawingBoardSizeControl::setupForm()
 {
     setObjectName(QStringLiteral("DrawingBoardSizeControl"));
-    setWindowTitle(tr("DrawingBoardControl"));
+    setWindowTitle(tr("画笔大小"));
     setFixedSize(67, 167);
     auto *outer = new QGridLayout(this);
     outer->setContentsMargins(8, 7, 8, 8);

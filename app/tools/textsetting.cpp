@@ -1,8 +1,6 @@
 #include "tools/textsetting.h"
 
 #include "core/globalsignal.h"
-#include "core/modellocator.h"
-#include "recording/obstolvo.h"
 #include "recording/obsvovizodi.h"
 #include "recording/recordpreview.h"
 
@@ -263,13 +261,12 @@ void TextSetting::default_text()
     m_id = m_preview ? m_preview->record_add_text() : 0;
     init_param();
 
-    const QMap<QString, int> margins = ModelLocator::Get()->getRecordWindowSize();
-    int outW = 0;
-    int outH = 0;
-    if (OBSTolvo *engine = OBSTolvo::get())
-        engine->getOutputResolution(&outW, &outH);
-    const int w = outW - margins.value(QStringLiteral("left")) - margins.value(QStringLiteral("right"));
-    const int h = outH - margins.value(QStringLiteral("top")) - margins.value(QStringLiteral("bottom"));
+    // The captured area, not the engine's output size: after a region take
+    // that is the region already, and less the margins again it would put the
+    // text outside the picture.
+    const QSize area = OBSVovizodi::capturedAreaSize();
+    const int w = area.width();
+    const int h = area.height();
     const int px = (w - kTextItemWidth) / 2;
     const int py = (h - kTextItemHeight) / 2;
     OBSVovizodi *rec = m_preview ? m_preview->controller() : nullptr;

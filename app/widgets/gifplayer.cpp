@@ -15,9 +15,9 @@ namespace {
 // Title strip, button row and the layout's gaps below the page.
 constexpr int ChromeHeight = 94;
 
-const char *const LightButtonStyle =
-    "QAbstractButton {background-color:#FFFFFF;border:1px solid #cccccc;color:#333333;font-size:18px;}"
-    "QAbstractButton:hover {background-color:#FFFFFF;border:1px solid #cccccc;color:#cccccc;font-size:18px;}";
+// The common dialogs' buttons (the application style sheet's "state"
+// looks), a size larger for the tutorial's large window.
+const char *const RowButtonFont = "QPushButton {font-size:14px; min-height:30px; padding: 0px 18px;}";
 } // namespace
 
 GIFPlayer::GIFPlayer(QWidget *parent)
@@ -91,9 +91,11 @@ void GIFPlayer::_initUi()
 
 void GIFPlayer::_setupStyleSheet()
 {
-    skipButton->setStyleSheet(QLatin1String(LightButtonStyle));
-    previousButton->setStyleSheet(QLatin1String(LightButtonStyle));
-    nextButton->setStyleSheet(QStringLiteral("QAbstractButton {font-size:18px;}"));
+    skipButton->setProperty("state", QStringLiteral("dialog_transparent_big_button_12"));
+    previousButton->setProperty("state", QStringLiteral("dialog_transparent_big_button_12"));
+    nextButton->setProperty("state", QStringLiteral("dialog_normal_button"));
+    for (QPushButton *button : {skipButton, previousButton, nextButton})
+        button->setStyleSheet(QLatin1String(RowButtonFont));
     leftArrow->setStyleSheet(QStringLiteral("QAbstractButton {background-color:transparent;"
                                             "background:url(resources/vovizodi/guidemap/left.png) center no-repeat;}"));
     rightArrow->setStyleSheet(QStringLiteral("QAbstractButton {background-color:transparent;"

@@ -2,6 +2,14 @@
 
 #include "ui_warningdialog.h"
 
+#include <QLayout>
+#include <QScreen>
+
+namespace {
+// What the title strip and the shadow keep of the screen's height.
+constexpr int kScreenRoom = 80;
+} // namespace
+
 KORWarningDialog::KORWarningDialog(const QString &title, const QString &message, const QString &okText,
                                    std::function<void()> onOk, QWidget *parent)
     : KORFrameTitleBar(parent)
@@ -26,6 +34,21 @@ KORWarningDialog::KORWarningDialog(const QString &title, const QString &message,
     form->ok_btn->setProperty("NORMAL_BUTTON_12", true);
     form->msg_lb->setProperty("warningMessage", true);
     connect(form->ok_btn, &QPushButton::clicked, this, &KORWarningDialog::onOk, Qt::UniqueConnection);
+    fitToMessage();
+}
+
+void KORWarningDialog::fitToMessage()
+{
+    // A long message (a notice naming two paths) needs more lines than the
+    // form's height holds: it would run under the title strip and the OK
+    // button. The dialog grows to it, up to the screen.
+    form->msg_lb->ensurePolished();
+    const int width = content->width();
+    int needed = content->layout()->totalHeightForWidth(width);
+    if (const QScreen *shown = screen())
+        needed = qMin(needed, shown->availableGeometry().height() - kScreenRoom);
+    if (needed > content->height())
+        content->resize(QSize(width, needed));
 }
 
 KORWarningDialog::~KORWarningDialog() = default;
@@ -50,6 +73,7 @@ void KORWarningDialog::setCheck(bool checked)
 {
     form->check_widget->setVisible(!checked);
     form->checkBox->setChecked(checked);
+    fitToMessage();
 }
 
 bool KORWarningDialog::isChecked() const

@@ -36,6 +36,9 @@ public slots:
     void onOk();
 
 protected:
+    // Grows the dialog to its message's lines, up to the screen.
+    void fitToMessage();
+
     std::unique_ptr<Ui::WarningDialog> form;
     QString title;
     QString message;

@@ -5,10 +5,11 @@
 class QLabel;
 class QPushButton;
 
-// Tells the user that no sound driver for system sound is installed. The
-// button named pushButtonCancel reads "安装驱动": it asks the maker's service
-// for the driver's download page and opens it; pushButtonOk reads "取消" and
-// only closes. The tip closes in every case, whatever the service answered.
+// Tells the user that system sound cannot be recorded. On Linux there is no
+// driver to install: the tip says that no sound server answers, so system
+// sound cannot be recorded, and its one button (pushButtonOk, "确定") only
+// closes it. The main window shows it without a modal loop, once the window
+// itself shows, so it holds neither the start nor the host's hand-over.
 class MacSystemSoundTipDialog : public KORFrameTitleBar
 {
     Q_OBJECT
@@ -16,11 +17,9 @@ public:
     explicit MacSystemSoundTipDialog(QWidget *parent = nullptr);
 
     QPushButton *okButton() const { return pushButtonOk; }
-    QPushButton *installButton() const { return pushButtonCancel; }
 
 public slots:
     void onButtonOkClicked();
-    void onButtonCancelClicked();
 
 private:
     void initUi();
@@ -28,5 +27,4 @@ private:
 
     QLabel *labelIcon = nullptr;
     QPushButton *pushButtonOk = nullptr;
-    QPushButton *pushButtonCancel = nullptr;
 };

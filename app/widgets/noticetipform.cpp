@@ -39,6 +39,8 @@ void NoticeTipForm::build(QWidget *content, const Look &look, QLabel **icon, QPu
     buttons->setSpacing(look.buttonSpacing);
     buttons->addStretch();
     for (QPushButton *button : {left, right}) {
+        if (!button)
+            continue;
         button->setParent(content);
         button->setMinimumSize(look.buttonWidth, 24);
         button->setCursor(Qt::PointingHandCursor);

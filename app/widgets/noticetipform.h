@@ -24,6 +24,7 @@ struct NoticeTipForm
         int buttonWidth;
     };
 
-    // Builds the form on content; the buttons are created left to right.
+    // Builds the form on content; the buttons are placed left to right (a
+    // null one is left out).
     static void build(QWidget *content, const Look &look, QLabel **icon, QPushButton *left, QPushButton *right);
 };

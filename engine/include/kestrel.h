@@ -112,7 +112,9 @@ KESTREL_EXPORT void obs_tolvo_autoResize_outputSizeOfSource(void);
 KESTREL_EXPORT int obs_tolvo_set_source_property(const char *source, const char *key, const char *value, int type,
                                                  const char *extra);
 
-/* Devices, monitors and windows. List texts are engine-owned JSON. */
+/* Devices, monitors and windows. List texts are engine-owned JSON. The camera
+ * list also names each camera's id, as the camera source opens it, in the
+ * same order: {"device": [names], "id": [ids]}; with no camera both are empty. */
 KESTREL_EXPORT const char *obs_tolvo_list_dshow_device(void);
 KESTREL_EXPORT const char *obs_tolvo_list_input_audio_device(void);
 KESTREL_EXPORT const char *obs_tolvo_list_output_audio_device(void);

@@ -1,5 +1,7 @@
 #include "outputs/mediafile.h"
 
+#include "outputs/fragmentcut.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -369,6 +371,12 @@ void MediaFile::close()
         avio_context_free(&io);
     }
     if (fd >= 0) {
+        // A failed write may have left the last fragment cut short, which
+        // would make players refuse the whole file.
+        if (writeErrno != 0 && format && isFragmentable(format))
+            if (const uint64_t cut = cutToWholeFragments(fd))
+                blog(LOG_INFO, "MediaFile: '%s' cut back to its last whole fragment (%llu bytes)", path.c_str(),
+                     static_cast<unsigned long long>(cut));
         ::close(fd);
         fd = -1;
     }

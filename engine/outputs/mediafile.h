@@ -8,7 +8,8 @@
 // its handler's name). MP4 and MOV are
 // written in half-second fragments, each flushed to the file once complete,
 // so a file cut short by a full disk or a killed process plays up to its
-// last fragment; muxer settings of the user's own that name either option
+// last fragment (after a failed write the file is cut back to it, since a
+// fragment cut short makes players refuse the whole file); muxer settings of the user's own that name either option
 // are left as they are. Write errors keep their errno, so that a full disk is
 // told from any other failure.
 //

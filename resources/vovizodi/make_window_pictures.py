@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the window backgrounds and marks that are not symbols of the icon
 font, as RGBA PNGs, with the PNG writer of the icon script: the main window's
-head-bar strip, and the login window's header and QQ mark (the windows'
-symbols come from resources/pictures/pictures.table). Run from this folder;
-the output is committed.
+head-bar strip, the login window's header and QQ mark, and the user popup's
+head (the windows' symbols come from resources/pictures/pictures.table).
+Run from this folder; the output is committed.
 """
 import math
 import os
@@ -123,12 +123,37 @@ def qq_mark(path, disc, size=22):
     png(path, size, size, antialiased(size, size, colour_at))
 
 
+PALE_BLUE = (0xDD, 0xF2, 0xFD)
+WHITE = (0xFF, 0xFF, 0xFF)
+
+
+def user_popup_head(path, width=250, height=60, radius=4):
+    """The head of the avatar popup, behind the picture and the nickname: a
+    pale blue that fades into the popup's white body above the buttons, with
+    two faint circles on the right. Its top corners follow the popup's 4 px
+    rounding; the popup's shadow margin (3 px) lies outside it."""
+    def colour_at(x, y):
+        if y < radius and (x < radius or x > width - radius):
+            cx = radius if x < radius else width - radius
+            if math.hypot(x - cx, y - radius) > radius:
+                return (0, 0, 0, 0)
+        t = min(1.0, max(0.0, y / height)) ** 1.5
+        c = tuple(PALE_BLUE[i] + (WHITE[i] - PALE_BLUE[i]) * t for i in range(3)) + (1.0,)
+        for cx, cy, r, a in ((222, 6, 44, 0.10), (176, 44, 26, 0.07)):
+            if math.hypot(x - cx, y - cy) <= r:
+                c = over(c, BLUE + (a * (1.0 - t),))
+        return c
+
+    png(path, width, height, antialiased(width, height, colour_at))
+
+
 def main():
     os.chdir(os.path.dirname(os.path.abspath(__file__)))
     head_strip("image/top.png")
     login_header("blue/login_register/login_bg.png")
     qq_mark("blue/login_register/qq.png", (0x12, 0xB7, 0xF5))
     qq_mark("blue/login_register/qq_hover.png", (0x45, 0xC9, 0xF8))
+    user_popup_head("../user/bg_userinfo.png")
 
 
 if __name__ == "__main__":

@@ -90,7 +90,9 @@ set-default-sink capdeck_speakers
 set-default-source capdeck_sine
 PA
   echo "load-module module-native-protocol-unix auth-anonymous=1 socket=$dir/native" >> "$dir/default.pa"
-  PULSE_RUNTIME_PATH=$dir HOME=$CAPDECK_SESSION pulseaudio --daemonize=no --exit-idle-time=-1 \
+  # Sessions of their own, as the display's (tests/support/xvfb.sh): Ctrl+C
+  # reaches only the programs of the terminal's job.
+  PULSE_RUNTIME_PATH=$dir HOME=$CAPDECK_SESSION setsid pulseaudio --daemonize=no --exit-idle-time=-1 \
     -n -F "$dir/default.pa" --log-target=file:"$dir/pulse.log" >/dev/null 2>&1 &
   CAPDECK_SESSION_PIDS+=("$!")
   export PULSE_SERVER="unix:$dir/native"
@@ -103,6 +105,20 @@ PA
   return 1
 }
 
+# The demo's microphone (scripts/run): a 440 Hz tone played into a sink of its
+# own and read through that sink's monitor. The fixed set's sine source hands
+# libobs its samples in blocks of up to two seconds, of which libobs keeps only
+# part: a take would have a second of silence in every two. Loaded into the
+# running server, so the fixed set that scripts/test loads stays as it is.
+add_demo_microphone() {
+  pactl load-module module-null-sink sink_name=capdeck_voice \
+    sink_properties=device.description=CapdeckVoice >/dev/null &&
+    pactl load-module module-sine sink=capdeck_voice frequency=440 >/dev/null &&
+    pactl load-module module-remap-source source_name=capdeck_voice_in master=capdeck_voice.monitor \
+      source_properties=device.description=CapdeckToneMicrophone >/dev/null &&
+    pactl set-default-source capdeck_voice_in
+}
+
 start_dbus_keyring() {
   local out
   out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 --nopidfile) || return 1
@@ -112,7 +128,7 @@ start_dbus_keyring() {
   # An unlocked login keyring (created on first use) serves every test's
   # secrets; each test entry uses a service name of its own. Kept in the
   # foreground of a background job, so that its own process id is known.
-  printf 'capdeck' | HOME=$CAPDECK_SESSION/keyring-home gnome-keyring-daemon --unlock \
+  printf 'capdeck' | HOME=$CAPDECK_SESSION/keyring-home setsid gnome-keyring-daemon --unlock \
         --components=secrets --foreground >/dev/null 2>&1 &
   CAPDECK_SESSION_PIDS+=("$!")
   local i

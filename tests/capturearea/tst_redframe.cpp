@@ -374,7 +374,14 @@ private slots:
             if (b->text() == QStringLiteral("640 x 360 (16:9)"))
                 entry = b;
         QVERIFY(entry);
-        QCOMPARE(entry->geometry(), QRect(0, 150, 143, 30));
+        // Rows of 30, at least 143 wide and all as wide as the longest text needs.
+        QCOMPARE(entry->geometry().topLeft(), QPoint(0, 150));
+        QCOMPARE(entry->height(), 30);
+        QVERIFY(entry->width() >= 143);
+        for (QPushButton *b : buttons) {
+            QCOMPARE(b->width(), frame->sizeMenu()->width());
+            QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 24 <= b->width(), qPrintable(b->text()));
+        }
         entry->click();
         QCOMPARE(index.size(), 1);
         QCOMPARE(index.at(0).at(0).toInt(), 4);

@@ -41,6 +41,7 @@ const QList<Endpoint> &allEndpoints()
         {"URL_CHECK_WECHAT_LOGIN", &API::URL_CHECK_WECHAT_LOGIN},
         {"URL_QQ_LOGIN", &API::URL_QQ_LOGIN},
         {"URL_TIKTOK_LOGIN", &API::URL_TIKTOK_LOGIN},
+        {"URL_WEB_LOGIN_DOMAIN", &API::URL_WEB_LOGIN_DOMAIN},
         {"URL_CHECK_UPDATE", &API::URL_CHECK_UPDATE},
         {"URL_UPDATE_LINK", &API::URL_UPDATE_LINK},
         {"URL_NEW_ADVERTISINGPDS", &API::URL_NEW_ADVERTISINGPDS},
@@ -187,6 +188,8 @@ private slots:
         const Editions recorderVendle{API::VOVIZODI, API::VENDLE};
 
         QTest::newRow("login") << none << "URL_LOGIN" << "https://api.capdeck.invalid/pc/login";
+        // The parent of the service's hosts, not one of them.
+        QTest::newRow("web login domain") << none << "URL_WEB_LOGIN_DOMAIN" << "https://capdeck.invalid";
         QTest::newRow("profile query kept") << none << "URL_GET_USER_INFO"
                                             << "https://www.capdeck.invalid/userInfo.php?action=info";
         QTest::newRow("sms on the user centre") << none << "URL_SEND_SMS_VERIFY"

@@ -103,7 +103,7 @@ QJsonObject expectedDefaults()
         {"hotkey_drawing", hotkey(false, true, true, "2")}, {"hotkey_rect_record", hotkey(false, true, true, "0")},
         {"reciprocal", true}, {"suspension", 0}, {"camera_pip_separate_model", false}, {"text_image", ""},
         {"record_rect", QJsonObject()}, {"autoRun", false}, {"tip_game_mode", true},
-        {"tip_win_capture_mode", false}, {"streamUrl", ""}, {"streamKey", ""}, {"lastShowMsgTime", "2022-04-28"},
+        {"tip_win_capture_mode", false}, {"hasTipUsingAddSubtitle", false}, {"streamUrl", ""}, {"streamKey", ""}, {"lastShowMsgTime", "2022-04-28"},
         {"last_show_message_dlg_timestamp", "1660207984150"}};
 }
 
@@ -208,7 +208,7 @@ void TestSettingStore::firstStartWritesEveryDefault()
     QVERIFY(bytes.startsWith("{\n    \""));
 
     QJsonObject expected = expectedDefaults();
-    QCOMPARE(expected.size(), 75);
+    QCOMPARE(expected.size(), 76);
     expected.insert(QStringLiteral("propel_date"), QStringLiteral("2024-03-01"));
     expected.insert(QStringLiteral("project_save_count"), 1);
     QCOMPARE(document.object(), expected);

@@ -92,16 +92,32 @@ private Q_SLOTS:
     }
 
     // The camera list comes through a temporary source that never enters
-    // the scene.
+    // the scene, and names each camera's id beside its name. A list with no
+    // camera is empty: the earlier one would still offer a camera that went.
     void cameraList()
     {
         const QByteArray reply = list("obs_tolvo_list_dshow_device");
         const QStringList cams = names(reply.constData(), "device");
         QVERIFY2(cams.contains(QStringLiteral("Cam \"Quote\"")), reply);
         QVERIFY2(cams.contains(QStringLiteral("Back\\slash cam")), reply);
+        const QStringList ids = names(reply.constData(), "id");
+        QCOMPARE(ids.size(), cams.size());
+        // The synthetic cameras come first.
+        QCOMPARE(ids.mid(0, 2), (QStringList{QStringLiteral("fake:0"), QStringLiteral("fake:1")}));
         obs_source_t *camera = obs_get_source_by_name("DshowInputSource");
         QVERIFY(!camera);
         obs_source_release(camera);
+
+        if (!QDir(QStringLiteral("/dev")).entryList({QStringLiteral("video*")}, QDir::System).isEmpty())
+            QSKIP("this machine has video devices: a list without cameras cannot be seen here");
+        const QByteArray fakes = qgetenv("KESTREL_FAKE_CAMERA");
+        qunsetenv("KESTREL_FAKE_CAMERA");
+        const QByteArray none = list("obs_tolvo_list_dshow_device");
+        qputenv("KESTREL_FAKE_CAMERA", fakes);
+        const QJsonObject empty = QJsonDocument::fromJson(none).object();
+        QVERIFY2(empty.contains(QStringLiteral("device")) && empty.value(QStringLiteral("device")).toArray().isEmpty(),
+                 none);
+        QVERIFY2(empty.value(QStringLiteral("id")).toArray().isEmpty(), none);
     }
 
     // Without a desktop or microphone capture the default reply answers.

@@ -9,6 +9,7 @@
 #include "testmain.h"
 #include "testpaths.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -315,7 +316,13 @@ private Q_SLOTS:
                      60000),
                  "the recorder never started");
         QVERIFY(recording);
-        pumpFor(3000);
+        // On a busy machine the encoders run behind the clock, so the kill
+        // comes once the file plays for two seconds, not after two of them.
+        double held = 0;
+        const QDeadlineTimer filled(60000);
+        while ((held = probeFile(path).duration) < 2.0 && !filled.hasExpired())
+            pumpFor(250);
+        QVERIFY2(held >= 2.0, qPrintable(QStringLiteral("the file held %1 s").arg(held)));
         child.kill();
         QVERIFY(child.waitForFinished(30000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
@@ -323,7 +330,8 @@ private Q_SLOTS:
         // Nothing finishes the file after its process: it plays as it is.
         const Probe info = probeFile(path);
         QCOMPARE(info.codecs, QStringList({QStringLiteral("aac"), QStringLiteral("h264")}));
-        QVERIFY2(info.duration >= 2.0 && info.duration < 6.0, qPrintable(QString::number(info.duration)));
+        QVERIFY2(info.duration >= held - 0.05,
+                 qPrintable(QStringLiteral("%1 s played of the %2 s the file held before the kill").arg(info.duration).arg(held)));
         QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{name});
         QVERIFY(!QFile::exists(workDir + QStringLiteral("/x")));
     }

@@ -1,10 +1,15 @@
 // What a user sees of the main window (record and list pages), the region
-// frame with its toolbar, the countdown, the floating toolbar, the settings
-// dialog on each tab that holds a page and a common message dialog, each without and then with a compositing
-// manager on this entry's own display, and the drawing board's toolbar and popups (only with one: the board refuses
-// to show without). Every view is saved as a PNG under the entry's folder for review, and checked for what a machine
-// can tell: no button draws nothing (one flat colour, or all black), no two different buttons show the same picture,
-// no text is wider than its widget, no picture failed to load and no style sheet made Qt's parser complain.
+// frame with its toolbar and its size menu, the countdown, the floating
+// toolbar, the drawing toolbar, the settings dialog on each tab that holds a
+// page, the schedule dialog, a common message dialog and the recovery notice,
+// the delete confirmation and the tutorial, each without and then with a
+// compositing manager on this entry's own display, and the drawing board's
+// toolbar and popups (only with one: the board refuses to show without).
+// Every view is saved as a PNG under the entry's folder for review, and
+// checked for what a machine can tell: no button draws nothing (one flat
+// colour, or all black), no two different buttons show the same picture, no
+// text is wider than its widget, no picture failed to load and no style sheet
+// made Qt's parser complain.
 //
 // CAPDECK_TEST_LANGUAGE (for example "en_US") runs it in that translation.
 
@@ -18,6 +23,7 @@
 
 #include "ui_rovidovidimainwindow.h"
 
+#include "capturearea/comboboxbuttonmenu.h"
 #include "capturearea/redframe.h"
 #include "core/korinfo.h"
 #include "core/settingstore.h"
@@ -34,6 +40,7 @@
 #include "media/listwidgetpage.h"
 #include "media/locallistview.h"
 #include "recording/obsvovizodi.h"
+#include "recording/recordtimerdialog.h"
 #include "settings/settingdialog.h"
 #include "tools/drawingboard.h"
 #include "tools/drawingboardcolorcontrol.h"
@@ -41,6 +48,8 @@
 #include "tools/drawingboardsizecontrol.h"
 #include "tools/floatwindow.h"
 #include "tools/reciprocalwindow.h"
+#include "widgets/deletefiletipdialog.h"
+#include "widgets/gifplayer.h"
 #include "widgets/korwarningdialog.h"
 
 #include <QAbstractButton>
@@ -208,6 +217,15 @@ int shownWidth(const QWidget *w, const QWidget *top)
     return r.width();
 }
 
+// How much of a widget's height its ancestors leave showing in `top`.
+int shownHeight(const QWidget *w, const QWidget *top)
+{
+    QRect r = w->rect();
+    for (const QWidget *p = w; p != top && p->parentWidget(); p = p->parentWidget())
+        r = r.translated(p->pos()) & p->parentWidget()->rect();
+    return r.height();
+}
+
 // Anti-aliasing may bleed a pixel past each side of the room a text is given.
 constexpr int kBleed = 2;
 
@@ -236,6 +254,10 @@ class TestAppearance : public QObject
     std::unique_ptr<FloatWindow> toolbar;
     std::unique_ptr<KORWarningDialog> warning;
     std::unique_ptr<DrawingBoard> board;
+    std::unique_ptr<RecordTimerDialog> schedule;
+    std::unique_ptr<DrawingBoardControl> drawingTools;
+    std::unique_ptr<DeleteFileTipDialog> deletion;
+    std::unique_ptr<GIFPlayer> tutorial;
 
     void checkView(QWidget *top, const QString &view);
     DrawingBoard *showBoard();
@@ -367,6 +389,56 @@ void TestAppearance::initTestCase()
              return board->sizeControl();
          },
          [this] { board.reset(); }, true},
+        // The recovery notice naming two takes: the message keeps clear of the
+        // title strip and the OK button.
+        {QStringLiteral("recovery_notice"),
+         [this]() -> QWidget * {
+             const QString take = QStringLiteral("/home/someone/.local/share/capdeck/capdeck/save/video/20260102-1020.mp4");
+             const QString text = QCoreApplication::translate("TakeNote", "上次录制未正常结束，录制的文件已加入列表：\n%1")
+                                      .arg(take + QLatin1Char('\n') + QString(take).replace("1020", "1021"));
+             warning = std::make_unique<KORWarningDialog>(QString(), text, QString(), nullptr, nullptr);
+             warning->show();
+             return warning.get();
+         },
+         [this] { warning.reset(); }},
+        {QStringLiteral("schedule"),
+         [this]() -> QWidget * {
+             schedule = std::make_unique<RecordTimerDialog>(nullptr);
+             schedule->show();
+             return schedule.get();
+         },
+         [this] { schedule.reset(); }},
+        {QStringLiteral("region_size_menu"),
+         [this]() -> QWidget * {
+             frame = std::make_unique<RedFrame>();
+             frame->show();
+             frame->resize(1200, 600);
+             frame->form().button_size->click();
+             return frame->sizeMenu();
+         },
+         [this] { frame.reset(); }},
+        {QStringLiteral("drawing_toolbar"),
+         [this]() -> QWidget * {
+             drawingTools = std::make_unique<DrawingBoardControl>(nullptr);
+             drawingTools->show();
+             return drawingTools.get();
+         },
+         [this] { drawingTools.reset(); }},
+        {QStringLiteral("delete_confirmation"),
+         [this]() -> QWidget * {
+             deletion = std::make_unique<DeleteFileTipDialog>(nullptr);
+             deletion->show();
+             return deletion.get();
+         },
+         [this] { deletion.reset(); }},
+        {QStringLiteral("tutorial"),
+         [this]() -> QWidget * {
+             tutorial = std::make_unique<GIFPlayer>(nullptr);
+             tutorial->play(QCoreApplication::translate("RovidovidiWindow",
+                                                        "resources/vovizodi/guidemap/vovizodi_guide.gif"));
+             return tutorial.get();
+         },
+         [this] { tutorial.reset(); }},
     };
     // The settings dialog on each tab that holds a page (an empty tab holds a
     // plain QWidget).
@@ -539,6 +611,10 @@ void TestAppearance::checkView(QWidget *top, const QString &view)
         const QImage picture = pictureOf(button);
         if (isFlat(picture))
             continue;  // a text button: its text tells it apart
+        // Switches without text look alike in the same state; the text
+        // beside each tells them apart.
+        if (button->isCheckable() && button->text().isEmpty() && button->icon().isNull())
+            continue;
         QByteArray key = QByteArray::number(picture.width()) + 'x' + QByteArray::number(picture.height()) + ':';
         const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
         key += QByteArray(reinterpret_cast<const char *>(argb.constBits()), argb.sizeInBytes());
@@ -564,8 +640,20 @@ void TestAppearance::checkView(QWidget *top, const QString &view)
         QString text;
         int room = w->width();
         if (auto *label = qobject_cast<QLabel *>(w)) {
-            if (label->wordWrap() || !label->pixmap().isNull())
+            if (!label->pixmap().isNull())
                 continue;
+            if (label->wordWrap()) {
+                // Wrapped lines must fit its height (the rest would run
+                // under what lies around it) and show there.
+                const int needed = label->heightForWidth(label->width());
+                const int shown = qMin(label->height(), shownHeight(label, top));
+                if (!label->text().trimmed().isEmpty() && needed > shown + kBleed)
+                    faults.append(QStringLiteral("%1 clips its wrapped text: %2 px of lines in %3 px high")
+                                      .arg(describe(label))
+                                      .arg(needed)
+                                      .arg(shown));
+                continue;
+            }
             text = plainText(label->text(), label->textFormat());
             room = label->contentsRect().width() - 2 * label->margin();
         } else if (auto *button = qobject_cast<QPushButton *>(w)) {
@@ -592,6 +680,15 @@ void TestAppearance::checkView(QWidget *top, const QString &view)
         const int needed = textWidth(w, text);
         if (needed > room + kBleed)
             faults.append(QStringLiteral("%1 clips \"%2\": %3 px of text in %4 px").arg(describe(w), text).arg(needed).arg(room));
+        // Nor may its holder cut it at the top or the bottom, or its lines
+        // run past its own height (a button's border or a label's last line).
+        const int shown = shownHeight(w, top);
+        const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+        const int tall = QFontMetrics(w->font()).height() * lines;
+        if (shown < w->height())
+            faults.append(QStringLiteral("%1 is cut: %2 of its %3 px high show").arg(describe(w)).arg(shown).arg(w->height()));
+        else if (tall > w->height() + kBleed)
+            faults.append(QStringLiteral("%1 clips \"%2\": %3 px of lines in %4 px high").arg(describe(w), text).arg(tall).arg(w->height()));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(view + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }

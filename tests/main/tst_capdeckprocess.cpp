@@ -85,6 +85,7 @@ private slots:
     void startFolderOfOthers_data();
     void startFolderOfOthers();
     void launchTokenLeavesTheCommandLine();
+    void webPagesAsRoot();
 
 private:
     // A bundle with the built executable (linked), the engine, update.xml, the
@@ -324,6 +325,29 @@ void TestCapdeckProcess::playerModeRunsWithoutWindow()
     QVERIFY(!capdeck->waitForExit(500));
     capdeck->kill();
     QCOMPARE(takeHandOvers(&instance), QStringList());
+}
+
+// Started as root without anything said of Chromium's sandbox (as a user
+// starts it): the web-page mode comes up and stays, where Chromium would
+// refuse its sandbox and end the program.
+void TestCapdeckProcess::webPagesAsRoot()
+{
+    if (::geteuid() != 0)
+        QSKIP("only as root");
+    Bundle bundle = makeBundle();
+    QLocalServer host;
+    const QString name = QStringLiteral("capdeck-web-test");
+    QVERIFY(LocalSocketHelper::listen(&host, name));
+    CapdeckProcess capdeck;
+    capdeck.environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+    capdeck.program = bundle.executable();
+    capdeck.workingDirectory = bundle.startFolder();
+    QVERIFY(capdeck.start({QStringLiteral("-browser"), name, QStringLiteral("data:text/html,<p>page</p>")}));
+    QVERIFY2(capdeck.waitForText(QStringLiteral("WebBrowserApp::init server"), 60000), qPrintable(capdeck.output));
+    QVERIFY2(!capdeck.waitForExit(3000), qPrintable(capdeck.output.right(4000)));
+    QVERIFY2(capdeck.output.contains(QStringLiteral("web pages are shown without Chromium's sandbox")),
+             qPrintable(capdeck.output.right(4000)));
+    capdeck.kill();
 }
 
 void TestCapdeckProcess::becomesTheInstance_data()

@@ -1,7 +1,8 @@
 // Devices that go away during a take, with the bundle's capdeck as a real
 // process on a display of its own and a sound server of the test's own: the
 // microphone's source unloaded, the screen's size changed. The take goes on
-// and its file plays.
+// (or stops saying why) and its file plays. Without any sound server the
+// program starts as usual and says so after its window shows.
 
 #include "../mainwindow/privatepulse.h"
 #include "capdeckprocess.h"
@@ -92,6 +93,33 @@ private slots:
         QTest::qWait(2000);
         QVERIFY2(capdeck.stopRecording(), qPrintable(capdeck.output.right(4000)));
         QVERIFY(QFileInfo(second).size() > 0);
+        QVERIFY2(capdeck.close(), qPrintable(capdeck.output.right(4000)));
+    }
+
+    // No sound server at all: the window shows at once and the tip that
+    // system sound cannot be recorded comes after it, without a modal loop
+    // (the window takes a take meanwhile).
+    void noSoundServerTellsAfterTheWindow()
+    {
+        CapdeckProcess capdeck;
+        capdeck.environment.insert(QStringLiteral("PULSE_SERVER"),
+                                   QStringLiteral("unix:") + CapdeckTest::testDir() + QStringLiteral("/no-pulse/native"));
+        QVERIFY(capdeck.start());
+        QVERIFY2(!capdeck.waitForMainWindow(60000).isEmpty(), qPrintable(capdeck.output.right(4000)));
+        QVERIFY2(capdeck.waitForLog(QRegularExpression(QStringLiteral("showSystemSoundTip no system sound")), 30000)
+                     .hasMatch(),
+                 qPrintable(capdeck.output.right(4000)));
+        const qsizetype shown = capdeck.output.indexOf(QStringLiteral("showSystemSoundTip"));
+        QVERIFY2(capdeck.output.indexOf(QStringLiteral("VovizodiApp::init done")) < shown,
+                 qPrintable(capdeck.output.right(4000)));
+        // The only modal loop is the launch's login window (no user signed in).
+        QVERIFY2(capdeck.output.count(QStringLiteral("模态窗口弹出"))
+                     == capdeck.output.count(QStringLiteral("KORUserHandler::onPopLoginView login requested")),
+                 qPrintable(capdeck.output.right(4000)));
+        const QString path = capdeck.startRecording();
+        QVERIFY2(!path.isEmpty(), qPrintable(capdeck.output.right(4000)));
+        QTest::qWait(2000);
+        QVERIFY2(capdeck.stopRecording(), qPrintable(capdeck.output.right(4000)));
         QVERIFY2(capdeck.close(), qPrintable(capdeck.output.right(4000)));
     }
 

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -81,6 +82,23 @@ QString brokenDataFile(const QStringList &folders)
         }
     }
     return QString();
+}
+
+// What ffprobe says of a file that does not probe, with a copy of the file
+// kept beside the test's log (the tmpfs goes with the test).
+QString probeFailure(const QString &path)
+{
+    const QString kept = CapdeckTest::testDir() + QStringLiteral("/unplayable-") + QFileInfo(path).fileName();
+    QFile::remove(kept);
+    QFile::copy(path, kept);
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_streams"), path});
+    const bool ended = ffprobe.waitForFinished(60000);
+    return QStringLiteral("%1 (%2 bytes, kept as %3): ffprobe %4: %5")
+        .arg(path)
+        .arg(QFileInfo(path).size())
+        .arg(kept, ended ? QString::number(ffprobe.exitCode()) : QStringLiteral("did not end"),
+             QString::fromLocal8Bit(ffprobe.readAllStandardError()).right(2000));
 }
 
 } // namespace
@@ -191,7 +209,8 @@ private slots:
 
         // Kept, and it plays: a picture stream of most of what was recorded.
         const QJsonObject info = CapdeckTest::probeMedia(path);
-        QVERIFY2(CapdeckTest::hasStream(info, QStringLiteral("video")), qPrintable(path + QLatin1Char(' ') + QString::number(QFileInfo(path).size())));
+        if (!CapdeckTest::hasStream(info, QStringLiteral("video")))
+            QFAIL(qPrintable(probeFailure(path)));
         const double played = CapdeckTest::formatDuration(info);
         // What the file held when the space went is never lost.
         QVERIFY2(played >= held - 0.05,

@@ -7,7 +7,8 @@
 // so once. The new start is not held up by what the killed one left (its
 // instance socket). SIGTERM and SIGINT take the normal close path: the take
 // stopped and kept, the engine shut down, exit code 0, with no question or
-// tip left waiting for a user who is not there.
+// tip left waiting for a user who is not there; a second signal during the
+// close path (a terminal's Ctrl+C, then a script's clean-up) changes nothing.
 
 #include "capdeckprocess.h"
 #include "testmain.h"
@@ -24,6 +25,7 @@
 #include <QLocalSocket>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtTest>
 
 #include <signal.h>
@@ -203,7 +205,7 @@ private slots:
         QVERIFY2(log.contains(QLatin1String("DataCenter::_addRecordVideo")), qPrintable(log.right(6000)));
         QVERIFY2(log.contains(QLatin1String("OBSTolvo::shutdown done")), qPrintable(log.right(6000)));
         if (tipOpen)
-            QVERIFY2(log.contains(QLatin1String("VovizodiApp::onQuitSignal closing the modal MacAutoRunTipDialog")),
+            QVERIFY2(log.contains(QLatin1String("VovizodiApp::closeUnasked closing the modal MacAutoRunTipDialog")),
                      qPrintable(log.right(6000)));
         else
             QVERIFY2(!log.contains(QLatin1String("closing the modal")), qPrintable(log.right(6000)));
@@ -220,6 +222,48 @@ private slots:
                           QSettings::IniFormat);
             QCOMPARE(ini.value(QStringLiteral("firstTipAutoRun"), true).toBool(), true);
         }
+    }
+
+    // Ctrl+C in a terminal, then a script's clean-up sending SIGTERM while the
+    // close path of the first runs: the second changes nothing but the haste.
+    void secondQuitSignalChangesNothing_data()
+    {
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<int>("delayMs");
+        for (bool recording : {true, false})
+            for (int delay : {0, 300, 1000})
+                QTest::addRow("%s, SIGTERM %d ms after SIGINT", recording ? "during a take" : "idle", delay)
+                    << recording << delay;
+    }
+
+    void secondQuitSignalChangesNothing()
+    {
+        QFETCH(bool, recording);
+        QFETCH(int, delayMs);
+        CapdeckProcess run;
+        QVERIFY2(run.start() && !run.waitForMainWindow().isEmpty(), qPrintable(run.log()));
+        const QString path = recording ? run.startTake(kTakeSeconds) : QString();
+        QVERIFY2(!recording || !path.isEmpty(), qPrintable(run.log().right(4000)));
+        const pid_t pid = pid_t(run.pid());
+        QCOMPARE(::kill(pid, SIGINT), 0);
+        if (delayMs > 0)
+            QThread::msleep(delayMs);
+        ::kill(pid, SIGTERM);
+        QVERIFY2(run.waitForExit(120000), qPrintable(run.log().right(6000)));
+        const QString log = run.log();
+        QVERIFY2(run.process.exitStatus() == QProcess::NormalExit && run.process.exitCode() == 0,
+                 qPrintable(QStringLiteral("crashed: %1, exit code %2\n")
+                                .arg(run.process.exitStatus() == QProcess::CrashExit)
+                                .arg(run.process.exitCode())
+                            + log.right(6000)));
+        QVERIFY2(log.contains(QLatin1String("OBSTolvo::shutdown done")), qPrintable(log.right(6000)));
+        if (!recording)
+            return;
+        QVERIFY2(log.contains(QStringLiteral("VovizodiApp::stopRecordingsBeforeExit stop and keep ") + path),
+                 qPrintable(log.right(6000)));
+        const QJsonObject info = CapdeckTest::probeMedia(path);
+        QVERIFY2(CapdeckTest::hasStream(info, QStringLiteral("video")), qPrintable(path));
+        QCOMPARE(listedCount(path), 1);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "mainwindow/iconbotton.h"
 #include "mainwindow/rovidovidiwindow.h"
 #include "widgets/confirmdialog.h"
+#include "widgets/macsystemsoundtipdialog.h"
 #include "ui_rovidovidimainwindow.h"
 
 #include <QAbstractButton>
@@ -53,12 +54,12 @@ const Language &expected()
 {
     static const QList<Language> languages{
         {QLocale::English, LanguageType::English, QStringLiteral("Tolvo Screen Recorder"),
-         QStringLiteral("No sound driver found!"), QStringLiteral("Start recording"),
+         QStringLiteral("No sound server answers!"), QStringLiteral("Start recording"),
          {QStringLiteral("Cancel"), QStringLiteral("OK")},
          {QStringLiteral("Start recording"), QStringLiteral("Open main window"), QStringLiteral("Settings"),
           QStringLiteral("Quit Tolvo")}},
         {QLocale::German, LanguageType::Deutsch, QStringLiteral("Tolvo Bildschirmrekorder"),
-         QStringLiteral("Kein Audiotreiber gefunden!"), QStringLiteral("Aufnahme starten"),
+         QStringLiteral("Kein Soundserver antwortet!"), QStringLiteral("Aufnahme starten"),
          {QStringLiteral("Abbrechen"), QStringLiteral("OK")},
          {QStringLiteral("Aufnahme starten"), QStringLiteral("Hauptfenster öffnen"), QStringLiteral("Einstellungen"),
           QStringLiteral("Tolvo beenden")}},
@@ -144,11 +145,19 @@ void TestLanguageWindows::initTestCase()
     // A user who has seen the tutorial: its modal player would come up over
     // the window after the launch-time login (its picture is checked below).
     SettingStore::Obj()->setOption(QStringLiteral("_isShowedGuidemap"), true);
-    // No engine runs here, so the sound-driver tip comes up; in that language too.
+    // No engine runs here, so the system-sound tip comes up after the
+    // window, without a modal loop; in that language too.
     ModalDriver tips;
     vApp()->init();
     QTRY_VERIFY_WITH_TIMEOUT(RovidovidiWindow::getInstance()->isVisible(), 30000);
-    QVERIFY2(tips.sawText(expected().soundTip), qPrintable(tips.seen.join(QLatin1Char('|'))));
+    MacSystemSoundTipDialog *tip = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((tip = shownWindow<MacSystemSoundTipDialog>()) != nullptr, 30000);
+    QVERIFY2(labelTextsOf(tip).contains(expected().soundTip), qPrintable(labelTextsOf(tip)));
+    QVERIFY2(!tips.sawText(expected().soundTip), qPrintable(tips.seen.join(QLatin1Char('|'))));
+    tip->okButton()->click();
+    // Without a signed-in user the launch's login step ends in the login
+    // window, which is closed here too.
+    QTRY_VERIFY_WITH_TIMEOUT(tips.sawWindowOf("KORLoginRegister"), 30000);
 }
 
 void TestLanguageWindows::mainWindowReadsInItsLanguage()

@@ -1,7 +1,9 @@
 // scripts/run on a machine without a display, as a newcomer starts it: one
 // line says what runs where, capdeck itself makes a 5 s recording (its file
-// printed with duration, size and codecs) and keeps running; Ctrl+C or
-// SIGTERM then stops everything the script started (capdeck, Xvfb, xcompmgr,
+// printed with duration, size, codecs and the level of the demo's microphone,
+// a tone heard throughout) and keeps running; Ctrl+C or
+// SIGTERM to the whole process group then ends capdeck cleanly (exit code 0)
+// and stops everything the script started (capdeck, Xvfb, xcompmgr,
 // the sound server, the D-Bus daemon, the keyring) and removes its temporary
 // folder. This test is the subreaper of what the script starts, so a daemon
 // that detached itself is still found.
@@ -120,20 +122,27 @@ private slots:
 
         const QStringList lines = output.split(QLatin1Char('\n'));
         QCOMPARE(lines.filter(QStringLiteral("private virtual display")).size(), 1);
-        const QRegularExpression recorded(QStringLiteral(
-            "^\\[capdeck\\] Recorded (/.+\\.mp4): ([0-9.]+) s, ([0-9.]+) MiB, video h264, audio aac$"));
+        const QRegularExpression recorded(
+            QStringLiteral("^\\[capdeck\\] Recorded (/.+\\.mp4): ([0-9.]+) s, ([0-9.]+) MiB, video h264, audio aac, "
+                           "microphone (-?[0-9.]+) dB, ([0-9.]+) s silent$"));
         QString file;
         double seconds = 0;
+        double level = -100;
+        double silent = -1;
         for (const QString &line : lines) {
             const QRegularExpressionMatch m = recorded.match(line);
             if (m.hasMatch()) {
                 file = m.captured(1);
                 seconds = m.captured(2).toDouble();
+                level = m.captured(4).toDouble();
+                silent = m.captured(5).toDouble();
             }
         }
         QVERIFY2(!file.isEmpty(), qPrintable(output));
         QVERIFY2(QFileInfo(file).size() > 0, qPrintable(file));
         QVERIFY2(seconds >= 4.0 && seconds <= 9.0, qPrintable(output));
+        // The demo's tone is heard throughout, without gaps.
+        QVERIFY2(level > -30 && silent >= 0 && silent <= 0.3, qPrintable(output));
         QVERIFY(QDir(tmp).entryList({QStringLiteral("capdeck-session.*")}, QDir::Dirs).size() == 1);
         QVERIFY(!orphans().isEmpty()); // the D-Bus daemon detached itself
 
@@ -142,6 +151,10 @@ private slots:
         output += QString::fromUtf8(run.readAll());
         QVERIFY2(output.contains(QStringLiteral("[capdeck] stopped")), qPrintable(output));
         QCOMPARE(run.exitCode(), 128 + stopSignal);
+        // capdeck had the signal too, then the script's own SIGTERM while it
+        // closed; the display and the sound server stayed until it was done.
+        QVERIFY2(output.contains(QStringLiteral("[capdeck] capdeck ended with exit code 0")), qPrintable(output));
+        QVERIFY2(!output.contains(QStringLiteral("Segmentation fault")), qPrintable(output));
 
         // Whatever is still alive a few seconds after the script ended was left behind.
         const auto leftBehind = [] {

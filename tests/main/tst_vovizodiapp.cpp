@@ -6,6 +6,7 @@
 #include "logcapture.h"
 
 #include "../mainwindow/modaldriver.h"
+#include "widgets/macsystemsoundtipdialog.h"
 #include "testmain.h"
 #include "testpaths.h"
 
@@ -100,10 +101,15 @@ void TestVovizodiApp::initTestCase()
     // window after the launch-time login.
     SettingStore::Obj()->setOption(QStringLiteral("_isShowedGuidemap"), true);
     // No engine runs here: a fresh user's source takes the system sound, and
-    // with no output to take it from the sound-driver tip waits for a click.
+    // with no output to take it from the system-sound tip comes once the
+    // window shows, without a modal loop holding the start.
     ModalDriver tips;
     vApp()->init();
-    QVERIFY(tips.sawText(QStringLiteral("未检测到声音驱动！")));
+    MacSystemSoundTipDialog *tip = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((tip = shownWindow<MacSystemSoundTipDialog>()) != nullptr, 10000);
+    QVERIFY(labelTextsOf(tip).contains(QStringLiteral("没有声音服务响应！")));
+    QVERIFY2(!tips.sawText(QStringLiteral("没有声音服务响应！")), qPrintable(tips.seen.join(QLatin1Char('|'))));
+    tip->okButton()->click();
     // Without a signed-in user the launch's login step ends in the login
     // window, which is closed here too.
     QTRY_VERIFY_WITH_TIMEOUT(tips.sawWindowOf("KORLoginRegister"), 30000);

@@ -13,13 +13,16 @@
 #include "services/remotedevice.h"
 
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSettings>
 #include <QSharedMemory>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -71,6 +74,7 @@ private slots:
     void instanceChannel();
     void silentClientBlocksNothing();
     void hostLink();
+    void unaskedEndsAskNothing();
 
 private:
     Bundle makeBundle();
@@ -330,6 +334,59 @@ void TestVovizodiAppChannel::hostLink()
     QVERIFY2(output.contains(QStringLiteral("VovizodiApp::closeApp")), qPrintable(output));
     QCOMPARE(process->exitStatus(), QProcess::NormalExit);
     QCOMPARE(process->exitCode(), 0);
+    process->deleteLater();
+}
+
+// The embedded recorder without a sound server, before the user's first quit:
+// it tells the host it is ready at once (the system-sound tip waits for the
+// window), and when the host leaves it ends with 0 without the first quit's
+// start-at-login offer, which stays for the user's own quit.
+void TestVovizodiAppChannel::unaskedEndsAskNothing()
+{
+    const QString iniPath =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/kor_config.ini");
+    {
+        QSettings ini(iniPath, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("firstTipAutoRun"), true);
+    }
+    const QByteArray pulse = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", QFile::encodeName("unix:" + CapdeckTest::testDir() + "/no-pulse/native"));
+    QLocalServer host;
+    QVERIFY(LocalSocketHelper::listen(&host, kHostName));
+    Bundle bundle = makeBundle();
+    QProcess *process = start(bundle, {QStringLiteral("-tidy")});
+    qputenv("PULSE_SERVER", pulse);
+    QString output;
+    QVERIFY2(host.waitForNewConnection(60000), qPrintable(QString::fromUtf8(process->readAll())));
+    QLocalSocket *link = host.nextPendingConnection();
+    QVERIFY(link);
+
+    QByteArray received;
+    QList<QString> messages;
+    QDeadlineTimer deadline(30000);
+    while (!messages.contains(QStringLiteral("message_vovizodiReady")) && !deadline.hasExpired()) {
+        if (link->waitForReadyRead(100))
+            received += link->readAll();
+        if (received.startsWith("tolvo_new_vovizodi"))
+            received.remove(0, 18);
+        messages += RemoteDevice::takeMessages(received);
+        output += QString::fromUtf8(process->readAll());
+    }
+    QVERIFY2(messages.contains(QStringLiteral("message_vovizodiReady")),
+             qPrintable(messages.join(QLatin1Char('\n')) + QLatin1Char('\n') + output.right(3000)));
+
+    link->disconnectFromServer();
+    const bool ended = process->waitForFinished(60000);
+    output += QString::fromUtf8(process->readAll());
+    if (!ended)
+        process->kill();
+    QVERIFY2(ended, qPrintable(output.right(3000)));
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 0);
+    QVERIFY2(!output.contains(QStringLiteral("MacAutoRunTipDialog")) && !output.contains(QStringLiteral("模态窗口弹出")),
+             qPrintable(output.right(3000)));
+    QSettings ini(iniPath, QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("firstTipAutoRun")).toBool(), true);
     process->deleteLater();
 }
 

@@ -14,6 +14,27 @@
 
 #include <functional>
 
+// The visible top-level window of that class (a tip shown without a modal
+// loop), or null.
+template <class T>
+T *shownWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<T *>(w); found && found->isVisible())
+            return found;
+    return nullptr;
+}
+
+// Its visible label texts, joined by "\n".
+inline QString labelTextsOf(const QWidget *w)
+{
+    QStringList texts;
+    for (QLabel *label : w->findChildren<QLabel *>())
+        if (!label->text().isEmpty())
+            texts << label->text();
+    return texts.join(QLatin1Char('\n'));
+}
+
 class ModalDriver : public QObject
 {
 public:

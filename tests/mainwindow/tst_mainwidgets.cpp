@@ -230,6 +230,23 @@ private slots:
         other->setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(other->hasFocus());
         QCOMPARE(finished.count(), 3);
+
+        // Another window active (as a modal dialog just closed leaves it where
+        // no window manager hands the focus back): the edit asked for the
+        // focus gets none, but keys still reach it as the window's focus
+        // widget. Return ends the editing all the same, once.
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere, 10000));
+        const int before = finished.count();
+        edit->setFocus(Qt::OtherFocusReason);
+        QVERIFY(!edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(finished.count(), before + 1);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window, 10000));
+        QCOMPARE(finished.count(), before + 1);
     }
 
     void lrIconButtonLooks()

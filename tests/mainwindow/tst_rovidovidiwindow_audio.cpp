@@ -1,7 +1,7 @@
 // The main window's sound on the scriptable engine stand-in: the audio
 // source applied at start and as the engine's audio-device mask, the device
 // lists with their fallbacks and sub-entries, muting by the sliders and the
-// restore, the microphone chooser by list size, the sound-driver tip, the
+// restore, the microphone chooser by list size, the system-sound tip, the
 // level bars and the options file after each step.
 //
 // The entry "..._muted" starts with the microphone muted and "仅麦克风" stored:
@@ -24,6 +24,7 @@
 #include "settings/settingdialog.h"
 #include "widgets/audiowidget.h"
 #include "widgets/extslider.h"
+#include "widgets/macsystemsoundtipdialog.h"
 
 #include "ui_audiowidget.h"
 
@@ -433,7 +434,8 @@ private slots:
         QVERIFY(fake.calls("obs_tolvo_switch_").isEmpty());
     }
 
-    // At most one output: the tip comes first, the choice holds anyway.
+    // At most one output: the tip shows (without a modal loop), the choice
+    // holds anyway.
     void soundDriverTip_data()
     {
         QTest::addColumn<QStringList>("outputs");
@@ -449,10 +451,14 @@ private slots:
         box->setCurrentIndex(0);
         setOption("recordVolumeFlag", true);
         scriptOutputs(outputs);
-        ModalDriver driver;
-        driver.queue(ModalDriver::clickButton("取消"));
         box->setCurrentIndex(1);
-        QCOMPARE(driver.sawText("未检测到声音驱动！"), tip);
+        MacSystemSoundTipDialog *shown = shownWindow<MacSystemSoundTipDialog>();
+        QCOMPARE(shown != nullptr, tip);
+        if (shown) {
+            QVERIFY(labelTextsOf(shown).contains("没有声音服务响应！"));
+            shown->okButton()->click();
+            QTRY_VERIFY(!shownWindow<MacSystemSoundTipDialog>());
+        }
         QCOMPARE(window->audioSourceKey(), 1);
         QCOMPARE(stored("recordVoiceIndex").toInt(), 1);
         QCOMPARE(lastMask(), 1);

@@ -5,7 +5,7 @@
 //   the options page must record exactly the tones its name says (each tone's
 //   level in the file measured by ffmpeg after filters that keep only it); a
 //   microphone plugged in while muted is offered preselected; with the sink
-//   gone, choosing system sound shows the sound-driver tip.
+//   gone, choosing system sound shows the system-sound tip.
 // - shared (default): the session's fixed device set; the device names reach
 //   the audio box as the server describes them and the microphone bar moves
 //   with the sine source.
@@ -31,6 +31,7 @@
 #include "recording/obsvovizodi.h"
 #include "settings/settingdialog.h"
 #include "widgets/audiowidget.h"
+#include "widgets/macsystemsoundtipdialog.h"
 
 #include "ui_audiowidget.h"
 
@@ -120,7 +121,7 @@ class TestRovidovidiWindowAudioEngine : public QObject
     OBSVovizodi *rec = nullptr;
     FootBarWidget *foot = nullptr;
     StyledRecordModeComboBox *box = nullptr;
-    // Answers the sound-driver tip where it may come (no sound server).
+    // Sees any modal window that comes where no sound server answers (none may).
     std::unique_ptr<ModalDriver> driver;
 
     bool idle() const
@@ -295,8 +296,8 @@ private slots:
         QCOMPARE(stored("recordVoiceFlag").toBool(), true);
     }
 
-    // With the only sink gone, system sound shows the driver tip first and
-    // is chosen anyway.
+    // With the only sink gone, system sound shows the system-sound tip and is
+    // chosen anyway.
     void noOutputShowsDriverTip()
     {
         if (!ownServer())
@@ -309,10 +310,11 @@ private slots:
                 QVERIFY(pulse->pactl({"unload-module", line.section('\t', 0, 0)}));
         QTRY_VERIFY_WITH_TIMEOUT(window->load_output_audio_devices().size() <= 1, 20000);
 
-        ModalDriver tips;
-        tips.queue(ModalDriver::clickButton("取消"));
         box->setCurrentIndex(1);
-        QVERIFY(tips.sawText("未检测到声音驱动！"));
+        MacSystemSoundTipDialog *tip = shownWindow<MacSystemSoundTipDialog>();
+        QVERIFY(tip);
+        QVERIFY(labelTextsOf(tip).contains("没有声音服务响应！"));
+        tip->okButton()->click();
         QCOMPARE(window->audioSourceKey(), 1);
         QCOMPARE(stored("recordVoiceIndex").toInt(), 1);
     }
@@ -323,8 +325,13 @@ private slots:
     {
         if (!noServer())
             QSKIP("the entry without a sound server");
-        // System sound was chosen at start with no output to take it from.
-        QVERIFY2(driver->sawText("未检测到声音驱动！"), qPrintable(driver->seen.join(" | ")));
+        // System sound was chosen at start with no output to take it from:
+        // the tip came once the window showed, and no modal loop ran.
+        QVERIFY2(driver->seen.isEmpty(), qPrintable(driver->seen.join(" | ")));
+        MacSystemSoundTipDialog *tip = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((tip = shownWindow<MacSystemSoundTipDialog>()) != nullptr, kWaitMs);
+        QVERIFY(labelTextsOf(tip).contains("没有声音服务响应！"));
+        tip->okButton()->click();
         QCOMPARE(window->audioSourceKey(), 2);
         QCOMPARE(stored("outVoiceDevice").toString(), QString("Default"));
         box->setCurrentIndex(3);

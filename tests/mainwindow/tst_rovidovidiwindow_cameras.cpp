@@ -1,5 +1,5 @@
-// The main window's cameras on the scriptable engine stand-in, with the
-// system's camera list presented by name: no camera, picture-in-picture on
+// The main window's cameras on the scriptable engine stand-in, whose camera
+// list is the one the window offers: no camera, picture-in-picture on
 // and off in both forms with the capture kinds the engine receives, a camera
 // row change, a mode change switching it off, the webcam window's own close,
 // camera-only mode with its loading box, the mode box's camera entries and
@@ -27,7 +27,8 @@
 
 namespace {
 constexpr int kWaitMs = 20000;
-const char kTwoCameras[] = "{\"device\":[\"Kestrel Cam A\",\"Kestrel Cam B\"]}";
+const char kTwoCameras[] = "{\"device\":[\"Kestrel Cam A\",\"Kestrel Cam B\"],\"id\":[\"fake:0\",\"fake:1\"]}";
+const char kNoCamera[] = "{\"device\":[],\"id\":[]}";
 const char kFirstEmpty[] = "{\"device\":[\"\",\"Kestrel Cam A\",\"Kestrel Cam B\"]}";
 } // namespace
 
@@ -68,7 +69,6 @@ private slots:
         QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
         fake.setText("obs_tolvo_list_output_audio_device", "{\"device\":[\"Default\",\"Speakers\"]}");
         fake.setText("obs_tolvo_list_dshow_device", kTwoCameras);
-        SystemCameras::present({"Kestrel Cam A", "Kestrel Cam B"});
         window = RovidovidiWindow::getInstance();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -80,7 +80,7 @@ private slots:
     void init()
     {
         fake.setText("obs_tolvo_list_dshow_device", kTwoCameras);
-        SystemCameras::present({"Kestrel Cam A", "Kestrel Cam B"});
+        SystemCameras::refresh();
         SettingStore::Obj()->setOption("camera_pip_separate_model", false);
         page->modeComboBox->setCurrentIndex(0);
         if (window->isPipOn())
@@ -95,7 +95,8 @@ private slots:
     // camera-only mode says so in the camera box and keeps the capture kind.
     void noCamera()
     {
-        SystemCameras::present({});
+        fake.setText("obs_tolvo_list_dshow_device", kNoCamera);
+        SystemCameras::refresh();
         page->pipBtn->click();
         QVERIFY(page->noCameraLabel->isVisible());
         QCOMPARE(page->pipBtn->text(), QString("嵌入摄像头"));
@@ -276,7 +277,8 @@ private slots:
         SettingStore::Obj()->setOption("camera_pip_separate_model", separate);
         page->pipBtn->click();
         QVERIFY(window->isPipOn());
-        SystemCameras::present({});
+        fake.setText("obs_tolvo_list_dshow_device", kNoCamera);
+        SystemCameras::refresh();
         QVERIFY(pipIsOff());
         QVERIFY(!window->webcamWindow() || !window->webcamWindow()->isVisible());
         QCOMPARE(cameraCalls().contains("obs_tolvo_remove_dshow_source()"), !separate);
@@ -285,7 +287,8 @@ private slots:
     {
         page->modeComboBox->setCurrentIndex(2);
         QCOMPARE(boxRows(), (QStringList{"Kestrel Cam A", "Kestrel Cam B"}));
-        SystemCameras::present({});
+        fake.setText("obs_tolvo_list_dshow_device", kNoCamera);
+        SystemCameras::refresh();
         QCOMPARE(boxRows(), QStringList{"未检测到摄像头"});
         QVERIFY(!page->cameraComboBox->isHidden());
         QTRY_VERIFY_WITH_TIMEOUT(!window->cameraLoadingDialog()->isVisible(), kWaitMs);

@@ -403,22 +403,38 @@ private slots:
         QVERIFY(!fake.calls("obs_tolvo_create_image_source()").isEmpty());
     }
 
-    void refitToTheRegion_data()
+    // Overlays keep their place and size on the captured area when it
+    // changes; only what would no longer show is brought back into it. The
+    // items of the tests before: texts (90) and the 100 x 80 picture (91),
+    // all at 400=200 and scale 1.
+    void refitKeepsOverlaysInTheArea_data()
     {
         QTest::addColumn<bool>("byFrameSignal");
-        QTest::newRow("region mode chosen") << false;
-        QTest::newRow("region frame reset") << true;
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<QStringList>("changes");
+        QTest::newRow("half the screen, region mode chosen") << false << QSize(960, 1080) << QStringList();
+        QTest::newRow("half the screen, region frame reset") << true << QSize(960, 1080) << QStringList();
+        // The text keeps 40 pixels inside, the picture all of itself.
+        QTest::newRow("small region: moved in")
+            << true << QSize(300, 200)
+            << QStringList{"obs_tolvo_set_item_pos(90,260,160)", "obs_tolvo_set_item_pos(91,200,120)"};
+        QTest::newRow("region smaller than the picture: scaled to fit")
+            << true << QSize(50, 60)
+            << QStringList{"obs_tolvo_set_item_pos(90,10,20)", "obs_tolvo_set_item_scale(91,0.5)",
+                           "obs_tolvo_set_item_pos(91,0,20)"};
     }
-    void refitToTheRegion()
+    void refitKeepsOverlaysInTheArea()
     {
         QFETCH(bool, byFrameSignal);
+        QFETCH(QSize, area);
+        QFETCH(QStringList, changes);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        // The region is the left half: not grown, f = 0.5.
-        ModelLocator::Get()->setRecordWindowSize(
-            {{"left", 0}, {"right", screen.width() / 2}, {"top", 0}, {"bottom", 0}});
-        Info::Get()->RECORD_AREA_WIDTH = screen.width();
-        Info::Get()->RECORD_AREA_HEIGHT = screen.height();
+        ModelLocator::Get()->setRecordWindowSize({{"left", 0},
+                                                  {"right", screen.width() - area.width()},
+                                                  {"top", 0},
+                                                  {"bottom", screen.height() - area.height()}});
         fake.setText("obs_tolvo_get_item_pos", "400=200");
+        fake.setText("obs_tolvo_get_item_scale", "1");
         if (byFrameSignal) {
             window->optionsPage()->modeComboBox->setCurrentIndex(1);
             QTest::qWait(700);
@@ -429,11 +445,16 @@ private slots:
             window->optionsPage()->modeComboBox->setCurrentIndex(0);
             fake.clearCalls();
             window->optionsPage()->modeComboBox->setCurrentIndex(1);
-            QVERIFY(!called("obs_tolvo_set_item_pos(90,100,50)"));
+            // The re-fit waits for the region frame to settle.
+            QTest::qWait(700);
         }
-        // Text at 1.0 against n = 0.5: moved by n / 2 and kept at its scale.
-        QTRY_VERIFY_WITH_TIMEOUT(called("obs_tolvo_set_item_pos(90,100,50)"), 3000);
-        QVERIFY(called("obs_tolvo_set_item_scale(90,1)"));
+        // The stand-in gives every text the same id: each change counts once.
+        QStringList made;
+        for (const QString &call : fake.calls())
+            if ((call.startsWith("obs_tolvo_set_item_pos(") || call.startsWith("obs_tolvo_set_item_scale("))
+                && !made.contains(call))
+                made << call;
+        QCOMPARE(made, changes);
         if (window->regionFrame())
             window->regionFrame()->hide();
         ModelLocator::Get()->setRecordWindowSize({});

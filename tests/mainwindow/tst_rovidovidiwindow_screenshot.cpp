@@ -31,6 +31,7 @@
 
 namespace {
 constexpr int kWaitMs = 20000;
+constexpr int kGiveUpMs = 3000;
 // The window drops requests closer than a second to the last accepted one.
 constexpr int kDebounceMs = 1000;
 
@@ -82,6 +83,8 @@ private slots:
     void initTestCase()
     {
         log = std::make_unique<CapdeckTest::LogCapture>();
+        // A shot whose file stays empty counts as failed after 3 s here.
+        qputenv("CAPDECK_SCREENSHOT_GIVE_UP_MS", QByteArray::number(kGiveUpMs));
         QVERIFY2(fake.isLoaded(), qPrintable(fake.error()));
         QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
         const QString root = CapdeckTest::testDir() + "/save";
@@ -123,8 +126,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(log->count("截图失败"), 1, kWaitMs);
     }
 
-    // A file never written: one failure line, no sooner than half a second,
-    // no library item and nothing on the bus.
+    // A file never written: one failure line, not before the wait for a slow
+    // engine has passed, no library item and nothing on the bus.
     void fileNeverWritten()
     {
         QSignalSpy added(GlobalSignal::g, &GlobalSignal::PhotoFileAddSignal);
@@ -133,13 +136,28 @@ private slots:
         const QString path = shoot([this] { window->onScreenshotClicked(); });
         QVERIFY(!path.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(log->count("截图失败"), 1, kWaitMs);
-        QVERIFY(clock.elapsed() >= 500);
+        QVERIFY(clock.elapsed() >= kGiveUpMs);
         QTest::qWait(300);
         QCOMPARE(log->count("截图失败"), 1);
         QCOMPARE(added.count(), 0);
         QCOMPARE(listed(path), 0);
         // The empty file that held the name for the shot is gone with it.
         QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // A busy engine writes the file a second after the request: the shot is
+    // listed and reported, not dropped as failed.
+    void fileWrittenLate()
+    {
+        QSignalSpy added(GlobalSignal::g, &GlobalSignal::PhotoFileAddSignal);
+        const QString path = shoot([this] { window->onScreenshotClicked(); });
+        QVERIFY(!path.isEmpty());
+        QTest::qWait(1000);
+        QVERIFY(write(path));
+        QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, kWaitMs);
+        QCOMPARE(added.at(0).at(0).toString(), path);
+        QCOMPARE(log->count("截图失败"), 0);
+        QCOMPARE(listed(path), 1);
     }
 
     // Files written after the request returned (as the real engine does):

@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -280,12 +281,26 @@ private slots:
             shown = d->form().plainTextEditContent->toPlainText();
             (add ? d->form().pushButtonAddSubtitleToVideo : d->form().pushButtonOk)->click();
         });
+        // The file list takes the add choice: its view was never told of
+        // these entries, so it has no such row and says so.
+        SettingStore::Obj()->setOption(QStringLiteral("hasTipUsingAddSubtitle"), true);
+        QStringList told;
+        if (started)
+            onModal<KORWarningDialog>([&](KORWarningDialog *d) {
+                for (QLabel *label : d->findChildren<QLabel *>())
+                    told << label->text();
+                d->onOk();
+            });
         emit GlobalSignal::g->editSubtitle(row, file);
         QVERIFY(shown.contains("hello"));
-        QTest::qWait(100);
-        QCOMPARE(job.size(), started ? 1 : 0);
-        if (started)
+        if (started) {
+            QTRY_COMPARE_WITH_TIMEOUT(job.size(), 1, 10000);
             QCOMPARE(job.at(0).at(0).toInt(), row);
+            QVERIFY2(told.contains(QStringLiteral("视频文件或字幕文件已丢失")), qPrintable(told.join('|')));
+        } else {
+            QTest::qWait(100);
+            QCOMPARE(job.size(), 0);
+        }
     }
 
     void subtitleViewerOpensNothing_data()

@@ -2,8 +2,14 @@
 // hold real media files (made with ffmpeg at start). The desktop's opener is
 // a recording stand-in for xdg-open first on PATH, so playing and revealing
 // are seen as the arguments it was given. Modal dialogs are answered from
-// the event loop by a driver that waits for them to show.
+// the event loop by a driver that waits for them to show. The subtitle
+// actions run against the fake service server, which plays the token login
+// and the speech service, with the bundle's real ffmpeg and ffprobe.
 
+#include "account/koruser.h"
+#include "account/korloginregister.h"
+#include "account/koruserhandler.h"
+#include "core/api.h"
 #include "core/globalsignal.h"
 #include "core/korinfo.h"
 #include "core/settingstore.h"
@@ -12,6 +18,7 @@
 #include "mainwindow/mylineedit.h"
 #include "media/datacenter.h"
 #include "media/editorwidget.h"
+#include "media/listdelegate.h"
 #include "media/listprojectmodel.h"
 #include "media/listwidget.h"
 #include "media/listwidgetpage.h"
@@ -19,18 +26,27 @@
 #include "media/screenshotlistfile.h"
 #include "media/xmlhelper.h"
 #include "services/localsockethelper.h"
+#include "subtitles/addsubtitletovideodialog.h"
+#include "subtitles/voicetotextdialog.h"
+#include "subtitles/voicetotextsuccesstipdialog.h"
+#include "widgets/korconfirmdialog.h"
 #include "widgets/deletefiletipdialog.h"
 #include "widgets/elidedpushbutton.h"
 #include "widgets/korfiledialog.h"
 #include "widgets/korwarningdialog.h"
 
+#include "logcapture.h"
+#include "serviceserver/fakeserviceserver.h"
 #include "dialogdriver.h"
 #include "openerstandin.h"
 #include "embeddedhost.h"
 #include "testffmpeg.h"
 #include "testfiles.h"
+#include "testkeyclient.h"
 #include "testmain.h"
+#include "testmedia.h"
 #include "testpaths.h"
+#include "testwaits.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -52,10 +68,19 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cerrno>
+#include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
 
+using CapdeckFake::Reply;
+using CapdeckFake::Request;
+using CapdeckTest::pumpUntil;
 using CapdeckTest::chooseFolder;
 using CapdeckTest::DialogDriver;
 using CapdeckTest::writeFile;
@@ -86,6 +111,41 @@ QStringList ids(const MediaItemList *list)
     for (const MediaItemPtr &item : *list)
         result << item->value("id").toString();
     return result;
+}
+
+// The speech service's paths and the token login of a relogin.
+const QString kUpload = QStringLiteral("/api/voice/request");
+const QString kResult = QStringLiteral("/api/voice/result");
+QString tokenLoginPath()
+{
+    return QStringLiteral("/pc/token/login/%1").arg(API::URL_APP_TYPE);
+}
+// Recognition, extraction and muxing of a 2 s clip on a loaded machine.
+constexpr int kRunMs = 90000;
+
+// The service's reply of a login of user 42 with a login token.
+QJsonObject signedIn()
+{
+    return QJsonObject{{"code", 0},
+                       {"msg", "ok"},
+                       {"data", QJsonObject{{"userInfo", QJsonObject{{"bid", "42"}, {"nickname", "Ann"}}},
+                                            {"loginToken", "TOKEN-filelist"}}},
+                       {"user", QJsonObject{{"loginNum", 2}}}};
+}
+
+// One speech result for those source files, as the voice-to-text dialog
+// delivers it; an untimed text makes no subtitle line.
+QVariantMap speech(const QString &text, const QStringList &sources, bool timed = true)
+{
+    return {{"text", timed ? "[0:0.500,0:1.800] " + text : text},
+            {"localFilename", sources},
+            {"resultDetail", QString()}};
+}
+
+QString fileText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 QString nameOf(const QString &type, const QString &id)
@@ -126,6 +186,10 @@ private:
     QString m_shot;  // a JPEG
     QString m_root;  // the user root every test starts in
     std::unique_ptr<ListWidgetPage> m_page;
+    CapdeckFake::ServiceServer m_server;
+    CapdeckTest::LogCapture *m_log = nullptr;
+    int m_lastVoiceId = 700;
+    int m_takes = 0;
 
     DataCenter *store() const { return DataCenter::Obj(); }
     LocalListView *videoView() const { return m_page->videoPane()->listView(); }
@@ -189,6 +253,61 @@ private:
         }
         return nullptr;
     }
+    // A recording under a name no earlier case used (its SRT and MKV are
+    // new too).
+    QString take(QString *name = nullptr)
+    {
+        const QString file = QString("talk-%1.mp4").arg(++m_takes);
+        if (name)
+            *name = file;
+        return record(file);
+    }
+    // A job for a row, as the view makes it.
+    static VoiceToTextInfo jobOf(EditorWidget *row, int kind = VoiceToTextInfo::CreateSubtitle)
+    {
+        VoiceToTextInfo job;
+        if (kind == VoiceToTextInfo::CreateSubtitle)
+            job.initCreateSubtitleJob(row->getFilePath(), row->getSubtitleFilename(), row->getMkvFilename(),
+                                      row->videoDuration(), row->row());
+        else
+            job.initAddSubtitleToVideoJob(row->getFilePath(), row->getMkvFilename(), row->getSubtitleFilename(),
+                                          row->videoDuration(), row->row());
+        job.itemId = row->itemId();
+        return job;
+    }
+    // The speech service recognises every upload as `text`.
+    void serveSpeech(const QString &text)
+    {
+        m_server.setHandler(kUpload, [this](const Request &) {
+            return Reply::envelope(0, "ok", qint64(++m_lastVoiceId));
+        });
+        m_server.setHandler(kResult, [text](const Request &) {
+            return Reply::envelope(0, "ok", QJsonObject{{"status", 1},
+                                                        {"text", "[0:0.500,0:1.800] " + text},
+                                                        {"resultDetail", "[]"},
+                                                        {"fileName", "f.mp3"}});
+        });
+    }
+    // Confirms the add-subtitle dialog once its copies are made.
+    static void confirmCopies(DialogDriver &driver, bool *finished = nullptr)
+    {
+        driver.when<AddSubtitleToVideoDialog>([finished](AddSubtitleToVideoDialog *dialog) {
+            const bool done = pumpUntil([dialog] { return dialog->isFinished(); }, kRunMs);
+            if (finished)
+                *finished = done;
+            dialog->form().pushButton->click();
+        });
+    }
+    // The library's item of that video file; null when it is not listed.
+    MediaItemPtr videoAt(const QString &path) const
+    {
+        for (const MediaItemPtr &item : *store()->videoList()) {
+            if (item->value("path").toString() == path)
+                return item;
+        }
+        return {};
+    }
+
     void activate()
     {
         m_page->activateWindow();
@@ -199,7 +318,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY(QDir::setCurrent(CapdeckTest::bundleDir()));
+        // Fixtures by relative names; ffmpeg and ffprobe of the bundle.
+        QVERIFY(CapdeckTest::workWithToolsIn(CapdeckTest::bundleDir()));
+        m_log = new CapdeckTest::LogCapture;
+        QVERIFY2(m_server.start(), qPrintable(m_server.errorText()));
+        m_server.exportServiceBase();
+        API::loadDefaults();
         m_clip = m_dir.filePath("clip.mp4");
         m_audio = m_dir.filePath("sound.mp3");
         m_shot = m_dir.filePath("shot.jpg");
@@ -222,10 +346,24 @@ private slots:
         for (const QString &type : {kVideo, kScreenshot})
             store()->deleteItems(type, ids(store()->list(type)), false);
         CapdeckTest::clearOpenedByStandIn();
+        // Signed in with a login token; the notice before adding subtitles
+        // was seen (its own case shows it).
+        m_server.clearRequests();
+        m_server.clearReplies();
+        m_server.setReply(tokenLoginPath(), Reply::json(signedIn()));
+        KORUser::Obj()->analyseData(signedIn(), false);
+        SettingStore::Obj()->setOption("hasTipUsingAddSubtitle", true);
+        m_log->clear();
         m_page = std::make_unique<ListWidgetPage>(nullptr);
         m_page->resize(900, 600);
         m_page->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_page.get(), kWaitMs));
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_log;
+        m_log = nullptr;
     }
 
     void cleanup()
@@ -483,6 +621,41 @@ private slots:
         emit GlobalSignal::g->UpdateRecordVideoListSignal(kVideo);
         QCOMPARE(videoView()->rowWidget(0)->nameButton()->fullText(), stored);
         QCOMPARE(videoView()->rowWidget(0)->getFilePath(), path);
+    }
+
+    // What a user does after a refused name, with real X input: the
+    // warning's OK clicked, a valid name typed over the selected refused one
+    // and Return pressed. That name is saved and the field closes.
+    void correctedNameAfterARefusal()
+    {
+        const QString id = record("old.mp4");
+        activate();
+        EditorWidget *row = rowOf(videoView(), id);
+        row->renameButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(row->nameEdit()->hasFocus(), kWaitMs);
+        QVERIFY(CapdeckTest::TestKeyClient::xdotool("ctrl+a a slash b Return"));
+
+        bool warned = false;
+        DialogDriver driver;
+        driver.when<KORWarningDialog>([&warned](KORWarningDialog *dialog) {
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                if (!button->isVisible())
+                    continue;
+                const QPoint at = button->mapToGlobal(button->rect().center());
+                warned = QProcess::execute("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()),
+                                                       "click", "1"})
+                         == 0;
+                return;
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done() && warned, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(row->nameEdit()->selectedText(), QString("a/b"), kWaitMs);
+        QTest::qWait(300);
+        QVERIFY(CapdeckTest::TestKeyClient::xdotool("g o o d Return"));
+        QTRY_COMPARE_WITH_TIMEOUT(nameOf(kVideo, id), QString("good"), kWaitMs);
+        QVERIFY(!row->isEditingName());
+        QCOMPARE(row->nameButton()->fullText(), QString("good"));
     }
 
     // The main window's call for a new recording.
@@ -744,7 +917,7 @@ private slots:
         DialogDriver driver;
         driver.when<DeleteFileTipDialog>([withFile, answer](DeleteFileTipDialog *dialog) {
             dialog->removeFileBox()->setChecked(withFile);
-            (answer == 1 ? dialog->deleteButton() : answer == 2 ? dialog->cancelButton() : dialog->closeButton())
+            (answer == 1 ? dialog->deleteButton() : answer == 2 ? dialog->cancelButton() : dialog->titleCloseButton())
                 ->click();
         });
         menuEntry(rowB, 4)->trigger();
@@ -976,6 +1149,44 @@ private slots:
         QCOMPARE(pane->folderEdit()->text(), before);
     }
 
+    // A folder nothing can be written in, chosen as the save folder: refused
+    // for that reason (as the start check says it), not for a path length.
+    void readOnlyFolderIsRefusedAsUnwritable()
+    {
+        const QString folder = QFileInfo(m_dir.filePath("root")).canonicalFilePath() + "-readonly";
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray mountPoint = QFile::encodeName(folder);
+        bool mounted = false;
+        auto restore = qScopeGuard([&] {
+            if (mounted)
+                ::umount(mountPoint.constData());
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        if (::geteuid() == 0) {
+            // Root writes through permission bits: a read-only file system
+            // instead, in a mount namespace of this (the GUI) thread's own.
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                QSKIP("no private mount namespace here (needs CAP_SYS_ADMIN)");
+            QVERIFY2(::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_RDONLY, "size=1m") == 0,
+                     strerror(errno));
+            mounted = true;
+        } else {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const QString optionBefore = SettingStore::Obj()->getOption("saveRootPath").toString();
+        QStringList texts;
+        DialogDriver driver;
+        chooseFolder(driver, folder);
+        DialogDriver warnings;
+        answerWarning(warnings, &texts);
+        m_page->videoPane()->setFolderButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done() && warnings.done(), kWaitMs);
+        QVERIFY2(texts.join("\n").contains("无法在该文件夹中写入文件"), qPrintable(texts.join("|")));
+        QVERIFY2(texts.join("\n").contains(folder), qPrintable(texts.join("|")));
+        QVERIFY2(!texts.join("\n").contains("路径过长"), qPrintable(texts.join("|")));
+        QCOMPARE(SettingStore::Obj()->getOption("saveRootPath").toString(), optionBefore);
+    }
+
     // Names that files and programs trip over, typed into the chooser: one
     // the file system takes is used as it is and the lists written there read
     // back whole; one it refuses gets the message naming it; nothing is made
@@ -1149,6 +1360,527 @@ private slots:
         QVERIFY(texts.contains("该导出目录不存在!"));
     }
 
+    // --- Subtitles ------------------------------------------------------------
+
+    // Video rows offer both subtitle entries, for the row itself or, in
+    // multi-select mode, for the selected rows; screenshot rows offer none.
+    void subtitleEntries_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("recording") << kVideo << "entry.mp4" << true;
+        // Offered, and refused by the view with its message.
+        QTest::newRow("audio recording") << kVideo << "entry.mp3" << true;
+        QTest::newRow("screenshot") << kScreenshot << "entry.jpg" << false;
+    }
+
+    void subtitleEntries()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, file);
+        QFETCH(bool, offered);
+        LocalListView *view = type == kVideo ? videoView() : shotView();
+        ListDelegate *delegate = view->listDelegate();
+        // Only the relay is looked at here; the runs have their own cases.
+        QVERIFY(disconnect(delegate, &ListDelegate::createSubtitle, view, &LocalListView::onCreateSubtitle));
+        QVERIFY(disconnect(delegate, &ListDelegate::createSubtitles, view, &LocalListView::onCreateSubtitles));
+        QVERIFY(disconnect(delegate, &ListDelegate::addSubtitleToVideo, view, &LocalListView::onAddSubtitleToVideo));
+        QVERIFY(disconnect(delegate, &ListDelegate::addSubtitleToVideos, view, &LocalListView::onAddSubtitleToVideos));
+        QSignalSpy createOne(delegate, &ListDelegate::createSubtitle);
+        QSignalSpy createSelected(delegate, &ListDelegate::createSubtitles);
+        QSignalSpy addOne(delegate, &ListDelegate::addSubtitleToVideo);
+        QSignalSpy addSelected(delegate, &ListDelegate::addSubtitleToVideos);
+        for (int i = 0; i < 3; ++i)
+            listed(type, {{"path", "/v/" + file}, {"name", file}, {"size", 1}, {"length", 2}, {"date", 1}});
+
+        EditorWidget *row = view->rowWidget(1);
+        QAction *create = menuEntry(row, 5);
+        QAction *add = menuEntry(row, 6);
+        QCOMPARE(create != nullptr, offered);
+        QCOMPARE(add != nullptr, offered);
+        if (!offered)
+            return;
+        QCOMPARE(create->text(), QString("生成字幕"));
+        QCOMPARE(add->text(), QString("添加字幕到视频"));
+        QVERIFY(row->menu()->actions().contains(create) && row->actions().contains(add));
+        row->onAboutToShowMenu(false);
+        QVERIFY(create->isVisible() && add->isVisible());
+        create->trigger();
+        add->trigger();
+        QCOMPARE(createOne.size(), 1);
+        QCOMPARE(createOne.first().first().toInt(), 1);
+        QCOMPARE(addOne.size(), 1);
+        QCOMPARE(addOne.first().first().toInt(), 1);
+
+        // With two rows ticked the right click still offers them, for the
+        // selection.
+        m_page->videoPane()->setIsMultiSelect(true);
+        view->rowWidget(0)->checkBox()->click();
+        view->rowWidget(2)->checkBox()->click();
+        row->onAboutToShowMenu(false);
+        QVERIFY(!menuEntry(row, 0)->isVisible());
+        QVERIFY(create->isVisible() && add->isVisible());
+        create->trigger();
+        add->trigger();
+        QCOMPARE(createSelected.size(), 1);
+        QCOMPARE(addSelected.size(), 1);
+        QCOMPARE(createOne.size(), 1);
+        QCOMPARE(addOne.size(), 1);
+    }
+
+    // Rows that cannot take the action are refused before any dialog of a
+    // run opens: a single row with its message, selected rows with a log
+    // line each and the message when none is left.
+    void subtitleRefusals_data()
+    {
+        QTest::addColumn<QString>("action"); // create or add, one row or the selected rows
+        QTest::addColumn<QString>("file");   // made in the video folder unless "gone"
+        QTest::addColumn<bool>("subtitled");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("logged");
+        const QString cannotCreate = "当前选中文件暂不支持生成字幕";
+        const QString lost = "视频文件或字幕文件已丢失";
+        const QString tooShort = "时长太短或时长有误";
+        QTest::newRow("create: subtitled copy") << "create one" << "a.mkv" << true << 2 << cannotCreate
+                                                << "音频文件不支持添加字幕或已经是带字幕的mkv文件了";
+        QTest::newRow("create: audio") << "create one" << "a.mp3" << false << 2 << cannotCreate << "";
+        QTest::newRow("create: file gone") << "create one" << "gone" << false << 2 << cannotCreate << "";
+        QTest::newRow("create: no length") << "create one" << "a.mp4" << false << 0 << cannotCreate
+                                           << "LocalListView::onCreateSubtitles skip one: " + tooShort;
+        QTest::newRow("create selected: subtitled copy")
+            << "create selected" << "a.mkv" << true << 2 << cannotCreate
+            << "LocalListView::onCreateSubtitles skip one:  该文件不支持生成字幕（音频或已经带有字幕的mkv文件） 0";
+        QTest::newRow("create selected: no length") << "create selected" << "a.mp4" << false << 0 << cannotCreate
+                                                    << "LocalListView::onCreateSubtitles skip one: " + tooShort + " 0";
+        QTest::newRow("add: subtitled copy") << "add one" << "a.mkv" << true << 2 << lost << "";
+        QTest::newRow("add: audio") << "add one" << "a.mp3" << false << 2 << lost << "";
+        QTest::newRow("add: file gone") << "add one" << "gone" << false << 2 << lost << "";
+        QTest::newRow("add: no length") << "add one" << "a.mp4" << false << 0
+                                        << "视频文件文件已损坏或不支持添加字幕" << "";
+        QTest::newRow("add: no such row") << "add row 7" << "a.mp4" << false << 2 << lost << "";
+        QTest::newRow("add selected: one subtitled copy") << "add selected" << "a.mkv" << true << 2 << lost << "";
+        QTest::newRow("add selected: no length") << "add selected" << "a.mp4" << false << 0 << lost
+                                                 << "LocalListView::onAddSubtitleToVideos skip one: " + tooShort + " 0";
+    }
+
+    void subtitleRefusals()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, file);
+        QFETCH(bool, subtitled);
+        QFETCH(int, length);
+        QFETCH(QString, message);
+        QFETCH(QString, logged);
+        const QString path = KORInfo::USER_VIDEO_PATH + "/refused-" + file;
+        if (file != "gone") {
+            QFile::remove(path);
+            QVERIFY(QFile::copy(file.endsWith(".mp3") ? m_audio : m_clip, path));
+        }
+        listed(kVideo, {{"path", path}, {"name", file}, {"size", 1}, {"length", length}, {"date", 1},
+                        {"has_subtitle", subtitled}});
+        if (action.contains("selected")) {
+            m_page->videoPane()->setIsMultiSelect(true);
+            videoView()->rowWidget(0)->checkBox()->click();
+        }
+
+        bool runStarted = false;
+        DialogDriver driver;
+        QStringList texts;
+        answerWarning(driver, &texts);
+        DialogDriver runs;
+        runs.when<VoiceToTextDialog>([&](VoiceToTextDialog *d) { runStarted = true, d->done(0); });
+        runs.when<AddSubtitleToVideoDialog>([&](AddSubtitleToVideoDialog *d) { runStarted = true, d->done(0); });
+        if (action == "create one")
+            videoView()->onCreateSubtitle(0);
+        else if (action == "create selected")
+            videoView()->onCreateSubtitles();
+        else if (action == "add one")
+            videoView()->onAddSubtitleToVideo(0);
+        else if (action == "add row 7")
+            m_page->videoPane()->onAddSubtitleToVideo(7);
+        else
+            videoView()->onAddSubtitleToVideos();
+        QVERIFY(driver.done());
+        QVERIFY2(texts.contains(message), qPrintable(texts.join('|')));
+        QVERIFY(texts.contains("提示"));
+        QTest::qWait(100); // a run would start from a 10 ms timer
+        QVERIFY(!runStarted);
+        QVERIFY(!QFileInfo::exists(KORInfo::USER_VIDEO_PATH + "/refused-a.srt"));
+        if (!logged.isEmpty())
+            QVERIFY2(m_log->count(logged) == 1, qPrintable(m_log->lines().filter("LocalListView").join('\n')));
+    }
+
+    // Signed out, a run shows only the login prompt, whose button opens the
+    // login window; nothing else starts.
+    void signedOutShowsOnlyTheLoginPrompt_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::newRow("creating subtitles") << false;
+        QTest::newRow("adding, the SRT file missing") << true;
+    }
+
+    void signedOutShowsOnlyTheLoginPrompt()
+    {
+        QFETCH(bool, adding);
+        KORUser::Obj()->logout();
+        const QString id = take();
+        QSignalSpy asked(KORUserHandler::Obj(), &KORUserHandler::popupLoginViewSignal);
+        QStringList texts;
+        bool cancelShown = true;
+        int runs = 0;
+        DialogDriver driver;
+        driver.when<KORConfirmDialog>([&](KORConfirmDialog *dialog) {
+            texts = labelTexts(dialog);
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                texts << button->text();
+            cancelShown = false;
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                cancelShown = cancelShown || (button->text() == "取消" && button->isVisibleTo(dialog));
+            dialog->onOk();
+        });
+        DialogDriver others;
+        others.when<VoiceToTextDialog>([&](VoiceToTextDialog *d) { ++runs, d->done(0); });
+        others.when<AddSubtitleToVideoDialog>([&](AddSubtitleToVideoDialog *d) { ++runs, d->done(0); });
+        // The prompt's button opens the login window, which the user closes.
+        bool loginWindow = false;
+        DialogDriver login;
+        login.when<KORLoginRegister>([&](KORLoginRegister *window) {
+            loginWindow = true;
+            window->close();
+        });
+        EditorWidget *row = rowOf(videoView(), id);
+        menuEntry(row, adding ? 6 : 5)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(login.done(), kWaitMs);
+        QVERIFY(loginWindow);
+        QVERIFY2(texts.contains("使用生成字幕需要登录账号") && texts.contains("立即登录") && texts.contains("提示"),
+                 qPrintable(texts.join('|')));
+        QVERIFY(!cancelShown);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, kWaitMs);
+        QCOMPARE(asked.first().at(1).toInt(), 0);
+        QVERIFY(!asked.first().first().value<KORUserHandler::BackCall>());
+        QTest::qWait(200);
+        QCOMPARE(runs, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kWaitMs);
+        // Neither speech nor a relogin reached the service (the login window
+        // asks it for its QR code).
+        QCOMPARE(m_server.requestCount(kUpload), 0);
+        QCOMPARE(m_server.requestCount(tokenLoginPath()), 0);
+    }
+
+    // The results of one delivery: each writes the SRT file of the jobs it
+    // names by source path; the count, the relogin, the messages and the
+    // success tip follow from what was recognised and written.
+    void speechResults_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("recognised");
+        QTest::addColumn<QStringList>("srtA"); // what row A's SRT file holds, or nothing
+        QTest::addColumn<QStringList>("srtB");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<bool>("tip");
+        QTest::newRow("one result per job") << "each" << 2 << QStringList{"早上好"} << QStringList{"晚上好"} << ""
+                                            << true;
+        QTest::newRow("a result naming no job") << "stranger" << 1 << QStringList() << QStringList() << "" << false;
+        QTest::newRow("two results for one job") << "twice" << 2 << QStringList{"第二遍"} << QStringList() << ""
+                                                 << true;
+        QTest::newRow("nothing usable") << "untimed" << 0 << QStringList() << QStringList() << "未识别到文字"
+                                        << false;
+        QTest::newRow("no result") << "none" << 0 << QStringList() << QStringList() << "" << false;
+        QTest::newRow("one SRT cannot be written")
+            << "blocked A" << 2 << QStringList() << QStringList{"晚上好"} << "下列字幕文件未能保存" << true;
+        QTest::newRow("the only SRT cannot be written")
+            << "blocked only" << 1 << QStringList() << QStringList() << "下列字幕文件未能保存" << false;
+    }
+
+    void speechResults()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, recognised);
+        QFETCH(QStringList, srtA);
+        QFETCH(QStringList, srtB);
+        QFETCH(QString, warning);
+        QFETCH(bool, tip);
+        const QString a = take();
+        const QString b = take();
+        const VoiceToTextInfo jobA = jobOf(rowOf(videoView(), a));
+        const VoiceToTextInfo jobB = jobOf(rowOf(videoView(), b));
+        QList<QVariantMap> results;
+        if (kind == "each" || kind == "blocked A")
+            results << speech("早上好", {jobA.audioFilename}) << speech("晚上好", {jobB.audioFilename});
+        else if (kind == "stranger")
+            results << speech("你好", {m_dir.filePath("elsewhere.mp4")});
+        else if (kind == "twice")
+            results << speech("第一遍", {jobA.audioFilename}) << speech("第二遍", {jobA.audioFilename});
+        else if (kind == "untimed")
+            results << speech("早上好", {jobA.audioFilename}, false) << speech("", {jobB.audioFilename}, false);
+        else if (kind == "blocked only")
+            results << speech("早上好", {jobA.audioFilename});
+        if (kind.startsWith("blocked")) // a folder where the file should go
+            QVERIFY(QDir().mkpath(jobA.subtitleFilename));
+
+        QStringList texts;
+        bool tipShown = false;
+        DialogDriver driver;
+        answerWarning(driver, &texts);
+        DialogDriver tips;
+        tips.when<VoiceToTextSuccessTipDialog>([&](VoiceToTextSuccessTipDialog *d) {
+            tipShown = true;
+            d->done(VoiceToTextSuccessTipDialog::Closed);
+        });
+        videoView()->onVoiceToTextResult(results, {jobA, jobB});
+        QCOMPARE(videoView()->recognisedCount(), recognised);
+        QCOMPARE(tipShown, tip);
+        QCOMPARE(driver.done(), !warning.isEmpty());
+        if (!warning.isEmpty())
+            QVERIFY2(texts.filter(warning).size() == 1, qPrintable(texts.join('|')));
+        if (warning.startsWith("下列"))
+            QVERIFY2(texts.join('\n').contains(QFileInfo(jobA.subtitleFilename).fileName()), qPrintable(texts.join('|')));
+        if (warning == "未识别到文字")
+            QVERIFY(texts.contains("语音转文字"));
+        // Signed-in data are refreshed after accepted results only.
+        QCOMPARE(m_server.requestCount(tokenLoginPath()), recognised > 0 ? 1 : 0);
+        QVERIFY(KORUser::Obj()->isLogin);
+        const auto holds = [](const QString &path, const QStringList &words) {
+            if (words.isEmpty())
+                return !QFileInfo(path).isFile();
+            const QString text = fileText(path);
+            for (const QString &word : words)
+                if (!text.contains(word))
+                    return false;
+            return text.startsWith("1\n00:00:00,500 --> 00:00:01,800\n");
+        };
+        QVERIFY2(holds(jobA.subtitleFilename, srtA), qPrintable(fileText(jobA.subtitleFilename)));
+        QVERIFY2(holds(jobB.subtitleFilename, srtB), qPrintable(fileText(jobB.subtitleFilename)));
+        if (kind == "twice")
+            QVERIFY(!fileText(jobA.subtitleFilename).contains("第一遍"));
+    }
+
+    // The success tip's view choice opens the viewer for the lowest row
+    // whose SRT file exists.
+    void viewChoiceTakesTheLowestRow()
+    {
+        QList<VoiceToTextInfo> jobs;
+        QList<QVariantMap> results;
+        for (int row : {5, 2, 7}) {
+            const QString video = m_dir.filePath(QString("row%1.mp4").arg(row));
+            VoiceToTextInfo job;
+            job.initCreateSubtitleJob(video, m_dir.filePath(QString("row%1.srt").arg(row)),
+                                      m_dir.filePath(QString("row%1.mkv").arg(row)), 2, row);
+            jobs << job;
+            QFile::remove(job.subtitleFilename);
+            if (row != 7) // row 7 gets no SRT file
+                results << speech(QString("第%1行").arg(row), {video});
+        }
+        QSignalSpy edit(GlobalSignal::g, &GlobalSignal::editSubtitle);
+        DialogDriver driver;
+        driver.when<VoiceToTextSuccessTipDialog>(
+            [](VoiceToTextSuccessTipDialog *d) { d->form().pushButtonView->click(); });
+        videoView()->onVoiceToTextResult(results, jobs);
+        QVERIFY(driver.done());
+        QCOMPARE(edit.size(), 1);
+        QCOMPARE(edit.first().at(0).toInt(), 2);
+        QCOMPARE(edit.first().at(1).toString(), m_dir.filePath("row2.srt"));
+    }
+
+    // The notice on subtitle tracks comes before the first add-subtitle run
+    // of a set of options only.
+    void noticeShownOnce()
+    {
+        SettingStore::Obj()->setOption("hasTipUsingAddSubtitle", false);
+        QList<QStringList> shown;
+        for (int run = 0; run < 2; ++run) {
+            DialogDriver driver;
+            for (int i = 0; i < 2 - run; ++i)
+                driver.when<KORWarningDialog>([&shown](KORWarningDialog *d) {
+                    shown << labelTexts(d);
+                    d->onOk();
+                });
+            videoView()->onAddSubtitleToVideosByInfos({}, false);
+            QVERIFY(driver.done());
+        }
+        QCOMPARE(shown.size(), 3);
+        const QString notice = shown.at(0).join('\n');
+        QVERIFY2(notice.contains("SRT") && notice.contains("MKV") && notice.contains("字幕轨道"), qPrintable(notice));
+        QVERIFY(shown.at(1).contains("视频文件或字幕文件已丢失"));
+        QVERIFY(shown.at(2).contains("视频文件或字幕文件已丢失"));
+        QVERIFY(SettingStore::Obj()->getOption("hasTipUsingAddSubtitle").toBool());
+    }
+
+    // One run end to end: the row's entry, speech recognition through the
+    // service, its SRT file, the relogin, the success tip's add choice, the
+    // notice, the subtitled copy and its new row, which refuses both
+    // subtitle actions.
+    void wholeRunThroughTheService()
+    {
+        SettingStore::Obj()->setOption("hasTipUsingAddSubtitle", false);
+        serveSpeech("大家好");
+        QString name;
+        const QString id = take(&name);
+        EditorWidget *row = rowOf(videoView(), id);
+        const QString video = row->getFilePath();
+        const QString srt = row->getSubtitleFilename();
+        const QString mkv = row->getMkvFilename();
+        QCOMPARE(mkv, KORInfo::USER_VIDEO_PATH + "/" + QFileInfo(name).completeBaseName() + "-字幕版.mkv");
+
+        bool finished = false;
+        QStringList notice;
+        DialogDriver driver;
+        driver.when<VoiceToTextDialog>([](VoiceToTextDialog *) {});
+        driver.when<VoiceToTextSuccessTipDialog>([&](VoiceToTextSuccessTipDialog *d) {
+            QVERIFY(QFileInfo::exists(srt)); // written before the tip says so
+            d->form().pushButtonAddToVideo->click();
+        });
+        answerWarning(driver, &notice);
+        confirmCopies(driver, &finished);
+        menuEntry(row, 5)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), kRunMs);
+        QVERIFY(finished);
+        QVERIFY2(notice.join('\n').contains("MKV"), qPrintable(notice.join('|')));
+        QCOMPARE(m_server.requestCount(kUpload), 1);
+        QCOMPARE(m_server.requests(kUpload).first().queryValue("bid"), QString("42"));
+        QCOMPARE(m_server.requestCount(tokenLoginPath()), 1);
+        QVERIFY2(fileText(srt).contains("大家好"), qPrintable(fileText(srt)));
+
+        QTRY_VERIFY_WITH_TIMEOUT(videoAt(mkv), kWaitMs);
+        QCOMPARE(videoAt(mkv)->value("has_subtitle").toBool(), true);
+        QCOMPARE(store()->videoList()->size(), 2);
+        EditorWidget *copy = rowOf(videoView(), videoAt(mkv)->value("id").toString());
+        QVERIFY(copy);
+        QVERIFY(!copy->canCreateSubtitle());
+        QVERIFY(!copy->canMegerSubtitleToVideo());
+        const QStringList codecs = CapdeckTest::codecsOf(CapdeckTest::probe(mkv));
+        QVERIFY2(codecs.contains("subrip") && codecs.contains("h264"), qPrintable(codecs.join(',')));
+        // The source is left as it was.
+        QCOMPARE(CapdeckTest::codecsOf(CapdeckTest::probe(video)).contains("subrip"), false);
+    }
+
+    // Adding subtitles where an SRT file is missing recognises those rows
+    // first, without the success tip, then copies every row whose SRT file
+    // exists.
+    void addingWhereTheSrtIsMissing_data()
+    {
+        QTest::addColumn<bool>("multi");
+        QTest::newRow("one row") << false;
+        QTest::newRow("selected rows, one SRT there") << true;
+    }
+
+    void addingWhereTheSrtIsMissing()
+    {
+        QFETCH(bool, multi);
+        serveSpeech("你们好");
+        const QString first = take();
+        const QString second = multi ? take() : QString();
+        EditorWidget *row = rowOf(videoView(), first);
+        QStringList mkvs{row->getMkvFilename()};
+        const QString srt = row->getSubtitleFilename();
+        QString kept;
+        if (multi) {
+            EditorWidget *other = rowOf(videoView(), second);
+            kept = other->getSubtitleFilename();
+            QVERIFY(writeFile(kept, "1\n00:00:00,000 --> 00:00:01,000\n已有的\n"));
+            mkvs << other->getMkvFilename();
+            m_page->videoPane()->setIsMultiSelect(true);
+            row->checkBox()->click();
+            other->checkBox()->click();
+        }
+
+        bool tipShown = false;
+        bool finished = false;
+        DialogDriver driver;
+        driver.when<VoiceToTextDialog>([](VoiceToTextDialog *) {});
+        confirmCopies(driver, &finished);
+        DialogDriver tips;
+        tips.when<VoiceToTextSuccessTipDialog>([&](VoiceToTextSuccessTipDialog *d) {
+            tipShown = true;
+            d->done(0);
+        });
+        menuEntry(row, 6)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), kRunMs);
+        QVERIFY(finished);
+        QVERIFY(!tipShown);
+        QCOMPARE(m_server.requestCount(kUpload), 1);
+        QVERIFY(fileText(srt).contains("你们好"));
+        if (multi)
+            QVERIFY(fileText(kept).contains("已有的"));
+        for (const QString &mkv : mkvs) {
+            QTRY_VERIFY_WITH_TIMEOUT(videoAt(mkv), kWaitMs);
+            QVERIFY(videoAt(mkv)->value("has_subtitle").toBool());
+        }
+        QCOMPARE(store()->videoList()->size(), 2 * mkvs.size());
+    }
+
+    // The list is reloaded while the voice-to-text dialog runs and again
+    // while the subtitle viewer is open: the viewer is opened for the row
+    // that holds the item then, and its add choice reaches that item
+    // wherever it is now, or nothing when it went.
+    void reloadsDuringARun_data()
+    {
+        QTest::addColumn<bool>("itemGoes");
+        QTest::newRow("the item moves") << false;
+        QTest::newRow("the item goes, another takes its row") << true;
+    }
+
+    void reloadsDuringARun()
+    {
+        QFETCH(bool, itemGoes);
+        serveSpeech("各位好");
+        const QString id = take();
+        EditorWidget *row = rowOf(videoView(), id);
+        const QString srt = row->getSubtitleFilename();
+        const QString mkv = row->getMkvFilename();
+        QString newcomer;
+        QString later;
+
+        // The main window's part: the viewer, then its add choice 10 ms later.
+        QList<int> viewed;
+        QMetaObject::Connection viewer = connect(GlobalSignal::g, &GlobalSignal::editSubtitle, this,
+                                                 [&](int sent, const QString &file) {
+            viewed << sent;
+            QCOMPARE(file, srt);
+            later = take(); // a recording finishes while the viewer is open
+            if (itemGoes)
+                store()->deleteItems(kVideo, {id}, false);
+            QTimer::singleShot(10, GlobalSignal::g, [sent] { emit GlobalSignal::g->addSubtitleToVideoByIndex(sent); });
+        });
+        const auto disconnectViewer = qScopeGuard([viewer] { QObject::disconnect(viewer); });
+
+        QStringList lost;
+        bool finished = false;
+        DialogDriver driver;
+        driver.when<VoiceToTextDialog>([&](VoiceToTextDialog *) { newcomer = take(); });
+        driver.when<VoiceToTextSuccessTipDialog>(
+            [](VoiceToTextSuccessTipDialog *d) { d->form().pushButtonView->click(); });
+        DialogDriver after;
+        if (itemGoes)
+            answerWarning(after, &lost);
+        else
+            confirmCopies(after, &finished);
+        menuEntry(row, 5)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), kRunMs);
+        QCOMPARE(viewed, QList<int>{1}); // the newcomer came in above it
+        QTRY_VERIFY_WITH_TIMEOUT(after.done(), kRunMs);
+        if (itemGoes) {
+            QVERIFY2(lost.contains("视频文件或字幕文件已丢失"), qPrintable(lost.join('|')));
+            QTest::qWait(100);
+            QVERIFY(!QApplication::activeModalWidget());
+        } else {
+            QVERIFY(finished);
+            QTRY_VERIFY_WITH_TIMEOUT(videoAt(mkv), kWaitMs);
+        }
+        // No other item got a subtitle file or a copy.
+        QCOMPARE(m_server.requestCount(kUpload), 1);
+        for (const QString &other : {newcomer, later}) {
+            const MediaItemPtr item = store()->itemById(kVideo, other);
+            QVERIFY(item);
+            const QFileInfo video(DataCenter::resolvedPath(kVideo, item->value("path").toString()));
+            QVERIFY(!QFileInfo::exists(video.absolutePath() + "/" + video.completeBaseName() + ".srt"));
+            QVERIFY(!QFileInfo::exists(video.absolutePath() + "/" + video.completeBaseName() + "-字幕版.mkv"));
+        }
+    }
+
     // Embedded mode: the host owns the folders and is only told. Last: the
     // parent link stays open until the process ends.
     void embeddedModeTellsTheHost()
@@ -1187,6 +1919,7 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(CapdeckTest::hostMessages(peer, "change", 0, 0), QStringList());
     }
+
 };
 
 int main(int argc, char **argv)

@@ -1,11 +1,13 @@
 # start_xvfb GEOMETRY STATEDIR: starts Xvfb on a free display that it picks
-# itself (-displayfd), sets XVFB_DISPLAY (the number) and XVFB_PID.
+# itself (-displayfd), sets XVFB_DISPLAY (the number) and XVFB_PID. It runs in
+# a session of its own: a terminal's Ctrl+C, which signals the whole process
+# group, must not take the display away from programs still closing on it.
 start_xvfb() {
   local geometry=$1 state=$2 fdfile
   mkdir -p "$state"
   fdfile="$state/displayfd"
   : > "$fdfile"
-  Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp -noreset +extension GLX \
+  setsid Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp -noreset +extension GLX \
        +extension Composite 3>"$fdfile" >"$state/xvfb.log" 2>&1 &
   XVFB_PID=$!
   wait_for_displayfd "$fdfile"

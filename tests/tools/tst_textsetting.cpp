@@ -99,11 +99,10 @@ private slots:
         QCOMPARE(rec->get_obs_record_state(), 0);
         rec->getMonitorList();
         rec->refreshRecordData();
-        int w = 0;
-        int h = 0;
-        OBSTolvo::get()->getOutputResolution(&w, &h);
-        // The placement rows below are worked out for the default output size.
-        QCOMPARE(QSize(w, h), QSize(1280, 720));
+        // The placement rows below are worked out for the shared display's
+        // size: the captured area is the screen less the region's margins,
+        // whatever size the engine's output last had.
+        QCOMPARE(screen.size(), QSize(1920, 1080));
         setMargins(0, 0, 0, 0);
     }
 
@@ -257,11 +256,11 @@ private slots:
         QTest::addColumn<QPoint>("pos");
         QTest::addColumn<float>("scale");
         // Centred in the room the margins leave: ((w - 290) / 2, (h - 75) / 2).
-        QTest::newRow("whole output") << QList<int>{0, 0, 0, 0} << QPoint(495, 322) << 1.0f;
-        QTest::newRow("region") << QList<int>{100, 200, 50, 30} << QPoint(345, 282) << 1.0f;
-        // Margins beyond the output: w = -2720, h = -1280, px = -1505, py = -677,
-        // s = min(2720 / 1505, 1280 / 677) = 1.807, scale "%.1f" = 1.8.
-        QTest::newRow("margins larger than the output") << QList<int>{2000, 2000, 1000, 1000} << QPoint(-2720, -1223)
+        QTest::newRow("whole screen") << QList<int>{0, 0, 0, 0} << QPoint(815, 502) << 1.0f;
+        QTest::newRow("region") << QList<int>{100, 200, 50, 30} << QPoint(665, 462) << 1.0f;
+        // Margins beyond the screen: w = -2080, h = -920, px = -1185, py = -497,
+        // s = min(2080 / 1185, 920 / 497) = 1.755, scale "%.1f" = 1.8.
+        QTest::newRow("margins larger than the screen") << QList<int>{2000, 2000, 1000, 1000} << QPoint(-2080, -872)
                                                         << 1.8f;
     }
     void placement()

@@ -202,15 +202,21 @@ private slots:
         QCOMPARE(execWith(dialog, [&] { QTest::mouseClick(button(&dialog, QStringLiteral("确定")), Qt::LeftButton); }), 1);
     }
 
+    // A long message wraps in the fixed width and the dialog grows to its
+    // lines (a short one keeps the form's height).
     void longMessageWrapsInFixedWidth()
     {
         KORWarningDialog dialog(QString(), QString(200, QChar(0x5B57)), QString(), nullptr, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QCOMPARE(dialog.size(), QSize(310, 190));
+        QCOMPARE(dialog.width(), 310);
+        QVERIFY2(dialog.height() > 190, qPrintable(QString::number(dialog.height())));
         QLabel *message = dialog.findChild<QLabel *>(QStringLiteral("msg_lb"));
         QVERIFY(message->wordWrap());
         QVERIFY(message->width() <= 310 - 70);
+        QVERIFY(message->heightForWidth(message->width()) <= message->height());
+        KORWarningDialog shortOne(QString(), QStringLiteral("字"), QString(), nullptr, nullptr);
+        QCOMPARE(shortOne.size(), QSize(310, 190));
     }
 };
 

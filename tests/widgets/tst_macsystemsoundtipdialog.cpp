@@ -1,6 +1,6 @@
-// The sound-driver notice: its texts, "取消" only closes, and "安装驱动" asks
-// the service (here the fake server) for the download address and opens it
-// only on a good reply; the dialog closes in every case.
+// The system-sound notice on Linux: it says that no sound server answers, so
+// system sound cannot be recorded; its one button closes it, and nothing asks
+// the service for a driver (there is none to install).
 #include "testmain.h"
 #include "testpaths.h"
 #include "urlcatcher.h"
@@ -16,7 +16,6 @@
 
 namespace {
 const char *const kPath = "/api/config/dorvo/value/voice_drive";
-const char *const kPage = "https://driver.capdeck.invalid/download";
 } // namespace
 
 class TestMacSystemSoundTipDialog : public QObject
@@ -41,46 +40,27 @@ private slots:
         QStringList labels;
         for (QLabel *l : tip.findChildren<QLabel *>())
             labels << l->text();
-        QVERIFY(labels.contains("未检测到声音驱动！"));
-        QVERIFY(labels.contains("需要安装声音驱动来录制系统声音 "));
-        QCOMPARE(tip.okButton()->text(), QString("取消"));
-        QCOMPARE(tip.installButton()->text(), QString("安装驱动"));
+        QVERIFY2(labels.contains("没有声音服务响应！"), qPrintable(labels.join('|')));
+        QVERIFY2(labels.contains("因此无法录制系统声音。"), qPrintable(labels.join('|')));
+        QCOMPARE(tip.okButton()->text(), QString("确定"));
+        // No driver to offer.
+        QList<QPushButton *> shown;
+        for (QPushButton *b : tip.findChildren<QPushButton *>())
+            if (!b->text().isEmpty())
+                shown << b;
+        QCOMPARE(shown, QList<QPushButton *>{tip.okButton()});
     }
 
-    void cancelOnlyCloses()
+    void okOnlyCloses()
     {
         MacSystemSoundTipDialog tip(nullptr);
         tip.show();
-        const int asked = server.requests(kPath).size();
+        QVERIFY(QTest::qWaitForWindowExposed(&tip));
         tip.okButton()->click();
         QVERIFY(!tip.isVisible());
-        QCOMPARE(server.requests(kPath).size(), asked);
+        QTest::qWait(200);
+        QCOMPARE(server.requests(kPath).size(), 0);
         QVERIFY(catcher.urls.isEmpty());
-    }
-
-    void install_data()
-    {
-        QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("data");
-        QTest::addColumn<bool>("opened");
-        QTest::newRow("address") << 0 << kPage << true;
-        QTest::newRow("refused") << 1 << kPage << false;
-        QTest::newRow("no address") << 0 << "" << false;
-        QTest::newRow("not JSON") << -1 << "" << false;
-    }
-    void install()
-    {
-        QFETCH(int, code);
-        QFETCH(QString, data);
-        QFETCH(bool, opened);
-        server.setReply(kPath, code < 0 ? CapdeckFake::Reply::text("<html>")
-                                        : CapdeckFake::Reply::envelope(code, QString(), data));
-        catcher.urls.clear();
-        MacSystemSoundTipDialog tip(nullptr);
-        tip.show();
-        tip.installButton()->click();
-        QVERIFY(!tip.isVisible());
-        QCOMPARE(catcher.urls, opened ? QList<QUrl>{QUrl(kPage)} : QList<QUrl>());
     }
 };
 

@@ -1,6 +1,6 @@
 // The notice dialogs: black-screen help, language-change tip, game tip,
 // support card, open-editor tip, high-resolution and custom-size tips,
-// start-at-login and sound-driver tips.
+// start-at-login and system-sound tips.
 #include "dialogtesthelpers.h"
 #include "testmain.h"
 #include "testpaths.h"
@@ -184,9 +184,9 @@ private slots:
         QVERIFY(game.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!game.parentWidget());
         MacSystemSoundTipDialog sound;
-        // The button named "Ok" reads "取消", the one named "Cancel" installs.
-        QCOMPARE(named(&sound, "pushButtonOk")->text(), QStringLiteral("取消"));
-        QCOMPARE(named(&sound, "pushButtonCancel")->text(), QStringLiteral("安装驱动"));
+        // On Linux no driver is offered: one button, which only closes.
+        QCOMPARE(named(&sound, "pushButtonOk")->text(), QStringLiteral("确定"));
+        QVERIFY(!named(&sound, "pushButtonCancel"));
     }
 
     // Only a press within the strip (36 px inside the shadow) moves the tip.
@@ -359,52 +359,6 @@ private slots:
         }
         QCOMPARE(autostartEntries(), 1);
         QCOMPARE(SettingStore::Obj()->getOption(QStringLiteral("autoRun")).toBool(), true);
-    }
-
-    void soundDriverReplies_data()
-    {
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<bool>("answer");
-        QTest::addColumn<QString>("opened");
-        const QString page = QStringLiteral("https://driver.capdeck.invalid/sound");
-        QTest::newRow("code as text") << QByteArray("{\"code\":\"0\",\"data\":\"https://driver.capdeck.invalid/sound\"}")
-                                      << true << page;
-        QTest::newRow("no code") << QByteArray("{\"data\":\"https://driver.capdeck.invalid/sound\"}") << true
-                                 << QString();
-        QTest::newRow("not http") << QByteArray("{\"code\":0,\"data\":\"file:///etc/passwd\"}") << true << QString();
-        QTest::newRow("program scheme") << QByteArray("{\"code\":0,\"data\":\"javascript:alert(1)\"}") << true
-                                        << QString();
-        QTest::newRow("no answer") << QByteArray() << false << QString();
-    }
-
-    // Beyond the cases of tst_macsystemsoundtipdialog: exactly one address
-    // opened or none, and the tip always closes.
-    void soundDriverReplies()
-    {
-        QFETCH(QByteArray, body);
-        QFETCH(bool, answer);
-        QFETCH(QString, opened);
-        CapdeckFake::ServiceServer server;
-        QVERIFY(server.start());
-        const QString path = QStringLiteral("/api/config/dorvo/value/voice_drive");
-        server.setReply(path, answer ? CapdeckFake::Reply::text(body, 200, "application/json")
-                                     : CapdeckFake::Reply::never());
-        KORInfo::URL_MAC_SOUND_DRIVER_CONFIG = server.url(path).toString();
-        // Only the driver page is caught: the catcher sees http and https.
-        CapdeckTest::UrlCatcher catcher;
-        MacSystemSoundTipDialog tip;
-        const int result = DialogTest::execWith(tip, [&] {
-            QTest::mouseClick(named(&tip, "pushButtonCancel"), Qt::LeftButton);
-        });
-        QCOMPARE(result, 0);
-        QVERIFY(!tip.isVisible());
-        QCOMPARE(server.requestCount(path), 1);
-        if (opened.isEmpty()) {
-            QCOMPARE(catcher.urls.size(), 0);
-        } else {
-            QCOMPARE(catcher.urls.size(), 1);
-            QCOMPARE(catcher.urls.first(), QUrl(opened));
-        }
     }
 };
 

@@ -66,4 +66,19 @@ QString nonceHash(const QString &bid, const QString &hash, const QString &time)
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
+QString requestTokenSalt()
+{
+    const QString fromEnvironment = qEnvironmentVariable("CAPDECK_REQUEST_TOKEN_SALT");
+    if (QRegularExpression(QStringLiteral("^[A-Za-z0-9]{8}$")).match(fromEnvironment).hasMatch())
+        return fromEnvironment;
+    return QStringLiteral(CAPDECK_FAKE_REQUEST_TOKEN_SALT);
+}
+
+QString requestToken(const QByteArray &b, const QByteArray &at, const QByteArray &t)
+{
+    const QByteArray joined = b + at + t + requestTokenSalt().toLatin1();
+    return QString::fromLatin1(QCryptographicHash::hash(joined, QCryptographicHash::Md5).toHex())
+           + QStringLiteral("@V2");
+}
+
 } // namespace CapdeckFake

@@ -24,5 +24,12 @@ QStringList verificationEntries();
 bool isDrawnKey(const QString &key, int count = 4);
 // MD5 of "bid=..&hash=..&nonce=..&time=..", as the speech service checks "nonceHash".
 QString nonceHash(const QString &bid, const QString &hash, const QString &time);
+// The build's CAPDECK_REQUEST_TOKEN_SALT, or the environment variable of that
+// name when it holds 8 letters and digits.
+QString requestTokenSalt();
+// The request token ("atoken") the account service expects of a profile change
+// from a client holding the cookies "b", "at" and "t" with these values:
+// MD5 (lower-case hex) of the values and the salt, followed by "@V2".
+QString requestToken(const QByteArray &b, const QByteArray &at, const QByteArray &t);
 
 } // namespace CapdeckFake

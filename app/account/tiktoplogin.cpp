@@ -1,0 +1,6 @@
+#include "account/tiktoplogin.h"
+
+TikTopLogin::TikTopLogin(bool autoLogin, QWidget *parent)
+    : BaseWebLogin(autoLogin, parent)
+{
+}
