@@ -951,6 +951,61 @@
     </message>
 </context>
 <context>
+    <name>Hotkey</name>
+    <message>
+        <source>开始录制：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束录制：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示/隐藏主界面： </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂停/继续录制： </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始直播：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束直播：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>快速截屏：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放弃录制：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示/隐藏摄像头：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放大：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手写标记：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>快速选区录制：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>热键提示音</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <source>确认</source>
@@ -1760,6 +1815,65 @@
     </message>
     <message>
         <source>mkv</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Mouse</name>
+    <message>
+        <source>Mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鼠标：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示鼠标</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>隐藏鼠标</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鼠标高亮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点击效果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>键盘：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示键盘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背景颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字体大小</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3000,6 +3114,24 @@
     </message>
     <message>
         <source>选择文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavHotkey</name>
+    <message>
+        <source>快捷键值不能重复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavMouse</name>
+    <message>
+        <source>功能--使用按键输入显示</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

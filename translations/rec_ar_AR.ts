@@ -955,6 +955,61 @@
     </message>
 </context>
 <context>
+    <name>Hotkey</name>
+    <message>
+        <source>开始录制：</source>
+        <translation>بدء التسجيل:</translation>
+    </message>
+    <message>
+        <source>结束录制：</source>
+        <translation>إنهاء التسجيل:</translation>
+    </message>
+    <message>
+        <source>显示/隐藏主界面： </source>
+        <translation>إظهار/إخفاء النافذة الرئيسية:</translation>
+    </message>
+    <message>
+        <source>暂停/继续录制： </source>
+        <translation>إيقاف/استئناف التسجيل:</translation>
+    </message>
+    <message>
+        <source>开始直播：</source>
+        <translation>بدء البث:</translation>
+    </message>
+    <message>
+        <source>结束直播：</source>
+        <translation>إنهاء البث:</translation>
+    </message>
+    <message>
+        <source>快速截屏：</source>
+        <translation>لقطة شاشة سريعة:</translation>
+    </message>
+    <message>
+        <source>放弃录制：</source>
+        <translation>تجاهل التسجيل:</translation>
+    </message>
+    <message>
+        <source>显示/隐藏摄像头：</source>
+        <translation>إظهار/إخفاء الكاميرا:</translation>
+    </message>
+    <message>
+        <source>放大：</source>
+        <translation>تكبير:</translation>
+    </message>
+    <message>
+        <source>手写标记：</source>
+        <translation>وضع علامات على الشاشة:</translation>
+    </message>
+    <message>
+        <source>快速选区录制：</source>
+        <translation>تسجيل سريع لمنطقة:</translation>
+    </message>
+    <message>
+        <source>热键提示音</source>
+        <translation>أصوات مفاتيح الاختصار</translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <source>确认</source>
@@ -1772,6 +1827,65 @@
     <message>
         <source>mkv</source>
         <translation>mkv</translation>
+    </message>
+</context>
+<context>
+    <name>Mouse</name>
+    <message>
+        <source>Mouse</source>
+        <translation>الفأرة</translation>
+    </message>
+    <message>
+        <source>鼠标：</source>
+        <translation>الفأرة:</translation>
+    </message>
+    <message>
+        <source>显示鼠标</source>
+        <translation>إظهار المؤشر</translation>
+    </message>
+    <message>
+        <source>隐藏鼠标</source>
+        <translation>إخفاء المؤشر</translation>
+    </message>
+    <message>
+        <source>鼠标高亮</source>
+        <translation>تمييز المؤشر</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>点击效果</source>
+        <translation>تأثير النقر</translation>
+    </message>
+    <message>
+        <source>左键</source>
+        <translation>الزر الأيسر</translation>
+    </message>
+    <message>
+        <source>右键</source>
+        <translation>الزر الأيمن</translation>
+    </message>
+    <message>
+        <source>键盘：</source>
+        <translation>لوحة المفاتيح:</translation>
+    </message>
+    <message>
+        <source>显示键盘</source>
+        <translation>إظهار المفاتيح المضغوطة</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>لون الخط</translation>
+    </message>
+    <message>
+        <source>背景颜色</source>
+        <translation>لون الخلفية</translation>
+    </message>
+    <message>
+        <source>字体大小</source>
+        <translation>حجم الخط</translation>
     </message>
 </context>
 <context>
@@ -3036,6 +3150,24 @@
     <message>
         <source>选择文件夹</source>
         <translation>اختر مجلدًا</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavHotkey</name>
+    <message>
+        <source>快捷键值不能重复</source>
+        <translation>لا يمكن أن يستخدم اختصاران المفتاح نفسه</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavMouse</name>
+    <message>
+        <source>功能--使用按键输入显示</source>
+        <translation>Features--Use key display</translation>
     </message>
 </context>
 <context>

@@ -955,6 +955,61 @@ Waren Sie das nicht, melden Sie sich erneut an und ändern Sie Ihr Passwort.</tr
     </message>
 </context>
 <context>
+    <name>Hotkey</name>
+    <message>
+        <source>开始录制：</source>
+        <translation>Aufnahme starten:</translation>
+    </message>
+    <message>
+        <source>结束录制：</source>
+        <translation>Aufnahme beenden:</translation>
+    </message>
+    <message>
+        <source>显示/隐藏主界面： </source>
+        <translation>Hauptfenster ein/aus:</translation>
+    </message>
+    <message>
+        <source>暂停/继续录制： </source>
+        <translation>Pause/Weiter:</translation>
+    </message>
+    <message>
+        <source>开始直播：</source>
+        <translation>Stream starten:</translation>
+    </message>
+    <message>
+        <source>结束直播：</source>
+        <translation>Stream beenden:</translation>
+    </message>
+    <message>
+        <source>快速截屏：</source>
+        <translation>Schneller Screenshot:</translation>
+    </message>
+    <message>
+        <source>放弃录制：</source>
+        <translation>Aufnahme verwerfen:</translation>
+    </message>
+    <message>
+        <source>显示/隐藏摄像头：</source>
+        <translation>Kamera ein/aus:</translation>
+    </message>
+    <message>
+        <source>放大：</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>手写标记：</source>
+        <translation>Bildschirm markieren:</translation>
+    </message>
+    <message>
+        <source>快速选区录制：</source>
+        <translation>Schnelle Bereichsaufnahme:</translation>
+    </message>
+    <message>
+        <source>热键提示音</source>
+        <translation>Töne bei Tastenkürzeln</translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <source>确认</source>
@@ -1772,6 +1827,65 @@ für Neuigkeiten und Anleitungen</translation>
     <message>
         <source>mkv</source>
         <translation>mkv</translation>
+    </message>
+</context>
+<context>
+    <name>Mouse</name>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>鼠标：</source>
+        <translation>Maus:</translation>
+    </message>
+    <message>
+        <source>显示鼠标</source>
+        <translation>Mauszeiger zeigen</translation>
+    </message>
+    <message>
+        <source>隐藏鼠标</source>
+        <translation>Mauszeiger ausblenden</translation>
+    </message>
+    <message>
+        <source>鼠标高亮</source>
+        <translation>Mauszeiger hervorheben</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>点击效果</source>
+        <translation>Klickeffekt</translation>
+    </message>
+    <message>
+        <source>左键</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>右键</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>键盘：</source>
+        <translation>Tastatur:</translation>
+    </message>
+    <message>
+        <source>显示键盘</source>
+        <translation>Gedrückte Tasten anzeigen</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>背景颜色</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>字体大小</source>
+        <translation>Schriftgröße</translation>
     </message>
 </context>
 <context>
@@ -3037,6 +3151,24 @@ oder Aus.</translation>
     <message>
         <source>选择文件夹</source>
         <translation>Ordner wählen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavHotkey</name>
+    <message>
+        <source>快捷键值不能重复</source>
+        <translation>Zwei Tastenkürzel können nicht dieselbe Taste verwenden</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavMouse</name>
+    <message>
+        <source>功能--使用按键输入显示</source>
+        <translation>Features--Use key display</translation>
     </message>
 </context>
 <context>

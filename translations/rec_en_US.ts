@@ -955,6 +955,61 @@ If that was not you, sign in again and change your password.</translation>
     </message>
 </context>
 <context>
+    <name>Hotkey</name>
+    <message>
+        <source>开始录制：</source>
+        <translation>Start recording:</translation>
+    </message>
+    <message>
+        <source>结束录制：</source>
+        <translation>Stop recording:</translation>
+    </message>
+    <message>
+        <source>显示/隐藏主界面： </source>
+        <translation>Show/hide main window:</translation>
+    </message>
+    <message>
+        <source>暂停/继续录制： </source>
+        <translation>Pause/resume recording:</translation>
+    </message>
+    <message>
+        <source>开始直播：</source>
+        <translation>Start streaming:</translation>
+    </message>
+    <message>
+        <source>结束直播：</source>
+        <translation>Stop streaming:</translation>
+    </message>
+    <message>
+        <source>快速截屏：</source>
+        <translation>Quick screenshot:</translation>
+    </message>
+    <message>
+        <source>放弃录制：</source>
+        <translation>Discard recording:</translation>
+    </message>
+    <message>
+        <source>显示/隐藏摄像头：</source>
+        <translation>Show/hide camera:</translation>
+    </message>
+    <message>
+        <source>放大：</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>手写标记：</source>
+        <translation>Mark the screen:</translation>
+    </message>
+    <message>
+        <source>快速选区录制：</source>
+        <translation>Quick region recording:</translation>
+    </message>
+    <message>
+        <source>热键提示音</source>
+        <translation>Hotkey sounds</translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <source>确认</source>
@@ -1772,6 +1827,65 @@ for news and tutorials</translation>
     <message>
         <source>mkv</source>
         <translation>mkv</translation>
+    </message>
+</context>
+<context>
+    <name>Mouse</name>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>鼠标：</source>
+        <translation>Mouse:</translation>
+    </message>
+    <message>
+        <source>显示鼠标</source>
+        <translation>Show pointer</translation>
+    </message>
+    <message>
+        <source>隐藏鼠标</source>
+        <translation>Hide pointer</translation>
+    </message>
+    <message>
+        <source>鼠标高亮</source>
+        <translation>Highlight pointer</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>点击效果</source>
+        <translation>Click effect</translation>
+    </message>
+    <message>
+        <source>左键</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右键</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>键盘：</source>
+        <translation>Keyboard:</translation>
+    </message>
+    <message>
+        <source>显示键盘</source>
+        <translation>Show pressed keys</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>Text color</translation>
+    </message>
+    <message>
+        <source>背景颜色</source>
+        <translation>Background color</translation>
+    </message>
+    <message>
+        <source>字体大小</source>
+        <translation>Font size</translation>
     </message>
 </context>
 <context>
@@ -3036,6 +3150,24 @@ switch to manual or off.</translation>
     <message>
         <source>选择文件夹</source>
         <translation>Choose a folder</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavHotkey</name>
+    <message>
+        <source>快捷键值不能重复</source>
+        <translation>Two hotkeys cannot use the same key</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavMouse</name>
+    <message>
+        <source>功能--使用按键输入显示</source>
+        <translation>Features--Use key display</translation>
     </message>
 </context>
 <context>

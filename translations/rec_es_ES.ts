@@ -955,6 +955,61 @@ Si no fue usted, inicie sesión de nuevo y cambie su contraseña.</translation>
     </message>
 </context>
 <context>
+    <name>Hotkey</name>
+    <message>
+        <source>开始录制：</source>
+        <translation>Iniciar grabación:</translation>
+    </message>
+    <message>
+        <source>结束录制：</source>
+        <translation>Detener grabación:</translation>
+    </message>
+    <message>
+        <source>显示/隐藏主界面： </source>
+        <translation>Mostrar/ocultar ventana:</translation>
+    </message>
+    <message>
+        <source>暂停/继续录制： </source>
+        <translation>Pausar/reanudar grabación:</translation>
+    </message>
+    <message>
+        <source>开始直播：</source>
+        <translation>Iniciar directo:</translation>
+    </message>
+    <message>
+        <source>结束直播：</source>
+        <translation>Detener directo:</translation>
+    </message>
+    <message>
+        <source>快速截屏：</source>
+        <translation>Captura rápida:</translation>
+    </message>
+    <message>
+        <source>放弃录制：</source>
+        <translation>Descartar grabación:</translation>
+    </message>
+    <message>
+        <source>显示/隐藏摄像头：</source>
+        <translation>Mostrar/ocultar cámara:</translation>
+    </message>
+    <message>
+        <source>放大：</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>手写标记：</source>
+        <translation>Marcar la pantalla:</translation>
+    </message>
+    <message>
+        <source>快速选区录制：</source>
+        <translation>Grabación rápida de región:</translation>
+    </message>
+    <message>
+        <source>热键提示音</source>
+        <translation>Sonidos de los atajos</translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <source>确认</source>
@@ -1772,6 +1827,65 @@ para novedades y tutoriales</translation>
     <message>
         <source>mkv</source>
         <translation>mkv</translation>
+    </message>
+</context>
+<context>
+    <name>Mouse</name>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>鼠标：</source>
+        <translation>Ratón:</translation>
+    </message>
+    <message>
+        <source>显示鼠标</source>
+        <translation>Mostrar puntero</translation>
+    </message>
+    <message>
+        <source>隐藏鼠标</source>
+        <translation>Ocultar puntero</translation>
+    </message>
+    <message>
+        <source>鼠标高亮</source>
+        <translation>Resaltar puntero</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>点击效果</source>
+        <translation>Efecto de clic</translation>
+    </message>
+    <message>
+        <source>左键</source>
+        <translation>Izquierdo</translation>
+    </message>
+    <message>
+        <source>右键</source>
+        <translation>Derecho</translation>
+    </message>
+    <message>
+        <source>键盘：</source>
+        <translation>Teclado:</translation>
+    </message>
+    <message>
+        <source>显示键盘</source>
+        <translation>Mostrar teclas pulsadas</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>Color de texto</translation>
+    </message>
+    <message>
+        <source>背景颜色</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>字体大小</source>
+        <translation>Tamaño de fuente</translation>
     </message>
 </context>
 <context>
@@ -3037,6 +3151,24 @@ manual o desactívala.</translation>
     <message>
         <source>选择文件夹</source>
         <translation>Elegir una carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavHotkey</name>
+    <message>
+        <source>快捷键值不能重复</source>
+        <translation>Dos atajos no pueden usar la misma tecla</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavMouse</name>
+    <message>
+        <source>功能--使用按键输入显示</source>
+        <translation>Features--Use key display</translation>
     </message>
 </context>
 <context>

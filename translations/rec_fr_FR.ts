@@ -955,6 +955,61 @@ Si ce n&apos;était pas vous, reconnectez-vous et changez votre mot de passe.</t
     </message>
 </context>
 <context>
+    <name>Hotkey</name>
+    <message>
+        <source>开始录制：</source>
+        <translation>Démarrer l&apos;enreg. :</translation>
+    </message>
+    <message>
+        <source>结束录制：</source>
+        <translation>Arrêter l&apos;enreg. :</translation>
+    </message>
+    <message>
+        <source>显示/隐藏主界面： </source>
+        <translation>Afficher/masquer la fenêtre :</translation>
+    </message>
+    <message>
+        <source>暂停/继续录制： </source>
+        <translation>Pause/reprise :</translation>
+    </message>
+    <message>
+        <source>开始直播：</source>
+        <translation>Démarrer le direct :</translation>
+    </message>
+    <message>
+        <source>结束直播：</source>
+        <translation>Arrêter le direct :</translation>
+    </message>
+    <message>
+        <source>快速截屏：</source>
+        <translation>Capture rapide :</translation>
+    </message>
+    <message>
+        <source>放弃录制：</source>
+        <translation>Abandonner l&apos;enreg. :</translation>
+    </message>
+    <message>
+        <source>显示/隐藏摄像头：</source>
+        <translation>Afficher/masquer la caméra :</translation>
+    </message>
+    <message>
+        <source>放大：</source>
+        <translation>Zoom :</translation>
+    </message>
+    <message>
+        <source>手写标记：</source>
+        <translation>Annoter l&apos;écran :</translation>
+    </message>
+    <message>
+        <source>快速选区录制：</source>
+        <translation>Enreg. rapide d&apos;une zone :</translation>
+    </message>
+    <message>
+        <source>热键提示音</source>
+        <translation>Sons des raccourcis</translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <source>确认</source>
@@ -1772,6 +1827,65 @@ pour les nouveautés et les tutoriels</translation>
     <message>
         <source>mkv</source>
         <translation>mkv</translation>
+    </message>
+</context>
+<context>
+    <name>Mouse</name>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>鼠标：</source>
+        <translation>Souris :</translation>
+    </message>
+    <message>
+        <source>显示鼠标</source>
+        <translation>Afficher le pointeur</translation>
+    </message>
+    <message>
+        <source>隐藏鼠标</source>
+        <translation>Masquer le pointeur</translation>
+    </message>
+    <message>
+        <source>鼠标高亮</source>
+        <translation>Surligner le pointeur</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>点击效果</source>
+        <translation>Effet de clic</translation>
+    </message>
+    <message>
+        <source>左键</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>右键</source>
+        <translation>Droit</translation>
+    </message>
+    <message>
+        <source>键盘：</source>
+        <translation>Clavier :</translation>
+    </message>
+    <message>
+        <source>显示键盘</source>
+        <translation>Afficher les touches pressées</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>背景颜色</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>字体大小</source>
+        <translation>Taille de police</translation>
     </message>
 </context>
 <context>
@@ -3037,6 +3151,24 @@ ou désactivez-la.</translation>
     <message>
         <source>选择文件夹</source>
         <translation>Choisir un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavHotkey</name>
+    <message>
+        <source>快捷键值不能重复</source>
+        <translation>Deux raccourcis ne peuvent pas utiliser la même touche</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavMouse</name>
+    <message>
+        <source>功能--使用按键输入显示</source>
+        <translation>Features--Use key display</translation>
     </message>
 </context>
 <context>

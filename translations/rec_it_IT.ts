@@ -955,6 +955,61 @@ Se non sei stato tu, accedi di nuovo e cambia la password.</translation>
     </message>
 </context>
 <context>
+    <name>Hotkey</name>
+    <message>
+        <source>开始录制：</source>
+        <translation>Avvia registrazione:</translation>
+    </message>
+    <message>
+        <source>结束录制：</source>
+        <translation>Termina registrazione:</translation>
+    </message>
+    <message>
+        <source>显示/隐藏主界面： </source>
+        <translation>Mostra/nascondi finestra:</translation>
+    </message>
+    <message>
+        <source>暂停/继续录制： </source>
+        <translation>Pausa/riprendi registrazione:</translation>
+    </message>
+    <message>
+        <source>开始直播：</source>
+        <translation>Avvia diretta:</translation>
+    </message>
+    <message>
+        <source>结束直播：</source>
+        <translation>Termina diretta:</translation>
+    </message>
+    <message>
+        <source>快速截屏：</source>
+        <translation>Screenshot rapido:</translation>
+    </message>
+    <message>
+        <source>放弃录制：</source>
+        <translation>Annulla registrazione:</translation>
+    </message>
+    <message>
+        <source>显示/隐藏摄像头：</source>
+        <translation>Mostra/nascondi webcam:</translation>
+    </message>
+    <message>
+        <source>放大：</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>手写标记：</source>
+        <translation>Annota lo schermo:</translation>
+    </message>
+    <message>
+        <source>快速选区录制：</source>
+        <translation>Registrazione area:</translation>
+    </message>
+    <message>
+        <source>热键提示音</source>
+        <translation>Suoni delle scorciatoie</translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <source>确认</source>
@@ -1772,6 +1827,65 @@ per novità e tutorial</translation>
     <message>
         <source>mkv</source>
         <translation>mkv</translation>
+    </message>
+</context>
+<context>
+    <name>Mouse</name>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>鼠标：</source>
+        <translation>Mouse:</translation>
+    </message>
+    <message>
+        <source>显示鼠标</source>
+        <translation>Mostra puntatore</translation>
+    </message>
+    <message>
+        <source>隐藏鼠标</source>
+        <translation>Nascondi puntatore</translation>
+    </message>
+    <message>
+        <source>鼠标高亮</source>
+        <translation>Evidenzia puntatore</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>点击效果</source>
+        <translation>Effetto clic</translation>
+    </message>
+    <message>
+        <source>左键</source>
+        <translation>Sinistro</translation>
+    </message>
+    <message>
+        <source>右键</source>
+        <translation>Destro</translation>
+    </message>
+    <message>
+        <source>键盘：</source>
+        <translation>Tastiera:</translation>
+    </message>
+    <message>
+        <source>显示键盘</source>
+        <translation>Mostra tasti premuti</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>Colore del testo</translation>
+    </message>
+    <message>
+        <source>背景颜色</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>字体大小</source>
+        <translation>Dimensione carattere</translation>
     </message>
 </context>
 <context>
@@ -3037,6 +3151,24 @@ manuale o disattivala.</translation>
     <message>
         <source>选择文件夹</source>
         <translation>Scegli una cartella</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavHotkey</name>
+    <message>
+        <source>快捷键值不能重复</source>
+        <translation>Due scorciatoie non possono usare lo stesso tasto</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavMouse</name>
+    <message>
+        <source>功能--使用按键输入显示</source>
+        <translation>Features--Use key display</translation>
     </message>
 </context>
 <context>

@@ -955,6 +955,61 @@
     </message>
 </context>
 <context>
+    <name>Hotkey</name>
+    <message>
+        <source>开始录制：</source>
+        <translation>録画開始：</translation>
+    </message>
+    <message>
+        <source>结束录制：</source>
+        <translation>録画停止：</translation>
+    </message>
+    <message>
+        <source>显示/隐藏主界面： </source>
+        <translation>メイン画面の表示/非表示：</translation>
+    </message>
+    <message>
+        <source>暂停/继续录制： </source>
+        <translation>録画の一時停止/再開：</translation>
+    </message>
+    <message>
+        <source>开始直播：</source>
+        <translation>配信開始：</translation>
+    </message>
+    <message>
+        <source>结束直播：</source>
+        <translation>配信終了：</translation>
+    </message>
+    <message>
+        <source>快速截屏：</source>
+        <translation>クイックスクリーンショット：</translation>
+    </message>
+    <message>
+        <source>放弃录制：</source>
+        <translation>録画を破棄：</translation>
+    </message>
+    <message>
+        <source>显示/隐藏摄像头：</source>
+        <translation>カメラの表示/非表示：</translation>
+    </message>
+    <message>
+        <source>放大：</source>
+        <translation>拡大：</translation>
+    </message>
+    <message>
+        <source>手写标记：</source>
+        <translation>画面にマーク：</translation>
+    </message>
+    <message>
+        <source>快速选区录制：</source>
+        <translation>範囲をすばやく録画：</translation>
+    </message>
+    <message>
+        <source>热键提示音</source>
+        <translation>ホットキーの効果音</translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <source>确认</source>
@@ -1772,6 +1827,65 @@
     <message>
         <source>mkv</source>
         <translation>mkv</translation>
+    </message>
+</context>
+<context>
+    <name>Mouse</name>
+    <message>
+        <source>Mouse</source>
+        <translation>マウス</translation>
+    </message>
+    <message>
+        <source>鼠标：</source>
+        <translation>マウス：</translation>
+    </message>
+    <message>
+        <source>显示鼠标</source>
+        <translation>ポインターを表示</translation>
+    </message>
+    <message>
+        <source>隐藏鼠标</source>
+        <translation>ポインターを非表示</translation>
+    </message>
+    <message>
+        <source>鼠标高亮</source>
+        <translation>ポインターをハイライト</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>点击效果</source>
+        <translation>クリック効果</translation>
+    </message>
+    <message>
+        <source>左键</source>
+        <translation>左ボタン</translation>
+    </message>
+    <message>
+        <source>右键</source>
+        <translation>右ボタン</translation>
+    </message>
+    <message>
+        <source>键盘：</source>
+        <translation>キーボード：</translation>
+    </message>
+    <message>
+        <source>显示键盘</source>
+        <translation>押したキーを表示</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>文字色</translation>
+    </message>
+    <message>
+        <source>背景颜色</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>字体大小</source>
+        <translation>フォントサイズ</translation>
     </message>
 </context>
 <context>
@@ -3037,6 +3151,24 @@ CPU使用率が高すぎる場合は
     <message>
         <source>选择文件夹</source>
         <translation>フォルダーを選択</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavHotkey</name>
+    <message>
+        <source>快捷键值不能重复</source>
+        <translation>同じキーを複数のホットキーに使うことはできません</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SettingNavMouse</name>
+    <message>
+        <source>功能--使用按键输入显示</source>
+        <translation>Features--Use key display</translation>
     </message>
 </context>
 <context>

@@ -86,8 +86,13 @@ public:
     // The display text of a hotkey option, e.g. "Ctrl+5" or "Shift+Alt+R".
     QString hotkey_data_to_text(const QString &key) const;
     // The key text of one key code as this platform shows it: the codec's
-    // text, with the macOS modifier signs given their Linux names.
+    // text; the modifier keys (55, 56, 58, 59) get names of their own, apart
+    // from the flags' "Ctrl", "Shift" and "Alt". Empty for a code the codec
+    // does not know.
     static QString keyTextForCode(int code);
+    // The other way: the code of a key text of keyTextForCode; 0 when no key
+    // has that text, as the codec answers.
+    static int keyCodeForText(const QString &text);
 
     // User root (saveRootPath, or the local data folder + "/save"): publishes
     // it as KORInfo::USER_PATH and KORInfo::USER_VIDEO_PATH and creates both.

@@ -144,17 +144,41 @@ void SettingStore::setRecordCountdown(int seconds)
     setOption(QStringLiteral("recordCountdown"), seconds);
 }
 
+namespace {
+
+// The modifier keys as keys of their own (settings of the macOS build may
+// hold them as a hotkey's key): names apart from the flags "Ctrl", "Shift"
+// and "Alt", so that such a key reads back as itself and not as a flag.
+// The codec's signs: ⌘ the Command key, here the Super key; ⇧, ⌥ and ⌃ the
+// left Shift, Alt (Option) and Control keys.
+struct ModifierKeyText
+{
+    int code;
+    const char *text;
+};
+constexpr ModifierKeyText kModifierKeyTexts[] = {
+    {55, "Super"},
+    {56, "Left Shift"},
+    {58, "Left Alt"},
+    {59, "Left Ctrl"},
+};
+
+} // namespace
+
 QString SettingStore::keyTextForCode(int code)
 {
-    const QString text = KeyCodePropertyCodec::Get()->getTextByKeyCode(code);
-    // The codec keeps the macOS signs of the modifier keys; Linux names them.
-    if (text == QStringLiteral("⌘") || text == QStringLiteral("⌃"))
-        return QStringLiteral("Ctrl");
-    if (text == QStringLiteral("⇧"))
-        return QStringLiteral("Shift");
-    if (text == QStringLiteral("⌥"))
-        return QStringLiteral("Alt");
-    return text;
+    for (const ModifierKeyText &entry : kModifierKeyTexts)
+        if (entry.code == code)
+            return QLatin1String(entry.text);
+    return KeyCodePropertyCodec::Get()->getTextByKeyCode(code);
+}
+
+int SettingStore::keyCodeForText(const QString &text)
+{
+    for (const ModifierKeyText &entry : kModifierKeyTexts)
+        if (text == QLatin1String(entry.text))
+            return entry.code;
+    return KeyCodePropertyCodec::Get()->getKeyCodeFromTxt(text);
 }
 
 QString SettingStore::hotkey_data_to_text(const QString &key) const

@@ -13,6 +13,7 @@
 #include "capturearea/recordmodededicatedcombobox.h"
 #include "capturearea/redframe.h"
 #include "core/globalsignal.h"
+#include "core/hotkeycodeckeys.h"
 #include "core/keycodepropertycodec.h"
 #include "core/korglobalvariant.h"
 #include "core/settingstore.h"
@@ -51,55 +52,6 @@ const char *const kRefreshOrder[] = {
 // loop lets further hotkeys in).
 bool regionPickerOpen = false;
 
-// Key texts of the codec that Qt reads as no key or as another one: the
-// codec's ENTER is the main Return key, its keypad keys are keypad keys (Qt
-// would take ".", "*", "-" and "/" from the main block). The Qt key for each
-// is the key the shared keysym table gives for its code. Any other text goes
-// through Qt's own key names.
-struct CodecKey
-{
-    const char *text;
-    int key; // Qt::Key, with Qt::KeypadModifier for the keypad
-};
-const CodecKey kCodecKeys[] = {
-    {"ENTER", Qt::Key_Return},
-    {"CAPS_LOCK", Qt::Key_CapsLock},
-    {"PAGE_UP", Qt::Key_PageUp},
-    {"PAGE_DOWN", Qt::Key_PageDown},
-    {"NumPad 0", Qt::KeypadModifier | Qt::Key_0},
-    {"NumPad 1", Qt::KeypadModifier | Qt::Key_1},
-    {"NumPad 2", Qt::KeypadModifier | Qt::Key_2},
-    {"NumPad 3", Qt::KeypadModifier | Qt::Key_3},
-    {"NumPad 4", Qt::KeypadModifier | Qt::Key_4},
-    {"NumPad 5", Qt::KeypadModifier | Qt::Key_5},
-    {"NumPad 6", Qt::KeypadModifier | Qt::Key_6},
-    {"NumPad 7", Qt::KeypadModifier | Qt::Key_7},
-    {"NumPad 8", Qt::KeypadModifier | Qt::Key_8},
-    {"NumPad 9", Qt::KeypadModifier | Qt::Key_9},
-    {".", Qt::KeypadModifier | Qt::Key_Period},
-    {"*", Qt::KeypadModifier | Qt::Key_Asterisk},
-    {"-", Qt::KeypadModifier | Qt::Key_Minus},
-    {"/", Qt::KeypadModifier | Qt::Key_Slash},
-};
-
-// The Qt key (with the keypad flag) a codec key text names; 0 when Qt has no
-// single key of that name (the macOS modifier signs, for instance).
-int qtKeyForCodecText(const QString &text)
-{
-    for (const CodecKey &entry : kCodecKeys)
-        if (text == QLatin1String(entry.text))
-            return entry.key;
-    const QKeySequence parsed(text, QKeySequence::PortableText);
-    if (parsed.count() != 1 || parsed[0].keyboardModifiers() != Qt::NoModifier)
-        return 0;
-    const int key = parsed[0].key();
-    // Qt makes a key of any single character; only named keys and plain
-    // letters and digits are keys of a keyboard here.
-    if (key == Qt::Key_unknown || (key > 0xFF && key < Qt::Key_Escape))
-        return 0;
-    return key;
-}
-
 QString portable(const QKeySequence &sequence) { return sequence.toString(QKeySequence::PortableText); }
 
 QJsonObject hotkeyOption(const char *key) { return SettingStore::Obj()->getOption(QLatin1String(key), QJsonValue()).toObject(); }
@@ -118,7 +70,7 @@ QKeySequence RovidovidiWindow::hotkeySequence(const QJsonObject &option)
     const QString text = codec->getTextByKeyCode(code);
     if (text.isEmpty() || code < 0)
         return QKeySequence();
-    const int key = qtKeyForCodecText(text);
+    const int key = HotkeyCodecKeys::qtKeyForCodecText(text);
     if (!key)
         return QKeySequence();
     int mods = 0;

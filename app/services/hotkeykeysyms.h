@@ -4,7 +4,8 @@
 // for every key the key-code codec can store, the keysym found here for the
 // Qt key the main window builds is the keysym that table gives for the code,
 // so the application grabs the key the engine binds. Keypad keys are the Qt
-// key with Qt::KeypadModifier. Header only.
+// key with Qt::KeypadModifier. Turned around (fromKeysym), it names the key
+// of a key press the hotkeys page captures. Header only.
 
 #include <Qt>
 #include <X11/keysym.h>
@@ -61,6 +62,32 @@ inline unsigned long toKeysym(QKeyCombination combination)
         if (entry.key == key)
             return entry.keysym;
     return 0;
+}
+
+// The Qt key whose keysym this is, the other way of toKeysym: letters in
+// either case, keypad keys with Qt::KeypadModifier; Qt::Key_unknown for a
+// keysym no key of toKeysym has.
+inline QKeyCombination fromKeysym(unsigned long keysym)
+{
+    if (keysym >= XK_0 && keysym <= XK_9)
+        return Qt::Key(Qt::Key_0 + int(keysym - XK_0));
+    if (keysym >= XK_KP_0 && keysym <= XK_KP_9)
+        return Qt::KeypadModifier | Qt::Key(Qt::Key_0 + int(keysym - XK_KP_0));
+    if (keysym >= XK_a && keysym <= XK_z)
+        return Qt::Key(Qt::Key_A + int(keysym - XK_a));
+    if (keysym >= XK_A && keysym <= XK_Z)
+        return Qt::Key(Qt::Key_A + int(keysym - XK_A));
+    if (keysym >= XK_F1 && keysym <= XK_F35)
+        return Qt::Key(Qt::Key_F1 + int(keysym - XK_F1));
+    // The keypad first: its Enter stands in both tables, and Qt itself gives
+    // that key with the keypad flag.
+    for (const Entry &entry : kKeypad)
+        if (entry.keysym == keysym)
+            return Qt::KeypadModifier | Qt::Key(entry.key);
+    for (const Entry &entry : kKeys)
+        if (entry.keysym == keysym)
+            return Qt::Key(entry.key);
+    return Qt::Key_unknown;
 }
 
 } // namespace HotkeyKeysyms

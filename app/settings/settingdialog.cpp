@@ -11,9 +11,11 @@
 #include "settings/functionsetting.h"
 #include "settings/isettingnavbase.h"
 #include "settings/mytabwidget.h"
+#include "settings/settingnavaudio.h"
 #include "settings/settingnavbase.h"
 #include "settings/settingnavbasevendle.h"
-#include "settings/settingnavaudio.h"
+#include "settings/settingnavhotkey.h"
+#include "settings/settingnavmouse.h"
 #include "settings/settingnavrecord.h"
 
 #include <QApplication>
@@ -97,13 +99,15 @@ void SettingDialog::initUI()
     broadcastPage = new BroadcastSetting(content);
     storagePage = KORInfo::IS_VENDLE ? static_cast<ISettingNavBase *>(new SettingNavBaseVendle(content))
                                      : new SettingNavBase(content);
+    mousePage = new SettingNavMouse(content);
+    hotkeyPage = new SettingNavHotkey(content);
     addPage(recordPage, QT_TR_NOOP("录制"));
     addPage(audioPage, QT_TR_NOOP("音频"));
     addPage(functionPage, QT_TR_NOOP("功能"));
     addPage(storagePage, QT_TR_NOOP("存储"));
     addPage(broadcastPage, QT_TR_NOOP("直播"));
-    addPage(nullptr, QT_TR_NOOP("鼠标"));
-    addPage(nullptr, QT_TR_NOOP("热键"));
+    addPage(mousePage, QT_TR_NOOP("鼠标"));
+    addPage(hotkeyPage, QT_TR_NOOP("热键"));
 
     okButton = new QPushButton(tr("确定"), content);
     cancelButton = new QPushButton(tr("取消"), content);
@@ -166,12 +170,16 @@ void SettingDialog::refresh()
         recordPage->refresh();
     if (audioPage)
         audioPage->refresh();
+    if (hotkeyPage)
+        hotkeyPage->refresh();
     if (storagePage)
         storagePage->refresh();
     if (broadcastPage)
         broadcastPage->refresh();
     if (functionPage)
         functionPage->refresh();
+    if (mousePage)
+        mousePage->refresh();
 }
 
 void SettingDialog::setCurrentTab(const QString &title)
@@ -218,8 +226,12 @@ bool SettingDialog::_Apply()
         audioPage->save();
     if (storagePage)
         storagePage->save();
+    if (hotkeyPage)
+        hotkeyPage->save();
     if (functionPage)
         functionPage->save();
+    if (mousePage)
+        mousePage->save();
     voiceDevice = optionText("recordVoiceDevice");
     if (!SettingStore::Obj()->saveOption(true))
         qWarning().noquote() << "SettingDialog::_Apply the settings file could not be written; the options stay in memory";

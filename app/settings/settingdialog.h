@@ -16,6 +16,8 @@ class QShowEvent;
 class QTimer;
 class QWidget;
 class SettingNavAudio;
+class SettingNavHotkey;
+class SettingNavMouse;
 class SettingNavRecord;
 
 // The one settings window. The main window creates it once with itself as
@@ -130,14 +132,15 @@ private:
     QPushButton *cancelButton = nullptr;
     QPushButton *applyButton = nullptr;
 
-    // The pages, owned by the tab widget; null while a page is not part of
-    // the dialog. The mouse and hotkeys pages take their places beside
-    // these, in the orders of refresh and _Apply.
+    // The pages, owned by the tab widget, in the orders of refresh and
+    // _Apply.
     SettingNavRecord *recordPage = nullptr;
     SettingNavAudio *audioPage = nullptr;
     FunctionSetting *functionPage = nullptr;
     ISettingNavBase *storagePage = nullptr;
     BroadcastSetting *broadcastPage = nullptr;
+    SettingNavMouse *mousePage = nullptr;
+    SettingNavHotkey *hotkeyPage = nullptr;
 
     ProgressDlg *progressDlg = nullptr;
     QTimer *verdictTimer = nullptr;

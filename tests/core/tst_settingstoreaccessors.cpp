@@ -279,8 +279,11 @@ void TestSettingStoreAccessors::hotkeyTexts_data()
     QTest::newRow("all flags, number code")
         << custom << QJsonValue(hotkey(true, true, true, 49)) << "Ctrl+Shift+Alt+SPACE";
     QTest::newRow("flags must be JSON true") << custom << QJsonValue(hotkey(1, "true", false, "23")) << "5";
-    QTest::newRow("modifier key code") << custom << QJsonValue(hotkey(false, false, true, "55")) << "Shift+Ctrl";
-    QTest::newRow("option key code") << custom << QJsonValue(hotkey(true, false, false, "58")) << "Ctrl+Alt";
+    // The modifier keys as keys have names of their own, never a flag's.
+    QTest::newRow("command key code") << custom << QJsonValue(hotkey(false, false, true, "55")) << "Shift+Super";
+    QTest::newRow("shift key code") << custom << QJsonValue(hotkey(false, true, false, "56")) << "Alt+Left Shift";
+    QTest::newRow("option key code") << custom << QJsonValue(hotkey(true, false, false, "58")) << "Ctrl+Left Alt";
+    QTest::newRow("control key code") << custom << QJsonValue(hotkey(true, false, false, 59)) << "Ctrl+Left Ctrl";
     QTest::newRow("missing code") << custom << QJsonValue(QJsonObject{{"ctrl", true}}) << "Ctrl+A";
     QTest::newRow("not an object") << custom << QJsonValue(QStringLiteral("Ctrl+5")) << "A";
     QTest::newRow("missing option") << "hotkey_never_stored" << keep << "A";
@@ -295,6 +298,11 @@ void TestSettingStoreAccessors::hotkeyTexts()
     if (!value.isUndefined())
         store->setOption(key, value);
     QCOMPARE(store->hotkey_data_to_text(key), text);
+    // Every key text reads back as its own code.
+    const QString keyText = text.section(QLatin1Char('+'), -1);
+    const int code = store->getOption(key).toObject().value(QStringLiteral("vcode")).toVariant().toInt();
+    if (!keyText.isEmpty())
+        QCOMPARE(SettingStore::keyCodeForText(keyText), code);
 }
 
 void TestSettingStoreAccessors::cookiesRoundTrip()
