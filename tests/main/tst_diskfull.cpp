@@ -208,6 +208,15 @@ private slots:
                  qPrintable(run.log().mid(from).right(8000)));
 
         // Kept, and it plays: a picture stream of most of what was recorded.
+        // The take is listed and the tip shown while the engine may still
+        // write the take's last packets; its file is read once it is ended.
+        QVERIFY2(run.waitForLogAfter(from,
+                                     QRegularExpression(QStringLiteral("FileOutput: '")
+                                                        + QRegularExpression::escape(path)
+                                                        + QStringLiteral("' (is complete|ended with an error)")),
+                                     30000)
+                     .hasMatch(),
+                 qPrintable(run.log().mid(from).right(8000)));
         const QJsonObject info = CapdeckTest::probeMedia(path);
         if (!CapdeckTest::hasStream(info, QStringLiteral("video")))
             QFAIL(qPrintable(probeFailure(path)));
