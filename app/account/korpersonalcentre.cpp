@@ -14,6 +14,8 @@
 #include <QButtonGroup>
 #include <QDebug>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +54,18 @@ QString linkedButtonText(bool linked)
 QString linkedPlaceholder(bool linked)
 {
     return linked ? KORPersonalCentre::tr("已绑定") : KORPersonalCentre::tr("未绑定");
+}
+
+// Puts `dot` at the top right of `anchor`'s caption, whose width depends on
+// the language and the style sheet's font.
+void placeDot(QLabel *dot, QWidget *anchor, const QString &caption, bool centred)
+{
+    anchor->ensurePolished();
+    const QFontMetrics metrics(anchor->font());
+    const int width = metrics.horizontalAdvance(caption);
+    const QRect box = anchor->rect();
+    const QPoint corner((centred ? (box.width() - width) / 2 : 0) + width, (box.height() - metrics.height()) / 2);
+    dot->move(anchor->mapTo(dot->parentWidget(), corner) + QPoint(3, -2));
 }
 
 void openAddress(const QString &address)
@@ -161,6 +175,7 @@ void KORPersonalCentre::_setupStyleSheet()
 
     checkRedDot();
     updateStyleSheet();
+    _placeRedDots();
 
     for (QLineEdit *field : {ui->nickname_lineEdit, ui->bid_lineEdit, ui->phone_lineEdit, ui->email_lineEdit,
                              ui->wechat_lineEdit, ui->qq_lineEdit, ui->old_psw_lineEdit, ui->new_psw_lineEdit,
@@ -168,6 +183,16 @@ void KORPersonalCentre::_setupStyleSheet()
         field->setAttribute(Qt::WA_MacShowFocusRect, false);
     // The personal centre starts no update check of its own.
     ui->check_update_btn->hide();
+}
+
+void KORPersonalCentre::_placeRedDots()
+{
+    // The rows are laid out before the first show, so the dots can follow.
+    for (QWidget *container : {ui->widget_3, ui->widget_7})
+        container->layout()->activate();
+    placeDot(ui->label_red_dot_3, ui->account_btn, ui->account_btn->text(), true);
+    placeDot(ui->label_red_dot_1, ui->about_tolvo_btn, ui->about_tolvo_btn->text(), true);
+    placeDot(ui->phone_red_dot_lb, ui->label_4, ui->label_4->text(), false);
 }
 
 void KORPersonalCentre::_connectSlots()

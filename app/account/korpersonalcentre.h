@@ -51,6 +51,7 @@ private:
     void _setupStyleSheet();
     void _connectSlots();
     void _installReports();
+    void _placeRedDots();
     void _showPhone(const QString &phone);
     void _clearPasswordFields();
     // The old-password row is shown (whichever page is current).
