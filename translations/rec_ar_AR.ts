@@ -1197,7 +1197,7 @@
     </message>
     <message>
         <source>解绑</source>
-        <translation>إلغاء الربط</translation>
+        <translation>فك الربط</translation>
     </message>
     <message>
         <source>绑定</source>
@@ -1895,7 +1895,7 @@
     </message>
     <message>
         <source>高清录屏，记录每一个精彩瞬间</source>
-        <translation>تسجيل شاشة بدقة عالية لكل لحظة تستحق الحفظ</translation>
+        <translation>تسجيل شاشة عالي الدقة</translation>
     </message>
     <message>
         <source>用户协议</source>
@@ -1907,7 +1907,7 @@
     </message>
     <message>
         <source>本软件使用了 Qt、libobs 和 FFmpeg 等开源项目，谨此致谢</source>
-        <translation>بُني باستخدام Qt وlibobs وFFmpeg ومشاريع مفتوحة المصدر أخرى، مع شكرنا لها</translation>
+        <translation>صُنع باستخدام Qt وlibobs وFFmpeg، مع الشكر</translation>
     </message>
     <message>
         <source>客服QQ：</source>

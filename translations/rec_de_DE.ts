@@ -1201,7 +1201,7 @@ Waren Sie das nicht, melden Sie sich erneut an und ändern Sie Ihr Passwort.</tr
     </message>
     <message>
         <source>绑定</source>
-        <translation>Verknüpfen</translation>
+        <translation>Binden</translation>
     </message>
     <message>
         <source>已绑定</source>
@@ -1851,7 +1851,7 @@ für Neuigkeiten und Anleitungen</translation>
     </message>
     <message>
         <source>绑定</source>
-        <translation>Verknüpfen</translation>
+        <translation>Binden</translation>
     </message>
     <message>
         <source>邮箱：</source>
@@ -1895,7 +1895,7 @@ für Neuigkeiten und Anleitungen</translation>
     </message>
     <message>
         <source>高清录屏，记录每一个精彩瞬间</source>
-        <translation>HD-Bildschirmaufnahme für jeden Moment, der zählt</translation>
+        <translation>HD-Bildschirmaufnahme</translation>
     </message>
     <message>
         <source>用户协议</source>
@@ -1907,7 +1907,7 @@ für Neuigkeiten und Anleitungen</translation>
     </message>
     <message>
         <source>本软件使用了 Qt、libobs 和 FFmpeg 等开源项目，谨此致谢</source>
-        <translation>Erstellt mit Qt, libobs, FFmpeg und weiteren Open-Source-Projekten – herzlichen Dank</translation>
+        <translation>Erstellt mit Qt, libobs und FFmpeg – vielen Dank</translation>
     </message>
     <message>
         <source>客服QQ：</source>

@@ -1895,7 +1895,7 @@ for news and tutorials</translation>
     </message>
     <message>
         <source>高清录屏，记录每一个精彩瞬间</source>
-        <translation>HD screen recording for every moment worth keeping</translation>
+        <translation>HD screen recording</translation>
     </message>
     <message>
         <source>用户协议</source>
@@ -1907,7 +1907,7 @@ for news and tutorials</translation>
     </message>
     <message>
         <source>本软件使用了 Qt、libobs 和 FFmpeg 等开源项目，谨此致谢</source>
-        <translation>Built with Qt, libobs, FFmpeg and other open-source projects, with our thanks</translation>
+        <translation>Made with Qt, libobs and FFmpeg, with thanks</translation>
     </message>
     <message>
         <source>客服QQ：</source>

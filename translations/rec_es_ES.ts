@@ -1823,7 +1823,7 @@ para novedades y tutoriales</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation>Cambiar contraseña</translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>关于</source>
@@ -1895,7 +1895,7 @@ para novedades y tutoriales</translation>
     </message>
     <message>
         <source>高清录屏，记录每一个精彩瞬间</source>
-        <translation>Grabación de pantalla en HD para cada momento que importa</translation>
+        <translation>Grabación de pantalla HD</translation>
     </message>
     <message>
         <source>用户协议</source>
@@ -1907,7 +1907,7 @@ para novedades y tutoriales</translation>
     </message>
     <message>
         <source>本软件使用了 Qt、libobs 和 FFmpeg 等开源项目，谨此致谢</source>
-        <translation>Creado con Qt, libobs, FFmpeg y otros proyectos de código abierto, a los que damos las gracias</translation>
+        <translation>Hecho con Qt, libobs y FFmpeg, con agradecimiento</translation>
     </message>
     <message>
         <source>客服QQ：</source>

@@ -1823,7 +1823,7 @@ pour les nouveautés et les tutoriels</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation>Changer le mot de passe</translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>关于</source>
@@ -1895,7 +1895,7 @@ pour les nouveautés et les tutoriels</translation>
     </message>
     <message>
         <source>高清录屏，记录每一个精彩瞬间</source>
-        <translation>L&apos;enregistrement d&apos;écran HD pour chaque moment qui compte</translation>
+        <translation>Enregistrement HD</translation>
     </message>
     <message>
         <source>用户协议</source>
@@ -1907,7 +1907,7 @@ pour les nouveautés et les tutoriels</translation>
     </message>
     <message>
         <source>本软件使用了 Qt、libobs 和 FFmpeg 等开源项目，谨此致谢</source>
-        <translation>Réalisé avec Qt, libobs, FFmpeg et d&apos;autres projets libres, que nous remercions</translation>
+        <translation>Réalisé avec Qt, libobs et FFmpeg, merci à eux</translation>
     </message>
     <message>
         <source>客服QQ：</source>

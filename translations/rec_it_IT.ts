@@ -1895,7 +1895,7 @@ per novità e tutorial</translation>
     </message>
     <message>
         <source>高清录屏，记录每一个精彩瞬间</source>
-        <translation>Registrazione dello schermo in HD per ogni momento che conta</translation>
+        <translation>Registrazione HD</translation>
     </message>
     <message>
         <source>用户协议</source>
@@ -1907,7 +1907,7 @@ per novità e tutorial</translation>
     </message>
     <message>
         <source>本软件使用了 Qt、libobs 和 FFmpeg 等开源项目，谨此致谢</source>
-        <translation>Realizzato con Qt, libobs, FFmpeg e altri progetti open source, che ringraziamo</translation>
+        <translation>Realizzato con Qt, libobs e FFmpeg, con gratitudine</translation>
     </message>
     <message>
         <source>客服QQ：</source>

@@ -1895,7 +1895,7 @@
     </message>
     <message>
         <source>高清录屏，记录每一个精彩瞬间</source>
-        <translation>大切な瞬間をすべて高画質で録画</translation>
+        <translation>高画質で画面録画</translation>
     </message>
     <message>
         <source>用户协议</source>
@@ -1907,7 +1907,7 @@
     </message>
     <message>
         <source>本软件使用了 Qt、libobs 和 FFmpeg 等开源项目，谨此致谢</source>
-        <translation>Qt、libobs、FFmpeg などのオープンソースプロジェクトに感謝します</translation>
+        <translation>Qt、libobs、FFmpeg などのオープンソースに感謝します</translation>
     </message>
     <message>
         <source>客服QQ：</source>

@@ -56,16 +56,20 @@ QString linkedPlaceholder(bool linked)
     return linked ? KORPersonalCentre::tr("已绑定") : KORPersonalCentre::tr("未绑定");
 }
 
-// Puts `dot` at the top right of `anchor`'s caption, whose width depends on
-// the language and the style sheet's font.
+// Puts `dot` just after the upper end of `anchor`'s caption (its left end in
+// a right-to-left layout), whose width depends on the language and the style
+// sheet's font.
 void placeDot(QLabel *dot, QWidget *anchor, const QString &caption, bool centred)
 {
+    constexpr int kGap = 3;
     anchor->ensurePolished();
     const QFontMetrics metrics(anchor->font());
     const int width = metrics.horizontalAdvance(caption);
     const QRect box = anchor->rect();
-    const QPoint corner((centred ? (box.width() - width) / 2 : 0) + width, (box.height() - metrics.height()) / 2);
-    dot->move(anchor->mapTo(dot->parentWidget(), corner) + QPoint(3, -2));
+    const bool rtl = anchor->isRightToLeft();
+    const int textLeft = centred ? (box.width() - width) / 2 : (rtl ? box.width() - width : 0);
+    const int x = rtl ? textLeft - kGap - dot->width() : textLeft + width + kGap;
+    dot->move(anchor->mapTo(dot->parentWidget(), QPoint(x, (box.height() - metrics.height()) / 2 - 2)));
 }
 
 void openAddress(const QString &address)
