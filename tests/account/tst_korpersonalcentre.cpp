@@ -3,9 +3,10 @@
 // updates, the change dialogs its buttons open, the password page's checks
 // (where each refusal shows, which fields it clears, what is sent), the
 // service's results and the old-password row of an account without a
-// password of its own, the fields' length limit, the new-password hint, the
-// red dots, the about page's texts, links and copies, the password fields'
-// input hints, and the controller's request running it modally.
+// password of its own, one change request at a time, the fields' length
+// limit, the new-password hint, the red dots, the about page's texts, links
+// and copies, the password fields' input hints, and the controller's request
+// running it modally.
 
 #include "../mainwindow/modaldriver.h"
 #include "profileservice.h"
@@ -32,6 +33,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -99,6 +101,7 @@ private slots:
     void serviceResults_data();
     void serviceResults();
     void ownPasswordRow();
+    void commitWhileWaiting();
     void lengthLimit_data();
     void lengthLimit();
     void newPasswordHint();
@@ -520,6 +523,24 @@ void TestKORPersonalCentre::ownPasswordRow()
     showPasswordPage(again.get());
     QVERIFY(!edit(again.get(), "old_psw_lineEdit")->isVisible());
     QVERIFY(!label(again.get(), "label_7")->isVisible());
+}
+
+void TestKORPersonalCentre::commitWhileWaiting()
+{
+    m_profile.answer(Call::Password, Reply::envelope(3, "旧密码错误").withDelay(400));
+    auto centre = openShown();
+    showPasswordPage(centre.get());
+    edit(centre.get(), "old_psw_lineEdit")->setText(kOld);
+    edit(centre.get(), "new_psw_lineEdit")->setText(kNew);
+    edit(centre.get(), "psw_repeat_lineEdit")->setText(kNew);
+    m_server.clearRequests();
+    // A second click and a Return while the first change waits for its answer.
+    QPushButton *commit = button(centre.get(), "commit_btn");
+    QTimer::singleShot(100, commit, [commit] { commit->click(); });
+    QTimer::singleShot(150, commit, [&] { QTest::keyClick(edit(centre.get(), "psw_repeat_lineEdit"), Qt::Key_Return); });
+    QTest::mouseClick(commit, Qt::LeftButton);
+    QCOMPARE(m_server.requestCount(endpointPath(API::URL_USER_CHANGE_PASSWORD)), 1);
+    QCOMPARE(label(centre.get(), "old_psw_label")->text(), QStringLiteral("旧密码错误"));
 }
 
 void TestKORPersonalCentre::lengthLimit_data()
