@@ -138,8 +138,9 @@ void KORPersonalCentre::_initUi()
     ui->label_17->setText(tr("QQ用户交流群：") + KORInfo::QQ_CHAT_VOVIZODI);
     ui->label_17->copyText = KORInfo::QQ_CHAT_VOVIZODI;
     ui->label_17->enableClipToCopy(true);
-    ui->label_18->setText(ui->label_18->text() + KORInfo::QQ_SERVICE_NUMBER);
-    ui->label_18->copyText = KORInfo::QQ_SERVICE_NUMBER;
+    const QString serviceNumber = QString::fromLatin1(KORInfo::QQ_SERVICE_NUMBER);
+    ui->label_18->setText(ui->label_18->text() + serviceNumber);
+    ui->label_18->copyText = serviceNumber;
     ui->label_18->enableClipToCopy(true);
 
     ui->new_psw_lineEdit->installEventFilter(this);

@@ -76,7 +76,6 @@ QString KORInfo::URL_MAC_SOUND_DRIVER_CONFIG = KORInfo::defaultSoundDriverConfig
 // Placeholders: the maker's own contact numbers are not ours to publish.
 QString KORInfo::QQ_CHAT_TOLVO = QStringLiteral("800000000");
 QString KORInfo::QQ_CHAT_VOVIZODI = QStringLiteral("100000000");
-QString KORInfo::QQ_SERVICE_NUMBER = QStringLiteral("800000000");
 
 QString KORInfo::TOLVOKEY;
 QString KORInfo::TOLVOADKEY;

@@ -632,7 +632,7 @@ void TestKORPersonalCentre::aboutPage()
     QCOMPARE(label(c, "label_14")->text(), QStringLiteral("Capdeck官方网站："));
     QCOMPARE(button(c, "tolvo_web_btn")->text(), API::URL_HOME_PAGE);
     QCOMPARE(label(c, "label_17")->text(), "QQ用户交流群：" + KORInfo::QQ_CHAT_VOVIZODI);
-    QCOMPARE(label(c, "label_18")->text(), "客服QQ：" + KORInfo::QQ_SERVICE_NUMBER);
+    QCOMPARE(label(c, "label_18")->text(), "客服QQ：" + QString::fromLatin1(KORInfo::QQ_SERVICE_NUMBER));
     QVERIFY(label(c, "label_17")->isVisible());
 
     // The links.
@@ -653,9 +653,9 @@ void TestKORPersonalCentre::aboutPage()
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), contact->copyText);
     }
     QCOMPARE(child<KORElidedLabel>(c, "label_17")->copyText, KORInfo::QQ_CHAT_VOVIZODI);
-    QCOMPARE(child<KORElidedLabel>(c, "label_18")->copyText, KORInfo::QQ_SERVICE_NUMBER);
+    QCOMPARE(child<KORElidedLabel>(c, "label_18")->copyText, QString::fromLatin1(KORInfo::QQ_SERVICE_NUMBER));
     // The feedback link names the same customer-service number.
-    QVERIFY(API::URL_FEEDBACK.contains("uin=" + KORInfo::QQ_SERVICE_NUMBER));
+    QVERIFY(API::URL_FEEDBACK.contains("uin=" + QString::fromLatin1(KORInfo::QQ_SERVICE_NUMBER)));
 }
 
 void TestKORPersonalCentre::passwordInputHints()
