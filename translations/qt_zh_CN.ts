@@ -1310,6 +1310,66 @@
         <source>个人中心</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>解绑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已绑定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未绑定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>感谢您使用%1，如果您有任何问题及建议，欢迎向客服咨询与交流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1官方网站：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QQ用户交流群：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个人中心-账号信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个人中心-修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个人中心-关于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>换绑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新旧密码输入一致,请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致,请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KORUser</name>
@@ -1923,6 +1983,105 @@
     </message>
     <message>
         <source>是否打开&quot;拓沃转码站&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PersonalCentre</name>
+    <message>
+        <source>账号信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>昵称：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拓沃号：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未绑定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>微信：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QQ：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绑定手机和邮箱后可用于登录拓沃录屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>旧密码：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新密码：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高清录屏，记录每一个精彩瞬间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户协议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>隐私协议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本软件使用了 Qt、libobs 和 FFmpeg 等开源项目，谨此致谢</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>客服QQ：</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

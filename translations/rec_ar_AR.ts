@@ -1314,6 +1314,66 @@
         <source>个人中心</source>
         <translation>المركز الشخصي</translation>
     </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>8 أحرف على الأقل، تتضمن ثلاثة أنواع من: الأحرف الكبيرة والأحرف الصغيرة والأرقام والرموز</translation>
+    </message>
+    <message>
+        <source>解绑</source>
+        <translation>فك الربط</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>ربط</translation>
+    </message>
+    <message>
+        <source>已绑定</source>
+        <translation>مرتبط</translation>
+    </message>
+    <message>
+        <source>未绑定</source>
+        <translation>غير مرتبط</translation>
+    </message>
+    <message>
+        <source>感谢您使用%1，如果您有任何问题及建议，欢迎向客服咨询与交流</source>
+        <translation>شكرًا لاستخدامك %1. إذا كانت لديك أي أسئلة أو اقتراحات، فيسعد خدمة العملاء التواصل معك.</translation>
+    </message>
+    <message>
+        <source>%1官方网站：</source>
+        <translation>موقع %1 الرسمي: </translation>
+    </message>
+    <message>
+        <source>QQ用户交流群：</source>
+        <translation>مجموعة مستخدمي QQ: </translation>
+    </message>
+    <message>
+        <source>个人中心-账号信息</source>
+        <translation>Personal centre-Account</translation>
+    </message>
+    <message>
+        <source>个人中心-修改密码</source>
+        <translation>Personal centre-Change password</translation>
+    </message>
+    <message>
+        <source>个人中心-关于</source>
+        <translation>Personal centre-About</translation>
+    </message>
+    <message>
+        <source>换绑</source>
+        <translation>تغيير</translation>
+    </message>
+    <message>
+        <source>密码不正确</source>
+        <translation>كلمة المرور غير صحيحة</translation>
+    </message>
+    <message>
+        <source>新旧密码输入一致,请重新输入</source>
+        <translation>كلمة المرور الجديدة مطابقة للقديمة. يرجى إدخال كلمة أخرى.</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致,请重新输入</source>
+        <translation>كلمتا المرور غير متطابقتين. يرجى إدخالهما مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>KORUser</name>
@@ -1935,6 +1995,105 @@
     <message>
         <source>是否打开&quot;拓沃转码站&quot;</source>
         <translation>هل تريد فتح &quot;Tolvo Converter&quot;؟</translation>
+    </message>
+</context>
+<context>
+    <name>PersonalCentre</name>
+    <message>
+        <source>账号信息</source>
+        <translation>الحساب</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>تغيير كلمة المرور</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>昵称：</source>
+        <translation>الاسم المستعار:</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>تغيير</translation>
+    </message>
+    <message>
+        <source>拓沃号：</source>
+        <translation>معرّف Tolvo:</translation>
+    </message>
+    <message>
+        <source>手机：</source>
+        <translation>الهاتف:</translation>
+    </message>
+    <message>
+        <source>未绑定</source>
+        <translation>غير مرتبط</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>ربط</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>البريد الإلكتروني:</translation>
+    </message>
+    <message>
+        <source>微信：</source>
+        <translation>WeChat:</translation>
+    </message>
+    <message>
+        <source>QQ：</source>
+        <translation>QQ:</translation>
+    </message>
+    <message>
+        <source>绑定手机和邮箱后可用于登录拓沃录屏</source>
+        <translation>بعد ربط الهاتف والبريد الإلكتروني يمكن استخدامهما لتسجيل الدخول إلى Tolvo مسجل الشاشة</translation>
+    </message>
+    <message>
+        <source>旧密码：</source>
+        <translation>كلمة المرور القديمة:</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>نسيت كلمة المرور</translation>
+    </message>
+    <message>
+        <source>新密码：</source>
+        <translation>كلمة المرور الجديدة:</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>التأكيد:</translation>
+    </message>
+    <message>
+        <source>确认修改</source>
+        <translation>تغيير</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>التحقق من التحديثات</translation>
+    </message>
+    <message>
+        <source>高清录屏，记录每一个精彩瞬间</source>
+        <translation>تسجيل شاشة عالي الدقة</translation>
+    </message>
+    <message>
+        <source>用户协议</source>
+        <translation>اتفاقية المستخدم</translation>
+    </message>
+    <message>
+        <source>隐私协议</source>
+        <translation>سياسة الخصوصية</translation>
+    </message>
+    <message>
+        <source>本软件使用了 Qt、libobs 和 FFmpeg 等开源项目，谨此致谢</source>
+        <translation>صُنع باستخدام Qt وlibobs وFFmpeg، مع الشكر</translation>
+    </message>
+    <message>
+        <source>客服QQ：</source>
+        <translation>QQ خدمة العملاء: </translation>
     </message>
 </context>
 <context>

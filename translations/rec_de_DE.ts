@@ -1314,6 +1314,66 @@ Waren Sie das nicht, melden Sie sich erneut an und ändern Sie Ihr Passwort.</tr
         <source>个人中心</source>
         <translation>Persönlicher Bereich</translation>
     </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>Mindestens 8 Zeichen, davon drei Arten aus: Großbuchstaben, Kleinbuchstaben, Ziffern und Symbolen</translation>
+    </message>
+    <message>
+        <source>解绑</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>Binden</translation>
+    </message>
+    <message>
+        <source>已绑定</source>
+        <translation>Verknüpft</translation>
+    </message>
+    <message>
+        <source>未绑定</source>
+        <translation>Nicht verknüpft</translation>
+    </message>
+    <message>
+        <source>感谢您使用%1，如果您有任何问题及建议，欢迎向客服咨询与交流</source>
+        <translation>Danke, dass Sie %1 verwenden. Bei Fragen oder Vorschlägen wenden Sie sich gern an unseren Kundendienst.</translation>
+    </message>
+    <message>
+        <source>%1官方网站：</source>
+        <translation>%1-Website: </translation>
+    </message>
+    <message>
+        <source>QQ用户交流群：</source>
+        <translation>QQ-Nutzergruppe: </translation>
+    </message>
+    <message>
+        <source>个人中心-账号信息</source>
+        <translation>Personal centre-Account</translation>
+    </message>
+    <message>
+        <source>个人中心-修改密码</source>
+        <translation>Personal centre-Change password</translation>
+    </message>
+    <message>
+        <source>个人中心-关于</source>
+        <translation>Personal centre-About</translation>
+    </message>
+    <message>
+        <source>换绑</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>密码不正确</source>
+        <translation>Falsches Passwort</translation>
+    </message>
+    <message>
+        <source>新旧密码输入一致,请重新输入</source>
+        <translation>Das neue Passwort entspricht dem alten. Bitte geben Sie ein anderes ein.</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致,请重新输入</source>
+        <translation>Die Passwörter stimmen nicht überein. Bitte erneut eingeben.</translation>
+    </message>
 </context>
 <context>
     <name>KORUser</name>
@@ -1935,6 +1995,105 @@ für Neuigkeiten und Anleitungen</translation>
     <message>
         <source>是否打开&quot;拓沃转码站&quot;</source>
         <translation>„Tolvo Converter“ öffnen?</translation>
+    </message>
+</context>
+<context>
+    <name>PersonalCentre</name>
+    <message>
+        <source>账号信息</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>昵称：</source>
+        <translation>Spitzname:</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>拓沃号：</source>
+        <translation>Tolvo-ID:</translation>
+    </message>
+    <message>
+        <source>手机：</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>未绑定</source>
+        <translation>Nicht verknüpft</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>Binden</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>微信：</source>
+        <translation>WeChat:</translation>
+    </message>
+    <message>
+        <source>QQ：</source>
+        <translation>QQ:</translation>
+    </message>
+    <message>
+        <source>绑定手机和邮箱后可用于登录拓沃录屏</source>
+        <translation>Verknüpfte Telefonnummer und E-Mail-Adresse können zur Anmeldung bei Tolvo Bildschirmrekorder dienen</translation>
+    </message>
+    <message>
+        <source>旧密码：</source>
+        <translation>Altes Passwort:</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Passwort vergessen</translation>
+    </message>
+    <message>
+        <source>新密码：</source>
+        <translation>Neues Passwort:</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>Bestätigen:</translation>
+    </message>
+    <message>
+        <source>确认修改</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>高清录屏，记录每一个精彩瞬间</source>
+        <translation>HD-Bildschirmaufnahme</translation>
+    </message>
+    <message>
+        <source>用户协议</source>
+        <translation>Nutzungsvereinbarung</translation>
+    </message>
+    <message>
+        <source>隐私协议</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>本软件使用了 Qt、libobs 和 FFmpeg 等开源项目，谨此致谢</source>
+        <translation>Erstellt mit Qt, libobs und FFmpeg – vielen Dank</translation>
+    </message>
+    <message>
+        <source>客服QQ：</source>
+        <translation>Kundendienst-QQ: </translation>
     </message>
 </context>
 <context>

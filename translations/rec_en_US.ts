@@ -1314,6 +1314,66 @@ If that was not you, sign in again and change your password.</translation>
         <source>个人中心</source>
         <translation>Personal centre</translation>
     </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>At least 8 characters, with three of: upper-case letters, lower-case letters, digits and symbols</translation>
+    </message>
+    <message>
+        <source>解绑</source>
+        <translation>Unlink</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>已绑定</source>
+        <translation>Linked</translation>
+    </message>
+    <message>
+        <source>未绑定</source>
+        <translation>Not linked</translation>
+    </message>
+    <message>
+        <source>感谢您使用%1，如果您有任何问题及建议，欢迎向客服咨询与交流</source>
+        <translation>Thank you for using %1. If you have any questions or suggestions, our customer service is glad to hear from you.</translation>
+    </message>
+    <message>
+        <source>%1官方网站：</source>
+        <translation>%1 website: </translation>
+    </message>
+    <message>
+        <source>QQ用户交流群：</source>
+        <translation>QQ user group: </translation>
+    </message>
+    <message>
+        <source>个人中心-账号信息</source>
+        <translation>Personal centre-Account</translation>
+    </message>
+    <message>
+        <source>个人中心-修改密码</source>
+        <translation>Personal centre-Change password</translation>
+    </message>
+    <message>
+        <source>个人中心-关于</source>
+        <translation>Personal centre-About</translation>
+    </message>
+    <message>
+        <source>换绑</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>密码不正确</source>
+        <translation>Incorrect password</translation>
+    </message>
+    <message>
+        <source>新旧密码输入一致,请重新输入</source>
+        <translation>The new password is the same as the old one. Please enter another.</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致,请重新输入</source>
+        <translation>The passwords do not match. Please enter them again.</translation>
+    </message>
 </context>
 <context>
     <name>KORUser</name>
@@ -1935,6 +1995,105 @@ for news and tutorials</translation>
     <message>
         <source>是否打开&quot;拓沃转码站&quot;</source>
         <translation>Open &quot;Tolvo Converter&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>PersonalCentre</name>
+    <message>
+        <source>账号信息</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>昵称：</source>
+        <translation>Nickname:</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>拓沃号：</source>
+        <translation>Tolvo ID:</translation>
+    </message>
+    <message>
+        <source>手机：</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>未绑定</source>
+        <translation>Not linked</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>微信：</source>
+        <translation>WeChat:</translation>
+    </message>
+    <message>
+        <source>QQ：</source>
+        <translation>QQ:</translation>
+    </message>
+    <message>
+        <source>绑定手机和邮箱后可用于登录拓沃录屏</source>
+        <translation>Once linked, your phone number and e-mail address can be used to sign in to Tolvo Screen Recorder</translation>
+    </message>
+    <message>
+        <source>旧密码：</source>
+        <translation>Old password:</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Forgot password</translation>
+    </message>
+    <message>
+        <source>新密码：</source>
+        <translation>New password:</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>Confirm:</translation>
+    </message>
+    <message>
+        <source>确认修改</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>高清录屏，记录每一个精彩瞬间</source>
+        <translation>HD screen recording</translation>
+    </message>
+    <message>
+        <source>用户协议</source>
+        <translation>User agreement</translation>
+    </message>
+    <message>
+        <source>隐私协议</source>
+        <translation>Privacy policy</translation>
+    </message>
+    <message>
+        <source>本软件使用了 Qt、libobs 和 FFmpeg 等开源项目，谨此致谢</source>
+        <translation>Made with Qt, libobs and FFmpeg, with thanks</translation>
+    </message>
+    <message>
+        <source>客服QQ：</source>
+        <translation>Customer service QQ: </translation>
     </message>
 </context>
 <context>

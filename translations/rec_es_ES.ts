@@ -1314,6 +1314,66 @@ Si no fue usted, inicie sesión de nuevo y cambie su contraseña.</translation>
         <source>个人中心</source>
         <translation>Centro personal</translation>
     </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>Al menos 8 caracteres, con tres tipos de: mayúsculas, minúsculas, números y símbolos</translation>
+    </message>
+    <message>
+        <source>解绑</source>
+        <translation>Desvincular</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>Vincular</translation>
+    </message>
+    <message>
+        <source>已绑定</source>
+        <translation>Vinculado</translation>
+    </message>
+    <message>
+        <source>未绑定</source>
+        <translation>No vinculado</translation>
+    </message>
+    <message>
+        <source>感谢您使用%1，如果您有任何问题及建议，欢迎向客服咨询与交流</source>
+        <translation>Gracias por usar %1. Si tiene preguntas o sugerencias, nuestro servicio de atención estará encantado de ayudarle.</translation>
+    </message>
+    <message>
+        <source>%1官方网站：</source>
+        <translation>Sitio web de %1: </translation>
+    </message>
+    <message>
+        <source>QQ用户交流群：</source>
+        <translation>Grupo de usuarios de QQ: </translation>
+    </message>
+    <message>
+        <source>个人中心-账号信息</source>
+        <translation>Personal centre-Account</translation>
+    </message>
+    <message>
+        <source>个人中心-修改密码</source>
+        <translation>Personal centre-Change password</translation>
+    </message>
+    <message>
+        <source>个人中心-关于</source>
+        <translation>Personal centre-About</translation>
+    </message>
+    <message>
+        <source>换绑</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>密码不正确</source>
+        <translation>Contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>新旧密码输入一致,请重新输入</source>
+        <translation>La nueva contraseña es igual a la anterior. Introduzca otra.</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致,请重新输入</source>
+        <translation>Las contraseñas no coinciden. Vuelva a introducirlas.</translation>
+    </message>
 </context>
 <context>
     <name>KORUser</name>
@@ -1935,6 +1995,105 @@ para novedades y tutoriales</translation>
     <message>
         <source>是否打开&quot;拓沃转码站&quot;</source>
         <translation>¿Abrir «Tolvo Converter»?</translation>
+    </message>
+</context>
+<context>
+    <name>PersonalCentre</name>
+    <message>
+        <source>账号信息</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>昵称：</source>
+        <translation>Apodo:</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>拓沃号：</source>
+        <translation>ID de Tolvo:</translation>
+    </message>
+    <message>
+        <source>手机：</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>未绑定</source>
+        <translation>No vinculado</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>Vincular</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>Correo:</translation>
+    </message>
+    <message>
+        <source>微信：</source>
+        <translation>WeChat:</translation>
+    </message>
+    <message>
+        <source>QQ：</source>
+        <translation>QQ:</translation>
+    </message>
+    <message>
+        <source>绑定手机和邮箱后可用于登录拓沃录屏</source>
+        <translation>Una vez vinculados, el teléfono y el correo sirven para iniciar sesión en Tolvo Grabador de pantalla</translation>
+    </message>
+    <message>
+        <source>旧密码：</source>
+        <translation>Contraseña actual:</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>¿Olvidó la contraseña?</translation>
+    </message>
+    <message>
+        <source>新密码：</source>
+        <translation>Nueva contraseña:</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>Confirmar:</translation>
+    </message>
+    <message>
+        <source>确认修改</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>高清录屏，记录每一个精彩瞬间</source>
+        <translation>Grabación de pantalla HD</translation>
+    </message>
+    <message>
+        <source>用户协议</source>
+        <translation>Acuerdo de usuario</translation>
+    </message>
+    <message>
+        <source>隐私协议</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>本软件使用了 Qt、libobs 和 FFmpeg 等开源项目，谨此致谢</source>
+        <translation>Hecho con Qt, libobs y FFmpeg, con agradecimiento</translation>
+    </message>
+    <message>
+        <source>客服QQ：</source>
+        <translation>QQ de atención al cliente: </translation>
     </message>
 </context>
 <context>

@@ -1314,6 +1314,66 @@ Si ce n&apos;était pas vous, reconnectez-vous et changez votre mot de passe.</t
         <source>个人中心</source>
         <translation>Espace personnel</translation>
     </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>Au moins 8 caractères, dont trois types parmi : majuscules, minuscules, chiffres et symboles</translation>
+    </message>
+    <message>
+        <source>解绑</source>
+        <translation>Dissocier</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>Associer</translation>
+    </message>
+    <message>
+        <source>已绑定</source>
+        <translation>Associé</translation>
+    </message>
+    <message>
+        <source>未绑定</source>
+        <translation>Non associé</translation>
+    </message>
+    <message>
+        <source>感谢您使用%1，如果您有任何问题及建议，欢迎向客服咨询与交流</source>
+        <translation>Merci d&apos;utiliser %1. Pour toute question ou suggestion, notre service client est à votre écoute.</translation>
+    </message>
+    <message>
+        <source>%1官方网站：</source>
+        <translation>Site officiel de %1 : </translation>
+    </message>
+    <message>
+        <source>QQ用户交流群：</source>
+        <translation>Groupe d&apos;utilisateurs QQ : </translation>
+    </message>
+    <message>
+        <source>个人中心-账号信息</source>
+        <translation>Personal centre-Account</translation>
+    </message>
+    <message>
+        <source>个人中心-修改密码</source>
+        <translation>Personal centre-Change password</translation>
+    </message>
+    <message>
+        <source>个人中心-关于</source>
+        <translation>Personal centre-About</translation>
+    </message>
+    <message>
+        <source>换绑</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>密码不正确</source>
+        <translation>Mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>新旧密码输入一致,请重新输入</source>
+        <translation>Le nouveau mot de passe est identique à l&apos;ancien. Veuillez en saisir un autre.</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致,请重新输入</source>
+        <translation>Les mots de passe ne correspondent pas. Veuillez les saisir à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>KORUser</name>
@@ -1935,6 +1995,105 @@ pour les nouveautés et les tutoriels</translation>
     <message>
         <source>是否打开&quot;拓沃转码站&quot;</source>
         <translation>Ouvrir « Tolvo Converter » ?</translation>
+    </message>
+</context>
+<context>
+    <name>PersonalCentre</name>
+    <message>
+        <source>账号信息</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>昵称：</source>
+        <translation>Pseudo :</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>拓沃号：</source>
+        <translation>ID Tolvo :</translation>
+    </message>
+    <message>
+        <source>手机：</source>
+        <translation>Téléphone :</translation>
+    </message>
+    <message>
+        <source>未绑定</source>
+        <translation>Non associé</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>Associer</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>微信：</source>
+        <translation>WeChat :</translation>
+    </message>
+    <message>
+        <source>QQ：</source>
+        <translation>QQ :</translation>
+    </message>
+    <message>
+        <source>绑定手机和邮箱后可用于登录拓沃录屏</source>
+        <translation>Une fois associés, votre numéro et votre e-mail permettent de vous connecter à Tolvo Enregistreur d&apos;écran</translation>
+    </message>
+    <message>
+        <source>旧密码：</source>
+        <translation>Ancien mot de passe :</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Mot de passe oublié</translation>
+    </message>
+    <message>
+        <source>新密码：</source>
+        <translation>Nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>Confirmer :</translation>
+    </message>
+    <message>
+        <source>确认修改</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>高清录屏，记录每一个精彩瞬间</source>
+        <translation>Enregistrement HD</translation>
+    </message>
+    <message>
+        <source>用户协议</source>
+        <translation>Conditions d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>隐私协议</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>本软件使用了 Qt、libobs 和 FFmpeg 等开源项目，谨此致谢</source>
+        <translation>Réalisé avec Qt, libobs et FFmpeg, merci à eux</translation>
+    </message>
+    <message>
+        <source>客服QQ：</source>
+        <translation>QQ du service client : </translation>
     </message>
 </context>
 <context>

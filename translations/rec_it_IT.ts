@@ -1314,6 +1314,66 @@ Se non sei stato tu, accedi di nuovo e cambia la password.</translation>
         <source>个人中心</source>
         <translation>Area personale</translation>
     </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>Almeno 8 caratteri, con tre tipi tra: maiuscole, minuscole, cifre e simboli</translation>
+    </message>
+    <message>
+        <source>解绑</source>
+        <translation>Scollega</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>Collega</translation>
+    </message>
+    <message>
+        <source>已绑定</source>
+        <translation>Collegato</translation>
+    </message>
+    <message>
+        <source>未绑定</source>
+        <translation>Non collegato</translation>
+    </message>
+    <message>
+        <source>感谢您使用%1，如果您有任何问题及建议，欢迎向客服咨询与交流</source>
+        <translation>Grazie per aver scelto %1. Per domande o suggerimenti, la nostra assistenza clienti è a tua disposizione.</translation>
+    </message>
+    <message>
+        <source>%1官方网站：</source>
+        <translation>Sito ufficiale di %1: </translation>
+    </message>
+    <message>
+        <source>QQ用户交流群：</source>
+        <translation>Gruppo utenti QQ: </translation>
+    </message>
+    <message>
+        <source>个人中心-账号信息</source>
+        <translation>Personal centre-Account</translation>
+    </message>
+    <message>
+        <source>个人中心-修改密码</source>
+        <translation>Personal centre-Change password</translation>
+    </message>
+    <message>
+        <source>个人中心-关于</source>
+        <translation>Personal centre-About</translation>
+    </message>
+    <message>
+        <source>换绑</source>
+        <translation>Cambia</translation>
+    </message>
+    <message>
+        <source>密码不正确</source>
+        <translation>Password errata</translation>
+    </message>
+    <message>
+        <source>新旧密码输入一致,请重新输入</source>
+        <translation>La nuova password è uguale alla precedente. Inseriscine un&apos;altra.</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致,请重新输入</source>
+        <translation>Le password non corrispondono. Inseriscile di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>KORUser</name>
@@ -1935,6 +1995,105 @@ per novità e tutorial</translation>
     <message>
         <source>是否打开&quot;拓沃转码站&quot;</source>
         <translation>Aprire &quot;Tolvo Converter&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>PersonalCentre</name>
+    <message>
+        <source>账号信息</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Cambia password</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>昵称：</source>
+        <translation>Nickname:</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Cambia</translation>
+    </message>
+    <message>
+        <source>拓沃号：</source>
+        <translation>ID Tolvo:</translation>
+    </message>
+    <message>
+        <source>手机：</source>
+        <translation>Telefono:</translation>
+    </message>
+    <message>
+        <source>未绑定</source>
+        <translation>Non collegato</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>Collega</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>微信：</source>
+        <translation>WeChat:</translation>
+    </message>
+    <message>
+        <source>QQ：</source>
+        <translation>QQ:</translation>
+    </message>
+    <message>
+        <source>绑定手机和邮箱后可用于登录拓沃录屏</source>
+        <translation>Una volta collegati, telefono ed e-mail servono per accedere a Tolvo Registratore dello schermo</translation>
+    </message>
+    <message>
+        <source>旧密码：</source>
+        <translation>Vecchia password:</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Password dimenticata</translation>
+    </message>
+    <message>
+        <source>新密码：</source>
+        <translation>Nuova password:</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>Conferma:</translation>
+    </message>
+    <message>
+        <source>确认修改</source>
+        <translation>Cambia</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>高清录屏，记录每一个精彩瞬间</source>
+        <translation>Registrazione HD</translation>
+    </message>
+    <message>
+        <source>用户协议</source>
+        <translation>Contratto utente</translation>
+    </message>
+    <message>
+        <source>隐私协议</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>本软件使用了 Qt、libobs 和 FFmpeg 等开源项目，谨此致谢</source>
+        <translation>Realizzato con Qt, libobs e FFmpeg, con gratitudine</translation>
+    </message>
+    <message>
+        <source>客服QQ：</source>
+        <translation>QQ assistenza clienti: </translation>
     </message>
 </context>
 <context>

@@ -1314,6 +1314,66 @@
         <source>个人中心</source>
         <translation>個人センター</translation>
     </message>
+    <message>
+        <source>请输入至少8位字符，需包含大小写字母、数字和符号中任意三种</source>
+        <translation>8文字以上で、英大文字・英小文字・数字・記号のうち3種類を含めてください</translation>
+    </message>
+    <message>
+        <source>解绑</source>
+        <translation>解除</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>登録</translation>
+    </message>
+    <message>
+        <source>已绑定</source>
+        <translation>登録済み</translation>
+    </message>
+    <message>
+        <source>未绑定</source>
+        <translation>未登録</translation>
+    </message>
+    <message>
+        <source>感谢您使用%1，如果您有任何问题及建议，欢迎向客服咨询与交流</source>
+        <translation>%1をご利用いただきありがとうございます。ご質問やご提案がありましたら、お気軽にカスタマーサービスまでお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>%1官方网站：</source>
+        <translation>%1 公式サイト：</translation>
+    </message>
+    <message>
+        <source>QQ用户交流群：</source>
+        <translation>QQユーザーグループ：</translation>
+    </message>
+    <message>
+        <source>个人中心-账号信息</source>
+        <translation>Personal centre-Account</translation>
+    </message>
+    <message>
+        <source>个人中心-修改密码</source>
+        <translation>Personal centre-Change password</translation>
+    </message>
+    <message>
+        <source>个人中心-关于</source>
+        <translation>Personal centre-About</translation>
+    </message>
+    <message>
+        <source>换绑</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>密码不正确</source>
+        <translation>パスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>新旧密码输入一致,请重新输入</source>
+        <translation>新しいパスワードが古いパスワードと同じです。別のパスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致,请重新输入</source>
+        <translation>パスワードが一致しません。もう一度入力してください</translation>
+    </message>
 </context>
 <context>
     <name>KORUser</name>
@@ -1935,6 +1995,105 @@
     <message>
         <source>是否打开&quot;拓沃转码站&quot;</source>
         <translation>「Tolvo Converter」を開きますか？</translation>
+    </message>
+</context>
+<context>
+    <name>PersonalCentre</name>
+    <message>
+        <source>账号信息</source>
+        <translation>アカウント情報</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>パスワード変更</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>昵称：</source>
+        <translation>ニックネーム：</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>拓沃号：</source>
+        <translation>Tolvo ID：</translation>
+    </message>
+    <message>
+        <source>手机：</source>
+        <translation>電話番号：</translation>
+    </message>
+    <message>
+        <source>未绑定</source>
+        <translation>未登録</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>登録</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>メール：</translation>
+    </message>
+    <message>
+        <source>微信：</source>
+        <translation>WeChat：</translation>
+    </message>
+    <message>
+        <source>QQ：</source>
+        <translation>QQ：</translation>
+    </message>
+    <message>
+        <source>绑定手机和邮箱后可用于登录拓沃录屏</source>
+        <translation>電話番号とメールを登録すると、Tolvo 画面録画 へのログインに使えます</translation>
+    </message>
+    <message>
+        <source>旧密码：</source>
+        <translation>現在のパスワード：</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>パスワードを忘れた</translation>
+    </message>
+    <message>
+        <source>新密码：</source>
+        <translation>新しいパスワード：</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>確認：</translation>
+    </message>
+    <message>
+        <source>确认修改</source>
+        <translation>変更する</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>高清录屏，记录每一个精彩瞬间</source>
+        <translation>高画質で画面録画</translation>
+    </message>
+    <message>
+        <source>用户协议</source>
+        <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>隐私协议</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>本软件使用了 Qt、libobs 和 FFmpeg 等开源项目，谨此致谢</source>
+        <translation>Qt、libobs、FFmpeg などのオープンソースに感謝します</translation>
+    </message>
+    <message>
+        <source>客服QQ：</source>
+        <translation>カスタマーサービスQQ：</translation>
     </message>
 </context>
 <context>

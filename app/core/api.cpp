@@ -96,7 +96,6 @@ const char *placeholderOrigin(Host role)
 // Identifiers inside the outside service links; the real ones belong to the
 // maker and are not ours to publish.
 const char QQ_ACCOUNT_ID[] = "capdeck-support";
-const char QQ_SERVICE_NUMBER[] = "800000000";
 const char RECORDING_DOCUMENT_ID[] = "capdeck-recording-guide";
 
 // Scheme, host and port of CAPDECK_SERVICE_BASE as "scheme://host[:port]", or
@@ -194,7 +193,7 @@ void setTableDefaults()
     URL_QQ_HELP = url(Host::QQService,
                       QStringLiteral("/%1?_type=wpa&qidian=true").arg(QLatin1String(QQ_ACCOUNT_ID)));
     URL_FEEDBACK = url(Host::QQService, QStringLiteral("/msgrd?v=3&uin=%1&site=qq&menu=yes")
-                                            .arg(QLatin1String(QQ_SERVICE_NUMBER)));
+                                            .arg(QLatin1String(KORInfo::QQ_SERVICE_NUMBER)));
     URL_COURSE = url(Host::RecorderSite, QStringLiteral("/course.php"));
     URL_TOLVO_RECORD_DOCUMENT_COURSR =
         url(Host::DocumentService, QStringLiteral("/docx/%1").arg(QLatin1String(RECORDING_DOCUMENT_ID)));

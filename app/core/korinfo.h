@@ -86,6 +86,10 @@ public:
     static QString URL_MAC_SOUND_DRIVER_CONFIG;
     static QString QQ_CHAT_TOLVO;
     static QString QQ_CHAT_VOVIZODI;
+    // The customer-service QQ number (the feedback link and the personal
+    // centre). A constant: the endpoint table, which is filled while statics
+    // are initialised, reads it.
+    static constexpr char QQ_SERVICE_NUMBER[] = "800000000";
 
     // Attribution and report keys. TOLVOKEY comes from the clipboard, so it is
     // outside input: set it through setTolvoKey, keep it opaque, and encode it

@@ -1,7 +1,7 @@
 #pragma once
 // The profile endpoints of the account service as the profile tests play
 // them on the fake server: a login that sets the cookies the request token
-// is made of, and handlers that tell the calls sharing a path apart (by query
+// is made of, the profile refresh that those cookies identify, and handlers that tell the calls sharing a path apart (by query
 // and by form), check the request token a call must carry and answer with
 // the reply the test chose for that call.
 
@@ -38,17 +38,18 @@ inline QString endpointPath(const QString &endpoint)
 class ProfileService
 {
 public:
-    enum class Call { Password, PhoneCheck, PhoneCode, Phone, EmailCode, Email, Nickname };
+    enum class Call { Password, PhoneCheck, PhoneCode, Phone, EmailCode, Email, Nickname, Info };
 
     explicit ProfileService(CapdeckFake::ServiceServer &server)
         : m_server(server)
     {
     }
 
-    // The login reply of account `bid`, setting the three cookies.
-    CapdeckFake::Reply login(const QString &bid) const
+    // The login reply of account `bid`, setting the three cookies;
+    // `extraData` joins its "data".
+    CapdeckFake::Reply login(const QString &bid, const QJsonObject &extraData = QJsonObject()) const
     {
-        CapdeckFake::Reply reply = CapdeckFake::Reply::json(signedIn(bid));
+        CapdeckFake::Reply reply = CapdeckFake::Reply::json(signedIn(bid, extraData));
         reply.withCookie(loopbackCookie("b", kCookieB))
             .withCookie(loopbackCookie("at", kCookieAt))
             .withCookie(loopbackCookie("t", kCookieT));
@@ -67,8 +68,15 @@ public:
     {
         using CapdeckFake::Request;
         m_token = loginToken();
+        // The profile refresh and the password change share a path.
         m_server.setHandler(endpointPath(API::URL_USER_CHANGE_PASSWORD), [this](const Request &request) {
-            if (request.queryValue("action") != QLatin1String("updatePassword"))
+            const QString action = request.queryValue("action");
+            if (action == QLatin1String("info")) {
+                if (request.cookies().value("b") != kCookieB || request.cookies().value("at") != kCookieAt)
+                    return CapdeckFake::Reply::envelope(401, "not signed in");
+                return replyFor(Call::Info);
+            }
+            if (action != QLatin1String("updatePassword"))
                 return CapdeckFake::Reply::envelope(404, "unknown action");
             return withToken(request, Call::Password);
         });
