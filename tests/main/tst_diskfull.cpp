@@ -10,6 +10,7 @@
 
 #include "capdeckprocess.h"
 #include "testmain.h"
+#include "testmedia.h"
 #include "testpaths.h"
 
 #include "../mainwindow/windowtestoptions.h"
@@ -210,13 +211,10 @@ private slots:
         // Kept, and it plays: a picture stream of most of what was recorded.
         // The take is listed and the tip shown while the engine may still
         // write the take's last packets; its file is read once it is ended.
-        QVERIFY2(run.waitForLogAfter(from,
-                                     QRegularExpression(QStringLiteral("FileOutput: '")
-                                                        + QRegularExpression::escape(path)
-                                                        + QStringLiteral("' (is complete|ended with an error)")),
-                                     30000)
-                     .hasMatch(),
-                 qPrintable(run.log().mid(from).right(8000)));
+        const QString ended = QStringLiteral("FileOutput: '") + path + QLatin1Char('\'');
+        QTRY_VERIFY2_WITH_TIMEOUT(CapdeckTest::engineLogs().contains(ended + QStringLiteral(" is complete"))
+                                      || CapdeckTest::engineLogs().contains(ended + QStringLiteral(" ended with an error")),
+                                  qPrintable(CapdeckTest::engineLogs().right(4000)), 30000);
         const QJsonObject info = CapdeckTest::probeMedia(path);
         if (!CapdeckTest::hasStream(info, QStringLiteral("video")))
             QFAIL(qPrintable(probeFailure(path)));
