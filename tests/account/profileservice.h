@@ -7,6 +7,7 @@
 
 #include "accountservice.h"
 
+#include "account/koruser.h"
 #include "core/api.h"
 #include "serviceserver/fakeserviceserver.h"
 #include "serviceserver/servicevalues.h"
@@ -101,6 +102,21 @@ public:
     {
         m_replies.clear();
         m_token = loginToken();
+    }
+
+    // Signs KORUser in afresh as account "42" through the token login, with
+    // the handlers installed and no reply chosen yet; `extraData` joins the
+    // login's "data". False when the sign-in failed.
+    bool signIn(const QJsonObject &extraData = QJsonObject())
+    {
+        KORUser *user = KORUser::Obj();
+        user->logout();
+        m_server.clearReplies();
+        reset();
+        install();
+        m_server.setReply(tokenPath(), login("42", extraData));
+        user->tokenLogin("42", QStringLiteral("LOGIN-TOKEN-1"));
+        return user->isLogin;
     }
 
 private:

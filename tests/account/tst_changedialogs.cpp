@@ -118,14 +118,8 @@ void TestChangeDialogs::initTestCase()
 
 void TestChangeDialogs::init()
 {
+    QVERIFY(m_profile.signIn());
     KORUser *user = KORUser::Obj();
-    user->logout();
-    m_server.clearReplies();
-    m_profile.reset();
-    m_profile.install();
-    m_server.setReply(AccountTest::tokenPath(), m_profile.login("42"));
-    user->tokenLogin("42", QStringLiteral("LOGIN-TOKEN-1"));
-    QVERIFY(user->isLogin);
     user->setPhone(kBoundPhone);
     user->setEmail(kBoundEmail);
     user->setNickName(QStringLiteral("Ann"));

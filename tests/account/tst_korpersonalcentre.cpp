@@ -145,16 +145,9 @@ void TestKORPersonalCentre::cleanup()
 
 void TestKORPersonalCentre::signIn(bool cover)
 {
-    KORUser *user = KORUser::Obj();
-    user->logout();
-    m_server.clearReplies();
-    m_profile.reset();
-    m_profile.install();
     const QJsonObject extra = cover ? QJsonObject() : QJsonObject{{"thirdInfo", QJsonObject{{"cover", false}}}};
-    m_server.setReply(AccountTest::tokenPath(), m_profile.login("42", extra));
-    user->tokenLogin("42", QStringLiteral("LOGIN-TOKEN-1"));
-    QVERIFY(user->isLogin);
-    QCOMPARE(user->cover, cover);
+    QVERIFY(m_profile.signIn(extra));
+    QCOMPARE(KORUser::Obj()->cover, cover);
     m_profile.answer(Call::Info, profile("13800000000", "old@example.com"));
     m_server.clearRequests();
 }

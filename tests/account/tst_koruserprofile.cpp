@@ -140,14 +140,8 @@ void TestKORUserProfile::initTestCase()
 
 void TestKORUserProfile::init()
 {
+    QVERIFY(m_profile.signIn());
     KORUser *user = KORUser::Obj();
-    user->logout();
-    m_server.clearReplies();
-    m_profile.reset();
-    m_profile.install();
-    m_server.setReply(AccountTest::tokenPath(), m_profile.login("42"));
-    user->tokenLogin("42", QStringLiteral("LOGIN-TOKEN-1"));
-    QVERIFY(user->isLogin);
     user->setPhone(QStringLiteral("13800000000"));
     user->setEmail(QStringLiteral("old@example.com"));
     user->setNickName(QStringLiteral("Ann"));
