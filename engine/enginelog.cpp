@@ -163,6 +163,31 @@ std::string GenerateTimeDateFilename(const char *extension, bool noSpace)
     return file;
 }
 
+namespace {
+std::mutex watchMutex;
+std::string watchedPrefix;
+std::function<void()> watchSeen;
+
+// The callback runs under the lock, so a watch that is replaced is never
+// still running afterwards (its owner may be gone); it must not log.
+void checkWatch(const char *line)
+{
+    std::lock_guard<std::mutex> lock(watchMutex);
+    if (!watchSeen || strncmp(line, watchedPrefix.c_str(), watchedPrefix.size()) != 0)
+        return;
+    std::function<void()> seen = std::move(watchSeen);
+    watchSeen = nullptr;
+    seen();
+}
+} // namespace
+
+void WatchLogFor(const std::string &prefix, std::function<void()> seen)
+{
+    std::lock_guard<std::mutex> lock(watchMutex);
+    watchedPrefix = prefix;
+    watchSeen = std::move(seen);
+}
+
 void do_log(int level, const char *msg, va_list args, void *param)
 {
     FILE *out = static_cast<FILE *>(param);
@@ -171,6 +196,7 @@ void do_log(int level, const char *msg, va_list args, void *param)
     va_copy(copy, args);
     vsnprintf(str, 4095, msg, copy);
     va_end(copy);
+    checkWatch(str);
 
     if (too_many_repeated_entries(out, msg, str))
         return;

@@ -5,9 +5,15 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 void do_log(int level, const char *format, va_list args, void *param);
+// Calls `seen` once, on the logging thread, when a line starting with
+// `prefix` reaches do_log: the engine learns so of steps inside libobs that
+// have no other signal. `seen` must not log. One watch at a time; a new one
+// (or null) replaces it, after a call of the old one has returned.
+void WatchLogFor(const std::string &prefix, std::function<void()> seen);
 // A log text with every stream address (rtmp, rtmps, srt, rist) cut to its
 // scheme and host: libobs's RTMP output logs the server address whole
 // ("Connecting to RTMP URL %s...", and librtmp's "<host>:<port>/<path> is

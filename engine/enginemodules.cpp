@@ -1,11 +1,13 @@
 #include "enginemodules.h"
 
+#include "enginelog.h"
 #include "outputs/fileoutput.h"
 #include "sources/enginesources.h"
 
 #include <obs-module.h>
 #include <obs.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -95,6 +97,54 @@ void loadOne(void *param, const struct obs_module_info2 *info)
         blog(LOG_WARNING, "Failed to initialize module '%s'", info->name);
 }
 } // namespace
+
+ModulePreload::ModulePreload()
+{
+    // The paths are read here: libobs's list of module folders belongs to
+    // the engine thread.
+    std::vector<std::string> paths;
+    obs_find_modules2(
+        [](void *param, const struct obs_module_info2 *info) {
+            if (info->bin_path && isAllowed(info->name))
+                static_cast<std::vector<std::string> *>(param)->push_back(info->bin_path);
+        },
+        &paths);
+    WatchLogFor("OpenGL loaded successfully", [this] { go(); });
+    thread = std::thread([this, paths = std::move(paths)] {
+        {
+            std::unique_lock<std::mutex> locker(lock);
+            wake.wait(locker, [this] { return started; });
+        }
+        for (const std::string &path : paths) {
+            // The flags libobs opens modules with, so its own open only counts.
+            if (void *handle = dlopen(path.c_str(), RTLD_LAZY))
+                handles.push_back(handle);
+        }
+    });
+}
+
+ModulePreload::~ModulePreload()
+{
+    release();
+}
+
+void ModulePreload::go()
+{
+    std::lock_guard<std::mutex> locker(lock);
+    started = true;
+    wake.notify_all();
+}
+
+void ModulePreload::release()
+{
+    WatchLogFor(std::string(), nullptr);
+    go();
+    if (thread.joinable())
+        thread.join();
+    for (void *handle : handles)
+        dlclose(handle);
+    handles.clear();
+}
 
 void LoadEngineModules(const std::string &ownModulePath)
 {

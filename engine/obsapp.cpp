@@ -10,7 +10,9 @@
 #include <util/platform.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QThread>
 #include <QTimer>
 
 #include <X11/Xlib.h>
@@ -204,7 +206,18 @@ int OBSApp::startupSteps()
     engine = std::make_unique<OBSBasic>();
     if (engine->OBSInit()) {
         timer = std::make_unique<BasicTimer>();
-        timer->start(500);
+        // A host may start the engine on a thread of its own while it builds
+        // its windows: the engine's Qt objects then go to the host's GUI
+        // thread, where the windows they watch and the timer's events are.
+        QCoreApplication *app = QCoreApplication::instance();
+        if (app && QThread::currentThread() != app->thread()) {
+            engine->MoveQtObjectsTo(app->thread());
+            timer->moveToThread(app->thread());
+            QMetaObject::invokeMethod(
+                timer.get(), [t = timer.get()] { t->start(500); }, Qt::QueuedConnection);
+        } else {
+            timer->start(500);
+        }
         started.store(true, std::memory_order_release);
         blog(LOG_INFO, "====AppStartup done====");
         return 0;

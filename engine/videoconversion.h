@@ -19,6 +19,11 @@ namespace VideoConversion {
 // GL_RENDERER of libobs's graphics context; empty when libobs has no
 // graphics yet or the GL library cannot be reached.
 std::string rendererName();
+// GL_RENDERER of a context of our own, made through EGL on the X display
+// libobs is given, before libobs starts its graphics: the road is then known
+// for libobs's first video reset. Empty when no context can be made. The
+// display stays initialised (libobs shares it) and the drivers loaded.
+std::string probeRendererName(void *x11Display);
 // Mesa's software rasterisers.
 bool isSoftwareRenderer(const std::string &renderer);
 // Whether the CPU converts on that renderer, the override first.

@@ -9,6 +9,8 @@
 #include "main/logredaction.h"
 #include "main/vovizodiapp.h"
 #include "online/korupdatefiles.h"
+#include "recording/obstolvo.h"
+#include "recording/obsvovizodi.h"
 #include "services/korweb.h"
 #include "services/localsockethelper.h"
 #include "services/quitsignals.h"
@@ -134,6 +136,9 @@ int run_main_gui(int &argc, char **argv)
         if (handOverToRunningInstance(launchUrl, argc, argv))
             return 0;
     }
+    // This process is the program: the engine library loads while the
+    // application object is made.
+    OBSTolvo::loadInBackground();
 
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
@@ -159,6 +164,10 @@ int run_main_gui(int &argc, char **argv)
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, &VovizodiApp::onQuitSignal);
     if (!app.listen())
         return -1;
+    // The engine's start (graphics, modules, outputs) takes about half a
+    // second; it runs while the window is built and the window's first call
+    // into the engine waits for it.
+    OBSVovizodi::startEngineEarly();
     installTranslation(&app, launchLanguage);
     // The application object named itself before any translator existed;
     // name it again in the chosen language.

@@ -15,6 +15,7 @@
 #include "online/updatethread.h"
 #include "mainwindow/rovidovidiwindow.h"
 #include "recording/obsexception.h"
+#include "recording/obstolvo.h"
 #include "recording/obsvovizodi.h"
 #include "recording/recordpreview.h"
 #include "widgets/korconfirmdialog.h"
@@ -112,6 +113,11 @@ void VovizodiApp::closeCappreivew()
             qWarning().noquote() << "can not close";
         }
     }
+    // An engine started early for a window that was never built (a quit
+    // before the event loop ran) is shut down here; a second shut-down does
+    // nothing.
+    if (OBSTolvo::startedInBackground())
+        OBSTolvo::get()->shutdown();
 }
 
 void VovizodiApp::closeApp()

@@ -436,7 +436,7 @@ void RovidovidiWindow::initUI()
     }, Qt::QueuedConnection);
 
     // Options page and the status poller.
-    vovizodiWidget = new VovizodiWidget(ui->widget_main);
+    vovizodiWidget = new VovizodiWidget(ui->widget_work);
     statusThread = new StatusThread();
     statusThread->startjob();
 
@@ -489,7 +489,7 @@ void RovidovidiWindow::initUI()
     vovizodiWidget->set_definition(SettingStore::Obj()->getQuality(false));
 
     // Pages, in the order the navigation column counts them.
-    listWidgetPage = new ListWidgetPage(ui->widget_main);
+    listWidgetPage = new ListWidgetPage(ui->widget_work);
     editorPage = new EditorPage(0, this);
     converterPage = new EditorPage(1, this);
     ui->widget_work->addWidget(vovizodiWidget);

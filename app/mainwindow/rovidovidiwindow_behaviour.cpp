@@ -99,7 +99,10 @@ void RovidovidiWindow::showEvent(QShowEvent *event)
         if (RecordPreview *p = preview())
             p->onSettingChanged();
         vovizodiWidget->set_watermarkBtn();
-        switch_monitor(monitorId, 0, true);
+        // The preview's monitor resets the engine's video to that monitor's
+        // size, a tenth of a second on a software renderer: it comes right
+        // after the window is on screen instead of holding the window back.
+        QTimer::singleShot(0, this, [this] { switch_monitor(monitorId, 0, true); });
         if (KORInfo::IS_TOLVO) {
             sendToHost(QStringLiteral("requestUserInfoData"));
         } else {

@@ -51,7 +51,10 @@ void RovidovidiWindow::initCameras()
     connect(vovizodiWidget->cameraComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RovidovidiWindow::camera_index_change);
     connect(SystemCameras::notifier(), &SystemCameras::changed, this, &RovidovidiWindow::onSystemCamerasChanged);
-    init_camera_list_combobox_menu(false);
+    // Listing the cameras asks the engine and the system (most of a tenth of
+    // a second): the mode box's camera entries come right after the window
+    // is on screen instead of holding it back.
+    QTimer::singleShot(0, this, [this] { init_camera_list_combobox_menu(false); });
 }
 
 void RovidovidiWindow::onSystemCamerasChanged()

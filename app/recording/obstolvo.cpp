@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -47,6 +48,38 @@ QString &pathOverride()
 }
 
 QByteArray utf8(const QString &text) { return text.toUtf8(); }
+
+// The engine's own thread: it loads the library, then starts the engine once
+// it is told to. Never destroyed: the thread is detached and may still be
+// returning (or never be told) while the process ends.
+struct BackgroundStart
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    bool loading = false;
+    bool begun = false;
+    std::function<void(OBSTolvo *)> prepare;
+    // From the start's request to its end: calls of other threads wait.
+    std::atomic<bool> running{false};
+};
+
+BackgroundStart &backgroundStart()
+{
+    static auto *start = new BackgroundStart;
+    return *start;
+}
+
+thread_local bool onStarterThread = false;
+
+// Returns once no start-up runs on another thread than this one.
+void waitForBackgroundStart()
+{
+    BackgroundStart &start = backgroundStart();
+    if (!start.running.load(std::memory_order_acquire) || onStarterThread)
+        return;
+    std::unique_lock<std::mutex> locker(start.lock);
+    start.changed.wait(locker, [&start] { return !start.running.load(std::memory_order_acquire); });
+}
 
 } // namespace
 
@@ -96,6 +129,7 @@ OBSTolvo::OBSTolvo()
 template <typename Fn>
 Fn OBSTolvo::resolve(const char *name, bool *noLibrary)
 {
+    waitForBackgroundStart();
     QLibrary *lib = library.load();
     if (noLibrary)
         *noLibrary = lib == nullptr;
@@ -114,8 +148,67 @@ Fn OBSTolvo::resolve(const char *name, bool *noLibrary)
 
 void OBSTolvo::startup()
 {
+    if (startedInBackground()) {
+        waitForBackgroundStart();
+        return;
+    }
     if (auto fn = TOLVO_FN(obs_tolvo_startup))
         fn();
+}
+
+void OBSTolvo::loadInBackground()
+{
+    BackgroundStart &start = backgroundStart();
+    {
+        std::lock_guard<std::mutex> locker(start.lock);
+        if (start.loading)
+            return;
+        start.loading = true;
+    }
+    std::thread([] {
+        onStarterThread = true;
+        OBSTolvo *bridge = get();
+        BackgroundStart &start = backgroundStart();
+        std::function<void(OBSTolvo *)> prepare;
+        {
+            std::unique_lock<std::mutex> locker(start.lock);
+            start.changed.wait(locker, [&start] { return start.begun; });
+            prepare = std::move(start.prepare);
+        }
+        // Made before the application object existed, the bridge goes to
+        // the GUI thread like the rest of the application's objects.
+        QCoreApplication *app = QCoreApplication::instance();
+        if (bridge && app && bridge->thread() != app->thread())
+            bridge->moveToThread(app->thread());
+        if (bridge && prepare)
+            prepare(bridge);
+        if (auto fn = bridge ? bridge->TOLVO_FN(obs_tolvo_startup) : nullptr)
+            fn();
+        std::lock_guard<std::mutex> locker(start.lock);
+        start.running.store(false, std::memory_order_release);
+        start.changed.notify_all();
+    }).detach();
+}
+
+void OBSTolvo::startupInBackground(std::function<void(OBSTolvo *)> prepare)
+{
+    loadInBackground();
+    BackgroundStart &start = backgroundStart();
+    std::lock_guard<std::mutex> locker(start.lock);
+    if (start.begun)
+        return;
+    start.begun = true;
+    start.prepare = std::move(prepare);
+    // Set before the thread is told, so no call can slip in ahead of it.
+    start.running.store(true, std::memory_order_release);
+    start.changed.notify_all();
+}
+
+bool OBSTolvo::startedInBackground()
+{
+    BackgroundStart &start = backgroundStart();
+    std::lock_guard<std::mutex> locker(start.lock);
+    return start.begun;
 }
 
 namespace {

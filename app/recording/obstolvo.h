@@ -9,12 +9,16 @@
 // No lock: QLibrary::resolve is thread-safe; the GUI thread makes most calls,
 // the streaming-state poller calls get_stream_state, and the recorder's pool
 // jobs call stop_recording and force_stop_recording. shutdown runs last, on
-// the GUI thread, after those threads have been stopped.
+// the GUI thread, after those threads have been stopped. The start-up alone
+// may run on a thread of its own (startupInBackground): until it has ended,
+// every call from any other thread waits for it, so none meets an engine
+// that is still starting.
 
 #include <QObject>
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 class QLibrary;
 
@@ -35,8 +39,20 @@ public:
     static void setLibraryPath(const QString &path);
     static QString libraryPath();
 
-    // Life cycle.
+    // Life cycle. startup() starts the engine, or waits for the start begun
+    // by startupInBackground.
     void startup();
+    // Loads the library on a thread of its own, which may begin before the
+    // application object exists (loading is a tenth of a second of the
+    // dynamic loader's work). Once per process.
+    static void loadInBackground();
+    // Starts the engine on that thread (loading the library there first if
+    // loadInBackground was not called), so the caller can build its windows
+    // meanwhile; `prepare` runs there first, on the bridge (the crash-report
+    // settings, which apply from the start). Once per process: a second call
+    // does nothing.
+    static void startupInBackground(std::function<void(OBSTolvo *)> prepare);
+    static bool startedInBackground();
     // Shuts the engine down and unloads the library; afterwards every method
     // answers its no-library fallback. A second call does nothing.
     void shutdown();

@@ -41,6 +41,32 @@ QSize areaWithin(int left, int right, int top, int bottom)
 constexpr double kMonitorTolerance = 2.0;
 // The window capture reports its real size a moment after it switched.
 constexpr int kWindowSizeSettleMs = 1000;
+
+// What the engine's crash reports name; read on the GUI thread, sent from
+// whichever thread starts the engine.
+struct CrashReportSettings
+{
+    QByteArray version;
+    QByteArray channel;
+    QByteArray key;
+    QByteArray url;
+};
+
+CrashReportSettings crashReportSettings()
+{
+    return {KORInfo::PINDO_VERSION.toUtf8(), KORInfo::PINDO_CHANNEL.toUtf8(),
+            CrashReportConfig::applicationKey(KORInfo::IS_DEBUG).toUtf8(), CrashReportConfig::uploadUrl().toUtf8()};
+}
+
+void sendCrashReportSettings(OBSTolvo *engine, const CrashReportSettings &settings)
+{
+    engine->config_crashrpt_info("appName", "vovizodi");
+    engine->config_crashrpt_info("appVersion", settings.version.constData());
+    engine->config_crashrpt_info("appChannel", settings.channel.constData());
+    engine->config_crashrpt_info("appKey", settings.key.constData());
+    engine->config_crashrpt_info("crashRptEnable", "true");
+    engine->config_crashrpt_info("crashRptUrl", settings.url.constData());
+}
 } // namespace
 
 OBSVovizodi::OBSVovizodi(PreviewLabel *view, QObject *parent)
@@ -60,11 +86,22 @@ OBSVovizodi::OBSVovizodi(PreviewLabel *view, QObject *parent)
 
 OBSVovizodi::~OBSVovizodi() = default;
 
+void OBSVovizodi::startEngineEarly()
+{
+    const bool crashReports = !KORInfo::IS_TOLVO;
+    const CrashReportSettings settings = crashReports ? crashReportSettings() : CrashReportSettings{};
+    OBSTolvo::startupInBackground([crashReports, settings](OBSTolvo *engine) {
+        if (crashReports)
+            sendCrashReportSettings(engine, settings);
+    });
+}
+
 void OBSVovizodi::startUp(PreviewLabel *view)
 {
     engine = OBSTolvo::get();
-    if (!KORInfo::IS_TOLVO)
-        sendCrashReportSettings();
+    // An early start has sent them already; startup() then waits for it.
+    if (!KORInfo::IS_TOLVO && !OBSTolvo::startedInBackground())
+        sendCrashReportSettings(engine, crashReportSettings());
     engine->startup();
     if (view) {
         view->createWinId();
@@ -76,20 +113,6 @@ void OBSVovizodi::startUp(PreviewLabel *view)
     // Desktop sound only until the main window applies the user's choice.
     engine->set_int("AudioDevice", 1);
     connect(GlobalSignal::g, &GlobalSignal::screenGeometryChanged, this, &OBSVovizodi::onScreenGeometryChanged);
-}
-
-void OBSVovizodi::sendCrashReportSettings()
-{
-    const QByteArray version = KORInfo::PINDO_VERSION.toUtf8();
-    const QByteArray channel = KORInfo::PINDO_CHANNEL.toUtf8();
-    const QByteArray key = CrashReportConfig::applicationKey(KORInfo::IS_DEBUG).toUtf8();
-    const QByteArray url = CrashReportConfig::uploadUrl().toUtf8();
-    engine->config_crashrpt_info("appName", "vovizodi");
-    engine->config_crashrpt_info("appVersion", version.constData());
-    engine->config_crashrpt_info("appChannel", channel.constData());
-    engine->config_crashrpt_info("appKey", key.constData());
-    engine->config_crashrpt_info("crashRptEnable", "true");
-    engine->config_crashrpt_info("crashRptUrl", url.constData());
 }
 
 void OBSVovizodi::close()

@@ -45,6 +45,11 @@ public:
     explicit OBSVovizodi(PreviewLabel *view, QObject *parent = nullptr);
     ~OBSVovizodi() override;
 
+    // Starts the engine on a thread of its own while the caller builds its
+    // windows; the first recorder then waits for that start instead of
+    // starting the engine itself.
+    static void startEngineEarly();
+
     // Shuts the engine down (reached when the main window closes).
     void close();
 
@@ -184,7 +189,6 @@ signals:
 
 private:
     void startUp(PreviewLabel *view);
-    void sendCrashReportSettings();
     void applyCanvas(int width, int height);
     // Index of the first engine monitor within the tolerance of the area, or -1.
     int matchMonitor(double x, double y, double width, double height);

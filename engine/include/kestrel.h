@@ -25,6 +25,11 @@
  * - Threads: the application calls from its GUI thread; the stream state
  *   may be polled from another thread, and obs_tolvo_stop_recording (which
  *   blocks) and obs_tolvo_force_stop_recording may run on worker threads.
+ *   obs_tolvo_startup (with config_crashrpt_info before it) may run on a
+ *   thread of the application's own while the GUI thread builds its windows,
+ *   provided no other call is made until it has returned: the engine's Qt
+ *   objects are then handed to the GUI thread, and its timer starts there
+ *   once that thread's event loop runs.
  *   obs_tolvo_shutdown waits for calls already inside the engine.
  */
 #ifndef KESTREL_H

@@ -15,6 +15,7 @@
 #include "videoconversion.h"
 #include "volcontrol.h"
 
+#include <obs-nix-platform.h>
 #include <util/profiler.hpp>
 
 #include <algorithm>
@@ -111,19 +112,27 @@ bool OBSBasic::OBSInit()
         blog(LOG_ERROR, "Failed to initialize audio");
         return false;
     }
+    // The road of the canvas's conversion follows the renderer. A context of
+    // our own tells it before libobs's graphics start, so the first reset
+    // takes the right road; libobs's own context has the last word.
+    const std::string probed = VideoConversion::probeRendererName(obs_get_nix_platform_display());
+    cpuConversion = VideoConversion::onCpu(probed);
+    // The modules' libraries are mapped while libobs compiles its effects.
+    ModulePreload preload;
     if (ResetVideo() != OBS_VIDEO_SUCCESS) {
         blog(LOG_ERROR, "Failed to initialize video:  Unspecified error");
         return false;
     }
-    // The renderer is known once libobs has its graphics: a software one
-    // converts on the CPU from the next reset on, which is at once.
     const std::string renderer = VideoConversion::rendererName();
-    cpuConversion = VideoConversion::onCpu(renderer);
-    blog(LOG_INFO, "OBSBasic::OBSInit renderer '%s': the canvas is converted on the %s", renderer.c_str(),
-         cpuConversion ? "CPU" : "GPU");
-    if (cpuConversion && ResetVideo() != OBS_VIDEO_SUCCESS) {
-        blog(LOG_ERROR, "Failed to initialize video:  Unspecified error");
-        return false;
+    const bool cpu = VideoConversion::onCpu(renderer);
+    blog(LOG_INFO, "OBSBasic::OBSInit renderer '%s' (before the graphics: '%s'): the canvas is converted on the %s",
+         renderer.c_str(), probed.c_str(), cpu ? "CPU" : "GPU");
+    if (cpu != cpuConversion) {
+        cpuConversion = cpu;
+        if (ResetVideo() != OBS_VIDEO_SUCCESS) {
+            blog(LOG_ERROR, "Failed to initialize video:  Unspecified error");
+            return false;
+        }
     }
 
     InitHotkeys();
@@ -141,6 +150,7 @@ bool OBSBasic::OBSInit()
 
     blog(LOG_INFO, "---------------------------------");
     LoadEngineModules(ownModulePath);
+    preload.release();
     blog(LOG_INFO, "---------------------------------");
     obs_log_loaded_modules();
     blog(LOG_INFO, "---------------------------------");
@@ -190,6 +200,12 @@ bool OBSBasic::OBSInit()
 
     blog(LOG_INFO, "===OBSInit done===");
     return true;
+}
+
+void OBSBasic::MoveQtObjectsTo(QThread *thread)
+{
+    if (canvasActivity)
+        canvasActivity->moveToThread(thread);
 }
 
 bool OBSBasic::InitService()

@@ -31,6 +31,7 @@ class VolControl;
 class ImageOutputHandler;
 class OBSBasicSettings;
 class CanvasActivity;
+class QThread;
 
 // Type code of a setting value carried as text.
 enum SettingValueType { SETTING_STRING = 0, SETTING_INT = 1, SETTING_FLOAT = 2, SETTING_BOOL = 3 };
@@ -47,6 +48,9 @@ public:
 
     // Start-up, timer, shut-down.
     bool OBSInit();
+    // The engine's Qt objects (the canvas activity, which watches the host's
+    // preview windows) go to `thread` after a start on another thread.
+    void MoveQtObjectsTo(QThread *thread);
     bool InitService();
     void OnTimer(int);
     void RefreshSence();

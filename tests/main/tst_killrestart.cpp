@@ -224,6 +224,30 @@ private slots:
         }
     }
 
+    // The engine starts on a thread of its own while the window is built: a
+    // quit that comes before the window exists, or while it is being built,
+    // waits for that start and shuts the engine down, and the program ends
+    // normally.
+    void quitSignalDuringTheEngineStart_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::newRow("before the window is built") << QStringLiteral("run_main_gui display name");
+        QTest::newRow("while the window is built") << QStringLiteral("VovizodiApp::init\n");
+    }
+
+    void quitSignalDuringTheEngineStart()
+    {
+        QFETCH(QString, after);
+        CapdeckProcess run;
+        QVERIFY(run.start());
+        QVERIFY2(run.waitForLog(QRegularExpression(after), 60000).hasMatch(), qPrintable(run.log().right(4000)));
+        QVERIFY2(run.signalAndWait(SIGTERM), qPrintable(run.log().right(6000)));
+        const QString log = run.log();
+        QVERIFY2(run.process.exitStatus() == QProcess::NormalExit && run.process.exitCode() == 0,
+                 qPrintable(log.right(6000)));
+        QVERIFY2(log.contains(QLatin1String("OBSTolvo::shutdown done")), qPrintable(log.right(6000)));
+    }
+
     // Ctrl+C in a terminal, then a script's clean-up sending SIGTERM while the
     // close path of the first runs: the second changes nothing but the haste.
     void secondQuitSignalChangesNothing_data()
