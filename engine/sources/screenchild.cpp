@@ -35,7 +35,7 @@ bool drawsPixelForPixel(ScreenChild *sc)
     if (exact != sc->canvasPixelForPixel) {
         sc->canvasPixelForPixel = exact;
         blog(LOG_INFO, "ScreenChild '%s': the screen lands on the %ux%u canvas %s", obs_source_get_name(sc->source),
-             sc->canvasCX, sc->canvasCY, exact ? "pixel for pixel (point sampled)" : "scaled or moved (filtered)");
+             sc->canvasCX, sc->canvasCY, exact ? "pixel for pixel (point sampled, written over)" : "scaled or moved (filtered, blended)");
     }
     return exact;
 }
@@ -86,17 +86,23 @@ uint32_t ScreenChildHeight(void *data)
 void ScreenChildRender(void *data, gs_effect_t *)
 {
     auto *sc = static_cast<ScreenChild *>(data);
-    // xshm_input draws the screen with libobs's opaque effect (its cursor
-    // with the default one). The sampler set here serves that one draw and
-    // is taken back after it, in case the capture had nothing to draw.
-    gs_eparam_t *image = nullptr;
-    if (sc->pointSampler && drawsPixelForPixel(sc)) {
-        image = gs_effect_get_param_by_name(obs_get_base_effect(OBS_EFFECT_OPAQUE), "image");
-        gs_effect_set_next_sampler(image, sc->pointSampler);
+    if (!sc->pointSampler || !drawsPixelForPixel(sc)) {
+        obs_source_video_render(sc->child);
+        return;
     }
+    // xshm_input draws the screen with libobs's opaque effect and then its
+    // cursor with the default one, under a blend function of its own. The
+    // sampler set here serves that one draw of the screen and is taken back
+    // after it, in case the capture had nothing to draw. The screen is
+    // opaque (alpha 1), so the canvas's normal blending leaves it as it is
+    // drawn: written without reading the canvas back, it comes out the same.
+    gs_eparam_t *image = gs_effect_get_param_by_name(obs_get_base_effect(OBS_EFFECT_OPAQUE), "image");
+    gs_effect_set_next_sampler(image, sc->pointSampler);
+    gs_blend_state_push();
+    gs_blend_function(GS_BLEND_ONE, GS_BLEND_ZERO);
     obs_source_video_render(sc->child);
-    if (image)
-        gs_effect_set_next_sampler(image, nullptr);
+    gs_blend_state_pop();
+    gs_effect_set_next_sampler(image, nullptr);
 }
 
 void ScreenChildEnumActive(void *data, obs_source_enum_proc_t callback, void *param)

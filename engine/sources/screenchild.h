@@ -5,10 +5,11 @@
 // Where the screen lands on the canvas pixel for pixel (its usual place: the
 // whole screen on a canvas of its size), its picture is sampled at texel
 // centres, and a point sampler gives the very texels the capture's bilinear
-// sampler gives there, for a fraction of the cost on a software renderer
-// (llvmpipe filters every canvas pixel on the CPU). Scaled, rotated or
-// off-grid, and in previews and other passes, the capture's own sampler
-// stays.
+// sampler gives there; the opaque screen is written over the canvas instead
+// of blended with it, which under the normal blending of the engine's scene
+// items is the same. Both cost a fraction on a software renderer (llvmpipe
+// filters and blends every canvas pixel on the CPU). Scaled, rotated or
+// off-grid, and in previews and other passes, the capture draws as it does.
 
 #include <obs-module.h>
 
