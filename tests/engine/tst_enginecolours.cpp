@@ -2,14 +2,20 @@
 // own screen, the engine records them, and each bar is read back from a frame
 // the file decodes to. Registered once per conversion road
 // (KESTREL_VIDEO_CONVERSION "cpu", the default on this software renderer,
-// and "gpu"), with each colour format the engine's configuration names.
+// and "gpu"), with each colour format the engine's configuration names; on
+// the CPU's road the canvas itself is read too, against the screen.
 #include "enginetesthelpers.h"
 #include "testffmpeg.h"
 #include "testmain.h"
 
+#include <obs.h>
+
+#include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
@@ -29,6 +35,52 @@ protected:
         QPainter painter(this);
         for (int i = 0; i < kBarCount; i++)
             painter.fillRect(width() * i / kBarCount, 0, width() / kBarCount + 1, height(), kBars[i]);
+    }
+};
+
+// Detail that any filtering, any shift by a pixel and any blending with what
+// lies beneath changes: single-pixel checks over ramps of every channel.
+class Detail : public QWidget
+{
+public:
+    static QImage pattern(QSize size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); y++) {
+            for (int x = 0; x < size.width(); x++)
+                image.setPixel(x, y, qRgb(x & 255, y & 255, ((x ^ y) & 1) ? 255 - (x & 127) : (y & 127)));
+        }
+        return image;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawImage(0, 0, pattern(size())); }
+};
+
+// One frame of the video output as libobs hands it over, BGRA at the canvas's size.
+struct CanvasFrame
+{
+    QMutex lock;
+    QImage image;
+    int seen = 0;
+
+    static void take(void *param, struct video_data *frame)
+    {
+        auto *self = static_cast<CanvasFrame *>(param);
+        QMutexLocker locker(&self->lock);
+        // A few frames in: the screen's picture is a current one.
+        if (++self->seen != 10)
+            return;
+        const video_output_info *info = video_output_get_info(obs_get_video());
+        QImage image(int(info->width), int(info->height), QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); y++)
+            memcpy(image.scanLine(y), frame->data[0] + size_t(y) * frame->linesize[0], size_t(image.width()) * 4);
+        self->image = image;
+    }
+    QImage taken()
+    {
+        QMutexLocker locker(&lock);
+        return image;
     }
 };
 
@@ -85,6 +137,60 @@ private Q_SLOTS:
     }
 
     void cleanupTestCase() { engine.shutdown(); }
+
+    // The screen is composed into the canvas texel for texel, so the canvas
+    // of a take on the screen's size is the screen, bit for bit (the cursor
+    // aside, which the capture draws in).
+    void canvasIsTheScreen()
+    {
+        if (qEnvironmentVariable("KESTREL_VIDEO_CONVERSION") != QLatin1String("cpu"))
+            QSKIP("the canvas reaches the video output as it is only on the CPU's road");
+        Detail detail;
+        detail.setWindowFlags(Qt::FramelessWindowHint);
+        detail.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        detail.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&detail));
+        QCursor::setPos(screen.width() - 1, screen.height() - 1);
+        setConfig("Video", "ColorFormat", "NV12");
+        engine.fn<void (*)(const char *, int)>("obs_tolvo_set_int")("FrameRate", 30);
+        engine.setString("VideoSize", QStringLiteral("%1:%2").arg(screen.width()).arg(screen.height()).toUtf8());
+        const QString path = CapdeckTest::testDir() + QStringLiteral("/canvas.mp4");
+        QVERIFY(EngineTest::startRecording(engine, path));
+        CanvasFrame frame;
+        struct video_scale_info asItIs = {};
+        asItIs.format = VIDEO_FORMAT_BGRA;
+        asItIs.width = uint32_t(screen.width());
+        asItIs.height = uint32_t(screen.height());
+        obs_add_raw_video_callback(&asItIs, CanvasFrame::take, &frame);
+        const bool taken = QTest::qWaitFor([&] { return !frame.taken().isNull(); }, 10000);
+        obs_remove_raw_video_callback(CanvasFrame::take, &frame);
+        QVERIFY(EngineTest::stopRecording(engine));
+        detail.hide();
+        QVERIFY(taken);
+
+        const QImage canvas = frame.taken();
+        const QImage shown = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+            QImage::Format_RGB32);
+        QCOMPARE(canvas.size(), shown.size());
+        QCOMPARE(shown, Detail::pattern(screen).convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(), screen)));
+        const QRect cursor(QCursor::pos() - QPoint(64, 64), QSize(128, 128));
+        int differ = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < canvas.height(); y++) {
+            for (int x = 0; x < canvas.width(); x++) {
+                if (cursor.contains(x, y) || (canvas.pixel(x, y) & 0xffffff) == (shown.pixel(x, y) & 0xffffff))
+                    continue;
+                if (!differ++)
+                    first = QPoint(x, y);
+            }
+        }
+        if (differ)
+            QFAIL(qPrintable(QStringLiteral("%1 canvas pixels differ from the screen, the first at %2,%3: %4 for %5")
+                                 .arg(differ)
+                                 .arg(first.x())
+                                 .arg(first.y())
+                                 .arg(QColor(canvas.pixel(first)).name(), QColor(shown.pixel(first)).name())));
+    }
 
     void barsKeepTheirColours_data()
     {
