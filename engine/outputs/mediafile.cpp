@@ -373,10 +373,16 @@ void MediaFile::close()
     if (fd >= 0) {
         // A failed write may have left the last fragment cut short, which
         // would make players refuse the whole file.
-        if (writeErrno != 0 && format && isFragmentable(format))
-            if (const uint64_t cut = cutToWholeFragments(fd))
-                blog(LOG_INFO, "MediaFile: '%s' cut back to its last whole fragment (%llu bytes)", path.c_str(),
-                     static_cast<unsigned long long>(cut));
+        if (writeErrno != 0 && format && isFragmentable(format)) {
+            struct stat st = {};
+            const long long size = fstat(fd, &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+            const uint64_t cut = cutToWholeFragments(fd);
+            // Said in every case: a file found cut short afterwards tells
+            // from here whether it was so when it was closed.
+            blog(LOG_INFO, "MediaFile: '%s' closed after a failed write at %lld bytes, %llu cut back to its last "
+                           "whole fragment",
+                 path.c_str(), size, static_cast<unsigned long long>(cut));
+        }
         ::close(fd);
         fd = -1;
     }

@@ -95,11 +95,17 @@ QString probeFailure(const QString &path)
     QProcess ffprobe;
     ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_streams"), path});
     const bool ended = ffprobe.waitForFinished(60000);
-    return QStringLiteral("%1 (%2 bytes, kept as %3): ffprobe %4: %5")
+    // The engine's word on the file's size when it closed it.
+    QString closing;
+    for (const QString &line : CapdeckTest::engineLogs().split(QLatin1Char('\n')))
+        if (line.contains(QLatin1String("MediaFile: '") + path + QLatin1Char('\'')))
+            closing = line;
+    return QStringLiteral("%1 (%2 bytes, kept as %3): ffprobe %4: %5\nengine: %6")
         .arg(path)
         .arg(QFileInfo(path).size())
         .arg(kept, ended ? QString::number(ffprobe.exitCode()) : QStringLiteral("did not end"),
-             QString::fromLocal8Bit(ffprobe.readAllStandardError()).right(2000));
+             QString::fromLocal8Bit(ffprobe.readAllStandardError()).right(2000),
+             closing.isEmpty() ? QStringLiteral("no closing line") : closing);
 }
 
 } // namespace

@@ -35,10 +35,13 @@ constexpr int kItemHeight = 216;
 
 // The synthetic camera shows green with a moving white bar; scaled into the
 // canvas, the bar's edges blend the two (a light green), wherever the bar
-// happens to be at the sampled frame.
+// happens to be at the sampled frame. Decoded from YUV, the bar's white may
+// come back with green a level or two under red and blue (#fffeff).
+constexpr int kRounding = 3;
 bool synthetic(const QColor &c)
 {
-    return c.green() > 140 && qAbs(c.red() - c.blue()) < 40 && c.red() <= c.green() && c.blue() <= c.green();
+    return c.green() > 140 && qAbs(c.red() - c.blue()) < 40 && c.red() <= c.green() + kRounding
+           && c.blue() <= c.green() + kRounding;
 }
 bool green(const QColor &c) { return c.green() > 140 && c.red() < 90 && c.blue() < 90; }
 } // namespace
