@@ -222,8 +222,10 @@ bool MediaFile::open(const std::string &path_)
     // Only ever a new file: the application picks a free name, so anything
     // at the name came later, perhaps a link or a file planted by another
     // user of the folder; it is never followed, opened or truncated. Not
-    // waiting for a reader of a FIFO either.
-    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    // waiting for a reader of a FIFO either. Open for reading too: after a
+    // failed write the file is read back to cut it to its last whole
+    // fragment (write-only, that reading failed and nothing was cut).
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     created = fd >= 0;
     if (fd < 0 && errno == EEXIST) {
         struct stat existing = {};
