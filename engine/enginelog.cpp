@@ -9,6 +9,7 @@
 
 #include <sys/time.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -167,16 +168,21 @@ namespace {
 std::mutex watchMutex;
 std::string watchedPrefix;
 std::function<void()> watchSeen;
+// Every line of every thread passes here: without a watch, no lock.
+std::atomic<bool> watching{false};
 
 // The callback runs under the lock, so a watch that is replaced is never
 // still running afterwards (its owner may be gone); it must not log.
 void checkWatch(const char *line)
 {
+    if (!watching.load(std::memory_order_acquire))
+        return;
     std::lock_guard<std::mutex> lock(watchMutex);
     if (!watchSeen || strncmp(line, watchedPrefix.c_str(), watchedPrefix.size()) != 0)
         return;
     std::function<void()> seen = std::move(watchSeen);
     watchSeen = nullptr;
+    watching.store(false, std::memory_order_release);
     seen();
 }
 } // namespace
@@ -186,6 +192,7 @@ void WatchLogFor(const std::string &prefix, std::function<void()> seen)
     std::lock_guard<std::mutex> lock(watchMutex);
     watchedPrefix = prefix;
     watchSeen = std::move(seen);
+    watching.store(bool(watchSeen), std::memory_order_release);
 }
 
 void do_log(int level, const char *msg, va_list args, void *param)

@@ -35,7 +35,8 @@ bool drawsPixelForPixel(ScreenChild *sc)
     if (exact != sc->canvasPixelForPixel) {
         sc->canvasPixelForPixel = exact;
         blog(LOG_INFO, "ScreenChild '%s': the screen lands on the %ux%u canvas %s", obs_source_get_name(sc->source),
-             sc->canvasCX, sc->canvasCY, exact ? "pixel for pixel (point sampled, written over)" : "scaled or moved (filtered, blended)");
+             sc->canvasCX, sc->canvasCY,
+             exact ? "pixel for pixel (point sampled, written over)" : "scaled or moved (filtered, blended)");
     }
     return exact;
 }

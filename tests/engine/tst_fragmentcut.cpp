@@ -6,6 +6,7 @@
 #include "capdeckprocess.h"
 #include "testffmpeg.h"
 #include "testmain.h"
+#include "testmedia.h"
 #include "testpaths.h"
 
 #include "outputs/fragmentcut.h"
@@ -18,33 +19,10 @@
 
 namespace {
 
-struct Box
-{
-    QByteArray type;
-    qint64 at;
-    qint64 end;
-};
-
-// The file's top-level boxes, to pick the places a write stops at.
-QList<Box> boxesOf(const QByteArray &file)
-{
-    QList<Box> boxes;
-    qint64 at = 0;
-    while (at + 8 <= file.size()) {
-        const auto *head = reinterpret_cast<const uchar *>(file.constData() + at);
-        const qint64 size = qint64(qFromBigEndian<quint32>(head));
-        if (size < 8)
-            break;
-        boxes.append({file.mid(int(at) + 4, 4), at, at + size});
-        at += size;
-    }
-    return boxes;
-}
-
 // The n-th box of that type.
-Box nth(const QList<Box> &boxes, const QByteArray &type, int n)
+CapdeckTest::Mp4Box nth(const QList<CapdeckTest::Mp4Box> &boxes, const QByteArray &type, int n)
 {
-    for (const Box &box : boxes)
+    for (const CapdeckTest::Mp4Box &box : boxes)
         if (box.type == type && n-- == 0)
             return box;
     return {};
@@ -118,8 +96,8 @@ private slots:
         QFETCH(int, keptN);
 
         const QByteArray &whole = isFragmented ? fragmented : plain;
-        const QList<Box> boxes = boxesOf(whole);
-        const Box stop = nth(boxes, box, n);
+        const QList<CapdeckTest::Mp4Box> boxes = CapdeckTest::mp4Boxes(whole);
+        const CapdeckTest::Mp4Box stop = nth(boxes, box, n);
         QVERIFY2(!stop.type.isEmpty(), qPrintable(QStringLiteral("no box %1 #%2").arg(QString::fromLatin1(box)).arg(n)));
         const qint64 stoppedAt = into < 0 ? stop.end : stop.at + into;
         const qint64 expected = keptTo.isEmpty() ? stoppedAt : nth(boxes, keptTo, keptN).end;

@@ -24,7 +24,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QtEndian>
 #include <QtTest>
 
 #include <cerrno>
@@ -88,25 +87,16 @@ QString brokenDataFile(const QStringList &folders)
 
 // What ffprobe says of a file that does not probe, with a copy of the file
 // kept beside the test's log (the tmpfs goes with the test).
-// Where the file's last top-level box ends, or -1 when one is cut short: a
-// file the disk cut short is cut back to its last whole fragment, so every
-// box it keeps is whole.
-qint64 wholeBoxesEnd(const QString &path)
+// Whether every top-level box of the file is whole: a file the disk cut short
+// is cut back to its last whole fragment, so every box it keeps is whole.
+bool endsWithWholeBox(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return -1;
+        return false;
     const QByteArray data = file.readAll();
-    qint64 at = 0;
-    while (at + 8 <= data.size()) {
-        qint64 size = qint64(qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(data.constData() + at)));
-        if (size == 1 && at + 16 <= data.size())
-            size = qint64(qFromBigEndian<quint64>(reinterpret_cast<const uchar *>(data.constData() + at + 8)));
-        if (size < 8 || at + size > data.size())
-            return -1;
-        at += size;
-    }
-    return at == data.size() ? at : -1;
+    const QList<CapdeckTest::Mp4Box> boxes = CapdeckTest::mp4Boxes(data);
+    return !boxes.isEmpty() && boxes.last().end == data.size();
 }
 
 QString probeFailure(const QString &path)
@@ -246,7 +236,7 @@ private slots:
         const QJsonObject info = CapdeckTest::probeMedia(path);
         if (!CapdeckTest::hasStream(info, QStringLiteral("video")))
             QFAIL(qPrintable(probeFailure(path)));
-        if (wholeBoxesEnd(path) != QFileInfo(path).size())
+        if (!endsWithWholeBox(path))
             QFAIL(qPrintable(QStringLiteral("the file ends inside a box: ") + probeFailure(path)));
         const double played = CapdeckTest::formatDuration(info);
         // What the file held when the space went is never lost.

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QtEndian>
 
 namespace CapdeckTest {
 
@@ -31,6 +32,23 @@ QStringList codecsOf(const QJsonObject &info)
 double durationOf(const QJsonObject &info)
 {
     return info.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble();
+}
+
+QList<Mp4Box> mp4Boxes(const QByteArray &file)
+{
+    QList<Mp4Box> boxes;
+    qint64 at = 0;
+    while (at + 8 <= file.size()) {
+        const auto *head = reinterpret_cast<const uchar *>(file.constData() + at);
+        qint64 size = qint64(qFromBigEndian<quint32>(head));
+        if (size == 1 && at + 16 <= file.size())
+            size = qint64(qFromBigEndian<quint64>(head + 8));
+        if (size < 8)
+            break;
+        boxes.append({file.mid(int(at) + 4, 4), at, at + size});
+        at += size;
+    }
+    return boxes;
 }
 
 QString engineLogs(const QString &root)
