@@ -10,8 +10,7 @@
 #include <thread>
 
 namespace {
-// A parked scene's first composed frame: two new frame times mean one whole
-// tick and render began after the scene came back.
+// The longest wait for the first frame composed with a scene that came back.
 constexpr int kFrameWaitMs = 500;
 // A scene a preview has drawn this long has its captures' current pictures.
 constexpr int kShownCurrentMs = 100;
@@ -149,6 +148,7 @@ void CanvasActivity::park()
     if (!current)
         return;
     parkedScene = current.Get();
+    countTicks(false);
     // Shown first: a preview that draws the scene keeps its captures running
     // without a gap.
     showParked(drawnLately());
@@ -195,8 +195,14 @@ void CanvasActivity::wake(bool waitForFrame)
     // Counted from now: the scene stays on at least this long after a still
     // image or a start, whatever the timer sees in between.
     unusedFor.start();
-    if (!parkedScene)
+    if (!parkedScene) {
+        // Brought back by an earlier wake that did not wait.
+        if (waitForFrame && countingTicks) {
+            waitForComposedFrame();
+            countTicks(false);
+        }
         return;
+    }
     // A scene a preview drew kept its captures running: its first composed
     // frame is a current one at once.
     const bool wasShown = parkedShown && shownFor.elapsed() >= kShownCurrentMs;
@@ -211,24 +217,46 @@ void CanvasActivity::wake(bool waitForFrame)
     if (!onChannel)
         obs_set_output_source(0, scene);
     blog(LOG_INFO, "CanvasActivity::wake: the scene is back on the main channel");
-    if (!waitForFrame || (wasShown && !canvasChanged))
+    if (wasShown && !canvasChanged)
         return;
-    uint64_t last = obs_get_video_frame_time();
-    int changes = 0;
+    countTicks(true);
+    if (waitForFrame) {
+        waitForComposedFrame();
+        countTicks(false);
+    }
+}
+
+void CanvasActivity::countTick(void *param, float)
+{
+    static_cast<CanvasActivity *>(param)->ticks++;
+}
+
+void CanvasActivity::countTicks(bool on)
+{
+    if (countingTicks) {
+        obs_remove_tick_callback(countTick, this);
+        countingTicks = false;
+    }
+    if (on) {
+        ticks = 0;
+        obs_add_tick_callback(countTick, this);
+        countingTicks = true;
+    }
+}
+
+void CanvasActivity::waitForComposedFrame()
+{
+    // libobs ticks its sources, then composes: the second tick counted comes
+    // once the first counted frame, begun with the scene on, is composed.
     QElapsedTimer clock;
     clock.start();
-    while (changes < 2 && clock.elapsed() < kFrameWaitMs) {
+    while (ticks < 2 && clock.elapsed() < kFrameWaitMs)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        const uint64_t now = obs_get_video_frame_time();
-        if (now != last) {
-            last = now;
-            changes++;
-        }
-    }
 }
 
 void CanvasActivity::forget()
 {
+    countTicks(false);
     showParked(false);
     parkedScene = nullptr;
 }

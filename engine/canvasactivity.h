@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -55,8 +56,11 @@ public:
     void watch(QWindow *view, obs_display_t *display, bool drawsScene = false);
     void unwatch(obs_display_t *display);
     // Before an output starts: the scene goes back on the main channel. When
-    // it was parked and waitForFrame is set, returns once libobs has composed
-    // a frame with it, so the output's first frame is a current one.
+    // waitForFrame is set, returns once libobs has composed a frame with it
+    // since it came back (also when an earlier wake without the wait brought
+    // it), so the output's first frame is a current one. A wake without the
+    // wait ahead of a start lets the canvas come back while the user's
+    // start is still on its way.
     void wake(bool waitForFrame);
     // On the engine's timer: parks the scene once it has been unused long enough.
     void check();
@@ -103,6 +107,12 @@ private:
     // the main channel, small while parked, resting while parked and drawn
     // by nobody. True when the video was (or is still to be) set up anew.
     bool followCanvas();
+    // Counts libobs's ticks from now on (on), or no longer.
+    void countTicks(bool on);
+    static void countTick(void *param, float seconds);
+    // Returns once libobs has composed a frame it began after countTicks(true),
+    // or after half a second.
+    void waitForComposedFrame();
 
     std::vector<Watched> watched;
     OBSSource parkedScene;
@@ -115,4 +125,8 @@ private:
     std::function<bool()> applyCanvas;
     Canvas current = Canvas::Full;
     bool applyPending = false; // the video does not run on `current` yet (an output was still ending)
+    // While the first frame with the scene back may not be composed yet:
+    // libobs's ticks since it came back (graphics thread).
+    bool countingTicks = false;
+    std::atomic<int> ticks{0};
 };

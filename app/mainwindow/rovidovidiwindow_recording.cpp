@@ -271,6 +271,10 @@ void RovidovidiWindow::onStartRecordFun()
         soundPlayer->playStartSound(launch);
     else
         launch();
+    // During the wait before the start, which is the start cue's: the
+    // engine's canvas comes back meanwhile instead of in the start.
+    if (RecordPreview *p = preview())
+        p->prepare();
 }
 
 void RovidovidiWindow::onRecordStarted()

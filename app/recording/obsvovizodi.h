@@ -129,6 +129,9 @@ public:
     bool isRefreshPending() const { return refreshPending; }
 
     // --- Recording (obsvovizodi_recording.cpp) ------------------------------------------
+    // Ahead of start(), when it comes within a second: the engine brings its
+    // canvas back now rather than in the start.
+    void prepare();
     void start();
     void pause_recording(bool pause);
     bool is_pause() const { return paused; }

@@ -107,6 +107,12 @@ QString OBSVovizodi::nextFileBaseName(const QString &folder, const QString &base
     return candidate;
 }
 
+void OBSVovizodi::prepare()
+{
+    if (!isRecording())
+        engine->set_bool("PrepareRecording", true);
+}
+
 void OBSVovizodi::start()
 {
     GlobalSignal::g->setRecording(true);

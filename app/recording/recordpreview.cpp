@@ -24,6 +24,7 @@ void RecordPreview::onSettingChanged() { vovizodi->refreshRecordData(); }
 
 bool RecordPreview::event(QEvent *event) { return QWidget::event(event); }
 
+void RecordPreview::prepare() { vovizodi->prepare(); }
 void RecordPreview::start() { vovizodi->start(); }
 void RecordPreview::stop() { vovizodi->stop(); }
 void RecordPreview::cancel() { vovizodi->cancel(); }

@@ -21,6 +21,8 @@ public:
     // The controller; lives as long as the process.
     OBSVovizodi *controller() const { return vovizodi; }
 
+    // A start follows within a second: the engine gets ready for it.
+    void prepare();
     void start();
     void stop();
     void cancel();

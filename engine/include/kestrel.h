@@ -98,7 +98,9 @@ KESTREL_EXPORT int obs_tolvo_get_stream_state(void);
 KESTREL_EXPORT int obs_tolvo_get_thumbnail(const char *path, int cx, int cy, int quality);
 KESTREL_EXPORT void obs_tolvo_clear_encoderJsonData(void);
 
-/* Named settings, configuration properties, canvas and source properties. */
+/* Named settings, configuration properties, canvas and source properties.
+ * set_bool("PrepareRecording", true) stores nothing: it announces a
+ * start_recording within the second, and the canvas comes back now. */
 KESTREL_EXPORT void obs_tolvo_set_int(const char *key, int value);
 KESTREL_EXPORT void obs_tolvo_set_string(const char *key, const char *value);
 KESTREL_EXPORT void obs_tolvo_set_float(const char *key, float value);

@@ -129,6 +129,9 @@ public:
     // configuration differs from what libobs runs.
     void ApplyPendingAudio();
     void ApplyPendingVideo();
+    // Ahead of a start the user has asked for: the canvas comes back now, so
+    // the start finds its first frames composed.
+    void PrepareRecording();
     void StartRecording();
     void StopRecording();
     void StopRecording(bool force);

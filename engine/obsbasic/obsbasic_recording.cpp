@@ -51,6 +51,15 @@ void OBSBasic::ApplyPendingVideo()
         blog(LOG_DEBUG, "OBSBasic: the video runs as configured already, not reset");
 }
 
+void OBSBasic::PrepareRecording()
+{
+    // The video set up anew and its first frames take a good part of a
+    // start; StartRecording's own wake then waits only for what is left.
+    // The canvas parks again if no start follows.
+    if (!recordingStarted)
+        canvasActivity->wake(false);
+}
+
 void OBSBasic::StartRecording()
 {
     if (recordingStarted)

@@ -229,6 +229,10 @@ void OBSBasic::SetBool(const char *name, bool value)
             obs_source_update(gameCapture, settings);
         }
         SaveConfig();
+    } else if (is(name, "PrepareRecording")) {
+        // Not a stored setting: true announces a start within the second.
+        if (value)
+            PrepareRecording();
     } else {
         blog(LOG_WARNING, "error bool key:%s", name);
     }

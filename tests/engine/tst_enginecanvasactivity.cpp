@@ -3,8 +3,8 @@
 // on a small canvas, and while nothing shows at a slow rate too. Still
 // images taken meanwhile, the preview shown again and recordings started
 // right after the window hides, minimises or comes back, at rest or from a
-// preview drawing the scene all carry the current picture from their first
-// frame on.
+// preview drawing the scene, announced ahead or not, all carry the current
+// picture from their first frame on.
 #include "enginelibrary.h"
 #include "enginetesthelpers.h"
 #include "testmain.h"
@@ -223,12 +223,19 @@ private:
     // from the take counting as recording to its stop, `file` how long the
     // file's video lasts, `lagged` the frames the engine says it lost to lag
     // (a busy machine) meanwhile.
+    // With preparedMs of 0 or more the start is announced that long before.
     QImage recordFirstFrame(const QString &name, double *recorded = nullptr, double *file = nullptr,
-                            int *lagged = nullptr)
+                            int *lagged = nullptr, int preparedMs = -1)
     {
         const QString path = CapdeckTest::testDir() + QStringLiteral("/%1.mp4").arg(name);
         const QString log = engineLog();
         const qint64 logFrom = QFileInfo(log).size();
+        if (preparedMs >= 0) {
+            engine.fn<void (*)(const char *, bool)>("obs_tolvo_set_bool")("PrepareRecording", true);
+            if (!sceneOnMainChannel())
+                return {};
+            pumpFor(preparedMs);
+        }
         if (!EngineTest::startRecording(engine, path))
             return {};
         QElapsedTimer clock;
@@ -344,6 +351,16 @@ private Q_SLOTS:
         QVERIFY(pumpUntil([] { return !sceneOnMainChannel(); }, kParkTimeoutMs));
     }
 
+    // A start announced but never made: the scene parks again.
+    void announcedStartThatNeverCame()
+    {
+        hideHost(QStringLiteral("hidden"));
+        engine.fn<void (*)(const char *, bool)>("obs_tolvo_set_bool")("PrepareRecording", true);
+        QVERIFY(sceneOnMainChannel());
+        QVERIFY(runningVideo() == Video::Full);
+        QVERIFY2(pumpUntil([] { return runningVideo() == Video::Resting; }, kParkTimeoutMs), "not resting again");
+    }
+
     // What libobs runs follows what shows: small at half the rate while the
     // preview draws the parked scene, slow as well while nothing shows, the
     // full canvas again for a still image or a take.
@@ -362,13 +379,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("before"); // what the window does before the take
         QTest::addColumn<bool>("atRest");    // the take waits until the video rests
         QTest::addColumn<int>("shownForMs");
-        QTest::newRow("right after hiding") << QStringLiteral("hide") << false << 0;
-        QTest::newRow("right after minimising") << QStringLiteral("minimise") << false << 0;
-        QTest::newRow("hidden, at rest") << QStringLiteral("hide") << true << 0;
-        QTest::newRow("minimised, at rest") << QStringLiteral("minimise") << true << 0;
-        QTest::newRow("right after showing") << QStringLiteral("hide, show") << true << 0;
-        QTest::newRow("right after restoring") << QStringLiteral("minimise, restore") << true << 0;
-        QTest::newRow("from a preview drawing the scene") << QStringLiteral("hide, show") << true << 2500;
+        QTest::addColumn<int>("preparedMs"); // the start announced this long before it, -1: not
+        QTest::newRow("right after hiding") << QStringLiteral("hide") << false << 0 << -1;
+        QTest::newRow("right after minimising") << QStringLiteral("minimise") << false << 0 << -1;
+        QTest::newRow("hidden, at rest") << QStringLiteral("hide") << true << 0 << -1;
+        QTest::newRow("minimised, at rest") << QStringLiteral("minimise") << true << 0 << -1;
+        QTest::newRow("right after showing") << QStringLiteral("hide, show") << true << 0 << -1;
+        QTest::newRow("right after restoring") << QStringLiteral("minimise, restore") << true << 0 << -1;
+        QTest::newRow("from a preview drawing the scene") << QStringLiteral("hide, show") << true << 2500 << -1;
+        // The canvas came back on the announcement: its first frames may
+        // still be on their way, or long composed.
+        QTest::newRow("at rest, announced at once") << QStringLiteral("hide") << true << 0 << 0;
+        QTest::newRow("at rest, announced before") << QStringLiteral("hide") << true << 0 << 200;
+        QTest::newRow("from the preview, announced before") << QStringLiteral("hide, show") << true << 2500 << 200;
     }
 
     void recordingStartsWithTheCurrentPicture()
@@ -376,6 +399,7 @@ private Q_SLOTS:
         QFETCH(QString, before);
         QFETCH(bool, atRest);
         QFETCH(int, shownForMs);
+        QFETCH(int, preparedMs);
         // From a preview that shows the parked scene.
         QVERIFY(pumpUntil([] { return !sceneOnMainChannel(); }, kParkTimeoutMs));
         const QStringList steps = before.split(QStringLiteral(", "));
@@ -402,7 +426,7 @@ private Q_SLOTS:
         int lagged = 0;
         const QString name =
             QString::fromLatin1(QTest::currentDataTag()).remove(QLatin1Char(',')).replace(QLatin1Char(' '), QLatin1Char('-'));
-        const QImage first = recordFirstFrame(name, &recorded, &file, &lagged);
+        const QImage first = recordFirstFrame(name, &recorded, &file, &lagged, preparedMs);
         showScreenCapture(false);
         QVERIFY(paintPatch(Qt::black));
         QVERIFY(!first.isNull());

@@ -273,6 +273,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!GlobalSignal::g->isRecording(), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(idle(), kWaitMs);
         QCOMPARE(fake.calls("obs_tolvo_start_recording").size(), 1);
+        // The engine was told of the start while the start cue's wait ran.
+        const QStringList calls = fake.calls();
+        const int prepared = calls.indexOf(QStringLiteral("obs_tolvo_set_bool(PrepareRecording,true)"));
+        QVERIFY2(prepared >= 0 && prepared < calls.indexOf(QStringLiteral("obs_tolvo_start_recording()")),
+                 qPrintable(calls.join(QLatin1Char(' '))));
         QCOMPARE(fake.calls("obs_tolvo_pause_recording").size(), 1);
         QCOMPARE(fake.calls("obs_tolvo_unpause_recording").size(), 1);
         QCOMPARE(fake.calls("obs_tolvo_stop_recording(").size(), 1);
