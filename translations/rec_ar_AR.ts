@@ -3689,7 +3689,7 @@
     </message>
     <message>
         <source>登录</source>
-        <translation>تسجيل الدخول</translation>
+        <translation>دخول</translation>
     </message>
     <message>
         <source>您确定要退出该账号吗？</source>
@@ -4063,7 +4063,7 @@
     </message>
     <message>
         <source>悬浮窗(自动)</source>
-        <translation>الشريط: تلقائي</translation>
+        <translation>شريط تلقائي</translation>
     </message>
     <message>
         <source>关闭标记</source>

@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>永久删除本地文件（不可恢复）</source>
-        <translation>Dateien auch vom Datenträger löschen (nicht rückgängig zu machen)</translation>
+        <translation>Auch vom Datenträger löschen (endgültig)</translation>
     </message>
     <message>
         <source>删除</source>
@@ -2573,7 +2573,7 @@ wählen Sie 60 fps oder weniger oder rüsten Sie Ihre Hardware auf.</translation
     <name>RovidovidiWindow</name>
     <message>
         <source>录制</source>
-        <translation>Aufnehmen</translation>
+        <translation>Erfassen</translation>
     </message>
     <message>
         <source>列表</source>

@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>系统声音：</source>
-        <translation>Sonido del sistema:</translation>
+        <translation>Altavoces:</translation>
     </message>
     <message>
         <source>系统声音设置</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>永久删除本地文件（不可恢复）</source>
-        <translation>Borrar también los archivos del disco (no se puede deshacer)</translation>
+        <translation>Borrar también del disco (irreversible)</translation>
     </message>
     <message>
         <source>删除</source>
@@ -3451,7 +3451,7 @@ la captura por capturas de pantalla</translation>
     <name>StyledRecordModeComboBox</name>
     <message>
         <source>全屏录制</source>
-        <translation>Pantalla completa</translation>
+        <translation>Pantalla</translation>
     </message>
     <message>
         <source>选区录制</source>
@@ -3483,7 +3483,7 @@ la captura por capturas de pantalla</translation>
     </message>
     <message>
         <source>麦和系统音</source>
-        <translation>Micro + sistema</translation>
+        <translation>Mic + sistema</translation>
     </message>
     <message>
         <source>不录音频</source>
@@ -3691,7 +3691,7 @@ la captura por capturas de pantalla</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation>Iniciar sesión</translation>
+        <translation>Acceder</translation>
     </message>
     <message>
         <source>您确定要退出该账号吗？</source>
@@ -3913,7 +3913,7 @@ Compruebe su conexión de red e inténtelo de nuevo</translation>
     </message>
     <message>
         <source>在线直播</source>
-        <translation>Emitir en directo</translation>
+        <translation>En directo</translation>
     </message>
     <message>
         <source>选择录制区域</source>
@@ -3941,11 +3941,11 @@ Compruebe su conexión de red e inténtelo de nuevo</translation>
     </message>
     <message>
         <source>添加图片</source>
-        <translation>Añadir imagen</translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>添加文字</source>
-        <translation>Añadir texto</translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>定时录制</source>
@@ -3953,7 +3953,7 @@ Compruebe su conexión de red e inténtelo de nuevo</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation>Captura de pantalla</translation>
+        <translation>Captura</translation>
     </message>
     <message>
         <source>开启提词器</source>

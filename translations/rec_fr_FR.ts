@@ -679,11 +679,11 @@ Il a peut-être été déplacé, renommé ou supprimé.</translation>
     </message>
     <message>
         <source>开始录制</source>
-        <translation>Démarrer l&apos;enregistrement</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>结束录制</source>
-        <translation>Arrêter l&apos;enregistrement</translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>开始直播</source>
@@ -812,7 +812,7 @@ Si ce n&apos;était pas vous, reconnectez-vous et changez votre mot de passe.</t
     </message>
     <message>
         <source>自动隐藏</source>
-        <translation>Masquer automatiquement</translation>
+        <translation>Masquage auto</translation>
     </message>
     <message>
         <source>始终显示</source>
@@ -2573,7 +2573,7 @@ choisissez 60 ips ou moins ou améliorez votre matériel.</translation>
     <name>RovidovidiWindow</name>
     <message>
         <source>录制</source>
-        <translation>Enregistrer</translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>列表</source>
@@ -3483,7 +3483,7 @@ la capture par captures d’écran</translation>
     </message>
     <message>
         <source>麦和系统音</source>
-        <translation>Micro + système</translation>
+        <translation>Micro + PC</translation>
     </message>
     <message>
         <source>不录音频</source>
@@ -3691,7 +3691,7 @@ la capture par captures d’écran</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation>Se connecter</translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>您确定要退出该账号吗？</source>
@@ -3913,7 +3913,7 @@ Vérifiez votre connexion réseau et réessayez</translation>
     </message>
     <message>
         <source>在线直播</source>
-        <translation>Passer en direct</translation>
+        <translation>En direct</translation>
     </message>
     <message>
         <source>选择录制区域</source>
@@ -3941,19 +3941,19 @@ Vérifiez votre connexion réseau et réessayez</translation>
     </message>
     <message>
         <source>添加图片</source>
-        <translation>Ajouter une image</translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>添加文字</source>
-        <translation>Ajouter du texte</translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>定时录制</source>
-        <translation>Programmer</translation>
+        <translation>Planifier</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation>Capture d&apos;écran</translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>开启提词器</source>

@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>系统声音：</source>
-        <translation>Audio di sistema:</translation>
+        <translation>Audio sistema:</translation>
     </message>
     <message>
         <source>系统声音设置</source>
@@ -3451,7 +3451,7 @@ scegli la cattura a istantanee</translation>
     <name>StyledRecordModeComboBox</name>
     <message>
         <source>全屏录制</source>
-        <translation>Schermo intero</translation>
+        <translation>Schermo</translation>
     </message>
     <message>
         <source>选区录制</source>
@@ -3459,7 +3459,7 @@ scegli la cattura a istantanee</translation>
     </message>
     <message>
         <source>只录摄像头</source>
-        <translation>Solo videocamera</translation>
+        <translation>Solo webcam</translation>
     </message>
     <message>
         <source>音频模式</source>
@@ -3941,15 +3941,15 @@ Controlla la connessione di rete e riprova</translation>
     </message>
     <message>
         <source>添加图片</source>
-        <translation>Aggiungi immagine</translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>添加文字</source>
-        <translation>Aggiungi testo</translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <source>定时录制</source>
-        <translation>Programma</translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>截图</source>

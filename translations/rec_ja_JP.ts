@@ -966,11 +966,11 @@
     </message>
     <message>
         <source>显示/隐藏主界面： </source>
-        <translation>メイン画面の表示/非表示：</translation>
+        <translation>画面表示切替：</translation>
     </message>
     <message>
         <source>暂停/继续录制： </source>
-        <translation>録画の一時停止/再開：</translation>
+        <translation>一時停止/再開：</translation>
     </message>
     <message>
         <source>开始直播：</source>
@@ -982,7 +982,7 @@
     </message>
     <message>
         <source>快速截屏：</source>
-        <translation>クイックスクリーンショット：</translation>
+        <translation>クイック撮影：</translation>
     </message>
     <message>
         <source>放弃录制：</source>
@@ -990,7 +990,7 @@
     </message>
     <message>
         <source>显示/隐藏摄像头：</source>
-        <translation>カメラの表示/非表示：</translation>
+        <translation>カメラ表示切替：</translation>
     </message>
     <message>
         <source>放大：</source>
@@ -1002,7 +1002,7 @@
     </message>
     <message>
         <source>快速选区录制：</source>
-        <translation>範囲をすばやく録画：</translation>
+        <translation>範囲を録画：</translation>
     </message>
     <message>
         <source>热键提示音</source>
@@ -3945,7 +3945,7 @@ CPU使用率が高すぎる場合は
     </message>
     <message>
         <source>添加文字</source>
-        <translation>テキストを追加</translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>定时录制</source>
@@ -3953,7 +3953,7 @@ CPU使用率が高すぎる場合は
     </message>
     <message>
         <source>截图</source>
-        <translation>スクリーンショット</translation>
+        <translation>キャプチャ</translation>
     </message>
     <message>
         <source>开启提词器</source>

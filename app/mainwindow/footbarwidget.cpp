@@ -7,6 +7,8 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -15,9 +17,16 @@
 namespace {
 const char kToolTipRule[] = "QToolTip{background: rgb(255,255,255);}";
 
+// The big buttons' picture is this wide; their text is 20 px high unless a
+// translation needs a smaller size to fit in it.
+constexpr int kBigButtonWidth = 202;
+constexpr int kBigButtonTextPx = 20;
+constexpr int kBigButtonSmallestTextPx = 15;
+constexpr int kBigButtonTextMargin = 8;
+
 QString bigButtonTemplate(const char *pressedColor)
 {
-    const QString common = "color:#FFFFFF;border-radius:0px;outline:none;font-size:20px;font-weight:bold;"
+    const QString common = "color:#FFFFFF;border-radius:0px;outline:none;font-size:#size#px;font-weight:bold;"
                            "font-family:'Microsoft YaHei';background-position:center;background-repeat:no-repeat;";
     return QString(kToolTipRule)
            + "QPushButton{" + common + "background-image:url('resources/vovizodi/icon/#name#_normal.png');}"
@@ -125,10 +134,12 @@ FootBarWidget::FootBarWidget(QWidget *parent)
     on_pause_rec_toggled(false);
     recordButton = new QPushButton(this);
     recordButton->setCursor(Qt::PointingHandCursor);
-    recordButton->setMinimumSize(202, 60);
+    recordButton->setMinimumSize(kBigButtonWidth, 60);
+    recordButton->setMaximumWidth(kBigButtonWidth);
     liveButton = new QPushButton(this);
     liveButton->setCursor(Qt::PointingHandCursor);
-    liveButton->setMinimumSize(202, 60);
+    liveButton->setMinimumSize(kBigButtonWidth, 60);
+    liveButton->setMaximumWidth(kBigButtonWidth);
     layout->addWidget(pauseButton);
     layout->addWidget(recordButton);
     layout->addWidget(liveButton);
@@ -156,7 +167,23 @@ void FootBarWidget::setBigButtonLook(QPushButton *button, const QString &styleTe
 {
     button->setToolTip(text);
     button->setText(text);
-    button->setStyleSheet(QString(styleTemplate).replace("#name#", image));
+    button->setStyleSheet(QString(styleTemplate)
+                              .replace("#name#", image)
+                              .replace("#size#", QString::number(bigButtonTextPx(text))));
+}
+
+int FootBarWidget::bigButtonTextPx(const QString &text)
+{
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setBold(true);
+    const int room = kBigButtonWidth - 2 * kBigButtonTextMargin;
+    int px = kBigButtonTextPx;
+    for (; px > kBigButtonSmallestTextPx; --px) {
+        font.setPixelSize(px);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+            break;
+    }
+    return px;
 }
 
 void FootBarWidget::changeStartRec(bool idle)

@@ -53,6 +53,8 @@ public slots:
     void showLiveBtn();
 
 private:
+    // The largest text size up to 20 px at which `text` fits on a big button.
+    static int bigButtonTextPx(const QString &text);
     void setBigButtonLook(QPushButton *button, const QString &styleTemplate, const QString &image,
                           const QString &text);
     void setSliderValue(ExtSlider *slider, int value, const QString &label, const char *flagKey);

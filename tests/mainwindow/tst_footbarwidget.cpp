@@ -9,10 +9,12 @@
 #include "widgets/extslider.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QTranslator>
 
 class TestFootBarWidget : public QObject
 {
@@ -87,6 +89,49 @@ private slots:
         QVERIFY(bar.liveButton->styleSheet().contains("red_btn_202x60"));
         bar.changeStartLive(true);
         QVERIFY(bar.liveButton->styleSheet().contains("green_btn_202x60"));
+    }
+
+    // Every catalogue's texts of the big buttons fit on their picture, at a
+    // smaller size where a translation runs long.
+    void bigButtonTextsFit_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        for (const char *name : {"rec_en_US", "rec_de_DE", "rec_fr_FR", "rec_it_IT", "rec_es_ES", "rec_ar_AR",
+                                 "rec_ja_JP"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void bigButtonTextsFit()
+    {
+        QFETCH(QString, catalogue);
+        QTranslator translator;
+        QVERIFY(translator.load(catalogue, QStringLiteral("translations")));
+        QCoreApplication::installTranslator(&translator);
+        QWidget window;
+        window.resize(1600, 60);
+        auto *bar = new FootBarWidget(&window);
+        bar->resize(1600, 60);
+        bar->showLiveBtn();
+        window.show();
+        const auto fits = [](QPushButton *button) {
+            button->ensurePolished();
+            const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text());
+            return button->width() == 202 && needed <= button->width() - 8
+                       ? QString()
+                       : QStringLiteral("\"%1\": %2 px of text on %3 px").arg(button->text()).arg(needed).arg(button->width());
+        };
+        for (bool idle : {true, false}) {
+            bar->changeStartRec(idle);
+            bar->changeStartLive(idle);
+            QTRY_VERIFY2(fits(bar->liveButton).isEmpty(), qPrintable(fits(bar->liveButton)));
+        }
+        bar->showRecBtn();
+        for (bool idle : {true, false}) {
+            bar->changeStartRec(idle);
+            QTRY_VERIFY2(fits(bar->recordButton).isEmpty(), qPrintable(fits(bar->recordButton)));
+        }
+        bar->readyStop();
+        QTRY_VERIFY2(fits(bar->recordButton).isEmpty(), qPrintable(fits(bar->recordButton)));
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void pauseRule()
