@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>系统默认设备</source>
-        <translation>Dispositivo predeterminado del sistema</translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
 </context>
 <context>
@@ -3164,7 +3164,7 @@ Instale uno.</translation>
     </message>
     <message>
         <source>系统默认设备</source>
-        <translation>Dispositivo predeterminado del sistema</translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
     <message>
         <source>无网络连接</source>

@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>系统默认设备</source>
-        <translation>Périphérique par défaut du système</translation>
+        <translation>Par défaut du système</translation>
     </message>
 </context>
 <context>
@@ -3164,7 +3164,7 @@ Veuillez en installer une.</translation>
     </message>
     <message>
         <source>系统默认设备</source>
-        <translation>Périphérique par défaut du système</translation>
+        <translation>Par défaut du système</translation>
     </message>
     <message>
         <source>无网络连接</source>

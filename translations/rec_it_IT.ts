@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>系统默认设备</source>
-        <translation>Dispositivo predefinito di sistema</translation>
+        <translation>Predefinito di sistema</translation>
     </message>
 </context>
 <context>
@@ -3164,7 +3164,7 @@ Installane uno.</translation>
     </message>
     <message>
         <source>系统默认设备</source>
-        <translation>Dispositivo predefinito di sistema</translation>
+        <translation>Predefinito di sistema</translation>
     </message>
     <message>
         <source>无网络连接</source>

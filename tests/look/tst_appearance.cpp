@@ -8,8 +8,8 @@
 // Every view is saved as a PNG under the entry's folder for review, and
 // checked for what a machine can tell: no button draws nothing (one flat
 // colour, or all black), no two different buttons show the same picture, no
-// text is wider than its widget, no picture failed to load and no style sheet
-// made Qt's parser complain.
+// text is wider than its widget (nor a combo box's entry than its field), no
+// picture failed to load and no style sheet made Qt's parser complain.
 //
 // CAPDECK_TEST_LANGUAGE (for example "en_US") runs it in that translation.
 
@@ -53,6 +53,7 @@
 #include "widgets/korwarningdialog.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QIcon>
 #include <QLabel>
@@ -689,6 +690,28 @@ void TestAppearance::checkView(QWidget *top, const QString &view)
             faults.append(QStringLiteral("%1 is cut: %2 of its %3 px high show").arg(describe(w)).arg(shown).arg(w->height()));
         else if (tall > w->height() + kBleed)
             faults.append(QStringLiteral("%1 clips \"%2\": %3 px of lines in %4 px high").arg(describe(w), text).arg(tall).arg(w->height()));
+    }
+    // A combo box shows its current entry in its edit field, cut where the
+    // field ends.
+    for (QWidget *w : shownChildren(top, "QComboBox")) {
+        auto *combo = static_cast<QComboBox *>(w);
+        if (combo->isEditable() || combo->currentText().trimmed().isEmpty())
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.currentText = combo->currentText();
+        option.currentIcon = combo->itemIcon(combo->currentIndex());
+        option.iconSize = combo->iconSize();
+        int room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+        if (!option.currentIcon.isNull())
+            room -= option.iconSize.width() + 4;
+        room -= qMax(0, combo->width() - shownWidth(combo, top));
+        const int needed = textWidth(combo, combo->currentText());
+        if (needed > room + kBleed)
+            faults.append(QStringLiteral("%1 clips \"%2\": %3 px of text in %4 px")
+                              .arg(describe(combo), combo->currentText())
+                              .arg(needed)
+                              .arg(room));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(view + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
