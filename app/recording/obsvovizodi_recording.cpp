@@ -109,8 +109,8 @@ QString OBSVovizodi::nextFileBaseName(const QString &folder, const QString &base
 
 void OBSVovizodi::prepare()
 {
-    if (!isRecording())
-        engine->set_bool("PrepareRecording", true);
+    // The engine ignores it during a take.
+    engine->set_bool("PrepareRecording", true);
 }
 
 void OBSVovizodi::start()

@@ -85,8 +85,6 @@ QString brokenDataFile(const QStringList &folders)
     return QString();
 }
 
-// What ffprobe says of a file that does not probe, with a copy of the file
-// kept beside the test's log (the tmpfs goes with the test).
 // Whether every top-level box of the file is whole: a file the disk cut short
 // is cut back to its last whole fragment, so every box it keeps is whole.
 bool endsWithWholeBox(const QString &path)
@@ -99,6 +97,8 @@ bool endsWithWholeBox(const QString &path)
     return !boxes.isEmpty() && boxes.last().end == data.size();
 }
 
+// What ffprobe says of a file that does not probe, with a copy of the file
+// kept beside the test's log (the tmpfs goes with the test).
 QString probeFailure(const QString &path)
 {
     const QString kept = CapdeckTest::testDir() + QStringLiteral("/unplayable-") + QFileInfo(path).fileName();
